@@ -1,0 +1,27 @@
+#pragma once
+// The process-wide random source for everything except fights (which own a seeded
+// generator of their own). xoshiro256** seeded through splitmix64, so a seeded run
+// replays exactly. Reset between tests reseeds with DEFAULT_SEED.
+#include <cstdint>
+#include <vector>
+
+class Random {
+public:
+    static constexpr uint64_t DEFAULT_SEED = 0x4B45535452ull;
+
+    // [a, b); a when a >= b.
+    static int Range(int a, int b);
+    // [min(a,b), max(a,b)], both ends possible; a when either is NaN.
+    static float Range(float a, float b);
+    // [0, 1], both ends possible.
+    static float value();
+    static uint64_t NextU64();
+
+    static void Seed(uint64_t seed);
+
+    // Tests: the next integer (or float) draws return these values in order, still
+    // clamped into the asked range; then draws go back to the generator.
+    static void ScriptInts(std::vector<int> values);
+    static void ScriptFloats(std::vector<float> values);
+    static void ClearScript();
+};

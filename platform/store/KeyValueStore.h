@@ -1,0 +1,42 @@
+#pragma once
+// The player's persistent key-value store: texts and integers by key.
+//
+// Reads and writes hit memory at once; Save() commits the changed keys to one SQLite
+// file in a single transaction (WAL, synchronous FULL). Each key holds one kind: a
+// text or an integer; reading it as the other kind gives the default. Before Open()
+// (or after Close()) the store works in memory only and Save() succeeds.
+//
+// The file holds one table, kv(key TEXT PRIMARY KEY, kind INTEGER, text TEXT,
+// num INTEGER), readable by its owner only. A file that is not a database or is
+// damaged is renamed aside ("store.db.corrupt-<timestamp>", never deleted) and a
+// new store is started.
+#include <string>
+
+class KeyValueStore {
+public:
+    // Opens (creating folders and the file) and loads every key into memory; replaces
+    // whatever the memory held. False with a readable reason when the file cannot be
+    // created or written (e.g. an unwritable profile folder).
+    static bool Open(const std::string& path, std::string* error = nullptr);
+    // Forgets unsaved changes and closes the file; the store is then in memory only
+    // and empty. Call Save() first to keep changes.
+    static void Close();
+    static bool IsOpen();
+    static std::string OpenPath();  // empty when in memory only
+
+    // <$XDG_DATA_HOME or ~/.local/share>/kestrivon/<profile>/store.db
+    static std::string DefaultPath(const std::string& profile = "default");
+
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static int GetInt(const std::string& key, int def = 0);
+    static void SetInt(const std::string& key, int value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Commits every change since the last successful Save. On failure logs at error
+    // level, keeps the changes pending (a later Save retries) and returns false.
+    static bool Save();
+    static std::string LastError();
+};
