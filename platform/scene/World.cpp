@@ -1,0 +1,267 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/ConstructionScope.h"
+#include "platform/time/Time.h"
+
+void EngineReportError(const std::string& message) {
+    std::fprintf(stderr, "[engine] %s\n", message.c_str());
+}
+
+World& World::Get() {
+    static World world;
+    Engine::EnsureResetHook();
+    return world;
+}
+
+void World::ReportHookFailure(Component* c, const char* hook, const char* what) {
+    EngineReportError(std::string(hook) + " of \"" + (c ? c->name() : std::string()) +
+                      "\" threw: " + what);
+}
+
+GameObject* World::NewObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* o = owned.get();
+    objects_.push_back(std::move(owned));
+    if (parent && (parent->isDestroyed() || parent->destroying_)) {
+        EngineReportError("Create \"" + o->name() + "\": parent is destroyed; made a root");
+        parent = nullptr;
+    }
+    o->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(o);
+    if (scopeDepth_ > 0) {
+        o->constructing_ = true;
+        constructed_.push_back(o);
+    }
+    return o;
+}
+
+std::vector<GameObject*> World::LiveObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (auto& o : objects_) {
+        if (!o->isDestroyed()) out.push_back(o.get());
+    }
+    return out;
+}
+
+std::vector<GameObject*> World::LiveRoots() const { return roots_; }
+
+void World::SyncComponent(Component* c) {
+    // Loops until the component's flags match its object's state: a hook may change
+    // that state again (deactivate, disable, destroy), and the next turn catches up.
+    for (int guard = 0; guard < 64; ++guard) {
+        GameObject* o = c->gameObject_;
+        if (c->isDestroyed() || c->destroying_ || !o || o->destroying_ || o->constructing_) return;
+        bool active = o->activeInHierarchy();
+        if (active && !c->awoken_) {
+            c->awoken_ = true;
+            Call(c, "Awake", [c] { c->Awake(); });
+            continue;
+        }
+        bool want = active && c->enabled_;
+        if (want && !c->live_) {
+            c->live_ = true;
+            Call(c, "OnEnable", [c] { c->OnEnable(); });
+            continue;
+        }
+        if (!want && c->live_) {
+            c->live_ = false;
+            Call(c, "OnDisable", [c] { c->OnDisable(); });
+            continue;
+        }
+        if (!active) RoutineScheduler::Get().StopOwnedBy(c);
+        return;
+    }
+}
+
+void World::SyncSubtree(GameObject* o) {
+    if (o->isDestroyed()) return;
+    for (Component* c : o->components()) SyncComponent(c);
+    for (GameObject* child : o->children()) SyncSubtree(child);
+}
+
+namespace {
+
+void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (GameObject* child : o->children()) CollectSubtree(child, out);
+}
+
+}  // namespace
+
+void World::DestroyObject(GameObject* object) {
+    if (!object || object->isDestroyed() || object->destroying_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroying_ = true;
+    auto& scheduler = RoutineScheduler::Get();
+    for (GameObject* o : subtree) {
+        for (Component* c : o->components()) {
+            if (c->destroying_) continue;
+            if (c->live_) {
+                c->live_ = false;
+                Call(c, "OnDisable", [c] { c->OnDisable(); });
+            }
+            scheduler.StopOwnedBy(c);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (Component* c : o->components()) {
+            if (c->destroying_) continue;
+            c->destroying_ = true;
+            scheduler.StopOwnedBy(c);
+            if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    }
+    // Detach from the live tree; the subtree keeps its own links until it is freed.
+    auto& list = object->parent_ ? object->parent_->children_ : roots_;
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    for (GameObject* o : subtree) {
+        for (auto& c : o->components_) {
+            c->destroying_ = true;
+            scheduler.StopOwnedBy(c.get());
+            c->MarkDestroyed();
+        }
+        o->MarkDestroyed();
+    }
+}
+
+void World::DestroyComponent(Component* c) {
+    if (!c || c->isDestroyed() || c->destroying_) return;
+    c->destroying_ = true;
+    if (c->live_) {
+        c->live_ = false;
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+    RoutineScheduler::Get().StopOwnedBy(c);
+    if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
+    RoutineScheduler::Get().StopOwnedBy(c);
+    c->MarkDestroyed();
+}
+
+void World::DestroyLater(GameObject* object, Component* component, double due) {
+    delayed_.push_back({Ref<GameObject>(object), Ref<Component>(component), due});
+}
+
+void World::OpenScope() { ++scopeDepth_; }
+
+void World::CloseScope() {
+    if (scopeDepth_ <= 0) return;
+    if (--scopeDepth_ > 0) return;
+    auto built = std::move(constructed_);
+    constructed_.clear();
+    for (GameObject* o : built) o->constructing_ = false;
+    for (GameObject* o : built) {
+        if (o->isDestroyed()) continue;
+        for (Component* c : o->components()) SyncComponent(c);
+    }
+}
+
+ConstructionScope::ConstructionScope() { World::Get().OpenScope(); }
+ConstructionScope::~ConstructionScope() { World::Get().CloseScope(); }
+
+template <class F>
+void World::ForEachActiveComponent(F&& f) {
+    for (GameObject* o : LiveObjects()) {
+        if (o->isDestroyed() || o->constructing_ || !o->activeInHierarchy()) continue;
+        for (Component* c : o->components()) {
+            if (c->isDestroyed() || c->destroying_ || c->gameObject_ != o) continue;
+            if (!o->activeInHierarchy()) break;
+            f(c);
+        }
+    }
+}
+
+void World::RunStarts() {
+    int frame = Time::frameCount();
+    ForEachActiveComponent([frame](Component* c) {
+        if (c->started_ || !c->live_ || c->createdFrame_ >= frame) return;
+        c->started_ = true;
+        Call(c, "Start", [c] { c->Start(); });
+    });
+}
+
+void World::RunUpdates() {
+    ForEachActiveComponent([](Component* c) {
+        if (c->started_ && c->live_) Call(c, "Update", [c] { c->Update(); });
+    });
+}
+
+void World::RunLateUpdates() {
+    ForEachActiveComponent([](Component* c) {
+        if (c->started_ && c->live_) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
+    });
+}
+
+void World::RunDelayedDestroys() {
+    if (delayed_.empty()) return;
+    double now = Time::timeAsDouble();
+    std::vector<Delayed> due;
+    std::vector<Delayed> later;
+    for (auto& d : delayed_) {
+        if (!d.object && !d.component) continue;  // already gone
+        (d.due <= now ? due : later).push_back(d);
+    }
+    delayed_ = std::move(later);
+    for (auto& d : due) {
+        if (GameObject* o = d.object.get()) DestroyObject(o);
+        if (Component* c = d.component.get()) DestroyComponent(c);
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    ForEachActiveComponent([paused](Component* c) {
+        if (c->awoken_) Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    });
+}
+
+void World::BroadcastQuit() {
+    ForEachActiveComponent([](Component* c) {
+        if (c->awoken_) Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    });
+}
+
+void World::DestroySceneObjects() {
+    for (GameObject* o : LiveRoots()) {
+        if (!o->keepOnLoad_) DestroyObject(o);
+    }
+}
+
+void World::FreeDestroyed() {
+    // Destructors may create or destroy objects: move the dead out first, free after.
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    std::vector<std::unique_ptr<GameObject>> deadObjects;
+    for (auto& o : objects_) {
+        if (o->isDestroyed()) continue;
+        auto& list = o->components_;
+        for (auto& c : list) {
+            if (c->isDestroyed()) deadComponents.push_back(std::move(c));
+        }
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    }
+    for (auto& o : objects_) {
+        if (o->isDestroyed()) deadObjects.push_back(std::move(o));
+    }
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    deadComponents.clear();
+    while (!deadObjects.empty()) deadObjects.pop_back();  // newest first
+}
+
+void World::Clear() {
+    auto objects = std::move(objects_);
+    objects_.clear();
+    roots_.clear();
+    constructed_.clear();
+    delayed_.clear();
+    scopeDepth_ = 0;
+    for (auto& o : objects) {
+        for (auto& c : o->components_) c->MarkDestroyed();
+        o->MarkDestroyed();
+    }
+    while (!objects.empty()) objects.pop_back();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The engine's world: owner of every GameObject, the construction scopes, delayed
+// destroys and the per-frame component passes. Engine-internal: game code uses
+// GameObject, Component, Object.h and Engine.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+
+class World {
+public:
+    static World& Get();
+
+    GameObject* NewObject(std::string name, GameObject* parent);
+    std::vector<GameObject*> LiveObjects() const;
+    std::vector<GameObject*> LiveRoots() const;
+    std::vector<GameObject*>& RootList() { return roots_; }
+
+    // Brings components to the state their object's activity and flags call for
+    // (Awake, OnEnable, OnDisable, stopping routines). Waits while under construction.
+    void SyncComponent(Component* component);
+    void SyncSubtree(GameObject* object);
+
+    void DestroyObject(GameObject* object);
+    void DestroyComponent(Component* component);
+    void DestroyLater(GameObject* object, Component* component, double dueTime);
+
+    void OpenScope();
+    void CloseScope();
+    bool constructing() const { return scopeDepth_ > 0; }
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDelayedDestroys();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    // Destroys (with hooks) every object whose root is not kept.
+    void DestroySceneObjects();
+    void FreeDestroyed();
+    // Frees everything without game hooks.
+    void Clear();
+
+    // Runs one hook, turning an escaping exception into an error line.
+    template <class F>
+    static void Call(Component* c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportHookFailure(c, hook, e.what());
+        } catch (...) {
+            ReportHookFailure(c, hook, "unknown exception");
+        }
+    }
+    static void ReportHookFailure(Component* c, const char* hook, const char* what);
+
+private:
+    struct Delayed {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due = 0;
+    };
+    template <class F>
+    void ForEachActiveComponent(F&& f);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<GameObject*> roots_;                     // sibling order of the top level
+    std::vector<GameObject*> constructed_;               // created in the open scope
+    std::vector<Delayed> delayed_;
+    int scopeDepth_ = 0;
+};
+
+// Engine-side error line (stderr and the platform log when present).
+void EngineReportError(const std::string& message);
