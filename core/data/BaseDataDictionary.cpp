@@ -1,0 +1,7 @@
+#include "core/data/BaseDataDictionary.h"
+
+#include <nlohmann/json.hpp>
+
+bool BaseDataDictionary::ReadData(const std::string&, const nlohmann::json&, DataError&) { return true; }
+
+void BaseDataDictionary::AddChecks(DataChecks&) const {}

@@ -1,0 +1,118 @@
+#include "core/data/DataReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace data_read {
+
+bool Scalar(const nlohmann::json& j, bool& out, std::string& why) {
+    if (!j.is_boolean()) {
+        why = "must be true or false";
+        return false;
+    }
+    out = j.get<bool>();
+    return true;
+}
+
+bool Scalar(const nlohmann::json& j, std::string& out, std::string& why) {
+    if (!j.is_string()) {
+        why = "must be a text";
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+bool Scalar(const nlohmann::json& j, double& out, std::string& why) {
+    if (!j.is_number()) {
+        why = "must be a number";
+        return false;
+    }
+    out = j.get<double>();
+    if (!std::isfinite(out)) {
+        why = "must be a finite number";
+        return false;
+    }
+    return true;
+}
+
+bool Scalar(const nlohmann::json& j, float& out, std::string& why) {
+    double d = 0;
+    if (!Scalar(j, d, why)) return false;
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        why = "is out of range";
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool Integer(const nlohmann::json& j, long long min, unsigned long long max, long long& outSigned,
+             unsigned long long& outUnsigned, bool wantUnsigned, std::string& why) {
+    if (!j.is_number_integer()) {
+        why = "must be an integer";
+        return false;
+    }
+    if (j.is_number_unsigned()) {
+        unsigned long long v = j.get<unsigned long long>();
+        if (v > max) {
+            why = "is out of range";
+            return false;
+        }
+        outUnsigned = v;
+        outSigned = static_cast<long long>(v);
+        return true;
+    }
+    long long v = j.get<long long>();
+    if (v < min || (v >= 0 && static_cast<unsigned long long>(v) > max) || (wantUnsigned && v < 0)) {
+        why = "is out of range";
+        return false;
+    }
+    outSigned = v;
+    outUnsigned = static_cast<unsigned long long>(v);
+    return true;
+}
+
+}  // namespace data_read
+
+const nlohmann::json* DataReader::Member(const char* name) const {
+    if (!json_.is_object()) return nullptr;
+    auto it = json_.find(name);
+    if (it == json_.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+void DataReader::FailAt(const std::string& field, const std::string& rule) {
+    if (Failed()) return;
+    error_ = DataError::Make(file_, row_, field, rule);
+}
+
+bool DataReader::TypeName(const nlohmann::json& j, std::string& type, const std::string& path) {
+    std::string at = path.empty() ? std::string("type") : path + ".type";
+    if (!j.is_object()) {
+        FailAt(path, "must be an object");
+        return false;
+    }
+    auto it = j.find("type");
+    if (it == j.end() || !it->is_string()) {
+        FailAt(at, "must name the row's class");
+        return false;
+    }
+    type = it->get<std::string>();
+    return true;
+}
+
+std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index) {
+    int id = 0;
+    std::string code;
+    if (row.is_object()) {
+        auto i = row.find("id");
+        if (i != row.end() && i->is_number_integer()) {
+            long long v = i->get<long long>();
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) id = static_cast<int>(v);
+        }
+        auto c = row.find("codeId");
+        if (c != row.end() && c->is_string()) code = c->get<std::string>();
+    }
+    return DataRowLabel(static_cast<int>(index), id, code);
+}

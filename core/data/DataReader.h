@@ -1,0 +1,209 @@
+#pragma once
+// Reads one JSON object into a data row by member name.
+//
+// A missing (or null) member keeps the field's default; a member of the wrong type or
+// out of range is an error naming the file, the row and the field. Unknown members are
+// ignored. The first error is kept and later reads do nothing. Nothing here throws.
+//
+// Supported fields: bool, integers of every width (range-checked), float, double,
+// std::string, enums (by their number), std::vector of any of these, and any class
+// with a `void Read(DataReader&)` member (read from a nested object).
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/DataError.h"
+#include "core/data/TypeFactory.h"
+
+namespace data_read {
+// Scalar conversions; false with the reason when the value does not fit the field.
+bool Scalar(const nlohmann::json& j, bool& out, std::string& why);
+bool Scalar(const nlohmann::json& j, std::string& out, std::string& why);
+bool Scalar(const nlohmann::json& j, float& out, std::string& why);
+bool Scalar(const nlohmann::json& j, double& out, std::string& why);
+// Every integer width goes through the 64-bit range check.
+bool Integer(const nlohmann::json& j, long long min, unsigned long long max, long long& outSigned,
+             unsigned long long& outUnsigned, bool wantUnsigned, std::string& why);
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+}  // namespace data_read
+
+class DataReader {
+public:
+    // `error` receives the first failure; `path` prefixes field names in messages.
+    DataReader(const nlohmann::json& object, std::string file, std::string row, DataError& error,
+               std::string path = {})
+        : json_(object), file_(std::move(file)), row_(std::move(row)), error_(error), path_(std::move(path)) {}
+
+    template <class V>
+    void Field(const char* name, V& out) {
+        if (Failed()) return;
+        if (const nlohmann::json* m = Member(name)) ReadInto(*m, out, Join(name));
+    }
+
+    // A list of polymorphic rows, each created by `factory` from its "type" member.
+    template <class Base>
+    void Field(const char* name, std::vector<std::unique_ptr<Base>>& out, const TypeFactory<Base>& factory) {
+        if (Failed()) return;
+        const nlohmann::json* m = Member(name);
+        if (!m) return;
+        ReadPolymorphicList(*m, out, factory, Join(name));
+    }
+
+    bool Has(const char* name) const { return Member(name) != nullptr; }
+    const nlohmann::json& Json() const { return json_; }
+    const std::string& File() const { return file_; }
+    const std::string& Row() const { return row_; }
+
+    bool Failed() const { return error_.HasError(); }
+    // Records a rule broken by this row; `field` is relative to this reader's object.
+    void Fail(const std::string& field, const std::string& rule) {
+        FailAt(field.empty() ? path_ : Join(field.c_str()), rule);
+    }
+
+    template <class Base>
+    void ReadPolymorphicList(const nlohmann::json& j, std::vector<std::unique_ptr<Base>>& out,
+                             const TypeFactory<Base>& factory, const std::string& path) {
+        if (!j.is_array()) return FailAt(path, "must be a list");
+        std::vector<std::unique_ptr<Base>> rows;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            std::string at = path + "[" + std::to_string(i) + "]";
+            auto row = CreateTyped(j[i], factory, at);
+            if (!row) return;
+            DataReader child(j[i], file_, row_, error_, at);
+            row->Read(child);
+            if (Failed()) return;
+            rows.push_back(std::move(row));
+        }
+        out = std::move(rows);
+    }
+
+    // Creates the row named by the object's "type" member; null (and an error) when
+    // it is not an object, has no text "type" or names an unregistered class.
+    template <class Base>
+    std::unique_ptr<Base> CreateTyped(const nlohmann::json& j, const TypeFactory<Base>& factory, const std::string& path) {
+        std::string type;
+        if (!TypeName(j, type, path)) return nullptr;
+        auto row = factory.Create(type);
+        if (!row) FailAt(path.empty() ? "type" : path + ".type", "unknown type \"" + type + "\"");
+        return row;
+    }
+
+private:
+    const nlohmann::json* Member(const char* name) const;
+    std::string Join(const char* name) const { return path_.empty() ? std::string(name) : path_ + "." + name; }
+    void FailAt(const std::string& field, const std::string& rule);
+    bool TypeName(const nlohmann::json& j, std::string& type, const std::string& path);
+
+    template <class V>
+    void ReadInto(const nlohmann::json& j, V& out, const std::string& path) {
+        std::string why;
+        if constexpr (data_read::IsVector<V>::value) {
+            if (!j.is_array()) return FailAt(path, "must be a list");
+            V list;
+            list.reserve(j.size());
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                typename V::value_type v{};
+                ReadInto(j[i], v, path + "[" + std::to_string(i) + "]");
+                if (Failed()) return;
+                list.push_back(std::move(v));
+            }
+            out = std::move(list);
+        } else if constexpr (requires(V& v, DataReader& r) { v.Read(r); }) {
+            if (!j.is_object()) return FailAt(path, "must be an object");
+            DataReader child(j, file_, row_, error_, path);
+            out.Read(child);
+        } else if constexpr (std::is_enum_v<V>) {
+            std::underlying_type_t<V> raw{};
+            ReadInto(j, raw, path);
+            if (!Failed()) out = static_cast<V>(raw);
+        } else if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V> ||
+                             std::is_same_v<V, std::string>) {
+            if (!data_read::Scalar(j, out, why)) FailAt(path, why);
+        } else if constexpr (std::is_integral_v<V>) {
+            long long s = 0;
+            unsigned long long u = 0;
+            if (!data_read::Integer(j, static_cast<long long>(std::numeric_limits<V>::min()),
+                                    static_cast<unsigned long long>(std::numeric_limits<V>::max()), s, u,
+                                    std::is_unsigned_v<V>, why))
+                return FailAt(path, why);
+            out = std::is_unsigned_v<V> ? static_cast<V>(u) : static_cast<V>(s);
+        } else {
+            static_assert(sizeof(V) == 0, "DataReader cannot read this field type");
+        }
+    }
+
+    const nlohmann::json& json_;
+    std::string file_;
+    std::string row_;
+    DataError& error_;
+    std::string path_;
+};
+
+// Reads a data file that is a JSON list of rows of one class, in list order.
+// False, with `error` naming the file, row and field, on the first bad row.
+template <class T>
+bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                  DataError& error);
+// The same for polymorphic rows created from their "type" member.
+template <class T>
+bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                  const TypeFactory<T>& factory, DataError& error);
+
+// The "row N (id, code)" label of the n-th element of a row list (peeked from the JSON).
+std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index);
+
+template <class T>
+bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                  DataError& error) {
+    if (!doc.is_array()) {
+        error = DataError::Make(file, {}, {}, "must be a list of rows");
+        return false;
+    }
+    std::vector<std::unique_ptr<T>> read;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        std::string label = DataRowLabelOf(doc[i], i);
+        if (!doc[i].is_object()) {
+            error = DataError::Make(file, label, {}, "must be an object");
+            return false;
+        }
+        auto row = std::make_unique<T>();
+        DataReader reader(doc[i], file, label, error);
+        row->Read(reader);
+        if (error.HasError()) return false;
+        read.push_back(std::move(row));
+    }
+    rows = std::move(read);
+    return true;
+}
+
+template <class T>
+bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                  const TypeFactory<T>& factory, DataError& error) {
+    if (!doc.is_array()) {
+        error = DataError::Make(file, {}, {}, "must be a list of rows");
+        return false;
+    }
+    std::vector<std::unique_ptr<T>> read;
+    for (std::size_t i = 0; i < doc.size(); ++i) {
+        std::string label = DataRowLabelOf(doc[i], i);
+        DataReader reader(doc[i], file, label, error);
+        auto row = reader.CreateTyped(doc[i], factory, {});
+        if (!row) return false;
+        row->Read(reader);
+        if (error.HasError()) return false;
+        read.push_back(std::move(row));
+    }
+    rows = std::move(read);
+    return true;
+}
