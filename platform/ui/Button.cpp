@@ -1,0 +1,3 @@
+#include "platform/ui/Button.h"
+
+void Button::OnPointerClick(Vector2) { onClick.Invoke(); }
