@@ -1,0 +1,79 @@
+#include "core/records/GlobalSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+std::string GlobalSettings::ToJson(const Config& config) {
+    nlohmann::ordered_json json;
+    json["isShowAds"] = config.isShowAds;
+    json["isMusicOn"] = config.isMusicOn;
+    json["isSfxOn"] = config.isSfxOn;
+    json["askBeforeShowAds"] = config.askBeforeShowAds;
+    return json.dump();
+}
+
+bool GlobalSettings::FromJson(const std::string& text, Config& config, std::string* error) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        if (error) *error = "not a JSON object";
+        return false;
+    }
+    Config parsed;
+    const std::pair<const char*, bool*> fields[] = {{"isShowAds", &parsed.isShowAds},
+                                                    {"isMusicOn", &parsed.isMusicOn},
+                                                    {"isSfxOn", &parsed.isSfxOn},
+                                                    {"askBeforeShowAds", &parsed.askBeforeShowAds}};
+    for (const auto& [name, target] : fields) {
+        auto it = json.find(name);
+        if (it == json.end()) continue;
+        if (!it->is_boolean()) {
+            if (error) *error = std::string("member ") + name + " is not a boolean";
+            return false;
+        }
+        *target = it->get<bool>();
+    }
+    config = parsed;
+    return true;
+}
+
+void GlobalSettings::Init() {
+    const std::string text = KeyValueStore::GetString(key_setting, "");
+    if (!text.empty()) {
+        std::string error;
+        if (FromJson(text, config, &error)) return;
+        // Keep what could not be read; the player starts on the defaults.
+        const std::string backup = std::string(key_setting) + ".bak";
+        if (!KeyValueStore::HasKey(backup)) KeyValueStore::SetString(backup, text);
+        Log::Error("The stored older settings could not be read (" + error + "); defaults are used");
+    }
+    config = Config{};
+    Log::Info("DefaultTrue");
+}
+
+void GlobalSettings::Save() {
+    KeyValueStore::SetString(key_setting, ToJson(config));
+    KeyValueStore::Save();
+}
+
+void GlobalSettings::SetIsShowAds(bool value) {
+    config.isShowAds = value;
+    Save();
+}
+
+void GlobalSettings::SetIsMusicOn(bool value) {
+    config.isMusicOn = value;
+    if (muteMusic) muteMusic(!value);
+}
+
+void GlobalSettings::SetIsSfxOn(bool value) {
+    config.isSfxOn = value;
+    if (muteSfx) muteSfx(!value);
+}
+
+void GlobalSettings::ActiveMusicAndAudio() {
+    SetIsMusicOn(config.isMusicOn);
+    SetIsSfxOn(config.isSfxOn);
+    Save();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// A wrapper of an outside service (ads, analytics, purchases) held by ThirdPartySystem.
+class BaseThirdParty {
+public:
+    virtual ~BaseThirdParty() = default;
+    virtual void Init() = 0;
+};

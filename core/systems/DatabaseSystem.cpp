@@ -1,0 +1,6 @@
+#include "core/systems/DatabaseSystem.h"
+
+void DatabaseSystem::InitSystem() {
+    SU_SingletonSystem::InitSystem();
+    for (auto& database : databases) database->Init();
+}

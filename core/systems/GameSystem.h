@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "core/systems/SU_SingletonSystem.h"
+
+class GlobalSettings;
+class GameTracking;
+class Managers;
+
+// The root of the game state: settings, statistics record and manager registry.
+class GameSystem : public SU_SingletonSystem<GameSystem> {
+public:
+    GameSystem();
+    ~GameSystem() override;
+
+    void InitSystem() override;
+    void StartSystem() override;
+
+    static GlobalSettings* Settings();
+    static GameTracking* gameTracking();
+    static Managers* Manager();
+
+protected:
+    // The player's records are saved whenever the game may be stopped.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    std::unique_ptr<GlobalSettings> setting_;
+    std::unique_ptr<GameTracking> tracking_;
+    std::unique_ptr<Managers> manager_;
+};

@@ -1,0 +1,6 @@
+#include "core/systems/ThirdPartySystem.h"
+
+void ThirdPartySystem::InitSystem() {
+    SU_SingletonSystem::InitSystem();
+    for (auto& party : parties) party->Init();
+}

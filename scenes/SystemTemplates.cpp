@@ -1,0 +1,35 @@
+#include "scenes/SystemTemplates.h"
+
+#include <string>
+
+#include "core/systems/DatabaseSystem.h"
+#include "core/systems/GameSystem.h"
+#include "core/systems/ResourceSystem.h"
+#include "core/systems/ThirdPartySystem.h"
+#include "legacy/NetworkSystem.h"
+#include "legacy/ProfileSystem.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+template <class T>
+Template SystemTemplate(const char* name) {
+    return [name](GameObject* parent) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->AddComponent<T>();
+        return object;
+    };
+}
+
+}  // namespace
+
+std::vector<Template> SystemTemplates() {
+    return {
+        SystemTemplate<GameSystem>("GameSystem"),
+        SystemTemplate<DatabaseSystem>("DatabaseSystem"),
+        SystemTemplate<ThirdPartySystem>("ThirdPartySystem"),
+        SystemTemplate<NetworkSystem>("NetworkSystem"),
+        SystemTemplate<ProfileSystem>("ProfileSystem"),
+        SystemTemplate<ResourceSystem>("ResourceSystem"),
+    };
+}
