@@ -1,0 +1,29 @@
+#pragma once
+// The game-server address: the configuration asset "vexa-configuration-release"
+// (data/vexa-configuration-release.json), read at first use and kept for the
+// process. KESTRIVON_SERVER_URL, when set, replaces domainURL (tests point it at a
+// loopback server). The address must be https; plain http only to a loopback host.
+#include <string>
+
+class VexaGameConfiguration {
+public:
+    static constexpr const char* kAssetName = "vexa-configuration-release";
+    static constexpr const char* kServerUrlVariable = "KESTRIVON_SERVER_URL";
+
+    int fileMode = 0;            // not read by the game
+    std::string domainURL;       // base address, without a trailing "/"
+    std::string pingSubdomain;   // ping path, relative to domainURL
+    std::string gameCode;        // sent with every login as "code"
+
+    // The cached asset. A missing or unreadable asset, or a refused address, is
+    // logged at error level; the fields then stay empty or as read, and every
+    // request fails with the usual "Failed to contact with server".
+    static const VexaGameConfiguration& GetInstance();
+
+    // "{domainURL}/{relationPath}"
+    std::string GetFullURL(const std::string& relationPath) const;
+    std::string PingURL() const { return GetFullURL(pingSubdomain); }
+
+    // Reads the asset and the override; exposed for tests of the reading rules.
+    static VexaGameConfiguration Load();
+};

@@ -1,0 +1,101 @@
+#include "online/VexaManager.h"
+
+#include <memory>
+
+#include "online/VexaGameConfiguration.h"
+#include "platform/EngineHooks.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace {
+
+std::unique_ptr<VexaManager>& Slot() {
+    static std::unique_ptr<VexaManager> instance;
+    return instance;
+}
+
+// Fills the envelope from a finished transfer; logs as the client always has.
+EMessageResponse ReadReply(const std::string& direction, const HttpResponse& response, bool logBody) {
+    EMessageResponse rsp;
+    if (response.ok) {
+        if (logBody) Log::Info(response.body);
+        std::string why;
+        rsp.wrapper = EMessageWrapper::Parse(response.body, &why);
+        if (!rsp.wrapper) Log::Warning("Server reply of " + direction + " is not a JSON envelope: " + why);
+    } else {
+        Log::Error(direction + ": " + response.error);
+    }
+    if (!rsp.wrapper) rsp.wrapper = EMessageWrapper{EMessageResponseEnum::FAILED, VexaManager::FAILED_TO_CONTACT};
+    return rsp;
+}
+
+}  // namespace
+
+VexaManager& VexaManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot.reset(new VexaManager());
+        EngineHooks::AddResetHook([] { Slot().reset(); });
+    }
+    return *slot;
+}
+
+VexaManager::VexaManager() {
+    token_not_loaded.isSuccess = false;
+    token_not_loaded.error = NOT_LOGGED_IN;
+}
+
+const std::string& VexaManager::Token() {
+    if (!token) token = KeyValueStore::GetString(KEY_TOKEN, "");
+    return *token;
+}
+
+void VexaManager::SetToken(const std::string& value) {
+    if (Token() == value) return;
+    token = value;
+    KeyValueStore::SetString(KEY_TOKEN, value);
+    KeyValueStore::Save();
+}
+
+const std::string& VexaManager::UserName() {
+    if (!username) username = KeyValueStore::GetString(KEY_USERNAME, "");
+    return *username;
+}
+
+void VexaManager::SetUserName(const std::string& value) {
+    if (UserName() == value) return;
+    username = value;
+    KeyValueStore::SetString(KEY_USERNAME, value);
+    KeyValueStore::Save();
+}
+
+void VexaManager::Clear() {
+    SetToken("");
+    SetUserName("");
+    KeyValueStore::DeleteKey(KEY_TOKEN);
+    KeyValueStore::DeleteKey(KEY_USERNAME);
+}
+
+void VexaManager::ClearAll() {
+    Clear();
+    KeyValueStore::Save();
+}
+
+bool VexaManager::GuardToken(const OnNetworkMsgCallback& callback) {
+    if (IsTokenLoaded()) return true;
+    if (callback) callback(token_not_loaded);
+    return false;
+}
+
+void VexaManager::_POST(const std::string& direction, const HttpFormFields& form, bool logBody, OnEnvelope done) {
+    const std::string url = VexaGameConfiguration::GetInstance().GetFullURL(direction);
+    Http::PostForm(url, form, [direction, logBody, done = std::move(done)](const HttpResponse& response) {
+        done(ReadReply(direction, response, logBody));
+    });
+}
+
+void VexaManager::_GET(const std::string& direction, OnEnvelope done) {
+    const std::string url = VexaGameConfiguration::GetInstance().GetFullURL(direction);
+    Http::Get(url, [direction, done = std::move(done)](const HttpResponse& response) {
+        done(ReadReply(direction, response, false));
+    });
+}

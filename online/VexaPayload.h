@@ -1,0 +1,26 @@
+#pragma once
+// Readers of a success reply's payload (the envelope's msg), one per payload form.
+// None throws; false means the payload does not read and the reply is a failure.
+#include <string>
+
+#include "platform/json/Json.h"
+#include "platform/text/TextFormat.h"
+
+namespace VexaPayload {
+
+inline bool Text(const std::string& msg, std::string& out) {
+    out = msg;
+    return true;
+}
+
+// A decimal integer; blanks around it are allowed.
+inline bool Integer(const std::string& msg, int& out) { return Str::TryParseInt(Str::Trim(msg), out); }
+
+// A JSON document sent as a string, read into a record by field name (missing
+// fields keep their defaults; wrong types fail).
+template <Json::JsonRecord T>
+bool Record(const std::string& msg, T& out) {
+    return Json::ReadRecord(std::string_view(msg), out);
+}
+
+}  // namespace VexaPayload
