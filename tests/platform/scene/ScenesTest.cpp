@@ -91,12 +91,14 @@ TEST_F(ScenesFixture, UnknownSceneChangesNothingAndLastRequestWins) {
 
 TEST_F(ScenesFixture, ReloadingTheSameSceneMakesFreshObjects) {
     Scenes::LoadImmediately(1);
-    GameObject* before = GameObject::FindPath("Second");
+    Ref<GameObject> before = GameObject::FindPath("Second");
+    const auto beforeSerial = before->serial();
     Scenes::LoadScene(1);
     Engine::Step(0.25f);
     GameObject* after = GameObject::FindPath("Second");
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after->serial(), before->serial());
+    EXPECT_FALSE(before);
+    EXPECT_NE(after->serial(), beforeSerial);
     EXPECT_EQ(GameObject::All().size(), 2u);
 }
 
