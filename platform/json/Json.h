@@ -129,6 +129,17 @@ template <class T, class C, class A> struct IsStringMap<std::map<std::string, T,
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+template <class T>
+const char* IntegerName() {
+    constexpr bool u = std::is_unsigned_v<T>;
+    switch (sizeof(T)) {
+        case 1: return u ? "an unsigned 8-bit integer" : "an 8-bit integer";
+        case 2: return u ? "an unsigned 16-bit integer" : "a 16-bit integer";
+        case 4: return u ? "an unsigned 32-bit integer" : "a 32-bit integer";
+        default: return u ? "an unsigned 64-bit integer" : "a 64-bit integer";
+    }
+}
+
 std::string TypeError(const std::string& path, const char* expected, const nlohmann::json& got);
 std::string RangeError(const std::string& path, const nlohmann::json& got, const char* target);
 
@@ -154,7 +165,7 @@ bool ConvertAt(const nlohmann::json& value, T& out, const std::string& path, std
         if (value.is_number_unsigned()) {
             uint64_t u = value.get<uint64_t>();
             if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-                return fail(RangeError(path, value, "this integer"));
+                return fail(RangeError(path, value, IntegerName<T>()));
             out = static_cast<T>(u);
             return true;
         }
@@ -162,11 +173,11 @@ bool ConvertAt(const nlohmann::json& value, T& out, const std::string& path, std
             int64_t i = value.get<int64_t>();
             if constexpr (std::is_unsigned_v<T>) {
                 if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(std::numeric_limits<T>::max()))
-                    return fail(RangeError(path, value, "this integer"));
+                    return fail(RangeError(path, value, IntegerName<T>()));
             } else {
                 if (i < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
                     i > static_cast<int64_t>(std::numeric_limits<T>::max()))
-                    return fail(RangeError(path, value, "this integer"));
+                    return fail(RangeError(path, value, IntegerName<T>()));
             }
             out = static_cast<T>(i);
             return true;
@@ -177,7 +188,7 @@ bool ConvertAt(const nlohmann::json& value, T& out, const std::string& path, std
             if (!std::isfinite(d) || d != std::floor(d)) return fail(TypeError(path, "a whole number", value));
             if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
                 d >= std::ldexp(1.0, std::numeric_limits<T>::digits))
-                return fail(RangeError(path, value, "this integer"));
+                return fail(RangeError(path, value, IntegerName<T>()));
             out = static_cast<T>(d);
             return true;
         }
