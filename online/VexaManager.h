@@ -47,6 +47,16 @@ public:
     // GET of the ping path: true when the body is the number 1 (blanks allowed).
     void SendPing(OnPingCallback callback);
 
+    // Guarded operations start with this: false (after calling back at once with
+    // the not-logged-in reply) when no token is stored; nothing is sent then.
+    bool GuardToken(const OnNetworkMsgCallback& callback);
+
+    // POST "vexa/login" (username, password, code) → NetworkMsg_Login; on success
+    // the new token is stored before the callback runs.
+    void Login(const std::string& username, const std::string& password, OnNetworkMsgCallback callback);
+    // POST "vexa/authenticate" (access_token, sent even when empty) →
+    // NetworkMsg_Authenticate; on success the token handed back is stored.
+    void Authenticate(OnNetworkMsgCallback callback);
     // GET "vexa/get_server_time" → NetworkMsg_GetServerTime (time as text).
     void GetServerTime(OnNetworkMsgCallback callback);
 
@@ -54,10 +64,6 @@ private:
     VexaManager();
 
     void Clear();
-
-    // Guarded operations start with this: false (after calling back with the
-    // not-logged-in reply) when no token is stored.
-    bool GuardToken(const OnNetworkMsgCallback& callback);
 
     // Posts a form to one endpoint; `done` always receives a filled envelope (a
     // transfer error or an unreadable body gives state 0 and FAILED_TO_CONTACT).
