@@ -40,6 +40,8 @@ public:
     static bool IsShown(const std::string& pathOrText);
     static std::string TextOf(const std::string& pathOrText);  // plain text of its label
     static float FillOf(const std::string& pathOrText);
+    // The widget (or the control it belongs to) is shown and interactable; the input
+    // switch is read apart, through EventSystem::IsEnabled.
     static bool IsInteractable(const std::string& pathOrText);
     // Plain texts of every shown, non-empty label, in draw order.
     static std::vector<std::string> VisibleTexts();
