@@ -24,6 +24,10 @@ void Engine::EnsureResetHook() {
 
 void Engine::Step(float unscaledSeconds) {
     EnsureResetHook();
+    if (stepping) {
+        EngineReportError("Engine::Step called from inside a frame; ignored");
+        return;
+    }
     stepping = true;
     auto& world = World::Get();
     auto& routines = RoutineScheduler::Get();

@@ -1,16 +1,14 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/Engine.h"
+#include "platform/log/Log.h"
 #include "platform/routine/RoutineScheduler.h"
 #include "platform/scene/ConstructionScope.h"
 #include "platform/time/Time.h"
 
-void EngineReportError(const std::string& message) {
-    std::fprintf(stderr, "[engine] %s\n", message.c_str());
-}
+void EngineReportError(const std::string& message) { Log::Error(message); }
 
 World& World::Get() {
     static World world;

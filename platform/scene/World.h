@@ -75,5 +75,5 @@ private:
     int scopeDepth_ = 0;
 };
 
-// Engine-side error line (stderr and the platform log when present).
+// Engine-side error line, to the platform log.
 void EngineReportError(const std::string& message);
