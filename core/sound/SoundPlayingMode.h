@@ -1,0 +1,3 @@
+#pragma once
+
+enum class SoundPlayingMode { OneShot = 0, Looping = 1 };
