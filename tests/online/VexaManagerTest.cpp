@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "VexaTestFixture.h"
 #include "online/messages/NetworkMsg_GetServerTime.h"
+#include "platform/Engine.h"
 #include "platform/http/Http.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -209,4 +216,39 @@ TEST(VexaToken, NotLoggedInReplyIsPreparedOnce) {
     EXPECT_FALSE(refused.isSuccess);
     EXPECT_EQ(refused.error, "Error! Please login again!");
     EXPECT_EQ(&refused, &VexaManager::Instance().TokenNotLoaded());
+}
+
+namespace {
+
+// A screen part that asks for the server time and shows it, if it still exists.
+class TimeLabel : public Component {
+public:
+    std::string shown;
+};
+
+}  // namespace
+
+TEST_F(VexaServerTime, ReplyForADestroyedScreenIsDeliveredOnceAndIgnored) {
+    server.Route("/vexa/get_server_time",
+                 LoopbackRoute::Reply(200, R"({"state":1,"msg":"2020-01-01 00:00:00"})").Delay(0.1));
+    GameObject* screen = GameObject::Create("Screen");
+    Ref<TimeLabel> label = screen->AddComponent<TimeLabel>();
+    int calls = 0;
+    VexaManager::Instance().GetServerTime([label, &calls](const NetworkMsg& msg) {
+        ++calls;
+        if (!label) return;  // the screen went away with a restart
+        label->shown = msg.As<NetworkMsg_GetServerTime>()->time;
+    });
+    Destroy(screen);
+    Engine::Step(0.25f);
+    EXPECT_FALSE(label);
+
+    // Frames of the engine pump the client.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < deadline) {
+        Engine::Step(0.25f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (int i = 0; i < 5; ++i) Engine::Step(0.25f);
+    EXPECT_EQ(calls, 1);
 }
