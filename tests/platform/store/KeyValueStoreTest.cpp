@@ -1,0 +1,244 @@
+#include "platform/store/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/EngineHooks.h"
+#include "platform/log/LogCapture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { Log::SetEcho(false); }
+    std::string StorePath() const { return dir / "profile/store.db"; }
+    // A restart: whatever was not saved is gone, the file is read again.
+    void Restart() {
+        KeyValueStore::Close();
+        std::string error;
+        ASSERT_TRUE(KeyValueStore::Open(StorePath(), &error)) << error;
+    }
+    ScratchDir dir;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(KeyValueStoreTest, SavedKeysSurviveARestartAndUnsavedOnesDoNot) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("__USER_MNG_HERO__", "1,2,3;a|b");
+    KeyValueStore::SetInt("__SOUNDBG__", 1);
+    KeyValueStore::SetInt("negative", -2147483647 - 1);
+    KeyValueStore::SetString("empty", "");
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::SetString("unsaved", "lost");
+    KeyValueStore::SetString("__USER_MNG_HERO__", "changed but not saved");
+
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("__USER_MNG_HERO__"), "1,2,3;a|b");
+    EXPECT_EQ(KeyValueStore::GetInt("__SOUNDBG__"), 1);
+    EXPECT_EQ(KeyValueStore::GetInt("negative"), -2147483647 - 1);
+    EXPECT_TRUE(KeyValueStore::HasKey("empty"));
+    EXPECT_EQ(KeyValueStore::GetString("empty", "default"), "");
+    EXPECT_FALSE(KeyValueStore::HasKey("unsaved"));
+}
+
+TEST_F(KeyValueStoreTest, TextsAndIntegersAreKeptApartPerKey) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetInt("k", 5);
+    EXPECT_EQ(KeyValueStore::GetString("k", "def"), "def");
+    EXPECT_EQ(KeyValueStore::GetInt("k", 9), 5);
+    KeyValueStore::SetString("t", "12");
+    EXPECT_EQ(KeyValueStore::GetInt("t", 7), 7);
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("k", "def"), "def");
+    EXPECT_EQ(KeyValueStore::GetInt("t", 7), 7);
+    // Writing the other kind replaces the key.
+    KeyValueStore::SetString("k", "now text");
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetInt("k", -1), -1);
+    EXPECT_EQ(KeyValueStore::GetString("k"), "now text");
+}
+
+TEST_F(KeyValueStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("a", "1");
+    KeyValueStore::SetString("b", "2");
+    KeyValueStore::SetInt("c", 3);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::DeleteKey("a");
+    KeyValueStore::DeleteKey("missing");
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_FALSE(KeyValueStore::HasKey("a"));
+    EXPECT_TRUE(KeyValueStore::HasKey("b"));
+
+    KeyValueStore::DeleteAll();
+    EXPECT_FALSE(KeyValueStore::HasKey("b"));
+    KeyValueStore::SetString("after", "x");
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_FALSE(KeyValueStore::HasKey("b"));
+    EXPECT_FALSE(KeyValueStore::HasKey("c"));
+    EXPECT_EQ(KeyValueStore::GetString("after"), "x");
+}
+
+TEST_F(KeyValueStoreTest, FileIsOwnerOnlyAndReadableWithPlainSqlite) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("name", "O'Brien; DROP TABLE kv; --");
+    KeyValueStore::SetInt("gold", 1200);
+    ASSERT_TRUE(KeyValueStore::Save());
+
+    struct stat st {};
+    ASSERT_EQ(::stat(StorePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((dir / "profile").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, kind, text, num FROM kv ORDER BY key", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "gold");
+    EXPECT_EQ(sqlite3_column_int(stmt, 1), 2);
+    EXPECT_EQ(sqlite3_column_type(stmt, 2), SQLITE_NULL);
+    EXPECT_EQ(sqlite3_column_int(stmt, 3), 1200);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)), "O'Brien; DROP TABLE kv; --");
+    EXPECT_EQ(sqlite3_column_int(stmt, 1), 1);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, NeverOpenedWorksInMemoryOnly) {
+    EXPECT_FALSE(KeyValueStore::IsOpen());
+    KeyValueStore::SetString("a", "b");
+    EXPECT_TRUE(KeyValueStore::Save());
+    EXPECT_EQ(KeyValueStore::GetString("a"), "b");
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+TEST_F(KeyValueStoreTest, ResetClosesAndForgets) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("a", "b");
+    EngineHooks::ResetAll();
+    EXPECT_FALSE(KeyValueStore::IsOpen());
+    EXPECT_FALSE(KeyValueStore::HasKey("a"));
+}
+
+TEST_F(KeyValueStoreTest, UnwritableProfileFolderIsAClearErrorAtOpen) {
+    LogCapture logs;
+    std::ofstream(dir / "blocker") << "a file where a folder should be";
+    std::string error;
+    EXPECT_FALSE(KeyValueStore::Open(dir / "blocker/profile/store.db", &error));
+    EXPECT_NE(error.find("blocker"), std::string::npos) << error;
+    EXPECT_EQ(logs.Count(LogLevel::Error, "cannot open the store"), 1);
+    EXPECT_FALSE(KeyValueStore::IsOpen());
+    // The game can still run in memory.
+    KeyValueStore::SetInt("x", 1);
+    EXPECT_TRUE(KeyValueStore::Save());
+}
+
+TEST_F(KeyValueStoreTest, FailedSaveIsLoggedReportedAndRetried) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("kept", "v1");
+    ASSERT_TRUE(KeyValueStore::Save());
+
+    // Another writer holds the database: the commit cannot happen.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture logs;
+    KeyValueStore::SetString("kept", "v2");
+    EXPECT_FALSE(KeyValueStore::Save());
+    EXPECT_EQ(logs.Count(LogLevel::Error, "saving"), 1);
+    EXPECT_FALSE(KeyValueStore::LastError().empty());
+    EXPECT_EQ(KeyValueStore::GetString("kept"), "v2");  // memory keeps the change
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("kept"), "v2");
+}
+
+std::vector<fs::path> CorruptCopies(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("store.db.corrupt-") &&
+            !e.path().filename().string().ends_with("-wal") && !e.path().filename().string().ends_with("-shm"))
+            found.push_back(e.path());
+    return found;
+}
+
+TEST_F(KeyValueStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndANewStoreStarts) {
+    fs::create_directories(dir / "profile");
+    std::string junk;
+    for (int i = 0; i < 500; ++i) junk += "this is not a database, it is the player's text file\n";
+    std::ofstream(StorePath(), std::ios::binary) << junk;
+
+    LogCapture logs;
+    std::string error;
+    ASSERT_TRUE(KeyValueStore::Open(StorePath(), &error)) << error;
+    EXPECT_EQ(logs.Count(LogLevel::Error, "damaged"), 1);
+    EXPECT_FALSE(KeyValueStore::HasKey("anything"));
+    auto copies = CorruptCopies(dir / "profile");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadAll(copies[0].string()), junk);
+
+    KeyValueStore::SetString("fresh", "yes");
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("fresh"), "yes");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    for (int i = 0; i < 2000; ++i) KeyValueStore::SetString("key" + std::to_string(i), std::string(100, 'x'));
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();  // checkpoints the log into the file
+    ASSERT_FALSE(fs::exists(StorePath() + "-wal"));
+
+    {
+        std::fstream f(StorePath(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 * 3);
+        std::string garbage(4096 * 4, '\xA5');
+        f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    LogCapture logs;
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    EXPECT_EQ(logs.Count(LogLevel::Error, "damaged"), 1);
+    EXPECT_EQ(CorruptCopies(dir / "profile").size(), 1u);
+    EXPECT_FALSE(KeyValueStore::HasKey("key1"));
+}
+
+TEST(KeyValueStoreDefaultPath, FollowsXdgDataHomeAndKeepsTheProfileOneFolder) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(KeyValueStore::DefaultPath(), "/tmp/xdg/kestrivon/default/store.db");
+    EXPECT_EQ(KeyValueStore::DefaultPath("alt-2"), "/tmp/xdg/kestrivon/alt-2/store.db");
+    EXPECT_EQ(KeyValueStore::DefaultPath("../../etc"), "/tmp/xdg/kestrivon/______etc/store.db");
+    setenv("XDG_DATA_HOME", "relative", 1);  // must be absolute to count
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(KeyValueStore::DefaultPath("p"), "/home/someone/.local/share/kestrivon/p/store.db");
+    setenv("HOME", savedHome.c_str(), 1);
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
