@@ -186,6 +186,26 @@ TEST_F(ComponentLifecycle, DestroyComponentLeavesTheObject) {
     EXPECT_TRUE(TakeJournal().empty());
 }
 
+TEST_F(ComponentLifecycle, DelayedComponentDestroyAndRepeatedDestroys) {
+    GameObject* a = GameObject::Create("A");
+    auto* p = a->AddComponent<Probe>();
+    Ref<Probe> ref = p;
+    Destroy(p, 0.5f);
+    Destroy(p, 2.0f);  // the earlier request wins
+    Engine::Advance(0.25f);
+    EXPECT_TRUE(ref);
+    Engine::Advance(0.25f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(a->isDestroyed());
+    TakeJournal();
+    Destroy(ref.get());  // null once destroyed
+    Destroy(static_cast<GameObject*>(nullptr));
+    Destroy(a);
+    Destroy(a);
+    EXPECT_TRUE(TakeJournal().empty());  // no component left to notify, nothing twice
+    Engine::Advance(3.0f);
+}
+
 class Thrower : public Probe {
 public:
     void Awake() override { throw std::runtime_error("bad awake"); }
