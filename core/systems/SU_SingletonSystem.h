@@ -2,6 +2,11 @@
 // Base of the long-lived systems: the first object of a type to ForceStart becomes
 // the instance, runs InitSystem once and is kept across scene loads; any later
 // object of the same type destroys itself.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "core/systems/ISystem.h"
@@ -33,7 +38,7 @@ public:
         if (isInited_) return;
         T* self = static_cast<T*>(this);
         if (instance_ && instance_ != self) {
-            Log::Error(std::string("Duplicate system dropped: ") + typeid(T).name());
+            Log::Error("Duplicate system dropped: " + TypeName());
             Destroy(gameObject());
             return;
         }
@@ -55,6 +60,13 @@ protected:
     float m_progress = 0.0f;
 
 private:
+    static std::string TypeName() {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 && name ? std::string(name.get()) : typeid(T).name();
+    }
+
     static void SetInstance(T* value) {
         if (value && !resetRegistered_) {
             resetRegistered_ = true;
