@@ -1,0 +1,6 @@
+#pragma once
+// Marker of a shared utility held by UtilsCenter.
+class IUtils {
+public:
+    virtual ~IUtils() = default;
+};
