@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/systems/DatabaseSystem.h"
+#include "core/log/HelperLog.h"
 #include "core/systems/GameSystem.h"
+#include "core/systems/HelperSystem.h"
 #include "core/systems/ResourceSystem.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "legacy/NetworkSystem.h"
@@ -21,6 +23,15 @@ Template SystemTemplate(const char* name) {
     };
 }
 
+Template HelperSystemTemplate() {
+    return [](GameObject* parent) {
+        GameObject* object = GameObject::Create("HelperSystem", parent);
+        auto* system = object->AddComponent<HelperSystem>();
+        system->log = GameObject::Create("HelperLog", object)->AddComponent<HelperLog>();
+        return object;
+    };
+}
+
 }  // namespace
 
 std::vector<Template> SystemTemplates() {
@@ -31,5 +42,6 @@ std::vector<Template> SystemTemplates() {
         SystemTemplate<NetworkSystem>("NetworkSystem"),
         SystemTemplate<ProfileSystem>("ProfileSystem"),
         SystemTemplate<ResourceSystem>("ResourceSystem"),
+        HelperSystemTemplate(),
     };
 }
