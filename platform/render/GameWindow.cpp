@@ -1,0 +1,169 @@
+#include "platform/render/GameWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "platform/input/BackKey.h"
+#include "platform/log/Log.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UIWalk.h"
+
+namespace {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<UIRenderer> ui;
+    bool closed = false;
+};
+
+Window& W() {
+    static Window w;
+    return w;
+}
+
+// Window pixels to canvas units (the canvas is letterboxed into the window).
+Vector2 ToCanvas(int x, int y) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(W().renderer, &ow, &oh);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(W().window, &ww, &wh);
+    float px = ww > 0 ? static_cast<float>(x) * ow / ww : x;
+    float py = wh > 0 ? static_cast<float>(y) * oh / wh : y;
+    float k = std::min(ow / Canvas::kWidth, oh / Canvas::kHeight);
+    float ox = (ow - Canvas::kWidth * k) * 0.5f, oy = (oh - Canvas::kHeight * k) * 0.5f;
+    return {(px - ox) / k, (py - oy) / k};
+}
+
+void Scroll(Vector2 at, float dy) {
+    ScrollRect* target = nullptr;
+    UIWalk::ForEach([&](const UIWalkState& s) {
+        if (s.rect.contains(at) && s.clip.contains(at))
+            if (ScrollRect* sr = s.object->GetComponent<ScrollRect>()) target = sr;
+    });
+    if (target && EventSystem::IsEnabled()) target->ScrollBy(0, dy);
+}
+
+}  // namespace
+
+bool GameWindow::Open(const std::string& title, std::string* error) {
+    Window& w = W();
+    if (w.window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                SDL_WINDOW_SHOWN);
+    if (!w.window) {
+        if (error) *error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) {
+        if (error) *error = SDL_GetError();
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    w.ui = std::make_unique<UIRenderer>(w.renderer);
+    w.closed = false;
+    SDL_StartTextInput();
+    return true;
+}
+
+bool GameWindow::IsOpen() { return W().window != nullptr; }
+
+bool GameWindow::PumpEvents() {
+    Window& w = W();
+    if (!w.window) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                w.closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) w.closed = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerDown(ToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerUp(ToCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                Scroll(ToCanvas(mx, my), -60.0f * static_cast<float>(e.wheel.y));
+                break;
+            }
+            case SDL_TEXTINPUT:
+                EventSystem::TypeText(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::Backspace();
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) EventSystem::Submit();
+                break;
+            case SDL_KEYUP:
+                // The back key acts on release, as a phone's does.
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) BackKey::Press();
+                break;
+            default:
+                break;
+        }
+    }
+    return !w.closed;
+}
+
+void GameWindow::Present() {
+    Window& w = W();
+    if (!w.renderer) return;
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+    w.ui->Draw(ow, oh);
+    SDL_RenderPresent(w.renderer);
+}
+
+bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
+    Window& w = W();
+    auto fail = [&](const std::string& why) {
+        Log::Error("Screenshot " + path + " failed", why);
+        if (error) *error = why;
+        return false;
+    };
+    if (!w.renderer) return fail("no window");
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+    // Draw the frame again and read it back before it is presented.
+    w.ui->Draw(ow, oh);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return fail(SDL_GetError());
+    bool ok = SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    std::string why = ok ? "" : SDL_GetError();
+    if (ok) {
+        ok = IMG_SavePNG(s, path.c_str()) == 0;
+        if (!ok) why = IMG_GetError();
+    }
+    SDL_FreeSurface(s);
+    SDL_RenderPresent(w.renderer);
+    if (!ok) return fail(why);
+    return true;
+}
+
+void GameWindow::Close() {
+    Window& w = W();
+    w.ui.reset();
+    if (w.renderer) SDL_DestroyRenderer(w.renderer);
+    if (w.window) SDL_DestroyWindow(w.window);
+    if (w.window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    w = Window{};
+}

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/UIRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+// Renders the UI at canvas size (one pixel per canvas unit) into a memory surface.
+class Frame {
+public:
+    Frame() {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ui_ = std::make_unique<UIRenderer>(renderer_);
+    }
+    ~Frame() {
+        ui_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void Draw() {
+        ui_->Draw(720, 1280);
+        SDL_RenderPresent(renderer_);
+    }
+    Pixel At(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    int CountNonBlack(int x, int y, int w, int h) const {
+        int n = 0;
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i) {
+                Pixel p = At(i, j);
+                if (p.r + p.g + p.b > 60) ++n;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<UIRenderer> ui_;
+};
+
+// A data folder with one 4x4 sprite of a solid colour.
+struct DataDir {
+    std::filesystem::path root;
+    DataDir() {
+        root = std::filesystem::temp_directory_path() / ("ui-render-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "Sprites");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+        IMG_SavePNG(s, (root / "Sprites" / "red.png").c_str());
+        SDL_FreeSurface(s);
+        Resources::SetRoot(root.string());
+    }
+    ~DataDir() { std::filesystem::remove_all(root); }
+};
+
+}  // namespace
+
+TEST(UIRenderer, SpritesTintGreyAndFill) {
+    DataDir data;
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateImage("Plain", root, {0, 0, 100, 100}, "", Color::Rgb8(0, 0, 255));
+    UIFactory::CreateImage("Red", root, {100, 0, 100, 100}, "red");
+    UIFactory::CreateImage("Grey", root, {200, 0, 100, 100}, "red")->grey = true;
+    Image* bar = UIFactory::CreateImage("Bar", root, {300, 0, 100, 100}, "", Color::Rgb8(0, 255, 0));
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->SetFillAmount(0.25f);
+    Image* radial = UIFactory::CreateImage("Radial", root, {400, 0, 100, 100}, "", Color::White());
+    radial->fillMethod = FillMethod::Radial;
+    radial->SetFillAmount(0.25f);  // the top-right quarter, clockwise from the top
+    Image* off = UIFactory::CreateImage("Off", root, {500, 0, 100, 100}, "", Color::White());
+    off->SetEnabled(false);
+
+    Frame f;
+    f.Draw();
+    EXPECT_EQ(f.At(50, 50).b, 255);
+    Pixel red = f.At(150, 50);
+    EXPECT_EQ(red.r, 200);
+    EXPECT_EQ(red.g, 40);
+    Pixel grey = f.At(250, 50);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_GT(grey.r, 40);
+    EXPECT_EQ(f.At(310, 50).g, 255);  // filled quarter
+    EXPECT_EQ(f.At(360, 50).g, 0);    // the rest is empty
+    EXPECT_GT(f.At(475, 25).r, 200);
+    EXPECT_EQ(f.At(425, 75).r, 0);
+    EXPECT_EQ(f.At(550, 50).r, 0);  // a disabled image draws nothing
+}
+
+TEST(UIRenderer, MissingSpriteDrawsAPlaceholderAndLogsOncePerName) {
+    DataDir data;
+    std::vector<std::string> warnings;
+    int id = Log::AddListener([&](LogLevel level, const std::string& m, const std::string&) {
+        if (level == LogLevel::Warning) warnings.push_back(m);
+    });
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateImage("A", root, {0, 0, 200, 100}, "Icons/sword");
+    UIFactory::CreateImage("B", root, {0, 200, 200, 100}, "Icons/sword");
+    UIFactory::CreateImage("C", root, {0, 400, 200, 100}, "Icons/shield");
+    {
+        Frame f;
+        f.Draw();
+        f.Draw();
+        Pixel p = f.At(2, 50);  // inside the box, clear of the name
+        EXPECT_GT(p.r, 60);
+        EXPECT_GT(p.b, 60);
+        EXPECT_LT(p.g, p.r);
+        EXPECT_GT(f.CountNonBlack(0, 200, 200, 100), 200 * 100 / 2);
+    }
+    Frame again;  // a new renderer does not report the same name again
+    again.Draw();
+    Log::RemoveListener(id);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("Icons/sword"), std::string::npos);
+    EXPECT_NE(warnings[1].find("Icons/shield"), std::string::npos);
+}
+
+TEST(UIRenderer, LabelsDrawInsideTheirRectAndAlphaAndMasksHide) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateLabel("Title", root, {0, 0, 720, 100}, "<size=48><#FFFF00>Kestrivon</color></size>");
+    GameObject* faded = UIFactory::CreateObject("Faded", root, {0, 200, 720, 100});
+    faded->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    UIFactory::CreateLabel("Hidden", faded, {0, 0, 720, 100}, "Hidden text");
+    GameObject* mask = UIFactory::CreateObject("Mask", root, {0, 400, 720, 50});
+    mask->AddComponent<RectMask>();
+    UIFactory::CreateImage("Overflow", mask, {0, 0, 720, 200}, "", Color::White());
+
+    Frame f;
+    f.Draw();
+    int title = f.CountNonBlack(0, 0, 720, 100);
+    EXPECT_GT(title, 300);
+    Pixel yellowish{0, 0, 0};
+    for (int x = 0; x < 720 && yellowish.r == 0; ++x)
+        for (int y = 30; y < 70; ++y)
+            if (f.At(x, y).r > 200) {
+                yellowish = f.At(x, y);
+                break;
+            }
+    EXPECT_GT(yellowish.g, 150);
+    EXPECT_LT(yellowish.b, 100);
+    EXPECT_EQ(f.CountNonBlack(0, 200, 720, 100), 0);
+    EXPECT_EQ(f.At(10, 420).r, 255);
+    EXPECT_EQ(f.At(10, 470).r, 0);  // clipped by the mask
+}
+
+TEST(Screenshot, WritesAPngOfTheRequestedSizeWithoutADisplay) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateBackground("Bg", root, Color::Rgb8(30, 60, 90));
+    UIFactory::CreateLabel("Hello", root, {0, 600, 720, 80}, "Hello");
+    auto path = std::filesystem::temp_directory_path() / ("shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(Screenshot::Save(path.string()));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, Screenshot::kDefaultWidth);
+    EXPECT_EQ(s->h, Screenshot::kDefaultHeight);
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+
+    std::string error;
+    EXPECT_FALSE(Screenshot::Save("/nonexistent-dir/x.png", 10, 10, &error));
+    EXPECT_FALSE(error.empty());
+}
