@@ -521,11 +521,15 @@ bool TryParseDouble(std::string_view text, double& out) {
 bool TryParseFloat(std::string_view text, float& out) {
     double d = 0;
     if (!TryParseDouble(text, d)) return false;
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
     float value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range || ptr != text.data() + text.size()) value = static_cast<float>(d);
-    else if (ec != std::errc()) return false;
+    if (ptr != text.data() + text.size()) return false;
+    if (ec == std::errc::result_out_of_range) {
+        if (std::fabs(d) >= 1.0) return false;  // beyond the float range
+        value = static_cast<float>(d);          // below it: zero (or a subnormal)
+    } else if (ec != std::errc()) {
+        return false;
+    }
     if (!std::isfinite(value)) return false;
     out = value;
     return true;
