@@ -1,0 +1,131 @@
+#include "platform/json/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JsonTest, ParseNeverThrowsAndExplainsFailures) {
+    EXPECT_TRUE(Json::Parse(R"({"isShowAds":true,"isMusicOn":false})").has_value());
+    for (const char* bad : {"", "{", "[1,", "nul", R"({"a":})", "{'a':1}", "\xff\xfe", "1 2", "// c\n{}"}) {
+        std::string error;
+        EXPECT_FALSE(Json::Parse(bad, &error).has_value()) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+    EXPECT_EQ(Json::Dump(nlohmann::json(std::string("a\xff"))), "\"a\xEF\xBF\xBD\"");
+}
+
+template <class T>
+bool ReadOne(const char* text, T& out, std::string* error = nullptr) {
+    return Json::Read(*Json::Parse(text), "v", out, error);
+}
+
+TEST(JsonTest, NumbersAreRangeCheckedNeverWrapped) {
+    uint8_t u8 = 7;
+    EXPECT_TRUE(ReadOne(R"({"v":255})", u8));
+    EXPECT_EQ(u8, 255);
+    std::string error;
+    EXPECT_FALSE(ReadOne(R"({"v":300})", u8, &error));
+    EXPECT_EQ(u8, 255);
+    EXPECT_NE(error.find("v: 300 is out of range"), std::string::npos) << error;
+    EXPECT_FALSE(ReadOne(R"({"v":-1})", u8));
+
+    int i = 0;
+    EXPECT_FALSE(ReadOne(R"({"v":1.5})", i));
+    EXPECT_TRUE(ReadOne(R"({"v":2.0})", i));
+    EXPECT_EQ(i, 2);
+    EXPECT_FALSE(ReadOne(R"({"v":2147483648})", i));
+    EXPECT_FALSE(ReadOne(R"({"v":-2147483649})", i));
+    EXPECT_FALSE(ReadOne(R"({"v":1e300})", i));
+    EXPECT_FALSE(ReadOne(R"({"v":"5"})", i));
+    EXPECT_FALSE(ReadOne(R"({"v":true})", i));
+    EXPECT_TRUE(ReadOne(R"({"v":-2147483648})", i));
+    EXPECT_EQ(i, -2147483647 - 1);
+
+    int64_t i64 = 0;
+    EXPECT_TRUE(ReadOne(R"({"v":9223372036854775807})", i64));
+    EXPECT_EQ(i64, INT64_MAX);
+    EXPECT_FALSE(ReadOne(R"({"v":9223372036854775808})", i64));
+    uint64_t u64 = 0;
+    EXPECT_TRUE(ReadOne(R"({"v":18446744073709551615})", u64));
+    EXPECT_EQ(u64, UINT64_MAX);
+
+    float f = 0;
+    EXPECT_TRUE(ReadOne(R"({"v":3})", f));
+    EXPECT_EQ(f, 3.0f);
+    EXPECT_FALSE(ReadOne(R"({"v":1e39})", f));
+    EXPECT_FALSE(ReadOne(R"({"v":"1.0"})", f));
+    double d = 0;
+    EXPECT_TRUE(ReadOne(R"({"v":1e39})", d));
+
+    enum class Kind : uint8_t { A = 1 };
+    Kind k = Kind::A;
+    EXPECT_FALSE(ReadOne(R"({"v":256})", k));
+}
+
+TEST(JsonTest, OtherTypesAreCheckedAndMissingOrNullKeepsTheDefault) {
+    bool b = true;
+    EXPECT_FALSE(ReadOne(R"({"v":1})", b));
+    EXPECT_TRUE(ReadOne(R"({"v":false})", b));
+    EXPECT_FALSE(b);
+    std::string s = "keep";
+    EXPECT_FALSE(ReadOne(R"({"v":5})", s));
+    EXPECT_TRUE(ReadOne(R"({"other":5})", s));
+    EXPECT_TRUE(ReadOne(R"({"v":null})", s));
+    EXPECT_EQ(s, "keep");
+    std::vector<int> list{9};
+    EXPECT_FALSE(ReadOne(R"({"v":[1,"x"]})", list));
+    EXPECT_EQ(list, std::vector<int>{9});  // nothing half-read
+    EXPECT_TRUE(ReadOne(R"({"v":[1,2]})", list));
+    EXPECT_EQ(list, (std::vector<int>{1, 2}));
+    std::map<std::string, int> counts;
+    EXPECT_TRUE(ReadOne(R"({"v":{"a":1,"b":2}})", counts));
+    EXPECT_EQ(counts.at("b"), 2);
+    std::optional<int> maybe = 4;
+    EXPECT_TRUE(ReadOne(R"({"v":7})", maybe));
+    EXPECT_EQ(maybe, 7);
+    int x = 1;
+    EXPECT_FALSE(Json::Read(nlohmann::json::array(), "v", x));
+}
+
+struct Skill {
+    int id = 0;
+    uint8_t level = 1;
+    void ReadJson(Json::Reader& r) { r.Required("id", id).Field("level", level); }
+};
+
+struct Hero {
+    std::string name = "none";
+    int gold = 0;
+    std::vector<Skill> skills;
+    void ReadJson(Json::Reader& r) { r.Field("name", name).Field("gold", gold).Field("skills", skills); }
+};
+
+struct Envelope {
+    int state = 0;
+    Hero hero;
+    void ReadJson(Json::Reader& r) { r.Required("state", state).Field("hero", hero); }
+};
+
+TEST(JsonTest, RecordsReadByFieldNameWithTheFirstErrorsPath) {
+    Envelope e;
+    std::string error;
+    ASSERT_TRUE(Json::ReadRecord(std::string_view(R"({"state":1,"extra":[1],"hero":{"gold":5,"skills":[{"id":3}]}})"), e, &error)) << error;
+    EXPECT_EQ(e.state, 1);
+    EXPECT_EQ(e.hero.name, "none");
+    EXPECT_EQ(e.hero.gold, 5);
+    ASSERT_EQ(e.hero.skills.size(), 1u);
+    EXPECT_EQ(e.hero.skills[0].level, 1);
+
+    Envelope bad;
+    EXPECT_FALSE(Json::ReadRecord(std::string_view(R"({"state":1,"hero":{"skills":[{"id":1},{"id":2,"level":"x"}]}})"), bad, &error));
+    EXPECT_EQ(error.rfind("hero.skills[1].level: expected", 0), 0u) << error;
+    EXPECT_TRUE(bad.hero.skills.empty());
+
+    EXPECT_FALSE(Json::ReadRecord(std::string_view(R"({"hero":{}})"), bad, &error));
+    EXPECT_EQ(error, "state: missing");
+    EXPECT_FALSE(Json::ReadRecord(std::string_view(R"([1,2])"), bad, &error));
+    EXPECT_NE(error.find("expected an object"), std::string::npos);
+    EXPECT_FALSE(Json::ReadRecord(std::string_view(R"({"state":)"), bad, &error));
+}
+
+}  // namespace
