@@ -38,7 +38,7 @@ public:
         if (isInited_) return;
         T* self = static_cast<T*>(this);
         if (instance_ && instance_ != self) {
-            Log::Error("Duplicate system dropped: " + TypeName());
+            Log::Error("Duplicate system dropped: " + DemangledSystemName());
             Destroy(gameObject());
             return;
         }
@@ -60,7 +60,7 @@ protected:
     float m_progress = 0.0f;
 
 private:
-    static std::string TypeName() {
+    static std::string DemangledSystemName() {
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> name(
             abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
