@@ -31,7 +31,8 @@ void HelperLog::Init() {
             }
         });
     }
-    if (GameObject* first = gameObject() ? gameObject()->GetChild(0) : nullptr) first->SetActive(sink_->active);
+    GameObject* root = overlay ? overlay.get() : gameObject();
+    if (GameObject* first = root ? root->GetChild(0) : nullptr) first->SetActive(sink_->active);
 }
 
 void HelperLog::LogNormal(const std::string& message) {

@@ -20,11 +20,12 @@ class HelperLog : public Component {
 public:
     bool activeLog = false;  // scene data
     size_t maxLines = LogLines::DEFAULT_MAX_LINES;  // lines kept for the overlay
+    Ref<GameObject> overlay;  // the overlay's root; this object when unset
     Ref<GameObject> logPanel;
     Ref<Text> logText;
 
-    // Starts collecting (when active) and shows the first child (the tap area) only
-    // when active. Run once by the helper system.
+    // Starts collecting (when active) and shows the overlay's first child (the tap
+    // area) only when active. Run once by the helper system.
     void Init();
     // Whether lines are collected: activeLog and the developer option, fixed at Init.
     bool IsActive() const { return sink_ && sink_->active.load(); }
