@@ -1,0 +1,29 @@
+// The game executable.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/AppOptions.h"
+#include "app/AppRunner.h"
+#include "platform/resources/Resources.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
+        std::fprintf(stderr, "kestrivon: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+#ifdef GAME_DATA_DIR
+    // Fall back to the source tree's data folder when none lies next to the executable.
+    if (options.dataDir.empty() && !std::filesystem::is_directory(Resources::Root()))
+        options.dataDir = GAME_DATA_DIR;
+#endif
+    AppRunResult result = AppRunner::Run(options, RegisterGameScenes);
+    if (result.exitCode != 0) std::fprintf(stderr, "kestrivon: %s\n", result.message.c_str());
+    return result.exitCode;
+}

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/GameObject.h"
+#include "platform/testing/DriverScript.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UIFactory.h"
+
+TEST(DriverScript, ParsesStepsWithQuotedPaths) {
+    std::string error;
+    auto script = DriverScript::Parse("  # comment\nwait 1.5\ntype \"Root/Player Name\" Sir Bob\nclick Tap to continue...\nback\n", &error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps().size(), 4u);
+    EXPECT_EQ(script->steps()[0].seconds, 1.5f);
+    EXPECT_EQ(script->steps()[1].target, "Root/Player Name");
+    EXPECT_EQ(script->steps()[1].text, "Sir Bob");
+    EXPECT_EQ(script->steps()[1].line, 3);
+    EXPECT_EQ(script->steps()[2].target, "Tap to continue...");
+
+    EXPECT_FALSE(DriverScript::Parse("back\ntype \"Root/Unclosed Arwen\n", &error));
+    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    EXPECT_FALSE(DriverScript::Parse("back now\n", &error));
+    EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
+}
+
+TEST(DriverScript, StepsWaitForTheirTimeInWholeFrames) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    int clicks = 0;
+    UIFactory::CreateButton("Go", root, {0, 0, 200, 100}, "Go")->onClick.AddListener([&] { ++clicks; });
+    std::string error;
+    auto script = DriverScript::Parse("wait 1\nclick Go\n", &error);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->Update(0, nullptr), DriverScript::Status::Running);
+    int frames = 0;
+    while (script->Update(1.0f / 30.0f, nullptr) == DriverScript::Status::Running) ++frames;
+    EXPECT_EQ(frames, 29);  // the click comes with the 30th frame
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(script->Update(1.0f / 30.0f, nullptr), DriverScript::Status::Finished);
+}
