@@ -1,0 +1,93 @@
+#pragma once
+// The fight: two participants, the tick loop with its time limit, the per-side event
+// counters and the result callback. A fight runs either simulated (SimulateCombat, at
+// once, no view) or timed (LoadCombat, a routine on the frame clock driving the view).
+#include <functional>
+#include <map>
+#include <string>
+
+#include "combat/CombatCounters.h"
+#include "combat/CombatSide.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class CombatParticipant;
+class ICombatSoundPlayer;
+class ICombatTextManager;
+class ICombatView;
+
+class CombatManager : public Component {
+public:
+    static constexpr float STAMINA_BAR = 80.0f;
+    static constexpr float TICK_DELTA = 0.025f;
+    static constexpr int ATTACKER_WIN = 1;
+    static constexpr int DEFENDER_WIN = 2;
+    // True while the last fight started was a simulation: every view, sound and text
+    // operation of the fight engine does nothing then.
+    static bool IS_SIMULATE;
+
+    // The action check: the integer part of the turn meter (towards zero) exceeds 80.
+    static bool CanAct(float stamina);
+
+    // The manager of the scene, found on first use; null (and an error line) when none.
+    static CombatManager* Instance();
+
+    // Scene wiring.
+    ICombatTextManager* textManager = nullptr;
+    ICombatSoundPlayer* soundPlayer = nullptr;
+    std::string left_skill_autocast, left_skill_active_left, left_skill_active_right, left_skill_trigger;
+    std::string right_skill_autocast, right_skill_active_left, right_skill_active_right, right_skill_trigger;
+    float combatSpeed = 1.0f;
+    std::string background;  // sprite name of the fight background
+    std::function<void(const std::string&)> onBackgroundChanged;
+    ICombatView* popupCombat = nullptr;
+
+    int combatTimeLimit = 0;
+    int combatTickTimer = 0;
+    int waitAttack = 0;
+
+    // Wires the two sides: left attacks (ATTACKER counters), right defends; each becomes
+    // the other's opponent. Binds their views when popupCombat is set.
+    void SetParticipants(CombatParticipant* left, CombatParticipant* right);
+    CombatParticipant* LeftParticipant() const { return leftParticipant.get(); }
+    CombatParticipant* RightParticipant() const { return rightParticipant.get(); }
+
+    // combatTimeLimit = floor(limit / 0.025) ticks.
+    void SetTimeLimit(float limit);
+    // Starts the timed fight; set the callback first.
+    void LoadCombat(int combatSeed, float combatSpeed, float timeLimit);
+    void SetCombatCallback(std::function<void(bool)> onCombatCompleted);
+    // Runs the whole fight now: ATTACKER_WIN when the right side is dead at the end,
+    // DEFENDER_WIN otherwise.
+    int SimulateCombat(int combatSeed, float timeLimit);
+    int GetCombatTimeTick() const { return combatTickTimer; }
+    bool IsCombatRunning() const { return fightRoutine_.running(); }
+
+    void PutValue(CombatSide side, const std::string& key, int value);
+    void PutFormattedValue(CombatSide side, const std::string& keyFormat, const std::string& code, int value);
+    int GetValue(CombatSide side, const std::string& key) const;
+    void ClearValue();
+    std::map<std::string, int> AtkEvents() const { return atkEvents_.ToMap(); }
+    std::map<std::string, int> DefEvents() const { return defEvents_.ToMap(); }
+
+    void SetBackground(const std::string& bg);
+
+    void Awake() override;
+
+private:
+    Routine LoadCombatCour(int combatSeed, float combatSpeed);
+    // One tick of the loop; true when a participant acted.
+    bool RunTick(bool timed);
+    bool ParticipantsReady() const;
+    static void EnsureResetHook();
+
+    Ref<CombatParticipant> leftParticipant;
+    Ref<CombatParticipant> rightParticipant;
+    CombatParticipant* left_ = nullptr;  // cached for the running fight
+    CombatParticipant* right_ = nullptr;
+    std::function<void(bool)> OnCombatCompleted;
+    CombatCounters atkEvents_;
+    CombatCounters defEvents_;
+    RoutineHandle fightRoutine_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// What the fight engine touches of the fight view popup.
+class ICombatParticipantUI;
+
+class ICombatView {
+public:
+    virtual ~ICombatView() = default;
+    // The view parts of the left (player) and right (opponent) sides; may be null.
+    virtual ICombatParticipantUI* LeftParticipant() = 0;
+    virtual ICombatParticipantUI* RightParticipant() = 0;
+    // The remaining whole seconds of the fight, every tick of a timed fight.
+    virtual void UpdateTimer(int seconds) = 0;
+};

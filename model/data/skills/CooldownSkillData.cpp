@@ -1,0 +1,11 @@
+#include "model/data/skills/CooldownSkillData.h"
+
+#include "core/data/DataReader.h"
+
+int CooldownSkillData::GetCooldown(int /*level*/) const { return cooldown; }
+
+void CooldownSkillData::Read(DataReader& r) {
+    SkillData::Read(r);
+    r.Field("cooldown", cooldown);
+    if (cooldown < 0) r.Fail("cooldown", "must not be negative");
+}

@@ -1,0 +1,36 @@
+#include "model/data/skills/PassiveSkillData.h"
+
+#include "core/data/DataReader.h"
+
+namespace {
+struct PassiveRow {
+    PassiveData d;
+    void Read(DataReader& r) {
+        r.Field("code", d.code);
+        r.Field("baseValue", d.baseValue);
+        r.Field("valuePerLevel", d.valuePerLevel);
+    }
+};
+}  // namespace
+
+std::string PassiveSkillData::GetSkillDescription(int skillLevel) const {
+    std::string out;
+    for (const auto& d : datas) {
+        out += DescribeProperty(d.code, d.baseValue + (skillLevel - 1) * d.valuePerLevel);
+        out += ".";
+    }
+    return out;
+}
+
+void PassiveSkillData::Read(DataReader& r) {
+    SkillData::Read(r);
+    std::vector<PassiveRow> rows;
+    r.Field("datas", rows);
+    datas.clear();
+    for (auto& p : rows) datas.push_back(p.d);
+}
+
+std::string PassiveSkillData::DescribeProperty(const std::string& code, int value) {
+    (void)code;
+    return std::to_string(value);  // STUB until the item properties exist
+}
