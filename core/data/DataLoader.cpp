@@ -1,30 +1,17 @@
 #include "core/data/DataLoader.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
-#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
 #include "core/data/BaseDataDictionary.h"
 #include "core/data/Datas.h"
+#include "core/data/TypeName.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
-namespace {
-
-std::string ClassName(const BaseDataDictionary& dict) {
-    const char* raw = typeid(dict).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(raw);
-}
-
-}  // namespace
 
 void DataLoader::Awake() {
     if (selfLaunch) LoadData();
@@ -85,7 +72,7 @@ bool DataLoader::LoadData(std::string* error) {
         }
         if (!ReadTable(*dict, message)) return false;
         if (!Datas::AddDict(dict)) {
-            message = where + ": a second table of class " + ClassName(*dict);
+            message = where + ": a second table of class " + ReadableTypeName(typeid(*dict));
             return false;
         }
         return true;

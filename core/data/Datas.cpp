@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/BaseDataDictionary.h"
+#include "core/data/TypeName.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 
@@ -60,7 +61,7 @@ bool Datas::AddDict(BaseDataDictionary* dict) {
     std::erase_if(self.dataDicts_, [](const Entry& e) { return !e.dict; });
     for (const auto& e : self.dataDicts_) {
         if (e.type == type) {
-            Log::Error(std::string("Datas: a table of type ") + type.name() + " is already registered");
+            Log::Error(std::string("Datas: a table of type ") + ReadableTypeName(typeid(*dict)) + " is already registered");
             return false;
         }
     }
@@ -72,7 +73,7 @@ BaseDataDictionary* Datas::Find(const std::type_info& type, bool logMissing) {
     std::type_index key(type);
     for (const auto& e : Instance().dataDicts_)
         if (e.type == key && e.dict) return e.dict.get();
-    if (logMissing) Log::Error(std::string("Datas: no table of type ") + key.name() + " is registered");
+    if (logMissing) Log::Error(std::string("Datas: no table of type ") + ReadableTypeName(type) + " is registered");
     return nullptr;
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+// Readable class names for data messages ("MonsterDataDictionary").
+#include <string>
+#include <typeinfo>
+
+std::string ReadableTypeName(const std::type_info& type);
