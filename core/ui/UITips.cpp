@@ -20,7 +20,7 @@ void UITips::Update() {
 }
 
 void UITips::PickTip() {
-    auto* tips = Datas::GetDict<TipDataDictionary>();
+    auto* tips = Datas::TryGetDict<TipDataDictionary>();
     TipData* row = tips ? tips->GetRandomTip() : nullptr;
     tip = row ? row->Content() : std::string();
     StopRoutine(typing_);

@@ -157,11 +157,13 @@ PopupLoading_Old* BuildPopupLoadingOld(GameObject* popupRoot) {
 
 NavigationPage* BuildNavigationPage(GameObject* parent, Rect rect, const std::string& name) {
     GameObject* object = UIFactory::CreateObject(name, parent, rect);
+    object->SetActive(false);  // the control binds its buttons when it wakes
     float side = rect.height;
     auto* page = object->AddComponent<NavigationPage>();
     page->button_previous = UIFactory::CreateButton("Previous", object, {0, 0, side, side}, "<");
     page->button_next = UIFactory::CreateButton("Next", object, {rect.width - side, 0, side, side}, ">");
     page->text_page = UIFactory::CreateLabel("Page", object, {side, 0, rect.width - 2 * side, side}, "01/01");
+    object->SetActive(true);
     return page;
 }
 
