@@ -13,6 +13,7 @@ bool SameClass(const EffectData* a, const EffectData* b) { return a && b && type
 
 void CombatEffectManager::Reset() {
     list_.clear();
+    stunCount_ = 0;
     poolUsed_ = 0;
 }
 
@@ -26,6 +27,7 @@ CombatEffect* CombatEffectManager::NewEffect(const EffectData* data, int level, 
     e->SetDuration(duration);
     e->stackCount = stackCount;
     list_.push_back(e);
+    if (data->IsStun()) ++stunCount_;
     return e;
 }
 
@@ -103,10 +105,13 @@ void CombatEffectManager::ApplyEffect(EffectActivateCondition condition) {
 void CombatEffectManager::End(CombatEffect* effect) {
     effect->effect->RemoveEffect(*effect);
     auto it = std::find(list_.begin(), list_.end(), effect);
-    if (it != list_.end()) list_.erase(it);
+    if (it != list_.end()) {
+        list_.erase(it);
+        if (effect->effect->IsStun()) --stunCount_;
+    }
 }
 
-void CombatEffectManager::UpdateTick() {
+void CombatEffectManager::UpdateRunningEffects() {
     for (size_t i = 0; i < list_.size();) {
         CombatEffect* e = list_[i];
         e->UpdateTick();
@@ -151,12 +156,6 @@ bool CombatEffectManager::ContainEffectWithSameType(const EffectData* data) cons
 bool CombatEffectManager::ContainEffectWithCondition(EffectActivateCondition condition) const {
     for (const CombatEffect* e : list_)
         if (e->effect->CanActiveUnderCondition(condition)) return true;
-    return false;
-}
-
-bool CombatEffectManager::HasStun() const {
-    for (const CombatEffect* e : list_)
-        if (e->effect->IsStun()) return true;
     return false;
 }
 

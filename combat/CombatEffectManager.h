@@ -26,7 +26,9 @@ public:
     // Calls the hook of condition on every running effect that answers it, in list order.
     void ApplyEffect(EffectActivateCondition condition);
     // Every effect one tick shorter; expired effects end.
-    void UpdateTick();
+    void UpdateTick() {
+        if (!list_.empty()) UpdateRunningEffects();
+    }
     // Ends every effect whose definition has exactly the class of data.
     void RemoveEffectWithData(const EffectData* data);
     void RemoveAllBuffs();
@@ -43,13 +45,14 @@ public:
         return false;
     }
     // A stun-family effect runs (the turn meter stands still).
-    bool HasStun() const;
+    bool HasStun() const { return stunCount_ > 0; }
     void BeginTurn();
 
     // A fresh, empty manager for a new fight: no hook of the old effects runs.
     void Reset();
 
 private:
+    void UpdateRunningEffects();
     CombatEffect* NewEffect(const EffectData* data, int level, int duration, int stackCount);
     // Ends the effect: its RemoveEffect hook, then out of the list.
     void End(CombatEffect* effect);
@@ -57,6 +60,7 @@ private:
     void EndWhere(Pred pred);
 
     std::vector<CombatEffect*> list_;
+    int stunCount_ = 0;  // running stun-family effects; asked every tick
     std::vector<std::unique_ptr<CombatEffect>> pool_;
     size_t poolUsed_ = 0;
 };

@@ -19,7 +19,14 @@ std::unique_ptr<CombatRandom>& CombatHelper::Slot() {
     return generator;
 }
 
-void CombatHelper::SetCombatRandomSeed(int seed) { Slot() = std::make_unique<CombatRandom>(seed); }
+void CombatHelper::SetCombatRandomSeed(int seed) {
+    // Reseeding in place is the same as a new generator and keeps fights allocation-free.
+    auto& slot = Slot();
+    if (slot)
+        slot->Seed(seed);
+    else
+        slot = std::make_unique<CombatRandom>(seed);
+}
 
 CombatRandom& CombatHelper::CombatRandomize() {
     auto& slot = Slot();

@@ -65,7 +65,11 @@ void CombatManager::SetParticipants(CombatParticipant* left, CombatParticipant* 
     }
 }
 
-bool CombatManager::CanAct(float stamina) { return SaturatingConvert::Trunc(stamina) > STAMINA_BAR; }
+bool CombatManager::CanAct(float stamina) {
+    // The integer part (towards zero) exceeds 80 exactly when the meter is at least 81;
+    // NaN never acts. Written as one comparison because it runs every tick.
+    return stamina >= STAMINA_BAR + 1.0f;
+}
 
 void CombatManager::SetTimeLimit(float limit) {
     combatTimeLimit = SaturatingConvert::Floor(limit / TICK_DELTA);

@@ -35,8 +35,11 @@ void CombatParticipant::Init() {
 void CombatParticipant::UpdateTick() {
     if (!effects.HasStun()) {
         int as = data_Current.attackSpeed;
-        float gain = static_cast<float>(as) / static_cast<float>(SaturatingConvert::WrapAdd(as, 12000)) * 3.0f + 1.0f;
-        stamina += gain;
+        if (as != gainSpeed_) {
+            gainSpeed_ = as;
+            gain_ = static_cast<float>(as) / static_cast<float>(SaturatingConvert::WrapAdd(as, 12000)) * 3.0f + 1.0f;
+        }
+        stamina += gain_;
     }
     skill_Active_Left.UpdateTick();
     skill_Active_Right.UpdateTick();

@@ -99,4 +99,7 @@ public:
 private:
     void PlayAnimation(std::string_view state);
     bool missingAutocastLogged_ = false;
+    // The stamina gain of the last attack speed seen; recomputed only when it changes.
+    int gainSpeed_ = 0;
+    float gain_ = 1.0f;
 };

@@ -6,7 +6,11 @@ using SaturatingConvert::WrapAdd;
 using SaturatingConvert::WrapNeg;
 using SaturatingConvert::WrapSub;
 
-CombatRandom::CombatRandom(int32_t seed) {
+CombatRandom::CombatRandom(int32_t seed) { Seed(seed); }
+
+void CombatRandom::Seed(int32_t seed) {
+    table_.fill(0);
+    draws_ = 0;
     // Absolute value by plain negation: the lowest int stays itself, with defined wrapping.
     int32_t absSeed = seed < 0 ? WrapNeg(seed) : seed;
     int32_t mj = WrapSub(MSEED, absSeed);

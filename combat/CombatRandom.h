@@ -10,6 +10,8 @@ public:
     static constexpr int32_t MSEED = 161803398;
 
     explicit CombatRandom(int32_t seed);
+    // Starts over as a new generator seeded with seed.
+    void Seed(int32_t seed);
 
     // A value in [0, 1).
     double Sample();

@@ -1,0 +1,174 @@
+// Speed of the instant fight: two fighters with four skills each (basic attack, two
+// actives that put stat effects on, a counter-attack trigger), to the 60 s limit and in a
+// typical fight. Counts heap allocations per fight once warmed up (expected: none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "combat/ActiveSkillData.h"
+#include "combat/AutocastSkillData.h"
+#include "combat/CombatAttack.h"
+#include "combat/CombatEffect.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatParticipant.h"
+#include "combat/SaturatingConvert.h"
+#include "combat/TriggerSkillData.h"
+#include "model/data/skills/EffectData.h"
+#include "platform/EngineHooks.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A stat effect: changes one stat of the carrier by a percentage of its built value.
+class StatEffect : public EffectData {
+public:
+    int CombatParticipantData::*stat = &CombatParticipantData::physicalDefense;
+    float percent = -30;
+    void ApplyEffect_AfterApply(CombatEffect& e) const override {
+        auto& cur = e.effectTarget->data_Current;
+        cur.*stat -= e.value1;
+        e.value1 = SaturatingConvert::Floor(percent * 0.01f * static_cast<float>(e.effectTarget->data_Original.*stat));
+        cur.*stat += e.value1;
+    }
+    void RemoveEffect(CombatEffect& e) const override {
+        e.effectTarget->data_Current.*stat -= e.value1;
+        e.value1 = 0;
+    }
+};
+class StatBuff : public StatEffect {
+public:
+    bool IsBuff() const override { return true; }
+};
+class StatDebuff : public StatEffect {
+public:
+    bool IsDebuff() const override { return true; }
+};
+
+class EffectSkill : public ActiveSkillData {
+public:
+    const EffectData* effect = nullptr;
+    bool onOpponent = true;
+    int duration = 120;
+    void Active(CombatParticipant& own, CombatParticipant& opp, int level) const override {
+        ActiveSkillData::Active(own, opp, level);
+        (onOpponent ? opp : own).ApplyEffect(effect, level, duration);
+    }
+};
+
+class CounterTrigger : public TriggerSkillData {
+public:
+    bool OnTrigger(CombatParticipant& self, CombatParticipant& other, int level) const override {
+        CombatAttack a;
+        a.type = DamageType::PHYSICAL;
+        a.amount = 20 * level;
+        a.Calculate(self, other, false, false);
+        self.ProcAttack(a);
+        return true;
+    }
+};
+
+struct Arena {
+    AutocastSkillData basic;
+    StatDebuff shred;
+    StatBuff haste;
+    EffectSkill shredSkill, hasteSkill;
+    CounterTrigger counter;
+    CombatManager* manager = nullptr;
+    CombatParticipant* left = nullptr;
+    CombatParticipant* right = nullptr;
+
+    explicit Arena(int hp) {
+        basic.codeId = "SK_BASIC";
+        basic.baseDamage = 100;
+        basic.bonusDamagePerLevel = 5;
+        shred.codeId = "EF_SHRED";
+        shred.stackType = EffectStackType::Overriden_PreferDuration;
+        shred.activateConditions = {EffectActivateCondition::After_Apply};
+        haste.codeId = "EF_HASTE";
+        haste.stackType = EffectStackType::Increase_Stack_Count;
+        haste.maxStack = 3;
+        haste.stat = &CombatParticipantData::attackSpeed;
+        haste.percent = 20;
+        haste.activateConditions = {EffectActivateCondition::After_Apply};
+        shredSkill.codeId = "SK_SHRED";
+        shredSkill.cooldown = 200;
+        shredSkill.effect = &shred;
+        hasteSkill.codeId = "SK_HASTE";
+        hasteSkill.cooldown = 320;
+        hasteSkill.effect = &haste;
+        hasteSkill.onOpponent = false;
+        counter.codeId = "SK_COUNTER";
+        counter.cooldown = 80;
+        counter.baseChance = 25;
+        counter.condition = TriggerSkillCondition::Being_Attacked;
+
+        GameObject* root = GameObject::Create("Bench");
+        manager = root->AddComponent<CombatManager>();
+        left = GameObject::Create("L", root)->AddComponent<CombatParticipant>();
+        right = GameObject::Create("R", root)->AddComponent<CombatParticipant>();
+        manager->SetParticipants(left, right);
+        Build(*left, hp, 3000, 90, 140);
+        Build(*right, hp, 2600, 100, 130);
+    }
+    void Build(CombatParticipant& p, int hp, int speed, int minDmg, int maxDmg) {
+        auto& d = p.data_Original;
+        d.level = 30;
+        d.hp = hp;
+        d.attackSpeed = speed;
+        d.minPhysicalDamage = minDmg;
+        d.maxPhysicalDamage = maxDmg;
+        d.attackRating = 1500;
+        d.evasion = 300;
+        d.physicalDefense = 80;
+        d.criticalChance = 2500;
+        d.criticalDamage = 20;
+        d.blockPhysicalDamageChance = 1200;
+        d.reducePhysicalDamagePoint = 5;
+        p.skill_AutoCast.SetSkillData(&basic, 5);
+        p.skill_Active_Left.SetSkillData(&shredSkill, 3);
+        p.skill_Active_Right.SetSkillData(&hasteSkill, 3);
+        p.skill_Trigger.SetSkillData(&counter, 3);
+    }
+};
+
+void RunFights(benchmark::State& state, int hp) {
+    Arena arena(hp);
+    int seed = 1;
+    for (int i = 0; i < 20; ++i) arena.manager->SimulateCombat(seed++, 60);  // warm-up
+    long long ticks = 0, fights = 0;
+    long long allocsBefore = g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(arena.manager->SimulateCombat(seed++, 60));
+        ticks += arena.manager->GetCombatTimeTick();
+        ++fights;
+    }
+    long long allocs = g_allocations.load() - allocsBefore;
+    state.SetItemsProcessed(fights);
+    state.counters["ticks_per_second"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+    state.counters["ticks_per_fight"] = fights ? static_cast<double>(ticks) / fights : 0;
+    state.counters["allocs_per_fight"] = fights ? static_cast<double>(allocs) / fights : 0;
+    EngineHooks::ResetAll();
+}
+
+void BM_SimulateCombat_TimeLimit(benchmark::State& state) { RunFights(state, 1000000000); }
+void BM_SimulateCombat_Typical(benchmark::State& state) { RunFights(state, 1200); }
+
+}  // namespace
+
+BENCHMARK(BM_SimulateCombat_TimeLimit);
+BENCHMARK(BM_SimulateCombat_Typical);
+BENCHMARK_MAIN();
