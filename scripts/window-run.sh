@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the built game under a virtual display: a headless run with a screenshot and a
+# windowed scripted run that takes one, then checks both pictures.
+# BUILD_DIR picks the build (default: build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game="${BUILD_DIR:-build}/app/kestrivon"
+[ -x "$game" ] || { echo "window-run: $game is not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/script.txt" <<SCRIPT
+wait 2.5
+screenshot $work/window.png
+wait 0.5
+SCRIPT
+
+# Headless: virtual clock, offscreen picture.
+xvfb-run -a "$game" --headless --seconds 3 --profile "$work/headless" --screenshot "$work/out.png"
+# Windowed: the same frame read back from a real window on the virtual display.
+xvfb-run -a -s "-screen 0 720x1280x24" "$game" --profile "$work/windowed" --script "$work/script.txt"
+
+python3 scripts/check-png.py "$work/out.png" 405 720
+python3 scripts/check-png.py "$work/window.png" 405 720
+echo "window-run: ok"
