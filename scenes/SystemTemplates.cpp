@@ -4,6 +4,7 @@
 
 #include "core/systems/DatabaseSystem.h"
 #include "core/log/HelperLog.h"
+#include "core/log/HelperLogOverlay.h"
 #include "core/systems/GameSystem.h"
 #include "core/systems/HelperSystem.h"
 #include "core/systems/ResourceSystem.h"
@@ -27,7 +28,11 @@ Template HelperSystemTemplate() {
     return [](GameObject* parent) {
         GameObject* object = GameObject::Create("HelperSystem", parent);
         auto* system = object->AddComponent<HelperSystem>();
-        system->log = GameObject::Create("HelperLog", object)->AddComponent<HelperLog>();
+        auto* log = GameObject::Create("HelperLog", object)->AddComponent<HelperLog>();
+        // Collected and shown only when the developer option is on.
+        log->activeLog = true;
+        HelperLogOverlay::Build(log);
+        system->log = log;
         return object;
     };
 }

@@ -1,8 +1,10 @@
 #include "core/systems/Loading.h"
 
+#include "core/config/GlobalConfiguration.h"
 #include "core/data/DataLoader.h"
 #include "core/systems/SystemGenerator.h"
 #include "platform/EngineHooks.h"
+#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/time/Time.h"
@@ -48,11 +50,16 @@ void Loading::SetOverlay(float alpha) {
 }
 
 bool Loading::LoadStaticData() {
-    if (!loader) return true;
     std::string error;
-    if (loader->LoadData(&error)) return true;
+    // The tunable configuration is read by the systems and the data checks alike.
+    if (!GlobalConfiguration::EnsureLoaded()) {
+        error = GlobalConfiguration::LastError();
+    } else if (!loader || loader->LoadData(&error)) {
+        return true;
+    }
     ErrorSlot() = error;
     Log::Error("Start-up stopped: " + error);
+    Device::Quit();
     return false;
 }
 
