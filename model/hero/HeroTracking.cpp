@@ -1,0 +1,57 @@
+#include "model/hero/HeroTracking.h"
+
+#include "core/serializers/TextFields.h"
+
+int64_t* HeroTracking::Find(const std::string& key) {
+    for (auto& entry : dicts)
+        if (entry.first == key) return &entry.second;
+    return nullptr;
+}
+
+void HeroTracking::AddValue(const std::string& key, int64_t value) {
+    int64_t* counter = Find(key);
+    if (!counter) {
+        dicts.emplace_back(key, 0);
+        counter = &dicts.back().second;
+    }
+    // Wraps like the 64-bit counter it is, without undefined overflow.
+    *counter = static_cast<int64_t>(static_cast<uint64_t>(*counter) + static_cast<uint64_t>(value));
+}
+
+void HeroTracking::SetValue(const std::string& key, int64_t value, bool baseOnHigherValue) {
+    int64_t* counter = Find(key);
+    if (!counter) {
+        dicts.emplace_back(key, value);
+        return;
+    }
+    if (!baseOnHigherValue || value > *counter) *counter = value;
+}
+
+int64_t HeroTracking::GetValue(const std::string& key) const {
+    for (const auto& entry : dicts)
+        if (entry.first == key) return entry.second;
+    return 0;
+}
+
+void HeroTracking::Serialize(std::string& builder) const {
+    bool first = true;
+    for (const auto& [key, value] : dicts) {
+        if (!first) builder += ',';
+        first = false;
+        builder += key;
+        builder += ',';
+        builder += std::to_string(value);
+    }
+}
+
+bool HeroTracking::Deserialize(const std::string& text, std::string* error) {
+    dicts.clear();
+    const auto f = TextFields::Split(text, ',');
+    for (std::size_t i = 0; 2 * i + 1 < f.size(); ++i) {
+        int64_t value = 0;
+        if (!TextFields::ReadInt64(f, 2 * i + 1, value, error, "tracking counter")) return false;
+        if (Find(f[2 * i])) return TextFields::Fail(error, "tracking key " + f[2 * i] + " occurs twice");
+        dicts.emplace_back(f[2 * i], value);
+    }
+    return true;
+}
