@@ -78,6 +78,8 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
             Log::Warning("No window (" + why + "): running headless");
         } else {
             result.windowed = true;
+            // Minimising pauses the game (it saves) and stops its clock.
+            GameWindow::SetPauseHandler([](bool paused) { Engine::ApplicationPause(paused); });
         }
     }
 
@@ -98,8 +100,14 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
         float dt = kHeadlessFrame;
         if (result.windowed) {
             if (!GameWindow::PumpEvents()) break;
-            int fps = Time::targetFrameRate();
-            if (fps > 0) {
+            if (GameWindow::IsPaused()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                last = Clock::now();  // time spent paused is not frame time
+                continue;
+            }
+            // Without a frame-rate target the window still runs at most 60 frames a second.
+            int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+            {
                 auto frame = std::chrono::duration<double>(1.0 / fps);
                 auto due = last + std::chrono::duration_cast<Clock::duration>(frame);
                 if (Clock::now() < due) std::this_thread::sleep_until(due);
@@ -144,5 +152,8 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
     KeyValueStore::Close();
     Device::SetQuitHandler(nullptr);
     if (result.windowed) GameWindow::Close();
+    // Tear the world down while every engine service is still alive, rather than in
+    // the static destructors at process exit, whose order is not ours to choose.
+    Engine::Reset();
     return result;
 }

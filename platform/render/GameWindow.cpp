@@ -20,11 +20,21 @@ struct Window {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<UIRenderer> ui;
     bool closed = false;
+    bool paused = false;
+    std::function<void(bool)> onPause;
 };
+
 
 Window& W() {
     static Window w;
     return w;
+}
+
+void SetPaused(bool paused) {
+    Window& w = W();
+    if (w.paused == paused) return;
+    w.paused = paused;
+    if (w.onPause) w.onPause(paused);
 }
 
 // Window pixels to canvas units (the canvas is letterboxed into the window).
@@ -81,6 +91,8 @@ bool GameWindow::Open(const std::string& title, std::string* error) {
 }
 
 bool GameWindow::IsOpen() { return W().window != nullptr; }
+bool GameWindow::IsPaused() { return W().paused; }
+void GameWindow::SetPauseHandler(std::function<void(bool)> handler) { W().onPause = std::move(handler); }
 
 bool GameWindow::PumpEvents() {
     Window& w = W();
@@ -93,6 +105,8 @@ bool GameWindow::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) w.closed = true;
+                else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerDown(ToCanvas(e.button.x, e.button.y));
@@ -165,5 +179,9 @@ void GameWindow::Close() {
     if (w.renderer) SDL_DestroyRenderer(w.renderer);
     if (w.window) SDL_DestroyWindow(w.window);
     if (w.window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    w = Window{};
+    w.window = nullptr;
+    w.renderer = nullptr;
+    w.closed = false;
+    w.paused = false;
+    w.onPause = nullptr;
 }

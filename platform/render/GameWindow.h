@@ -1,6 +1,7 @@
 #pragma once
 // The game's portrait window. Mouse presses, typing, Enter, Backspace, the wheel and
 // Escape (the back key) feed the same input path as the test driver.
+#include <functional>
 #include <string>
 
 class GameWindow {
@@ -13,6 +14,10 @@ public:
     static bool IsOpen();
     // Handles pending window events; false once the player closed the window.
     static bool PumpEvents();
+    // True while the window is minimised: the game is paused and its clock stands.
+    static bool IsPaused();
+    // Called when the window is minimised (true) and shown again (false).
+    static void SetPauseHandler(std::function<void(bool paused)> handler);
     // Draws the UI and shows it.
     static void Present();
     // Reads back what the window shows into a PNG.
