@@ -1,6 +1,8 @@
 #include "model/data/skills/PassiveSkillData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/Datas.h"
+#include "model/data/items/ItemProperty.h"
 
 namespace {
 struct PassiveRow {
@@ -31,6 +33,8 @@ void PassiveSkillData::Read(DataReader& r) {
 }
 
 std::string PassiveSkillData::DescribeProperty(const std::string& code, int value) {
-    (void)code;
-    return std::to_string(value);  // STUB until the item properties exist
+    // A code naming no property is refused when the data load; nothing is shown for it.
+    auto* properties = Datas::TryGetDict<ItemPropertyDictionary>();
+    const ItemProperty* property = properties ? properties->Get(code) : nullptr;
+    return property ? property->GetPropertyDescription(value) : std::string();
 }

@@ -147,7 +147,3 @@ DataError SkillDataDictionary::Check() const {
     }
     return {};
 }
-
-void SkillDataDictionary::AddChecks(DataChecks& checks) const {
-    checks.Add("skill catalogue", [this] { return Check(); });
-}
