@@ -46,40 +46,40 @@ TEST(Managers, CollectsTheSevenKeysInOrder) {
 }
 
 TEST(Managers, CloudTextRoundTrips) {
-    KeyValueStore::SetString("__USER_MNG_HERO__", "hero text");
-    KeyValueStore::SetString("__INV_MNG_EQUIP__", "equipment");
     auto managers = LoadedManagers();
     const std::string text = managers->CollectUploadData();
 
     auto other = LoadedManagers();
     ASSERT_TRUE(other->PopulateDownloadData(text).success);
     EXPECT_EQ(other->CollectUploadData(), text);
-    EXPECT_EQ(KeyValueStore::GetString("__INV_MNG_EQUIP__"), "equipment");
+    // The download was saved: every key now holds its text.
+    const auto pairs = CloudText::Unpack(text);
+    for (const char* key : kKeys) EXPECT_EQ(KeyValueStore::GetString(key, "unset"), pairs->at(key)) << key;
 }
 
 TEST(Managers, DownloadsThatWouldLoseTheSaveChangeNothing) {
-    const char* const refused[] = {
-        "",                                                      // empty cloud copy
-        "A##key##1@@cloudSep@@B",                                // neither hero nor user
-        "__USER_MNG_HERO__##key##1@@cloudSep@@__USER_MNG_HERO__##key##2",  // repeated key
+    auto managers = LoadedManagers();
+    const std::string before = managers->CollectUploadData();
+    const std::string heroText = CloudText::Unpack(before)->at("__USER_MNG_HERO__");
+    const std::string refused[] = {
+        "",                        // empty cloud copy
+        "A##key##1@@cloudSep@@B",  // neither hero nor user
+        "__USER_MNG_HERO__##key##" + heroText + "@@cloudSep@@__USER_MNG_HERO__##key##" + heroText,
+        "__USER_MNG_HERO__##key##not a hero",  // a record that cannot be read
     };
-    for (const char* text : refused) {
-        KeyValueStore::SetString("__USER_MNG_HERO__", "local hero");
-        auto managers = LoadedManagers();
+    for (const auto& text : refused) {
         EXPECT_FALSE(managers->PopulateDownloadData(text).success) << text;
-        EXPECT_EQ(managers->Get<UserManager>(ManagerId::USER_MANAGER)->Text("__USER_MNG_HERO__"),
-                  "local hero")
-            << text;
-        EXPECT_EQ(KeyValueStore::GetString("__USER_MNG_HERO__"), "local hero") << text;
+        EXPECT_EQ(managers->CollectUploadData(), before) << text;
+        EXPECT_FALSE(KeyValueStore::HasKey("__USER_MNG_HERO__")) << "nothing saved for " << text;
     }
 }
 
-TEST(Managers, DownloadMissingKeysBecomeEmptyAndAreSaved) {
-    KeyValueStore::SetString("__INV_MNG_PROP__", "local props");
+TEST(Managers, DownloadMissingKeysBecomeDefaultsAndAreSaved) {
     auto managers = LoadedManagers();
-    ASSERT_TRUE(managers->PopulateDownloadData("__USER_MNG_HERO__##key##cloud hero").success);
-    EXPECT_EQ(KeyValueStore::GetString("__USER_MNG_HERO__"), "cloud hero");
-    EXPECT_EQ(KeyValueStore::GetString("__INV_MNG_PROP__"), "");
+    const auto defaults = *CloudText::Unpack(managers->CollectUploadData());
+    ASSERT_TRUE(managers->PopulateDownloadData("__USER_MNG_HERO__##key##" + defaults.at("__USER_MNG_HERO__"))
+                    .success);
+    for (const char* key : kKeys) EXPECT_EQ(KeyValueStore::GetString(key, "unset"), defaults.at(key)) << key;
 }
 
 TEST(Managers, AutosaveRunsOnlyAfterMoreThan300Seconds) {

@@ -1,0 +1,113 @@
+// The real game's start-up through the executable's runner, headless.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AppRunner.h"
+#include "core/systems/Loading.h"
+#include "platform/Engine.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/scene/Scenes.h"
+#include "scenes/GameScenes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Profile {
+    fs::path path;
+    Profile() {
+        path = fs::temp_directory_path() /
+               ("startup-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+    }
+    ~Profile() { fs::remove_all(path); }
+};
+
+struct LogLines {
+    std::vector<std::string> lines;
+    int id;
+    LogLines() {
+        id = Log::AddListener([this](LogLevel, const std::string& message, const std::string&) {
+            lines.push_back(message);
+        });
+    }
+    ~LogLines() { Log::RemoveListener(id); }
+    bool Has(const std::string& text) const {
+        for (const auto& line : lines)
+            if (line == text) return true;
+        return false;
+    }
+};
+
+// The keys of the store file, read with SQLite itself as a person would.
+std::set<std::string> StoredKeys(const fs::path& file) {
+    std::set<std::string> keys;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return keys;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key FROM kv", -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            keys.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return keys;
+}
+
+AppRunResult RunGame(const Profile& profile, double seconds) {
+    AppOptions options;
+    options.headless = true;
+    options.seconds = seconds;
+    options.profileDir = profile.path.string();
+    options.dataDir = GAME_DATA_DIR;
+    return AppRunner::Run(options, RegisterGameScenes);
+}
+
+const char* const kManagerKeys[] = {"__USER_MNG_HERO__", "__USER_MNG_USER__", "__USER_MNG_GLOBAL__",
+                                    "__INV_MNG_EQUIP__", "__INV_MNG_STONE__", "__INV_MNG_PROP__",
+                                    "__INV_MNG_SHARD__"};
+
+}  // namespace
+
+TEST(GameStartup, HeadlessRunReachesTheMainSceneAndSavesOnQuit) {
+    Profile profile;
+    LogLines log;
+    const AppRunResult result = RunGame(profile, 10.0);
+    ASSERT_EQ(result.exitCode, 0) << result.message;
+    EXPECT_TRUE(Loading::StartupError().empty()) << Loading::StartupError();
+    EXPECT_TRUE(log.Has("Create manager?"));
+    EXPECT_TRUE(log.Has("Start system?"));
+    EXPECT_EQ(Scenes::ActiveSceneIndex(), GameScenes::kMainScene);
+    // Quitting saved the managers.
+    const auto keys = StoredKeys(profile.path / "store.db");
+    for (const char* key : kManagerKeys) EXPECT_TRUE(keys.count(key)) << key;
+}
+
+TEST(GameStartup, AutosaveWritesTheManagerKeysAfterMoreThan300Seconds) {
+    Profile profile;
+    fs::create_directories(profile.path);
+    const fs::path file = profile.path / "store.db";
+    ASSERT_TRUE(KeyValueStore::Open(file.string()));
+    Resources::SetRoot(GAME_DATA_DIR);
+    RegisterGameScenes();
+    Scenes::LoadImmediately(GameScenes::kStartupScene);
+
+    // The autosave clock starts with the managers, shortly after launch.
+    Engine::Advance(299.0f);
+    ASSERT_EQ(Scenes::ActiveSceneIndex(), GameScenes::kMainScene);
+    for (const char* key : kManagerKeys) EXPECT_FALSE(StoredKeys(file).count(key)) << key;
+    Engine::Advance(5.0f);
+    const auto keys = StoredKeys(file);
+    for (const char* key : kManagerKeys) EXPECT_TRUE(keys.count(key)) << key;
+}
