@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
 #include "scenes/SystemTemplates.h"
+#include "scenes/main/MainScreens.h"
+#include "scenes/ui/UISceneParts.h"
 
 namespace {
 
@@ -47,7 +49,14 @@ void BuildStartupScene() {
 }
 
 void BuildMainScene() {
-    GameObject::Create("Main");
+    ScreenRoots roots = BuildScreenRoots();
+    BuildMainScreens(roots);
+    BuildPopupDialog(roots.popups);
+    BuildPopupDialogOld(roots.popups);
+    BuildPopupLoading(roots.popups);
+    BuildPopupLoadingOld(roots.popups);
+    // Last: the invoker initialises every screen built above.
+    AddUIInvoker(roots);
     Log::Info("Main scene loaded");
 }
 

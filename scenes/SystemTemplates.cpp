@@ -12,6 +12,8 @@
 #include "legacy/NetworkSystem.h"
 #include "legacy/ProfileSystem.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/ui/SoundSystemTemplate.h"
+#include "scenes/ui/UISceneParts.h"
 
 namespace {
 
@@ -42,11 +44,14 @@ Template HelperSystemTemplate() {
 std::vector<Template> SystemTemplates() {
     return {
         SystemTemplate<GameSystem>("GameSystem"),
+        UISystemTemplate(),
+        SoundSystemTemplate(),
         SystemTemplate<DatabaseSystem>("DatabaseSystem"),
         SystemTemplate<ThirdPartySystem>("ThirdPartySystem"),
         SystemTemplate<NetworkSystem>("NetworkSystem"),
         SystemTemplate<ProfileSystem>("ProfileSystem"),
         SystemTemplate<ResourceSystem>("ResourceSystem"),
+        VisualSystemTemplate(),
         HelperSystemTemplate(),
     };
 }

@@ -27,10 +27,9 @@ Managers::Managers() {
 }
 
 Managers::~Managers() {
-    if (auto* autoSave = autoSave_.get()) {
-        autoSave->manager = nullptr;
-        Destroy(autoSave->gameObject());
-    }
+    // The autosave object belongs to the scene world, which may already be going
+    // away (process exit); it is only told to stop saving.
+    if (auto* autoSave = autoSave_.get()) autoSave->manager = nullptr;
 }
 
 void Managers::Register(std::uint8_t id, std::unique_ptr<BaseManager> manager) {

@@ -2,6 +2,7 @@
 
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
+#include "core/ui/NotificationBadges.h"
 #include "legacy/GameTracking.h"
 #include "platform/log/Log.h"
 
@@ -13,6 +14,8 @@ void GameSystem::InitSystem() {
     setting_ = std::make_unique<GlobalSettings>();
     tracking_ = std::make_unique<GameTracking>();
     manager_ = std::make_unique<Managers>();
+    badges_ = std::make_unique<NotificationBadges>();
+    badges_->Init();
 }
 
 void GameSystem::StartSystem() {
@@ -42,4 +45,9 @@ GameTracking* GameSystem::gameTracking() {
 Managers* GameSystem::Manager() {
     auto* system = Instance();
     return system ? system->manager_.get() : nullptr;
+}
+
+NotificationBadges* GameSystem::Badges() {
+    auto* system = Instance();
+    return system ? system->badges_.get() : nullptr;
 }

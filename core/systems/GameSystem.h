@@ -6,6 +6,7 @@
 class GlobalSettings;
 class GameTracking;
 class Managers;
+class NotificationBadges;
 
 // The root of the game state: settings, statistics record and manager registry.
 class GameSystem : public SU_SingletonSystem<GameSystem> {
@@ -19,6 +20,7 @@ public:
     static GlobalSettings* Settings();
     static GameTracking* gameTracking();
     static Managers* Manager();
+    static NotificationBadges* Badges();
 
 protected:
     // The player's records are saved whenever the game may be stopped.
@@ -29,4 +31,5 @@ private:
     std::unique_ptr<GlobalSettings> setting_;
     std::unique_ptr<GameTracking> tracking_;
     std::unique_ptr<Managers> manager_;
+    std::unique_ptr<NotificationBadges> badges_;
 };

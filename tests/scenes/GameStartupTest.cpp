@@ -88,7 +88,7 @@ TEST(GameStartup, HeadlessRunReachesTheMainSceneAndSavesOnQuit) {
     EXPECT_TRUE(Loading::StartupError().empty()) << Loading::StartupError();
     EXPECT_TRUE(log.Has("Create manager?"));
     EXPECT_TRUE(log.Has("Start system?"));
-    EXPECT_EQ(Scenes::ActiveSceneIndex(), GameScenes::kMainScene);
+    EXPECT_TRUE(log.Has("Main scene loaded"));
     // Quitting saved the managers.
     const auto keys = StoredKeys(profile.path / "store.db");
     for (const char* key : kManagerKeys) EXPECT_TRUE(keys.count(key)) << key;

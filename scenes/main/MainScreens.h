@@ -1,0 +1,27 @@
+#pragma once
+// Scene data of the main scene's screens, as builder functions. Object names make the
+// paths the test driver uses, for example "UI/Panels/PanelMain/Buttons/Adventure".
+// The canvas is portrait, 720 x 1280.
+#include <string>
+
+class GameObject;
+class PanelEquipment;
+class PanelIntro;
+class PanelMain;
+class PopupChooseClass;
+class PopupEquipmentChange;
+struct ScreenRoots;
+
+// Every screen of the main scene under fresh roots, then the invoker that starts them.
+void BuildMainScreens();
+
+PanelIntro* BuildPanelIntro(GameObject* panelRoot);
+PanelMain* BuildPanelMain(GameObject* panelRoot);
+PanelEquipment* BuildPanelEquipment(GameObject* panelRoot);
+PopupChooseClass* BuildPopupChooseClass(GameObject* popupRoot);
+PopupEquipmentChange* BuildPopupEquipmentChange(GameObject* popupRoot);
+// The named stand-ins of the screens not built yet.
+void BuildComingSoonPanels(GameObject* panelRoot);
+void BuildComingSoonPopups(GameObject* popupRoot);
+// The bottom bar: hub, equipment, inventory, skills.
+void BuildShareContent(GameObject* parent);
