@@ -11,13 +11,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cat >"$work/script.txt" <<SCRIPT
-wait 2.5
+wait 1.5
 screenshot $work/window.png
 wait 0.5
 SCRIPT
 
-# Headless: virtual clock, offscreen picture.
-xvfb-run -a "$game" --headless --seconds 3 --profile "$work/headless" --screenshot "$work/out.png"
+# Headless: virtual clock, offscreen picture of the start-up scene (title under the
+# fading overlay).
+xvfb-run -a "$game" --headless --seconds 1.5 --profile "$work/headless" --screenshot "$work/out.png"
 # Windowed: the same frame read back from a real window on the virtual display.
 xvfb-run -a -s "-screen 0 720x1280x24" "$game" --profile "$work/windowed" --script "$work/script.txt"
 
