@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "core/systems/Loading.h"
 #include "platform/resources/Resources.h"
 #include "scenes/GameScenes.h"
 
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
         options.dataDir = GAME_DATA_DIR;
 #endif
     AppRunResult result = AppRunner::Run(options, RegisterGameScenes);
+    if (result.exitCode == 0 && !Loading::StartupError().empty()) {
+        result.exitCode = 1;
+        result.message = Loading::StartupError();
+    }
     if (result.exitCode != 0) std::fprintf(stderr, "kestrivon: %s\n", result.message.c_str());
     return result.exitCode;
 }

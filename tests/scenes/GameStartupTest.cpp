@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <string>
@@ -65,12 +66,12 @@ std::set<std::string> StoredKeys(const fs::path& file) {
     return keys;
 }
 
-AppRunResult RunGame(const Profile& profile, double seconds) {
+AppRunResult RunGame(const Profile& profile, double seconds, const std::string& dataDir = GAME_DATA_DIR) {
     AppOptions options;
     options.headless = true;
     options.seconds = seconds;
     options.profileDir = profile.path.string();
-    options.dataDir = GAME_DATA_DIR;
+    options.dataDir = dataDir;
     return AppRunner::Run(options, RegisterGameScenes);
 }
 
@@ -110,4 +111,28 @@ TEST(GameStartup, AutosaveWritesTheManagerKeysAfterMoreThan300Seconds) {
     Engine::Advance(5.0f);
     const auto keys = StoredKeys(file);
     for (const char* key : kManagerKeys) EXPECT_TRUE(keys.count(key)) << key;
+}
+
+TEST(GameStartup, ADataFileThatDoesNotParseStopsWithOneMessageNamingIt) {
+    Profile profile;
+    const fs::path data = profile.path / "data";
+    fs::create_directories(profile.path);
+    fs::copy(GAME_DATA_DIR, data, fs::copy_options::recursive);
+    std::ofstream(data / "Data" / "Monsters.json") << "{ not json";
+
+    RunGame(profile, 5.0, data.string());
+    const std::string& error = Loading::StartupError();
+    EXPECT_NE(error.find("Monsters"), std::string::npos) << error;
+}
+
+TEST(GameStartup, AMissingConfigurationStopsWithOneMessageNamingIt) {
+    Profile profile;
+    const fs::path data = profile.path / "data";
+    fs::create_directories(profile.path);
+    fs::copy(GAME_DATA_DIR, data, fs::copy_options::recursive);
+    fs::remove(data / "Config" / "global-config.json");
+
+    RunGame(profile, 5.0, data.string());
+    const std::string& error = Loading::StartupError();
+    EXPECT_NE(error.find("Config/global-config"), std::string::npos) << error;
 }
