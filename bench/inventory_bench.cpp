@@ -1,0 +1,140 @@
+// Saving and loading a large inventory (10,000 item lines) and the whole cloud text.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/managers/Managers.h"
+#include "core/records/UserManager.h"
+#include "core/utils/UtilsTimer.h"
+#include "model/items/InventoryManager.h"
+#include "platform/EngineHooks.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/KeyValueStore.h"
+#include "tests/model/items/fixture/RecordsData.h"
+
+namespace {
+
+constexpr int kEquipment = 8000;
+constexpr int kStones = 1000;
+constexpr int kProps = 1000;
+
+// 8,000 equipment lines (two base, one enchant and three extra properties each),
+// 1,000 stone and 1,000 prop stacks, every id distinct.
+void Texts(std::string& equip, std::string& stones, std::string& props) {
+    int id = 1;
+    for (int i = 0; i < kEquipment; ++i, ++id) {
+        if (i) equip += '|';
+        const int def = 12 + i % 4;
+        equip += std::to_string(def) + "," + std::to_string(id) + ",0," + (i % 50 == 0 ? "2" : "1") + "," +
+                 std::to_string(1 + i % 10) + "," + std::to_string(1 + i % 3) + "," + std::to_string(1 + i % 6) +
+                 ",1,40,1;0," + std::to_string(10 + i % 90) + ",1,5;3,2;" + std::to_string(i % 20) + ",7,21,3,25,9";
+    }
+    for (int i = 0; i < kStones; ++i, ++id) {
+        if (i) stones += '|';
+        stones += std::to_string(7 + i % 2) + "," + std::to_string(id) + ",0,1," + std::to_string(1 + i % 99) + ",1";
+    }
+    for (int i = 0; i < kProps; ++i, ++id) {
+        if (i) props += '|';
+        props += "30," + std::to_string(id) + ",1,1," + std::to_string(1 + i % 50) + ",0";
+    }
+}
+
+struct Game {
+    std::unique_ptr<RecordsData> data;
+    std::unique_ptr<Managers> managers;
+    std::string path;
+
+    Game() {
+        Log::SetEcho(false);
+        Resources::SetRoot(GAME_DATA_DIR);
+        UtilsTimer::SetServerTimeRequestForTests([](UtilsTimer::ServerTimeAnswer) {});
+        data = std::make_unique<RecordsData>();
+        path = (std::filesystem::temp_directory_path() / "inventory-bench" / "store.db").string();
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+        KeyValueStore::Open(path);
+        std::string e, s, p;
+        Texts(e, s, p);
+        KeyValueStore::SetString(InventoryManager::KEY_EQUIP, e);
+        KeyValueStore::SetString(InventoryManager::KEY_STONE, s);
+        KeyValueStore::SetString(InventoryManager::KEY_PROP, p);
+        KeyValueStore::Save();
+        managers = std::make_unique<Managers>();
+        managers->LoadData();
+    }
+    ~Game() {
+        managers.reset();
+        KeyValueStore::Close();
+        EngineHooks::ResetAll();
+        std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+    }
+    InventoryManager* Inventory() const { return managers->Get<InventoryManager>(ManagerId::INVENTORY_MANAGER); }
+};
+
+void CheckHeld(benchmark::State& state, const Game& game) {
+    const auto held = game.Inventory()->Equipments().size() + game.Inventory()->Stones().size() +
+                      game.Inventory()->Props().size();
+    if (held != kEquipment + kStones + kProps) state.SkipWithError("the inventory did not hold every item");
+}
+
+void BM_InventorySave(benchmark::State& state) {
+    Game game;
+    CheckHeld(state, game);
+    for (auto _ : state) {
+        game.Inventory()->Save();
+        benchmark::DoNotOptimize(KeyValueStore::GetString(InventoryManager::KEY_EQUIP).size());
+    }
+    state.SetItemsProcessed(state.iterations() * (kEquipment + kStones + kProps));
+}
+BENCHMARK(BM_InventorySave)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryLoad(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) game.Inventory()->Load();
+    CheckHeld(state, game);
+    state.SetItemsProcessed(state.iterations() * (kEquipment + kStones + kProps));
+}
+BENCHMARK(BM_InventoryLoad)->Unit(benchmark::kMillisecond);
+
+// Every manager saved and the store flushed to its file.
+void BM_SaveDataToFile(benchmark::State& state) {
+    Game game;
+    int round = 0;
+    for (auto _ : state) {
+        // A change, so that the flush really writes.
+        game.managers->Get<UserManager>(ManagerId::USER_MANAGER)->Wallet()->SetGold(++round);
+        game.Inventory()->Equipments()[0]->SetLevel(1 + round % 10);
+        game.managers->SaveData();
+    }
+}
+BENCHMARK(BM_SaveDataToFile)->Unit(benchmark::kMillisecond);
+
+void BM_CloudCollect(benchmark::State& state) {
+    Game game;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        std::string text = game.managers->CollectUploadData();
+        size = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_CloudCollect)->Unit(benchmark::kMillisecond);
+
+// Parse, replace, set up and save everything (flushed to the file).
+void BM_CloudDownload(benchmark::State& state) {
+    Game game;
+    const std::string text = game.managers->CollectUploadData();
+    for (auto _ : state) {
+        auto result = game.managers->PopulateDownloadData(text);
+        if (!result.success) state.SkipWithError(result.error.c_str());
+    }
+    CheckHeld(state, game);
+}
+BENCHMARK(BM_CloudDownload)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
