@@ -12,8 +12,9 @@ class PopupChooseClass;
 class PopupEquipmentChange;
 struct ScreenRoots;
 
-// Every screen of the main scene under fresh roots, then the invoker that starts them.
-void BuildMainScreens();
+// The game's screens under the main scene's roots. The shared dialogs, the busy
+// popups and the invoker are added after them, so they draw on top.
+void BuildMainScreens(const ScreenRoots& roots);
 
 PanelIntro* BuildPanelIntro(GameObject* panelRoot);
 PanelMain* BuildPanelMain(GameObject* panelRoot);

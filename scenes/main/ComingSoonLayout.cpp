@@ -1,0 +1,62 @@
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "scenes/main/MainSceneStyle.h"
+#include "scenes/main/MainScreens.h"
+#include "screens/hub/LaterScreens.h"
+
+namespace {
+
+template <class T>
+void SoonPanel(GameObject* root, const std::string& name, const std::string& title, bool withBar) {
+    GameObject* object = MainStyle::ScreenFrame(name, root);
+    auto* panel = object->AddComponent<T>();
+    Text* heading = UIFactory::CreateLabel("Title", object, {40, 400, 640, 80}, title, 48);
+    heading->bold = true;
+    UIFactory::CreateLabel("Message", object, {40, 490, 640, 60}, title + ": coming soon", 30, TextAlign::MiddleCenter,
+                           MainStyle::kMuted);
+    Button* back = UIFactory::CreateButton("Back", object, {210, 1000, 300, 100}, "Back");
+    back->onClick.AddListener([panel] { panel->OnClick_Back(); });
+    if (withBar) BuildShareContent(object);
+}
+
+template <class T>
+void SoonPopup(GameObject* root, const std::string& name, const std::string& title) {
+    GameObject* object = MainStyle::PopupFrame(name, root);
+    UIFactory::CreateImage("Window", object, {90, 420, 540, 440}, "", MainStyle::kPanel);
+    auto* popup = object->AddComponent<T>();
+    Text* heading = UIFactory::CreateLabel("Title", object, {110, 450, 500, 70}, title, 40);
+    heading->bold = true;
+    UIFactory::CreateLabel("Message", object, {110, 530, 500, 60}, title + ": coming soon", 28, TextAlign::MiddleCenter,
+                           MainStyle::kMuted);
+    Button* close = UIFactory::CreateButton("Close", object, {235, 740, 250, 90}, "Close");
+    close->onClick.AddListener([popup] { popup->Close(); });
+}
+
+}  // namespace
+
+void BuildComingSoonPanels(GameObject* panelRoot) {
+    SoonPanel<PanelAdventure>(panelRoot, "PanelAdventure", "Adventure", false);
+    SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
+    SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
+    SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
+    SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
+    SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
+    SoonPanel<PanelInventory>(panelRoot, "PanelInventory", "Inventory", true);
+    SoonPanel<PanelSkill>(panelRoot, "PanelSkill", "Skills", true);
+}
+
+void BuildComingSoonPopups(GameObject* popupRoot) {
+    SoonPopup<PopupQuest>(popupRoot, "PopupQuest", "Quests");
+    SoonPopup<PopupAchievement>(popupRoot, "PopupAchievement", "Achievements");
+    SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
+    SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
+    SoonPopup<PopupSettings>(popupRoot, "PopupSettings", "Settings");
+    SoonPopup<PopupAboutUs>(popupRoot, "PopupAboutUs", "About");
+    SoonPopup<PopupHeroInformation>(popupRoot, "PopupHeroInformation", "Hero Information");
+    SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
+    SoonPopup<PopupCloud>(popupRoot, "PopupCloud", "Cloud Save");
+}

@@ -1,0 +1,11 @@
+#include "screens/hub/main/ShareContent.h"
+
+#include "core/ui/UISystem.h"
+#include "screens/hub/LaterScreens.h"
+#include "screens/hub/equipment/PanelEquipment.h"
+#include "screens/hub/main/PanelMain.h"
+
+void ShareContent::OnClick_MainMenu() { UISystem::OpenPanel<PanelMain>(); }
+void ShareContent::OnClick_Equipment() { UISystem::OpenPanel<PanelEquipment>(); }
+void ShareContent::OnClick_Inventory() { UISystem::OpenPanel<PanelInventory>(); }
+void ShareContent::OnClick_Skills() { UISystem::OpenPanel<PanelSkill>(); }
