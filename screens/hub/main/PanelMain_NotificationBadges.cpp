@@ -1,9 +1,12 @@
 #include "screens/hub/main/PanelMain_NotificationBadges.h"
 
+#include "core/systems/GameSystem.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/NotificationBadges.h"
 
-NotificationBadges* PanelMain_NotificationBadges::Registry() const { return registry; }
+NotificationBadges* PanelMain_NotificationBadges::Registry() const {
+    return registry ? registry : GameSystem::Badges();
+}
 
 void PanelMain_NotificationBadges::InitElement() {
     if (badge_key.empty() || added_) return;

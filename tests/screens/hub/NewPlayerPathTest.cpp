@@ -1,0 +1,295 @@
+// A new player's first minutes, through the driver: intro, class choice, hub,
+// equipment screen.
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "core/config/GlobalConfiguration.h"
+#include "core/ui/UISystem.h"
+#include "model/data/HeroData.h"
+#include "model/data/LevelData.h"
+#include "model/hero/HeroStats.h"
+#include "model/hero/HeroTracking.h"
+#include "model/hero/HeroWallet.h"
+#include "platform/device/Device.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "screens/hub/classes/PopupChooseClass.h"
+#include "screens/hub/equipment/PanelEquipment.h"
+#include "screens/hub/intro/PanelIntro.h"
+#include "screens/hub/main/PanelMain.h"
+
+using hubtest::HubGame;
+
+namespace {
+const char* const kLoading = "UI/Panels/PanelIntro/LoadingText";
+const char* const kChoose = "UI/Popups/PopupChooseClass";
+const char* const kInfo = "UI/Panels/PanelMain/UserInformation";
+const char* const kSlots = "UI/Panels/PanelEquipment/EquipmentContent/Slots";
+const char* const kChange = "UI/Popups/PopupEquipmentChange";
+}  // namespace
+
+TEST_F(HubGame, IntroShowsItsTextsInOrderWithInputOffThenATapOpensTheHub) {
+    ReachMainScene();
+    std::vector<std::string> shown;
+    bool tappedDuringShow = false;
+    for (int i = 0; i < 32 * 12 && TestDriver::TextOf(kLoading) != "Tap to continue..."; ++i) {
+        const std::string text = TestDriver::TextOf(kLoading);
+        if (!text.empty() && (shown.empty() || shown.back() != text)) shown.push_back(text);
+        EXPECT_FALSE(EventSystem::IsEnabled()) << "input on during the show at " << text;
+        tappedDuringShow |= TestDriver::Tap();
+        TestDriver::Frame();
+    }
+    shown.push_back(TestDriver::TextOf(kLoading));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Loading Monsters...", "Loading Maps...", "Loading Characters...",
+                                               "Final loading...", "Tap to continue..."}));
+    EXPECT_FALSE(tappedDuringShow);
+    EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelIntro"));
+    EXPECT_FALSE(TestDriver::IsShown("UI/Panels/PanelMain"));
+
+    EXPECT_TRUE(EventSystem::IsEnabled());
+    ASSERT_TRUE(TestDriver::Tap()) << TestDriver::LastError();
+    EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain"));
+    EXPECT_FALSE(TestDriver::IsShown("UI/Panels/PanelIntro"));
+    EXPECT_EQ(TestDriver::TextOf("UI/Panels/PanelIntro/Version"), GlobalConfiguration::Version().CLIENT_VERSION());
+}
+
+// Each loading text keeps its fixed wait whatever the frame time; only the fades stretch.
+TEST_F(HubGame, LoadingTextsKeepTheirWaitsOnASlowDevice) {
+    const float step = 0.25f;
+    ReachMainScene(step);
+    std::vector<std::pair<std::string, float>> changes;
+    float t = 0;
+    for (int i = 0; i < 200 && TestDriver::TextOf(kLoading) != "Tap to continue..."; ++i) {
+        const std::string text = TestDriver::TextOf(kLoading);
+        if (!text.empty() && (changes.empty() || changes.back().first != text)) changes.emplace_back(text, t);
+        TestDriver::Frame(step);
+        t += step;
+    }
+    changes.emplace_back(TestDriver::TextOf(kLoading), t);
+    ASSERT_EQ(changes.size(), 5u);
+    const float waits[] = {1.0f, 1.0f, 1.0f, 1.7f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(changes[i + 1].second - changes[i].second, waits[i], step) << changes[i].first;
+}
+
+TEST_F(HubGame, ANewPlayerMustChooseAClassAndTheHubThenShowsIt) {
+    ReachHub();
+    ASSERT_TRUE(TestDriver::IsShown(kChoose));
+    EXPECT_TRUE(LogCount("Force select class") >= 1);
+    // The hero information stays empty until a class is chosen.
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/HeroName"), "");
+
+    // The back key cannot leave the choice.
+    TestDriver::Back();
+    TestDriver::Frame();
+    EXPECT_TRUE(TestDriver::IsShown(kChoose));
+
+    // Entry 0 is selected on showing; the second class loads its details.
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChoose) + "/ClassInfo/ClassName"), "Warrior");
+    ASSERT_TRUE(TestDriver::Click(std::string(kChoose) + "/Class2"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChoose) + "/ClassInfo/ClassName"), "Ranger");
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kChoose) + "/Class2/Selected"));
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChoose) + "/Class1/Selected"));
+
+    // Cancelling the confirmation brings the picture back and keeps the selection.
+    ASSERT_TRUE(TestDriver::Click(std::string(kChoose) + "/Accept"));
+    EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupDialog/Options/Title"), "Start Game!");
+    EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupDialog/Options/Content"),
+              "Do you want to start your adventure as [Ranger]?");
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChoose) + "/ClassInfo/Hero"));
+    ASSERT_TRUE(TestDriver::Click("Select other"));
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kChoose) + "/ClassInfo/Hero"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChoose) + "/ClassInfo/ClassName"), "Ranger");
+
+    ASSERT_TRUE(TestDriver::Click(std::string(kChoose) + "/Accept"));
+    ASSERT_TRUE(TestDriver::Click("UI/Popups/PopupDialog/Options/Confirm"));
+    TestDriver::Frame();
+    EXPECT_FALSE(TestDriver::IsShown(kChoose));
+
+    HeroStats* stats = HubRecords::Stats();
+    ASSERT_TRUE(stats->IsSelectClass());
+    EXPECT_EQ(stats->GetHeroData()->Id(), 2);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_CLASS_TF), 1);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_CLASS_SW), 0);
+    // Accepting saved the managers.
+    EXPECT_FALSE(KeyValueStore::GetString(UserManager::KEY_HERO).empty());
+
+    // No restart: the same hub now shows the hero and the wallet.
+    EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/HeroName"), "Ranger");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Level"), "LEVEL 1");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Gold"), "0");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Gem"), "0");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Soul"), "0");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Exp"), "0.00%");
+
+    // The labels follow the wallet's events.
+    HubRecords::Wallet()->AddGold(1250);
+    HubRecords::Wallet()->AddGem(7);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Gold"), "1250");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Gem"), "7");
+}
+
+TEST_F(HubGame, ExperienceTextAndBarFollowTheHeroAndReadMaxAtTheTop) {
+    ReachHubWithClass();
+    HeroStats* stats = HubRecords::Stats();
+    LevelData* table = stats->GetHeroData()->GetLevelData();
+    ASSERT_NE(table, nullptr);
+    table->exps[1] = 600;
+    stats->SetExp(150);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Exp"), "25.00%");
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kInfo) + "/ExpBar"), 0.25f);
+
+    const int top = GlobalConfiguration::Hero().MAX_LEVEL();
+    stats->SetHeroLevel(top);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Level"), "LEVEL " + std::to_string(top));
+    stats->SetExpAbsolutely(12345);
+    stats->SetExp(12345);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Exp"), "MAX");
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kInfo) + "/ExpBar"), 1.0f);
+}
+
+TEST_F(HubGame, OpeningTheHubRaisesTheCountersAndNeverLowersThem) {
+    ReachHubWithClass();
+    Equipment* helm = GiveEquipment("EQ_IRON_HELM", 4);
+    Equipment* ring = GiveEquipment("EQ_SIGNET_RING", 5);
+    Equipment* charm = GiveEquipment("EQ_LUCKY_CHARM", 6);
+    HeroInventory* worn = HubRecords::Worn();
+    ASSERT_TRUE(worn->ReplaceEquippedItem(helm));
+    ASSERT_TRUE(worn->ReplaceEquippedItem(ring));
+    ASSERT_TRUE(worn->ReplaceEquippedItem(charm));
+    HubRecords::Stats()->SetHeroLevel(3);
+
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/ShareContent/Hub"));
+    HeroTracking* tracking = HubRecords::Tracking();
+    EXPECT_EQ(tracking->GetValue(HeroTracking::TK_LEVEL), 3);
+    EXPECT_EQ(tracking->GetValue(HeroTracking::TK_EQ_RARE), 1);
+    EXPECT_EQ(tracking->GetValue(HeroTracking::TK_EQ_VERYRARE), 1);
+    EXPECT_EQ(tracking->GetValue(HeroTracking::TK_EQ_MASTERWORK), 1);
+
+    ASSERT_TRUE(worn->Unload(helm));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/ShareContent/Hub"));
+    EXPECT_EQ(tracking->GetValue(HeroTracking::TK_EQ_RARE), 1);
+}
+
+TEST_F(HubGame, EquipmentScreenShowsNineSlotsAndWearsAndTakesOffABagItem) {
+    ReachHubWithClass();
+    Equipment* helm = GiveEquipment("EQ_IRON_HELM", 2, 1, 3);
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
+    ASSERT_TRUE(TestDriver::IsShown("UI/Panels/PanelEquipment"));
+    EXPECT_EQ(TestDriver::TextOf("UI/Panels/PanelEquipment/BasicInformation/ClassInfo"), "Warrior Level 1");
+    EXPECT_EQ(TestDriver::TextOf("UI/Panels/PanelEquipment/BasicInformation/TitleInfo"), "Title: [None]");
+    for (const char* slot : {"Helm", "Armor", "Gloves", "Boots", "Amulet", "Accessory", "Charm", "PrimaryWeapon",
+                             "SecondaryWeapon"}) {
+        EXPECT_TRUE(TestDriver::IsShown(std::string(kSlots) + "/" + slot)) << slot;
+        EXPECT_FALSE(TestDriver::IsShown(std::string(kSlots) + "/" + slot + "/Item")) << slot;
+    }
+    // No bonus yet: plain numbers, no colour tags.
+    auto* attributes = TestDriver::Find("UI/Panels/PanelEquipment/BasicInformation/AttributeInfo")->GetComponent<Text>();
+    EXPECT_EQ(attributes->text().find("<#"), std::string::npos) << attributes->text();
+
+    // Wear from the candidate's card.
+    ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Helm"));
+    ASSERT_TRUE(TestDriver::IsShown(kChange));
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Current"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Name"), "Iron Helm");
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Candidate2"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/01");
+    ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/Candidate1/Wear"));
+    EXPECT_FALSE(TestDriver::IsShown(kChange));
+    EXPECT_EQ(LogCount("Replace success"), 1);
+    EXPECT_EQ(HubRecords::Worn()->Helm(), helm);
+    EXPECT_EQ(helm->Position(), 2);
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kSlots) + "/Helm/Item"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kSlots) + "/Helm/Item/Property"), "+3");
+    // Wearing saved the inventory: the stored text holds the item as worn.
+    EXPECT_NE(KeyValueStore::GetString(InventoryManager::KEY_EQUIP), "");
+
+    // A take-off from the worn item's card puts it back in the bag.
+    ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Helm"));
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kChange) + "/Current"));
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Candidate1"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/Current/Take off"));
+    EXPECT_FALSE(TestDriver::IsShown(kChange));
+    EXPECT_EQ(LogCount("Unequip success"), 1);
+    EXPECT_EQ(HubRecords::Worn()->Helm(), nullptr);
+    EXPECT_EQ(helm->Position(), 1);
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kSlots) + "/Helm/Item"));
+}
+
+TEST_F(HubGame, WearingIntoAnOccupiedSlotPutsTheOldItemAmongTheCandidates) {
+    ReachHubWithClass();
+    Equipment* first = GiveEquipment("EQ_IRON_HELM");
+    Equipment* second = GiveEquipment("EQ_LEATHER_HOOD");
+    ASSERT_TRUE(HubRecords::Worn()->ReplaceEquippedItem(first));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Helm"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Current/Name"), "Iron Helm");
+    ASSERT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Name"), "Leather Hood");
+    ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/Candidate1/Wear"));
+    EXPECT_EQ(HubRecords::Worn()->Helm(), second);
+    EXPECT_EQ(first->Position(), 1);
+
+    ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Helm"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Current/Name"), "Leather Hood");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Name"), "Iron Helm");
+    // A slot with nothing worn and nothing in the bag: hidden current card, one empty page.
+    ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/Close"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Boots"));
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Current"));
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Candidate1"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/01");
+}
+
+TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
+    ReachHubWithClass();
+    struct Case {
+        const char* button;
+        const char* screen;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Buttons/Adventure", "UI/Panels/PanelAdventure", "Adventure: coming soon"},
+        {"Buttons/Instances", "UI/Panels/PanelInstance", "Instances: coming soon"},
+        {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
+        {"Buttons/Shop", "UI/Panels/PanelShop", "Shop: coming soon"},
+        {"Buttons/Alchemy", "UI/Panels/PanelAlchemy", "Alchemy: coming soon"},
+        {"Buttons/World Chat", "UI/Panels/PanelWorldChat", "World Chat: coming soon"},
+        {"Buttons/Quests", "UI/Popups/PopupQuest", "Quests: coming soon"},
+        {"Buttons/Achievements", "UI/Popups/PopupAchievement", "Achievements: coming soon"},
+        {"Buttons/Chests", "UI/Popups/PopupChest", "Chests: coming soon"},
+        {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
+        {"Buttons/Settings", "UI/Popups/PopupSettings", "Settings: coming soon"},
+        {"Buttons/About", "UI/Popups/PopupAboutUs", "About: coming soon"},
+        {"UserInformation/HeroIcon", "UI/Popups/PopupHeroInformation", "Hero Information: coming soon"},
+        {"UserInformation/GemStore", "UI/Popups/PopupIAPShop", "Gem Store: coming soon"},
+        {"UserInformation/Cloud", "UI/Popups/PopupCloud", "Cloud Save: coming soon"},
+        {"ShareContent/Inventory", "UI/Panels/PanelInventory", "Inventory: coming soon"},
+        {"ShareContent/Skills", "UI/Panels/PanelSkill", "Skills: coming soon"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "
+                                                                                      << TestDriver::LastError();
+        EXPECT_TRUE(TestDriver::IsShown(c.screen)) << c.button;
+        EXPECT_TRUE(TestDriver::FindByText(c.message)) << c.button;
+        const bool popup = std::string(c.screen).find("Popups") != std::string::npos;
+        ASSERT_TRUE(TestDriver::Click(std::string(c.screen) + (popup ? "/Close" : "/Back"))) << c.screen;
+        EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain")) << c.screen;
+        EXPECT_FALSE(TestDriver::IsShown(c.screen)) << c.screen;
+    }
+}
+
+TEST_F(HubGame, FeedbackAndLinksOpenEncodedAddresses) {
+    ReachHubWithClass();
+    auto* hub = UISystem::GetPanel<PanelMain>();
+    hub->mail_to = "help@kestrivon.example";
+    hub->subject = "Bug & idea";
+    hub->body = "a=b?c";
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Feedback"));
+    EXPECT_EQ(Device::LastOpenedURL(), "mailto:help@kestrivon.example?subject=Bug%20%26%20idea&body=a%3Db%3Fc");
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Rate Us"));
+    EXPECT_EQ(Device::LastOpenedURL(), hub->storePageURL);
+}
