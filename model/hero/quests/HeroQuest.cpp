@@ -1,6 +1,11 @@
 #include "model/hero/quests/HeroQuest.h"
 
+#include "core/data/Datas.h"
 #include "core/serializers/TextFields.h"
+#include "model/data/quests/QuestData.h"
+#include "model/data/quests/QuestDataDictionary.h"
+#include "model/hero/quests/QuestCreator.h"
+#include "platform/log/Log.h"
 
 HeroQuest& HeroQuest::operator=(const HeroQuest& other) {
     if (this == &other) return *this;
@@ -57,7 +62,7 @@ bool HeroQuest::DeserializeQuestObject(const std::vector<std::string>& f, std::s
         index += 1;
         return true;
     }
-    auto q = std::make_unique<Quest>();
+    std::unique_ptr<Quest> q = QuestCreator::Pool().GetFromPool();
     std::size_t i = index + 1;
     int progress = 0;
     if (!TextFields::ReadFlag(f, i++, q->isClaimed, error, "quest claimed") ||
@@ -74,9 +79,17 @@ bool HeroQuest::DeserializeQuestObject(const std::vector<std::string>& f, std::s
         !TextFields::ReadInt(f, i++, progress, error, "quest progress") ||
         !TextFields::ReadInt(f, i++, q->maximumValue, error, "quest target"))
         return false;
+    index = i;
+    const QuestDataDictionary* quests = Datas::TryGetDict<QuestDataDictionary>();
+    QuestData* definition = quests ? quests->Get(q->dataId) : nullptr;
+    if (!definition) {
+        Log::Warning("Quest board: dropped a stored quest of unknown definition " + std::to_string(q->dataId));
+        out.reset();
+        return true;
+    }
+    q->SetData(definition);
     q->SetCurrentValue(progress);
     out = std::move(q);
-    index = i;
     return true;
 }
 
@@ -89,4 +102,38 @@ bool HeroQuest::Deserialize(const std::string& text, std::string* error) {
            TextFields::ReadInt64(f, index + 1, currentTime, error, "quest current time") &&
            TextFields::ReadInt64(f, index + 2, nextStackTime, error, "quest next stack time") &&
            TextFields::ReadFlag(f, index + 3, isUnlock, error, "quest upgrade");
+}
+
+namespace {
+
+template <class Hook>
+void ForEachFilledSlot(const std::unique_ptr<Quest> (&slots)[HeroQuest::SLOT_COUNT], Hook hook) {
+    for (const auto& slot : slots)
+        if (slot && slot->Data()) hook(*slot->Data(), *slot);
+}
+
+}  // namespace
+
+void HeroQuest::QuestCallback_CollectMiscItem(int miscItemId) {
+    ForEachFilledSlot(slots, [&](QuestData& d, Quest& q) { d.QuestCallback_CollectMiscItem(miscItemId, q); });
+}
+
+void HeroQuest::QuestCallback_ForgeItem(bool success) {
+    ForEachFilledSlot(slots, [&](QuestData& d, Quest& q) { d.QuestCallback_ForgeItem(success, q); });
+}
+
+void HeroQuest::QuestCallback_KillMonster(int monsterId) {
+    ForEachFilledSlot(slots, [&](QuestData& d, Quest& q) { d.QuestCallback_KillMonster(monsterId, q); });
+}
+
+void HeroQuest::QuestCallback_KillMonsterMap(int mapId) {
+    ForEachFilledSlot(slots, [&](QuestData& d, Quest& q) { d.QuestCallback_KillMonsterMap(mapId, q); });
+}
+
+void HeroQuest::QuestCallback_ParticipateArena(bool isWin) {
+    ForEachFilledSlot(slots, [&](QuestData& d, Quest& q) { d.QuestCallback_ParticipateArena(isWin, q); });
+}
+
+void HeroQuest::QuestCallback_CompleteInstance(int instanceId) {
+    ForEachFilledSlot(slots, [&](QuestData& d, Quest& q) { d.QuestCallback_CompleteInstance(instanceId, q); });
 }

@@ -2,6 +2,7 @@
 // The quest board of the user record (third section of the user text): five slots,
 // each "0" (empty) or fourteen fields "1,claimed,definition,level,gold,gem,exp,soul,
 // v1,v2,v3,v4,progress,target", then "stack,currentTime,nextStackTime,upgraded".
+// The rules of taking, refilling and claiming are in QuestBoard.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,8 +37,18 @@ public:
 
     static void SerializeQuestObject(const Quest* q, std::string& builder);
     // Reads one slot at index and moves index past it; false when it cannot be read.
+    // A quest whose definition no longer exists is dropped (the slot reads empty).
     static bool DeserializeQuestObject(const std::vector<std::string>& fields, std::size_t& index,
                                        std::unique_ptr<Quest>& out, std::string* error);
+
+    // Progress hooks: each filled slot, 1 to 5, claimed ones too, passes the event to
+    // its definition. They do not save; the callers save the user record.
+    void QuestCallback_CollectMiscItem(int miscItemId);
+    void QuestCallback_ForgeItem(bool success);
+    void QuestCallback_KillMonster(int monsterId);
+    void QuestCallback_KillMonsterMap(int mapId);
+    void QuestCallback_ParticipateArena(bool isWin);
+    void QuestCallback_CompleteInstance(int instanceId);
 
     std::unique_ptr<Quest> slots[SLOT_COUNT];
     int stackRemaining = 0;
