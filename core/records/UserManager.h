@@ -39,7 +39,7 @@ public:
     void ClearAllData() override;
 
     // Rebuilds the records from the three texts (an empty text is the default; a text
-    // that cannot be read is backed up under `backupKeys` and defaulted).
+    // that cannot be read is kept under its backup key and defaulted).
     void SetInfo(const std::string& heroText, const std::string& userText, const std::string& globalText);
     // The text Save would write now under one of the three keys (empty for others).
     std::string Text(const std::string& key) const;

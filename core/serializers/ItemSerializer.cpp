@@ -32,29 +32,31 @@ void AppendList(std::string& out, const Equipment::Properties& list) {
 }
 
 // A strict flag is 0 or 1; a lenient one is true only for 1.
-bool ReadFlag(const std::vector<std::string>& f, std::size_t i, bool& out, std::string* error, const char* what,
+using Fields = std::vector<std::string_view>;
+
+bool ReadFlag(const Fields& f, std::size_t i, bool& out, std::string* error, const char* what,
               ItemSerializer::Mode mode) {
     int value = 0;
     if (!TextFields::ReadInt(f, i, value, error, what)) return false;
     if (mode == ItemSerializer::Mode::Strict && value != 0 && value != 1)
-        return Fail(error, std::string(what) + " is not 0 or 1: " + f[i]);
+        return Fail(error, std::string(what) + " is not 0 or 1: " + std::string(f[i]));
     out = value == 1;
     return true;
 }
 
-bool ReadPosition(const std::vector<std::string>& f, std::size_t i, uint8_t& out, std::string* error,
+bool ReadPosition(const Fields& f, std::size_t i, uint8_t& out, std::string* error,
                   ItemSerializer::Mode mode) {
     if (!TextFields::ReadByte(f, i, out, error, "position")) return false;
     if (mode == ItemSerializer::Mode::Strict && out > ItemPositionEnum::HERO_EQUIP)
-        return Fail(error, "position is not 0, 1 or 2: " + f[i]);
+        return Fail(error, "position is not 0, 1 or 2: " + std::string(f[i]));
     return true;
 }
 
-bool ReadPropertyList(const std::string& text, Equipment::Properties& out, std::string* error,
+bool ReadPropertyList(std::string_view text, Equipment::Properties& out, std::string* error,
                       ItemSerializer::Mode mode, const char* what) {
     out.clear();
-    const auto pieces = TextFields::Split(text, ',');
-    if (pieces.size() == 1 && pieces[0].empty()) return true;
+    if (text.empty()) return true;
+    const auto pieces = TextFields::SplitViews(text, ',');
     auto* properties = Datas::TryGetDict<ItemPropertyDictionary>();
     const std::size_t pairs = pieces.size() / 2;
     if (mode == ItemSerializer::Mode::Strict && pieces.size() % 2 != 0)
@@ -67,7 +69,7 @@ bool ReadPropertyList(const std::string& text, Equipment::Properties& out, std::
         if (!TextFields::ReadInt(pieces, 2 * k + 1, value, error, "property value")) return false;
         const ItemProperty* property = properties ? properties->Get(propertyId) : nullptr;
         if (!property && mode == ItemSerializer::Mode::Strict)
-            return Fail(error, "unknown property id " + pieces[2 * k]);
+            return Fail(error, "unknown property id " + std::string(pieces[2 * k]));
         out.emplace_back(property, value);
     }
     return true;
@@ -76,13 +78,13 @@ bool ReadPropertyList(const std::string& text, Equipment::Properties& out, std::
 template <class Stack, class Find>
 std::unique_ptr<Stack> ReadStack(const std::string& text, std::string* error, ItemSerializer::Mode mode,
                                  const char* kind, Find find) {
-    const auto f = TextFields::Split(text, ',');
+    const auto f = TextFields::SplitViews(text, ',');
     auto item = std::make_unique<Stack>();
     int dataId = 0;
     if (!TextFields::ReadInt(f, 0, dataId, error, "data id")) return nullptr;
     item->data = find(dataId);
     if (!item->data && mode == ItemSerializer::Mode::Strict) {
-        Fail(error, std::string("unknown ") + kind + " definition id " + f[0]);
+        Fail(error, std::string("unknown ") + kind + " definition id " + std::string(f[0]));
         return nullptr;
     }
     if (!TextFields::ReadInt(f, 1, item->id, error, "item id")) return nullptr;
@@ -90,7 +92,7 @@ std::unique_ptr<Stack> ReadStack(const std::string& text, std::string* error, It
     if (!ReadPosition(f, 3, item->position, error, mode)) return nullptr;
     if (!TextFields::ReadInt(f, 4, item->quantity, error, "quantity")) return nullptr;
     if (mode == ItemSerializer::Mode::Strict && item->quantity < 1) {
-        Fail(error, "quantity is below 1: " + f[4]);
+        Fail(error, "quantity is below 1: " + std::string(f[4]));
         return nullptr;
     }
     if (!ReadFlag(f, 5, item->sellable, error, "sellable", mode)) return nullptr;
@@ -163,7 +165,7 @@ std::string ItemSerializer::SerializeProp(const Prop& item) {
 
 std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::string& text, std::string* error,
                                                                 Mode mode) const {
-    const auto sections = TextFields::Split(text, ';');
+    const auto sections = TextFields::SplitViews(text, ';');
     if (sections.size() < 4) {
         Fail(error, "equipment text has " + std::to_string(sections.size()) + " sections, not 4");
         return nullptr;
@@ -172,7 +174,7 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
         Fail(error, "equipment text has " + std::to_string(sections.size()) + " sections, not 4");
         return nullptr;
     }
-    const auto f = TextFields::Split(sections[0], ',');
+    const auto f = TextFields::SplitViews(sections[0], ',');
     auto item = std::make_unique<Equipment>();
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
 
@@ -180,7 +182,7 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
     if (!TextFields::ReadInt(f, 0, dataId, error, "data id")) return nullptr;
     item->data = items ? items->GetEquipmentData(dataId) : nullptr;
     if (!item->data && mode == Mode::Strict) {
-        Fail(error, "unknown equipment definition id " + f[0]);
+        Fail(error, "unknown equipment definition id " + std::string(f[0]));
         return nullptr;
     }
     if (!TextFields::ReadInt(f, 1, item->id, error, "item id")) return nullptr;
@@ -194,11 +196,11 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
     if (grades) {
         item->grade = grades->GetGradeWithValue(gradeValue);
         if (mode == Mode::Strict && (!item->grade || item->grade->GradeValue() != gradeValue)) {
-            Fail(error, "unknown grade value " + f[5]);
+            Fail(error, "unknown grade value " + std::string(f[5]));
             return nullptr;
         }
     } else if (mode == Mode::Strict) {
-        Fail(error, "no grade table for grade value " + f[5]);
+        Fail(error, "no grade table for grade value " + std::string(f[5]));
         return nullptr;
     }
 
@@ -207,7 +209,7 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
     auto* rarities = Datas::TryGetDict<ItemRarityDictionary>();
     item->rarity = rarities ? rarities->Get(rarityId) : nullptr;
     if (!item->rarity && mode == Mode::Strict) {
-        Fail(error, "unknown rarity id " + f[6]);
+        Fail(error, "unknown rarity id " + std::string(f[6]));
         return nullptr;
     }
     if (!TextFields::ReadByte(f, 7, item->repairState, error, "repair state")) return nullptr;

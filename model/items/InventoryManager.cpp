@@ -191,6 +191,10 @@ void InventoryManager::KeepAside(const std::string& key, const std::vector<std::
 }
 
 void InventoryManager::Install(Lists&& lists) {
+    // The old item objects go away: no slot may keep referring to one. The set-up
+    // step rebuilds the slots from the new items.
+    if (UserManager* user = UserManager::Current())
+        if (HeroInventory* slots = user->Inventory()) slots->Clear();
     equipments = std::move(lists.equipments);
     stones = std::move(lists.stones);
     props = std::move(lists.props);
@@ -371,6 +375,10 @@ bool InventoryManager::RemoveItem(Item* item) {
     if (!RemoveFrom(equipments, item, removed) && !RemoveFrom(stones, item, removed) &&
         !RemoveFrom(shards, item, removed) && !RemoveFrom(props, item, removed))
         return false;
+    // A worn item that leaves must leave its slot too.
+    if (auto* equipment = dynamic_cast<Equipment*>(removed.get()))
+        if (UserManager* user = UserManager::Current())
+            if (HeroInventory* slots = user->Inventory()) slots->Forget(equipment);
     Pool()->AddItemToPool(std::move(removed));
     return true;
 }

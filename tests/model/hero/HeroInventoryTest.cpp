@@ -92,3 +92,20 @@ TEST_F(HeroInventoryTest, RebuildingPutsTheLaterOfTwoWornItemsInTheSlotAndTheEar
     EXPECT_EQ(first->Position(), 1);
     EXPECT_EQ(second->Position(), 2);
 }
+
+TEST_F(HeroInventoryTest, AWornItemThatLeavesTheInventoryLeavesItsSlot) {
+    Equipment* sword = Add(12);
+    ASSERT_TRUE(slots->ReplaceEquippedItem(sword));
+    ASSERT_TRUE(Inventory()->RemoveInventoryItem(sword));
+    EXPECT_EQ(slots->PrimaryWeapon(), nullptr);
+
+    Equipment* helm = Add(14);
+    ASSERT_TRUE(slots->ReplaceEquippedItem(helm));
+    const int helmId = helm->Id();
+    Inventory()->Load();  // the item objects are replaced
+    EXPECT_EQ(slots->Helm(), nullptr);
+    slots->LoadInventory();
+    ASSERT_NE(slots->Helm(), nullptr);
+    EXPECT_EQ(slots->Helm()->Id(), helmId);
+    EXPECT_EQ(slots->Helm()->Position(), 2);
+}
