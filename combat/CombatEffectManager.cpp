@@ -1,6 +1,7 @@
 #include "combat/CombatEffectManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 #include "combat/CombatParticipant.h"
@@ -160,3 +161,14 @@ bool CombatEffectManager::ContainEffectWithCondition(EffectActivateCondition con
 }
 
 void CombatEffectManager::BeginTurn() { ApplyEffect(EffectActivateCondition::Start_Turn); }
+
+int CombatEffectManager::ShortestDuration() const {
+    int shortest = std::numeric_limits<int>::max();
+    for (const CombatEffect* e : list_)
+        if (e->currentDuration < shortest) shortest = e->currentDuration;
+    return shortest;
+}
+
+void CombatEffectManager::SkipTicks(int k) {
+    for (CombatEffect* e : list_) e->currentDuration -= k;
+}

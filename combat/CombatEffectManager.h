@@ -44,6 +44,11 @@ public:
             if (dynamic_cast<const T*>(e->effect)) return true;
         return false;
     }
+    // The fewest ticks any running effect has left (a large number when none runs).
+    int ShortestDuration() const;
+    // Counts k ticks off every effect at once; only for k below ShortestDuration(), so
+    // no effect ends on the way.
+    void SkipTicks(int k);
     // A stun-family effect runs (the turn meter stands still).
     bool HasStun() const { return stunCount_ > 0; }
     void BeginTurn();

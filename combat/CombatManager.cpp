@@ -65,12 +65,6 @@ void CombatManager::SetParticipants(CombatParticipant* left, CombatParticipant* 
     }
 }
 
-bool CombatManager::CanAct(float stamina) {
-    // The integer part (towards zero) exceeds 80 exactly when the meter is at least 81;
-    // NaN never acts. Written as one comparison because it runs every tick.
-    return stamina >= STAMINA_BAR + 1.0f;
-}
-
 void CombatManager::SetTimeLimit(float limit) {
     combatTimeLimit = SaturatingConvert::Floor(limit / TICK_DELTA);
 }
@@ -150,7 +144,20 @@ int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
     right_ = rightParticipant.get();
     left_->Init();
     right_->Init();
-    while (!left_->IsDead() && !right_->IsDead() && combatTickTimer <= combatTimeLimit) RunTick(false);
+    while (!left_->IsDead() && !right_->IsDead() && combatTickTimer <= combatTimeLimit) {
+        // Ticks in which nobody can act and no effect ends change only clocks; they are
+        // run in one step (the timed fight, which runs every tick, gives the same fight).
+        int cap = combatTimeLimit - combatTickTimer + 1;
+        int idle = left_->IdleTicksAhead(cap);
+        if (idle > 0) idle = right_->IdleTicksAhead(idle);
+        if (idle > 0) {
+            left_->SkipIdleTicks(idle);
+            right_->SkipIdleTicks(idle);
+            combatTickTimer += idle;
+            continue;
+        }
+        RunTick(false);
+    }
     return right_->IsDead() ? ATTACKER_WIN : DEFENDER_WIN;
 }
 

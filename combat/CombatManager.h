@@ -28,7 +28,8 @@ public:
     static bool IS_SIMULATE;
 
     // The action check: the integer part of the turn meter (towards zero) exceeds 80.
-    static bool CanAct(float stamina);
+    // (The integer part exceeds 80 exactly when the meter is at least 81; NaN never acts.)
+    static bool CanAct(float stamina) { return stamina >= STAMINA_BAR + 1.0f; }
 
     // The manager of the scene, found on first use; null (and an error line) when none.
     static CombatManager* Instance();

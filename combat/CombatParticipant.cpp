@@ -32,24 +32,54 @@ void CombatParticipant::Init() {
     }
 }
 
-void CombatParticipant::UpdateTick() {
-    if (!effects.HasStun()) {
-        int as = data_Current.attackSpeed;
-        if (as != gainSpeed_) {
-            gainSpeed_ = as;
-            gain_ = static_cast<float>(as) / static_cast<float>(SaturatingConvert::WrapAdd(as, 12000)) * 3.0f + 1.0f;
+void CombatParticipant::RecomputeGain() {
+    int as = data_Current.attackSpeed;
+    gainSpeed_ = as;
+    gain_ = static_cast<float>(as) / static_cast<float>(SaturatingConvert::WrapAdd(as, 12000)) * 3.0f + 1.0f;
+}
+
+int CombatParticipant::IdleTicksAhead(int cap) {
+    aheadTicks_ = -1;
+    int k = effects.ShortestDuration() - 1;  // an effect with d ticks left ends in the d-th tick
+    if (k > cap) k = cap;
+    if (k <= 0 || effects.HasStun()) return k < 0 ? 0 : k;
+    if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
+    if (!(gain_ > 0.0f)) return 0;
+    // The turn meter moves by repeated 32-bit additions, so step it the same way.
+    float s = stamina;
+    for (int j = 1; j <= k; ++j) {
+        float next = s + gain_;
+        if (CombatManager::CanAct(next)) {
+            k = j - 1;
+            break;
         }
-        stamina += gain_;
+        s = next;
     }
-    skill_Active_Left.UpdateTick();
-    skill_Active_Right.UpdateTick();
-    skill_Trigger.UpdateTick();
-    effects.UpdateTick();
-    if (!CombatManager::IS_SIMULATE) {
-        VisualizeSkillCooldown();
-        VisualizeEffectDuration();
-        VisualizeStaminaBar();
+    aheadTicks_ = k;
+    aheadStamina_ = s;
+    return k;
+}
+
+void CombatParticipant::SkipIdleTicks(int k) {
+    if (!effects.HasStun()) {
+        if (k == aheadTicks_) {
+            stamina = aheadStamina_;
+        } else {
+            if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
+            for (int j = 0; j < k; ++j) stamina += gain_;
+        }
     }
+    aheadTicks_ = -1;
+    skill_Active_Left.ReduceCooldown(k);
+    skill_Active_Right.ReduceCooldown(k);
+    skill_Trigger.ReduceCooldown(k);
+    effects.SkipTicks(k);
+}
+
+void CombatParticipant::VisualizeTick() {
+    VisualizeSkillCooldown();
+    VisualizeEffectDuration();
+    VisualizeStaminaBar();
 }
 
 void CombatParticipant::BeginTurn() {

@@ -12,6 +12,7 @@
 #include "combat/CombatSkill_Active.h"
 #include "combat/CombatSkill_AutoCast.h"
 #include "combat/CombatSkill_Trigger.h"
+#include "combat/CombatManager.h"
 #include "combat/ICombatTextManager.h"
 #include "platform/scene/Component.h"
 
@@ -64,7 +65,24 @@ public:
     // Prepares a new fight: turn meter 0, current stats from the built ones, no effects,
     // no cooldowns, no last attack, text offset 0.
     void Init();
-    void UpdateTick();
+    // One tick of the participant's clocks: turn meter (held by a stun), cooldowns,
+    // effect durations. Inline: it runs twice per tick of every fight.
+    void UpdateTick() {
+        if (!effects.HasStun()) {
+            if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
+            stamina += gain_;
+        }
+        skill_Active_Left.UpdateTick();
+        skill_Active_Right.UpdateTick();
+        skill_Trigger.UpdateTick();
+        effects.UpdateTick();
+        if (!CombatManager::IS_SIMULATE) VisualizeTick();
+    }
+    // Simulation shortcut. The number of coming ticks (at most cap) in which this
+    // participant certainly neither acts nor sees an effect end; SkipIdleTicks(k) then
+    // does what k such ticks would do, bit for bit.
+    int IdleTicksAhead(int cap);
+    void SkipIdleTicks(int k);
     // The participant's turn: an action skill when one is ready, else the basic attack.
     void Attack();
     void BeginTurn();
@@ -97,9 +115,14 @@ public:
     void VisualizeSkill();
 
 private:
+    void RecomputeGain();
+    void VisualizeTick();
     void PlayAnimation(std::string_view state);
     bool missingAutocastLogged_ = false;
     // The stamina gain of the last attack speed seen; recomputed only when it changes.
     int gainSpeed_ = 0;
     float gain_ = 1.0f;
+    // The turn meter IdleTicksAhead reached after aheadTicks_ ticks, for SkipIdleTicks.
+    int aheadTicks_ = -1;
+    float aheadStamina_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "CombatFixture.h"
 #include "combat/CombatHelper.h"
+#include "combat/Effect_Stun.h"
 #include "combat/SaturatingConvert.h"
 #include "platform/Engine.h"
 
@@ -62,6 +63,12 @@ protected:
         cast.cooldown = 120;
         cast.effect = &shred;
         cast.duration = 80;
+        stun.codeId = "EF_STUN";
+        stun.stackType = EffectStackType::No_Stack;
+        stunCast.codeId = "SK_STUN";
+        stunCast.cooldown = 300;
+        stunCast.effect = &stun;
+        stunCast.duration = 30;
         counter.codeId = "SK_COUNTER";
         counter.skillName = "Counter";
         counter.cooldown = 60;
@@ -70,14 +77,15 @@ protected:
         Build();
     }
     void Build() {
-        left->data_Original = Fighter(2000, 3000, 100, 160);
+        left->data_Original = Fighter(1200, 3000, 100, 160);
         left->data_Original.physicalDefense = 60;
-        right->data_Original = Fighter(2200, 2500, 110, 150);
+        right->data_Original = Fighter(1300, 2500, 110, 150);
         right->data_Original.physicalDefense = 50;
         right->data_Original.blockPhysicalDamageChance = 1500;
         for (CombatParticipant* p : {left, right}) {
             Equip(*p, &basic, 3);
             p->skill_Active_Left.SetSkillData(&cast, 2);
+            p->skill_Active_Right.SetSkillData(&stunCast, 1);
             p->skill_Trigger.SetSkillData(&counter, 2);
         }
     }
@@ -87,6 +95,8 @@ protected:
     }
     ShredEffect shred;
     ApplyEffectSkill cast;
+    Effect_Stun stun;
+    ApplyEffectSkill stunCast;
     CounterTrigger counter;
 };
 
@@ -94,6 +104,7 @@ TEST_F(CombatReplayTest, SimulationRepeatsWithAnotherFightBetween) {
     FightRecord first = Record(manager->SimulateCombat(123456, 90));
     EXPECT_LT(first.ticks, 3601) << "the fixture fight should end by a death";
     EXPECT_GT(first.atk.at("count_skill_cast_SK_SHRED"), 0);
+    EXPECT_GT(first.def.at("count_skill_cast_SK_STUN"), 0);
     manager->SimulateCombat(777, 90);
     FightRecord other = Record(0);
     FightRecord second = Record(manager->SimulateCombat(123456, 90));
@@ -104,7 +115,7 @@ TEST_F(CombatReplayTest, SimulationRepeatsWithAnotherFightBetween) {
 
 TEST_F(CombatReplayTest, TimedReplayAgreesWithTheSimulation) {
     // No regeneration and an end well inside the limit: the two runs must match.
-    for (int seed : {1, 99, 2024}) {
+    for (int seed : {1, 99, 2024, -7, 31337}) {
         FightRecord sim = Record(manager->SimulateCombat(seed, 90));
         ASSERT_LT(sim.ticks, 3400);
         std::optional<bool> won;
