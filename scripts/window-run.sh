@@ -24,4 +24,13 @@ xvfb-run -a -s "-screen 0 720x1280x24" "$game" --profile "$work/windowed" --scri
 
 python3 scripts/check-png.py "$work/out.png" 405 720
 python3 scripts/check-png.py "$work/window.png" 405 720
+
+# Windowed: a new player's path (intro, class choice, hub, equipment) with its pictures.
+repo=$(pwd)
+mkdir -p "$work/player"
+(cd "$work/player" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/player/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/new-player.txt")
+for shot in intro class-choice hub equipment; do
+    python3 scripts/check-png.py "$work/player/$shot.png" 405 720
+done
 echo "window-run: ok"
