@@ -31,6 +31,12 @@ public:
     // (The integer part exceeds 80 exactly when the meter is at least 81; NaN never acts.)
     static bool CanAct(float stamina) { return stamina >= STAMINA_BAR + 1.0f; }
 
+    CombatManager() { EnsureResetHook(); }
+
+    // Registers the reset of the fight engine's process-wide state (IS_SIMULATE back to
+    // true, the found manager forgotten) for the next engine reset.
+    static void EnsureResetHook();
+
     // The manager of the scene, found on first use; null (and an error line) when none.
     static CombatManager* Instance();
 
@@ -81,7 +87,6 @@ private:
     // One tick of the loop; true when a participant acted.
     bool RunTick(bool timed);
     bool ParticipantsReady() const;
-    static void EnsureResetHook();
 
     Ref<CombatParticipant> leftParticipant;
     Ref<CombatParticipant> rightParticipant;

@@ -11,7 +11,10 @@
 #include "combat/SaturatingConvert.h"
 #include "platform/log/Log.h"
 
-CombatParticipant::CombatParticipant() { effects.owner = this; }
+CombatParticipant::CombatParticipant() {
+    effects.owner = this;
+    CombatManager::EnsureResetHook();
+}
 
 void CombatParticipant::Init() {
     stamina = 0;
