@@ -69,7 +69,9 @@ void QuestData::CreateQuest(Quest& quest, int heroLevel) {
 std::string QuestData::QuestName(const Quest& quest) const { return Str::Format(str_format, quest.MaximumValue()); }
 
 void QuestData::LogEvent(Quest& quest, const std::string&, int value) {
-    if (!track_key.empty()) quest.SetCurrentValue(quest.currentValue + value);
+    if (track_key.empty()) return;
+    const long long sum = static_cast<long long>(quest.currentValue) + value;
+    quest.SetCurrentValue(sum > 2147483647LL ? 2147483647 : (sum < 0 ? 0 : static_cast<int>(sum)));
 }
 
 int QuestData::GetCurrentValue(const Quest& quest) const { return quest.currentValue; }
