@@ -3,6 +3,7 @@
 // typical fight. Counts heap allocations per fight once warmed up (expected: none).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -18,6 +19,12 @@
 #include "model/data/skills/EffectData.h"
 #include "platform/EngineHooks.h"
 #include "platform/scene/GameObject.h"
+#include "model/data/skills/SkillDataDictionary.h"
+#include "core/data/DataError.h"
+
+#include <fstream>
+#include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -167,8 +174,83 @@ void RunFights(benchmark::State& state, int hp) {
 void BM_SimulateCombat_TimeLimit(benchmark::State& state) { RunFights(state, 1000000000); }
 void BM_SimulateCombat_Typical(benchmark::State& state) { RunFights(state, 1200); }
 
+// The same fights with the game's own skills on both sides: a warrior's loadout against a
+// monster's, read from the shipped catalogue.
+struct ShippedArena {
+    SkillDataDictionary* skills = nullptr;
+    CombatManager* manager = nullptr;
+    CombatParticipant* left = nullptr;
+    CombatParticipant* right = nullptr;
+    bool ok = false;
+
+    explicit ShippedArena(int hp) {
+        GameObject* root = GameObject::Create("Bench");
+        skills = root->AddComponent<SkillDataDictionary>();
+        std::ifstream in(std::string(GAME_DATA_DIR) + "/" + SkillDataDictionary::FILE);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        DataError error;
+        ok = skills->ReadData(SkillDataDictionary::FILE, nlohmann::json::parse(ss.str(), nullptr, false), error);
+        manager = root->AddComponent<CombatManager>();
+        left = GameObject::Create("L", root)->AddComponent<CombatParticipant>();
+        right = GameObject::Create("R", root)->AddComponent<CombatParticipant>();
+        manager->SetParticipants(left, right);
+        Build(*left, hp, 3000, 90, 140, {"SK_WAR_STRIKE", "SK_WAR_BASH", "SK_WAR_WARCRY", "SK_WAR_ADDITIONAL_SLASH"});
+        Build(*right, hp, 2600, 100, 130, {"SK_MON_DRAIN", "SK_MON_POISON", "SK_MON_HARDEN", "SK_MON_THORNS"});
+    }
+    void Build(CombatParticipant& p, int hp, int speed, int minDmg, int maxDmg, std::array<const char*, 4> codes) {
+        auto& d = p.data_Original;
+        d.level = 30;
+        d.hp = hp;
+        d.attackSpeed = speed;
+        d.minPhysicalDamage = minDmg;
+        d.maxPhysicalDamage = maxDmg;
+        d.attackRating = 1500;
+        d.evasion = 300;
+        d.physicalDefense = 80;
+        d.magicalDefense = 40;
+        d.criticalChance = 2500;
+        d.criticalDamage = 20;
+        d.blockPhysicalDamageChance = 1200;
+        d.reducePhysicalDamagePoint = 5;
+        p.skill_AutoCast.SetSkillData(skills->GetSkill(codes[0]), 5);
+        p.skill_Active_Left.SetSkillData(skills->GetSkill(codes[1]), 5);
+        p.skill_Active_Right.SetSkillData(skills->GetSkill(codes[2]), 5);
+        p.skill_Trigger.SetSkillData(skills->GetSkill(codes[3]), 5);
+    }
+};
+
+void RunShippedFights(benchmark::State& state, int hp) {
+    ShippedArena arena(hp);
+    if (!arena.ok) {
+        state.SkipWithError("the shipped skill catalogue did not load");
+        return;
+    }
+    int seed = 1;
+    for (int i = 0; i < 20; ++i) arena.manager->SimulateCombat(seed++, 60);  // warm-up
+    long long ticks = 0, fights = 0;
+    long long allocsBefore = g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(arena.manager->SimulateCombat(seed++, 60));
+        ticks += arena.manager->GetCombatTimeTick();
+        ++fights;
+    }
+    long long allocs = g_allocations.load() - allocsBefore;
+    state.SetItemsProcessed(fights);
+    state.counters["ticks_per_second"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+    state.counters["ticks_per_fight"] = fights ? static_cast<double>(ticks) / fights : 0;
+    state.counters["allocs_per_fight"] = fights ? static_cast<double>(allocs) / fights : 0;
+    EngineHooks::ResetAll();
+}
+
+void BM_SimulateCombat_ShippedSkills_TimeLimit(benchmark::State& state) { RunShippedFights(state, 1000000000); }
+void BM_SimulateCombat_ShippedSkills_Typical(benchmark::State& state) { RunShippedFights(state, 1200); }
+
 }  // namespace
+
 
 BENCHMARK(BM_SimulateCombat_TimeLimit);
 BENCHMARK(BM_SimulateCombat_Typical);
+BENCHMARK(BM_SimulateCombat_ShippedSkills_TimeLimit);
+BENCHMARK(BM_SimulateCombat_ShippedSkills_Typical);
 BENCHMARK_MAIN();
