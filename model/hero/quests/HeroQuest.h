@@ -22,6 +22,11 @@ public:
     // Slots 1 to 5; null for an empty slot or a number out of range.
     Quest* GetQuest(int slot) const;
     void SetQuest(int slot, std::unique_ptr<Quest> quest);
+    Quest* Quest_1() const { return slots[0].get(); }
+    Quest* Quest_2() const { return slots[1].get(); }
+    Quest* Quest_3() const { return slots[2].get(); }
+    Quest* Quest_4() const { return slots[3].get(); }
+    Quest* Quest_5() const { return slots[4].get(); }
 
     int StackRemaining() const { return stackRemaining; }
     void SetStackRemaining(int value) { stackRemaining = value; }
