@@ -5,12 +5,17 @@
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
 #include "model/data/MonsterDataDictionary.h"
+#include "model/data/chests/SpecialChestDictionary.h"
+#include "model/data/chests/TreasureChestData.h"
+#include "model/data/forge/ForgeItemDataDictionary.h"
+#include "model/data/skills/SkillDataDictionary.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
 #include "model/data/items/ItemProperty.h"
 #include "model/data/items/ItemRarity.h"
 #include "model/data/items/ItemType.h"
+#include "model/data/shop/ShopItemDataDictionary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
@@ -41,8 +46,13 @@ std::vector<Template> Templates() {
         TableTemplate<ItemDataDictionary>("Items"),
         TableTemplate<LevelDataDictionary>("Levels"),
         TableTemplate<HeroDataDictionary>("Heroes"),
+        TableTemplate<SkillDataDictionary>("Skills"),
         TableTemplate<MonsterDataDictionary>("Monsters"),
         TableTemplate<TipDataDictionary>("Tips"),
+        TableTemplate<TreasureChestDataDictionary>("Chests"),
+        TableTemplate<SpecialChestDictionary>("SpecialChests"),
+        TableTemplate<ShopItemDataDictionary>("Shop"),
+        TableTemplate<ForgeItemDataDictionary>("Forge"),
     };
 }
 
