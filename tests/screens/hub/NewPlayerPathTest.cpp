@@ -140,6 +140,12 @@ TEST_F(HubGame, ExperienceTextAndBarFollowTheHeroAndReadMaxAtTheTop) {
     stats->SetExp(150);
     EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Exp"), "25.00%");
     EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kInfo) + "/ExpBar"), 0.25f);
+    // A broken table with a zero threshold shows 0 instead of dividing by it.
+    table->exps[1] = 0;
+    stats->SetExpAbsolutely(0);
+    stats->SetExp(0);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kInfo) + "/Exp"), "0.00%");
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kInfo) + "/ExpBar"), 0.0f);
 
     const int top = GlobalConfiguration::Hero().MAX_LEVEL();
     stats->SetHeroLevel(top);
@@ -292,4 +298,18 @@ TEST_F(HubGame, FeedbackAndLinksOpenEncodedAddresses) {
     EXPECT_EQ(Device::LastOpenedURL(), "mailto:help@kestrivon.example?subject=Bug%20%26%20idea&body=a%3Db%3Fc");
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Rate Us"));
     EXPECT_EQ(Device::LastOpenedURL(), hub->storePageURL);
+}
+
+TEST_F(HubGame, ChangePopupPagesThroughTheBagItemsOfTheSlotsType) {
+    ReachHubWithClass();
+    for (int i = 0; i < 4; ++i) GiveEquipment("EQ_IRON_HELM", 1, 1, i + 1);
+    GiveEquipment("EQ_IRON_GREAVES");  // another type: never a helm candidate
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Helm"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/02");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate3/Property"), "+3");
+    ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/NavigationPage/Next"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "02/02");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Property"), "+4");
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Candidate2"));
 }
