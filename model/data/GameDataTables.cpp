@@ -5,6 +5,7 @@
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
 #include "model/data/MonsterDataDictionary.h"
+#include "model/data/achievements/AchievementDataDictionary.h"
 #include "model/data/chests/SpecialChestDictionary.h"
 #include "model/data/chests/TreasureChestData.h"
 #include "model/data/forge/ForgeItemDataDictionary.h"
@@ -16,6 +17,8 @@
 #include "model/data/items/ItemRarity.h"
 #include "model/data/items/ItemType.h"
 #include "model/data/shop/ShopItemDataDictionary.h"
+#include "model/data/maps/MapDataDictionary.h"
+#include "model/data/quests/QuestDataDictionary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
@@ -49,6 +52,9 @@ std::vector<Template> Templates() {
         TableTemplate<SkillDataDictionary>("Skills"),
         TableTemplate<MonsterDataDictionary>("Monsters"),
         TableTemplate<TipDataDictionary>("Tips"),
+        TableTemplate<MapDataDictionary>("Maps"),
+        TableTemplate<QuestDataDictionary>("Quests"),
+        TableTemplate<AchievementDataDictionary>("Achievements"),
         TableTemplate<TreasureChestDataDictionary>("Chests"),
         TableTemplate<SpecialChestDictionary>("SpecialChests"),
         TableTemplate<ShopItemDataDictionary>("Shop"),
