@@ -39,8 +39,12 @@ void SoonPopup(GameObject* root, const std::string& name, const std::string& tit
 }  // namespace
 
 void BuildComingSoonPanels(GameObject* panelRoot) {
+#ifndef HUB_HAS_PANEL_ADVENTURE
     SoonPanel<PanelAdventure>(panelRoot, "PanelAdventure", "Adventure", false);
+#endif
+#ifndef HUB_HAS_PANEL_INSTANCE
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
+#endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
     SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
     SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);

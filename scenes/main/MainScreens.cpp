@@ -1,6 +1,7 @@
 #include "scenes/main/MainScreens.h"
 
 #include "platform/scene/GameObject.h"
+#include "scenes/adventure/AdventureScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -9,8 +10,10 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPanelMain(roots.panels);
     BuildPanelEquipment(roots.panels);
     BuildComingSoonPanels(roots.panels);
+    BuildAdventurePanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
     BuildComingSoonPopups(roots.popups);
+    BuildAdventurePopups(roots);
 }

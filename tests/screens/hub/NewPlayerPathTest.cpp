@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "screens/hub/classes/PopupChooseClass.h"
 #include "screens/hub/equipment/PanelEquipment.h"
+#include "screens/hub/LaterScreens.h"
 #include "screens/hub/intro/PanelIntro.h"
 #include "screens/hub/main/PanelMain.h"
 
@@ -258,8 +259,12 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
         const char* message;
     };
     const Case cases[] = {
+#ifndef HUB_HAS_PANEL_ADVENTURE
         {"Buttons/Adventure", "UI/Panels/PanelAdventure", "Adventure: coming soon"},
+#endif
+#ifndef HUB_HAS_PANEL_INSTANCE
         {"Buttons/Instances", "UI/Panels/PanelInstance", "Instances: coming soon"},
+#endif
         {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
         {"Buttons/Shop", "UI/Panels/PanelShop", "Shop: coming soon"},
         {"Buttons/Alchemy", "UI/Panels/PanelAlchemy", "Alchemy: coming soon"},
