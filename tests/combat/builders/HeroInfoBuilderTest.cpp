@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
@@ -196,4 +198,46 @@ TEST_F(HeroInfoBuilderTest, RefreshReadsTheLiveHeroThroughTheSharedUtility) {
     EXPECT_EQ(builder->vitality(), 12) << "stale until recomputed";
     builder->FinalSetup();
     EXPECT_EQ(builder->vitality(), 13);
+}
+
+TEST_F(HeroInfoBuilderTest, AgreesWithTheFightBuilderExceptWhereAttributeBonusesCount) {
+    auto fight = [&](const HeroInventory& inv) {
+        HeroCombatInfoBuilder b;
+        b.SetHeroLevel(5);
+        b.SetHeroData(&cls);
+        b.SetHeroInventory(inv);
+        b.SetHeroAttributes(attributes);
+        b.FinalSetup();
+        return b;
+    };
+    auto same = [](const HeroInfoBuilder& d, const HeroCombatInfoBuilder& c) {
+        const int shown[] = {d.strength(), d.agility(), d.vitality(), d.dexterity(), d.intelligent(), d.hp(),
+                             d.minPhysicalDamage(), d.maxPhysicalDamage(), d.minMagicalDamage(),
+                             d.maxMagicalDamage(), d.attackSpeed(), d.attackRating(), d.physicalDefense(),
+                             d.magicalDefense(), d.evasion(), d.criticalChance(), d.criticalDamage(),
+                             d.meleeDamageReflectPoint(), d.rangeDamageReflectPoint(),
+                             d.blockPhysicalDamageChance(), d.blockMagicalDamageChance(),
+                             d.reducePhysicalDamagePoint(), d.reduceMagicalDamagePoint(), d.hpRecoveryPoint()};
+        const int fought[] = {c.strength(), c.agility(), c.vitality(), c.dexterity(), c.intelligent(), c.hp(),
+                              c.minPhysicalDamage(), c.maxPhysicalDamage(), c.minMagicalDamage(),
+                              c.maxMagicalDamage(), c.attackSpeed(), c.attackRating(), c.physicalDefense(),
+                              c.magicalDefense(), c.evasion(), c.criticalChance(), c.criticalDamage(),
+                              c.meleeDamageReflectPoint(), c.rangeDamageReflectPoint(),
+                              c.blockPhysicalDamageChance(), c.blockMagicalDamageChance(),
+                              c.reducePhysicalDamagePoint(), c.reduceMagicalDamagePoint(), c.hpRecoveryPoint()};
+        std::vector<int> differ;
+        for (int i = 0; i < 24; ++i)
+            if (shown[i] != fought[i]) differ.push_back(i);
+        return differ;
+    };
+    HeroInventory none;
+    EXPECT_EQ(same(Built(&none), fight(none)), std::vector<int>{}) << "no attribute bonus: every stat agrees";
+
+    const HeroInfoBuilder shown = Built(&inventory);
+    const HeroCombatInfoBuilder fought = fight(inventory);
+    EXPECT_EQ(shown.hp(), fought.hp()) << "hit points take the bonus in both";
+    EXPECT_EQ(shown.strength(), fought.strength());
+    EXPECT_EQ(shown.baseminPhysicalDamage - fought.baseminPhysicalDamage, 11) << "+11 strength, factor 1";
+    EXPECT_EQ(shown.basemaxPhysicalDamage - fought.basemaxPhysicalDamage, 22) << "+11 strength, factor 2";
+    EXPECT_GT(shown.attackSpeed(), fought.attackSpeed()) << "+1 agility from every-attribute";
 }
