@@ -13,6 +13,9 @@ public:
     bool isCritical = false;
     bool isHit = false;
     int hpDeal = 0;
+    // Which delivery this is: copies of one blow in flight share it, so a reaction that
+    // softens the attacker's last attack changes the blow being received.
+    unsigned delivery = 0;
 
     // Reads the current stat blocks of both fighters; draws hit, critical and block
     // rolls from the fight's generator in that order, each only when a rule asks for it.

@@ -27,6 +27,7 @@ void CombatParticipant::Init() {
     lastAttack = CombatAttack{};
     offset = 0;
     missingAutocastLogged_ = false;
+    deliveries_ = 0;
     if (!CombatManager::IS_SIMULATE) {
         VisualizeSkill();
         VisualizeSkillCooldown();
@@ -126,7 +127,8 @@ void CombatParticipant::StartingAutocast() {
 }
 
 void CombatParticipant::ProcAttack(const CombatAttack& atk) {
-    const CombatAttack a = atk;  // atk may be a participant's lastAttack that reactions overwrite
+    CombatAttack a = atk;  // atk may be a participant's lastAttack that reactions overwrite
+    a.delivery = ++deliveries_;
     lastAttack = a;
     if (!other) return;
     if (a.isHit) {
@@ -145,9 +147,12 @@ void CombatParticipant::ProcAttack(const CombatAttack& atk) {
 }
 
 void CombatParticipant::BeingAttack(const CombatAttack& atk) {
-    const CombatAttack a = atk;
+    CombatAttack a = atk;
     skill_Trigger.Trigger(*this, TriggerSkillCondition::Being_Attacked);
     effects.ApplyEffect(EffectActivateCondition::After_Attack_Landed);
+    // The attacker's last attack is this very blow unless a slash replaced it: what
+    // the reactions above did to it (a softened hit) is what lands.
+    if (other && atk.delivery != 0 && other->lastAttack.delivery == atk.delivery) a = other->lastAttack;
     if (other) {
         const std::string* typeKey = nullptr;
         switch (a.type) {

@@ -119,6 +119,7 @@ private:
     void VisualizeTick();
     void PlayAnimation(std::string_view state);
     bool missingAutocastLogged_ = false;
+    unsigned deliveries_ = 0;
     // The stamina gain of the last attack speed seen; recomputed only when it changes.
     int gainSpeed_ = 0;
     float gain_ = 1.0f;

@@ -108,6 +108,22 @@ TEST_F(TriggerSkillsTest, DamageReductionSoftensTheOpponentsLastAttack) {
     }
 }
 
+TEST_F(TriggerSkillsTest, DamageReductionSoftensTheBlowThatLands) {
+    Skill_Trigger_DamageReduction red;
+    Setup(red, TriggerSkillCondition::Being_Attacked);
+    red.baseDamageReduction = 25;
+    left->skill_Trigger.SetSkillData(&red, 1);
+    Fresh(1);
+    CombatAttack blow;
+    blow.type = DamageType::PHYSICAL;
+    blow.isHit = true;
+    blow.hpDeal = 100;
+    right->ProcAttack(blow);
+    // The softened hit is what the defender loses and what the attacker records.
+    EXPECT_EQ(left->data_Current.hp, 1000 - 75);
+    EXPECT_EQ(manager->GetValue(CombatSide::DEFENDER, CombatEvents::TOTAL_DAMAGE_ALL), 75);
+}
+
 TEST_F(TriggerSkillsTest, DamageReflectionReturnsAShareAndReportsNothingBelowOne) {
     Skill_Trigger_DamageReflection refl;
     Setup(refl, TriggerSkillCondition::Being_Attacked);
