@@ -1,0 +1,156 @@
+#include "screens/adventure/FightSteps.h"
+
+#include <string>
+
+#include "combat/CombatManager.h"
+#include "combat/CombatParticipant.h"
+#include "combat/builders/MonsterCombatInfoBuilder.h"
+#include "core/records/UserManager.h"
+#include "core/ui/UISystem.h"
+#include "model/data/HeroData.h"
+#include "model/data/MonsterData.h"
+#include "model/data/items/ItemPropertyEnum.h"
+#include "model/hero/HeroInventory.h"
+#include "model/hero/HeroStats.h"
+#include "model/hero/HeroStatsSkill.h"
+#include "model/hero/HeroWallet.h"
+#include "model/items/InventoryManager.h"
+#include "model/items/Item.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "screens/adventure/AdventureHeroBuilder.h"
+#include "screens/adventure/PopupCombat.h"
+#include "screens/adventure/PopupCombat_ExternalInfo.h"
+#include "screens/adventure/PopupCombat_ParticipantUI.h"
+#include "screens/adventure/PopupFighting.h"
+#include "screens/adventure/PopupFighting_ItemUI.h"
+#include "screens/adventure/PopupSelectEnemy.h"
+#include "screens/adventure/SeriesReward.h"
+#include "screens/hub/items/ItemDrawer.h"
+
+namespace {
+void SetActive(GameObject* o, bool active) {
+    if (o) o->SetActive(active);
+}
+
+int HeroBonus(uint16_t property) {
+    UserManager* user = UserManager::Current();
+    if (!user || !user->Stats()) return 0;
+    const int worn = user->Inventory() ? user->Inventory()->GetPropertyValue(property) : 0;
+    return worn + user->Stats()->Skills().GetPropertyValue(property);
+}
+}  // namespace
+
+bool FightSteps::PrepareFighters(AdventureHeroBuilder& hero, MonsterCombatInfoBuilder& monster,
+                                 const MonsterData& monsterData) {
+    UserManager* user = UserManager::Current();
+    CombatManager* combat = CombatManager::Instance();
+    if (!user || !user->Stats() || !combat || !combat->LeftParticipant() || !combat->RightParticipant()) {
+        Log::Error("A fight needs the hero and the fight scene");
+        return false;
+    }
+    HeroStats* stats = user->Stats();
+    hero.SetHeroLevel(stats->HeroLevel());
+    hero.SetHeroData(stats->GetHeroData());
+    hero.SetHeroInventory(user->Inventory());
+    hero.SetHeroSkills(&stats->Skills());
+    hero.SetHeroAttributes(&stats->Attributes());
+    hero.FinalSetup();
+    monster.SetData(monsterData);
+    hero.BindDataToCombatParticipant(*combat->LeftParticipant());
+    monster.BindDataToCombatParticipant(*combat->RightParticipant());
+    if (PopupCombat* view = UISystem::GetPopup<PopupCombat>()) {
+        if (PopupCombat_ParticipantUI* left = view->LeftSide()) {
+            const HeroData* cls = stats->GetHeroData();
+            left->SetIcon(cls ? cls->Icon() : std::string());
+            left->SetImage(cls ? cls->Image() : std::string());
+            left->SetLevel(stats->HeroLevel());
+        }
+        if (PopupCombat_ParticipantUI* right = view->RightSide()) {
+            right->SetIcon(monsterData.Icon());
+            right->SetImage(monsterData.Image());
+            right->SetLevel(monsterData.Level());
+        }
+    }
+    return true;
+}
+
+int FightSteps::DrawSeed() { return Random::Range(0, 2147483647); }
+
+void FightSteps::StartFight(const MonsterData& monsterData, float speed, int current, int max) {
+    CombatManager* combat = CombatManager::Instance();
+    if (!combat) return;
+    combat->LoadCombat(DrawSeed(), speed, 90.0f);
+    PopupCombat* view = UISystem::GetPopup<PopupCombat>();
+    if (!view) return;
+    view->UpdateAttackTimes(current, max);
+    if (PopupCombat_ExternalInfo* info = view->ExternalInfo()) {
+        info->SetName(monsterData.Name());
+        info->SetLevel(monsterData.Level());
+        info->SetIcon(monsterData.Icon());
+        info->SetCombatParcitipantInfo(combat->RightParticipant());
+    }
+}
+
+void FightSteps::AddWin(SeriesReward& reward, const MonsterData& m) {
+    const int expBonus = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT);
+    const int goldBonus = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT);
+    const int magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT);
+    reward.exp = SeriesReward::Add(reward.exp, SeriesReward::WithBonus(m.Exp(), expBonus));
+    reward.gold = SeriesReward::Add(reward.gold, SeriesReward::WithBonus(m.Gold(), goldBonus));
+    reward.gem = SeriesReward::Add(reward.gem, m.Gem());
+    reward.soul = SeriesReward::Add(reward.soul, 1);
+    const auto& chests = m.NormalTreasures();
+    if (chests.empty()) {
+        // A monster without chests has nothing to roll; the win still counts.
+        Log::Warning("Monster " + m.CodeId() + " has no treasure chest; no item rolled");
+        return;
+    }
+    const int pick = Random::Range(0, static_cast<int>(chests.size()));
+    reward.AddItem(FightItemRoll::Roll(chests[static_cast<size_t>(pick)], magicFind));
+}
+
+void FightSteps::CloseView(PopupFighting* root, GameObject* ownWin, GameObject* ownLose, bool won,
+                           bool showSelection) {
+    UISystem::TemporaryHidePanel(false);
+    if (showSelection)
+        if (PopupSelectEnemy* select = UISystem::GetPopup<PopupSelectEnemy>()) select->gameObject()->SetActive(true);
+    UISystem::ClosePopup<PopupCombat>();
+    if (root) {
+        SetActive(root->Object_Win(), won);
+        SetActive(root->Object_Lose(), !won);
+        root->SetShareObjectEnable(true);
+    }
+    SetActive(ownWin, won);
+    SetActive(ownLose, !won);
+}
+
+bool FightSteps::PayAndDraw(SeriesReward& reward, const std::vector<PopupFighting_ItemUI*>& cells) {
+    UserManager* user = UserManager::Current();
+    if (user && user->Stats()) user->Stats()->SetExp(user->Stats()->Exp() + static_cast<int64_t>(reward.exp));
+    if (user && user->Wallet()) {
+        HeroWallet* wallet = user->Wallet();
+        wallet->AddGold(reward.gold);
+        wallet->AddSoul(reward.soul);
+        wallet->AddGem(reward.gem);
+    }
+    ItemDrawer* drawer = ItemDrawer::Current();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        PopupFighting_ItemUI* cell = cells[i];
+        if (!cell) continue;
+        const bool shown = i < reward.items.size();
+        cell->gameObject()->SetActive(shown);
+        if (shown && drawer) drawer->DrawItemIconElement(reward.items[i].get(), *cell);
+    }
+    bool added = false;
+    InventoryManager* inventory = InventoryManager::Current();
+    for (auto& item : reward.items) {
+        if (!inventory) break;
+        if (inventory->AddItem(item))
+            added = true;
+        else
+            Log::Error("A reward item could not enter the inventory");
+    }
+    return added;
+}

@@ -1,0 +1,89 @@
+#include "screens/adventure/PopupCombat_ParticipantUI.h"
+
+#include "combat/CombatEffect.h"
+#include "combat/CombatSkill_Active.h"
+#include "combat/CombatSkill_AutoCast.h"
+#include "combat/CombatSkill_Trigger.h"
+#include "model/data/skills/EffectData.h"
+#include "model/data/skills/SkillData.h"
+#include "platform/text/TextFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/adventure/PopupCombat_ParticipantUI_EffectUI.h"
+#include "screens/adventure/PopupCombat_ParticipantUI_SkillUI.h"
+
+namespace {
+// A zero maximum shows an empty bar; the image clamps the rest to 0..1.
+float Share(float current, float maximum) { return maximum == 0.0f ? 0.0f : current / maximum; }
+
+template <class Slot>
+void Cooldown(PopupCombat_ParticipantUI_SkillUI* ui, const Slot& slot) {
+    if (ui && slot.HasSkill()) ui->UpdateProgress(slot.GetCooldownProgress());
+}
+
+template <class Slot>
+void Show(PopupCombat_ParticipantUI_SkillUI* ui, const Slot& slot) {
+    if (!ui) return;
+    if (slot.HasSkill()) {
+        ui->SetEnable(true);
+        ui->SetSkillIcon(slot.skillData->CombatIcon());
+    } else {
+        ui->SetEnable(false);
+    }
+}
+}  // namespace
+
+void PopupCombat_ParticipantUI::SetIcon(const std::string& sprite) {
+    if (image_participantIcon) image_participantIcon->SetSprite(sprite);
+}
+
+void PopupCombat_ParticipantUI::SetImage(const std::string& sprite) {
+    if (sr_participantImage) sr_participantImage->SetSprite(sprite);
+}
+
+void PopupCombat_ParticipantUI::SetLevel(int level) {
+    if (text_participantLevel) text_participantLevel->SetText(Str::Format("Lvl: {0}", level));
+}
+
+void PopupCombat_ParticipantUI::VisualizeHpBar(int currentHp, int maximumHp) {
+    if (image_hpBar) image_hpBar->SetFillAmount(Share(static_cast<float>(currentHp), static_cast<float>(maximumHp)));
+}
+
+void PopupCombat_ParticipantUI::VisualizeStaminaBar(float currentStamina, float maximumStamina) {
+    if (image_staminaBar) image_staminaBar->SetFillAmount(Share(currentStamina, maximumStamina));
+}
+
+void PopupCombat_ParticipantUI::VisualizeEffectDuration(const std::vector<CombatEffect*>& combatEffects) {
+    for (size_t i = 0; i < uiEffects.size(); ++i) {
+        PopupCombat_ParticipantUI_EffectUI* cell = uiEffects[i];
+        if (!cell) continue;
+        if (i < combatEffects.size() && combatEffects[i]) {
+            const CombatEffect* effect = combatEffects[i];
+            cell->SetEnable(true);
+            cell->SetEffectIcon(effect->effect ? effect->effect->CombatIcon() : std::string());
+            cell->SetStack(effect->stackCount);
+            cell->UpdateProgress(effect->GetDurationProgress());
+        } else {
+            cell->SetEnable(false);
+        }
+    }
+}
+
+void PopupCombat_ParticipantUI::VisualizeSkillCooldown(const CombatSkill_AutoCast& autocast,
+                                                       const CombatSkill_Active& activeLeft,
+                                                       const CombatSkill_Active& activeRight,
+                                                       const CombatSkill_Trigger& trigger) {
+    Cooldown(uiSkill_autoCast, autocast);
+    Cooldown(uiSkill_activeLeft, activeLeft);
+    Cooldown(uiSkill_activeRight, activeRight);
+    Cooldown(uiSkill_trigger, trigger);
+}
+
+void PopupCombat_ParticipantUI::VisualizeSkill(const CombatSkill_AutoCast& autocast, const CombatSkill_Active& activeLeft,
+                                               const CombatSkill_Active& activeRight,
+                                               const CombatSkill_Trigger& trigger) {
+    Show(uiSkill_autoCast, autocast);
+    Show(uiSkill_activeLeft, activeLeft);
+    Show(uiSkill_activeRight, activeRight);
+    Show(uiSkill_trigger, trigger);
+}
