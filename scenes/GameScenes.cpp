@@ -10,6 +10,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/GameUtilities.h"
 #include "scenes/SystemTemplates.h"
 #include "scenes/main/MainScreens.h"
 #include "scenes/ui/UISceneParts.h"
@@ -63,6 +64,7 @@ void BuildMainScene() {
 }  // namespace
 
 void RegisterGameScenes() {
+    RegisterGameUtilities();
     Scenes::Register(GameScenes::kStartupScene, BuildStartupScene);
     Scenes::Register(GameScenes::kMainScene, BuildMainScene);
 }
