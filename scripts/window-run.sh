@@ -33,4 +33,12 @@ mkdir -p "$work/player"
 for shot in intro class-choice hub equipment; do
     python3 scripts/check-png.py "$work/player/$shot.png" 405 720
 done
+# Windowed: from the hub to a finished adventure fight, shot during the fight and on
+# the reward.
+mkdir -p "$work/fight"
+(cd "$work/fight" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/fight/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/adventure-fight.txt")
+for shot in fight reward; do
+    python3 scripts/check-png.py "$work/fight/$shot.png" 405 720
+done
 echo "window-run: ok"
