@@ -59,6 +59,8 @@ public:
     void Authenticate(OnNetworkMsgCallback callback);
     // GET "vexa/get_server_time" → NetworkMsg_GetServerTime (time as text).
     void GetServerTime(OnNetworkMsgCallback callback);
+    // GET "ksv/get_game_version_numb" → NetworkMsg_GetGameVersionNumb (version_numb).
+    void GetGameVersionNumb(OnNetworkMsgCallback callback);
 
 private:
     VexaManager();

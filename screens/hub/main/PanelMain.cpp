@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/ui/UISystem.h"
+#include "online/VersionChecking.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroTracking.h"
@@ -51,6 +52,7 @@ void PanelMain::OnPostOpen() {
             tracking->SetValue(HeroTracking::TK_EQ_MASTERWORK, worn->CountEquipmentWithRarity(6), true);
         }
     }
+    if (VersionChecking* versionCheck = VersionChecking::Get()) versionCheck->ForceCheck();
 }
 
 void PanelMain::OnClick_OpenPanelAdventure() { UISystem::OpenPanel<PanelAdventure>(); }

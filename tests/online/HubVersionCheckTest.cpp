@@ -1,0 +1,70 @@
+// The version check as the player meets it: the hub asks when it opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/config/GlobalConfiguration.h"
+#include "core/records/UserManager.h"
+#include "model/hero/HeroWallet.h"
+#include "platform/device/Device.h"
+#include "platform/store/KeyValueStore.h"
+#include "screens/hub/HubFixture.h"
+#include "server/FramePump.h"
+#include "server/LoopbackServer.h"
+
+namespace {
+
+const char* kPath = "/ksv/get_game_version_numb";
+
+class HubVersionCheck : public hubtest::HubGame {
+protected:
+    void SetUp() override {
+        setenv("KESTRIVON_SERVER_URL", server.Url().c_str(), 1);
+        Device::SetOpenUrlEnabled(false);
+        hubtest::HubGame::SetUp();
+    }
+    void TearDown() override {
+        hubtest::HubGame::TearDown();
+        unsetenv("KESTRIVON_SERVER_URL");
+    }
+    // Frames (with real waits for the socket) until the text shows.
+    bool WaitForReplyText(const std::string& text) {
+        return PumpFramesUntil([&] {
+            TestDriver::Frame(hubtest::kStep);
+            return TestDriver::FindByText(text) != nullptr;
+        });
+    }
+    LoopbackServer server;
+};
+
+TEST_F(HubVersionCheck, OpeningTheHubFindsANewerVersionAndUpdateSavesBeforeQuitting) {
+    const int client = GlobalConfiguration::Version().VERSION_NUMBER();
+    server.Route(kPath, LoopbackRoute::Reply(200, R"({"state":1,"msg":")" + std::to_string(client + 1) + R"("})"));
+    ReachHubWithClass();
+    ASSERT_TRUE(WaitForReplyText("Game Update"));
+    EXPECT_EQ(server.RequestCount(kPath), 1u);
+
+    // Money earned since the last save must be on disk when the game stops.
+    HubRecords::Wallet()->SetGold(4321);
+    std::string storedAtQuit;
+    Device::SetQuitHandler([&] { storedAtQuit = KeyValueStore::GetString(UserManager::KEY_USER); });
+    ASSERT_TRUE(TestDriver::Click("Update")) << TestDriver::LastError();
+    EXPECT_TRUE(Device::WasQuitRequested());
+    EXPECT_EQ(Device::LastOpenedURL(), GlobalConfiguration::Version().GetStoreLink());
+    EXPECT_EQ(storedAtQuit, HubRecords::User()->Text(UserManager::KEY_USER));
+    EXPECT_EQ(storedAtQuit.rfind("4321,", 0), 0u) << storedAtQuit;
+}
+
+TEST_F(HubVersionCheck, ReturningToTheHubSoonAfterDoesNotAskAgain) {
+    const int client = GlobalConfiguration::Version().VERSION_NUMBER();
+    server.Route(kPath, LoopbackRoute::Reply(200, R"({"state":1,"msg":")" + std::to_string(client) + R"("})"));
+    ReachHubWithClass();
+    ASSERT_TRUE(PumpFramesUntil([&] { return server.RequestCount(kPath) == 1; }));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment")) << TestDriver::LastError();
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/ShareContent/Hub")) << TestDriver::LastError();
+    PumpFrames(20);
+    EXPECT_EQ(server.RequestCount(kPath), 1u);
+    EXPECT_EQ(TestDriver::FindByText("Game Update"), nullptr);
+}
+
+}  // namespace
