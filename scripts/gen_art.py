@@ -234,6 +234,78 @@ def main():
         c.save(name)
         count += 1
 
+    # The fight: monsters, map cards and backgrounds, skill and effect icons, bars.
+    for i, mon in enumerate(rows("Monsters.json")):
+        hue = ((60 + 37 * i) % 200 + 40, (120 + 53 * i) % 180 + 40, (90 + 71 * i) % 160 + 50)
+        label = initials(mon.get("name", "?"))
+        icon = Canvas(64, 64)
+        icon.circle(32, 32, 29, hue + (255,))
+        icon.text(label, 32, 32, 3, (255, 255, 255, 255))
+        icon.save(mon["icon"])
+        pic = Canvas(256, 256)
+        pic.circle(128, 150, 90, hue + (255,))
+        pic.circle(128, 150, 70, tuple(min(255, v + 40) for v in hue) + (255,))
+        for ex in (95, 161):
+            pic.circle(ex, 120, 14, (255, 255, 255, 255))
+            pic.circle(ex, 122, 6, (20, 20, 20, 255))
+        pic.text(label, 128, 200, 5, (255, 255, 255, 255))
+        pic.save(mon["image"])
+        count += 2
+
+    for table in ("Maps.json", "Instances.json"):
+        for i, m in enumerate(rows(table)):
+            top = ((40 + 29 * i) % 120 + 30, (90 + 41 * i) % 140 + 40, (60 + 23 * i) % 120 + 40)
+            bottom = tuple(v // 3 for v in top)
+            mini = Canvas(240, 175)
+            mini.gradient(top, bottom)
+            mini.text(initials(m.get("name", "?")), 120, 88, 6, (255, 255, 255, 220))
+            mini.frame(3, (255, 255, 255, 140))
+            mini.save(m["miniImg"])
+            bg = Canvas(180, 320)
+            bg.gradient(top, bottom)
+            bg.rect(0, 230, 180, 320, tuple(v // 2 for v in bottom) + (255,))
+            bg.save(m["background"])
+            count += 2
+
+    catalogue = {}
+    path = os.path.join(DATA, "Skills.json")
+    if os.path.exists(path):
+        with open(path) as f:
+            catalogue = json.load(f)
+    for i, sk in enumerate(catalogue.get("skills", [])):
+        col = ((150 + 31 * i) % 200 + 40, (70 + 47 * i) % 180 + 40, (200 + 19 * i) % 180 + 50)
+        for key in ("icon", "combatIcon"):
+            if not sk.get(key):
+                continue
+            c = Canvas(64, 64)
+            c.rect(4, 4, 60, 60, col + (255,))
+            c.diamond(32, 32, 20, tuple(min(255, v + 50) for v in col) + (255,))
+            c.text(initials(sk.get("skillName", "?")), 32, 32, 2, (255, 255, 255, 255))
+            c.save(sk[key])
+            count += 1
+    for i, ef in enumerate(catalogue.get("effects", [])):
+        col = (200, 80, 60) if i % 2 else (70, 160, 220)
+        for key in ("icon", "combatIcon"):
+            if not ef.get(key):
+                continue
+            c = Canvas(48, 48)
+            c.circle(24, 24, 22, col + (255,))
+            c.text(initials(ef.get("effectName", "?")), 24, 24, 2, (255, 255, 255, 255))
+            c.save(ef[key])
+            count += 1
+    for st in catalogue.get("skillTypes", []):
+        for key in ("borderIconUI", "borderIconCombat"):
+            if st.get(key):
+                c = Canvas(64, 64)
+                c.frame(5, (230, 200, 120, 255))
+                c.save(st[key])
+                count += 1
+    exp = Canvas(48, 48)
+    exp.diamond(24, 24, 21, (90, 200, 110, 255))
+    exp.text("XP", 24, 24, 2, (255, 255, 255, 255))
+    exp.save("icon_exp")
+    count += 1
+
     logo = Canvas(560, 160)
     logo.rect(0, 30, 560, 130, (40, 30, 80, 230))
     logo.frame(4, (230, 190, 80, 255))
