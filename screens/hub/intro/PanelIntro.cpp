@@ -4,6 +4,7 @@
 #include "core/sound/SoundBG.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UISystem.h"
+#include "legacy/migration/DataConversionManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -58,7 +59,9 @@ Routine PanelIntro::IntroRoutine() {
 
     if (loadingText) loadingText->SetText("Tap to continue...");
     UISystem::EnableUIInteractive(true);
-    // The first-generation save conversion runs here once that layer exists.
+    // Synchronous, so it has finished before the player can tap.
+    DataConversionManager conversion;
+    if (conversion.NeedConversion()) conversion.DoConvert();
 }
 
 Routine PanelIntro::FlashText() {

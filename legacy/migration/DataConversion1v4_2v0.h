@@ -1,0 +1,29 @@
+#pragma once
+// Converts a first-generation save (the profile under "__LOCAL__", version 1.4) into
+// the current records held by the user and inventory managers, then marks the store
+// as version 2.0.0. The profile text itself stays in the store.
+#include <string>
+
+#include "legacy/migration/DataConversionUnit.h"
+#include "legacy/profile/ItemData_Old.h"
+
+class Equipment;
+
+class DataConversion1v4_2v0 : public DataConversionUnit {
+public:
+    const std::string previous_key = "__LOCAL__";
+    const std::string version_key = "__VERSION__";
+    const std::string version_value = "__VERSION_VAL__";
+    const int version_value_match = 2;
+
+    // A profile is stored and the version number (0 when absent) is below 2.
+    bool IsNeededConversion() override;
+    // A profile text that does not read is logged and left alone: nothing changes.
+    void DoConvert() override;
+
+    // False when the first-generation template id names no equipment definition.
+    bool ConvertEquipment(const ItemEquipmentData& oldE, Equipment& newE);
+    // One of the three stone ids of a rarity (1 to 3) in the band of the hero level
+    // (below 30, 30 to 59, 60 and above); 0 for any other rarity.
+    static int GetStoneId(int heroLevel, int rarity);
+};

@@ -1,0 +1,177 @@
+// The first-generation save conversion as a returning player meets it: the intro
+// converts the stored profile once, and the hub then asks for a class.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/records/UserManager.h"
+#include "legacy/migration/DataConversion1v4_2v0.h"
+#include "legacy/migration/DataConversionManager.h"
+#include "legacy/profile/LocalUserProfile.h"
+#include "model/hero/HeroProgress.h"
+#include "model/hero/HeroStats.h"
+#include "model/hero/HeroTracking.h"
+#include "model/hero/HeroWallet.h"
+#include "model/items/InventoryManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "screens/hub/HubFixture.h"
+
+namespace {
+
+const char* kChoose = "UI/Popups/PopupChooseClass";
+
+std::string Equip(int templateId, const std::string& basePs, const std::string& extraPs = "[]") {
+    return R"({"templateId":)" + std::to_string(templateId) + R"(,"ilevel":4,"iGrade":2,"isLocked":true,"basePs":)" +
+           basePs + R"(,"enchantP":{"propertyId":3,"value":9},"extraPs":)" + extraPs + "}";
+}
+
+// Level 12 with money, monster level 7, two worn items, an empty head slot, three
+// bag items (one without base properties, one of an unknown template) and materials.
+std::string Profile(int level = 12, int unlock = 7) {
+    const std::string prop = R"([{"propertyId":1,"value":5}])";
+    const std::string three = R"([{"propertyId":1,"value":1},{"propertyId":2,"value":2},{"propertyId":4,"value":3}])";
+    return R"({"name":"Old","level":)" + std::to_string(level) + R"(,"exp":345,"gold":1000,"gem":50,"unlock":)" +
+           std::to_string(unlock) + R"(,"heroInventory":{"head":)" + Equip(1005, "[]") + R"(,"armor":null,"shield":null,)" +
+           R"("amulet":)" + Equip(1002, prop, three) + R"(,"leftRing":null,"rightRing":null,"weapon":)" +
+           Equip(1001, prop) + R"(,"charm":null,"equipItems":[)" + Equip(1003, "[]") + "," + Equip(9999, prop) + "," +
+           Equip(1004, prop) + R"(],"miscItems":[{"templateId":1002,"ilevel":1,"iGrade":1,"isLocked":false,"quantity":10},)" +
+           R"({"templateId":1030,"ilevel":1,"iGrade":1,"isLocked":false,"quantity":4}]}})";
+}
+
+class SaveConversion : public hubtest::HubGame {
+protected:
+    std::vector<Equipment*> Bag() const {
+        std::vector<Equipment*> items;
+        HubRecords::Inventory()->FetchListItems(items);
+        return items;
+    }
+    int LogContaining(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : logs) n += l.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain) {
+    KeyValueStore::SetString("__LOCAL__", Profile());
+    ReachHub();
+
+    HeroStats* stats = HubRecords::Stats();
+    EXPECT_EQ(stats->HeroLevel(), 12);
+    EXPECT_EQ(stats->Exp(), 345);
+    EXPECT_FALSE(stats->IsSelectClass());
+    EXPECT_TRUE(TestDriver::IsShown(kChoose));
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), 1000);
+    EXPECT_EQ(HubRecords::Wallet()->Gem(), 50);
+    EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 7);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), 12);
+
+    // Worn items first, locked, in slot order (amulet before weapon), then the bag in
+    // its order; the empty head slot and the unknown template are not carried over.
+    std::vector<int> ids;
+    std::vector<bool> locked;
+    for (Equipment* e : Bag()) {
+        ids.push_back(e->Data() ? e->Data()->Id() : -1);
+        locked.push_back(e->IsLocked());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1002, 1001, 1003, 1004}));
+    EXPECT_EQ(locked, (std::vector<bool>{true, true, false, false}));
+    Equipment* amulet = Bag()[0];
+    EXPECT_EQ(amulet->Level(), 4);
+    ASSERT_NE(amulet->Grade(), nullptr);
+    EXPECT_EQ(amulet->Grade()->GradeValue(), 2);
+    ASSERT_EQ(amulet->BaseProperties().size(), 1u);
+    EXPECT_EQ(amulet->BaseProperties()[0].Value(), 5);
+    EXPECT_EQ(amulet->ExtraProperties().size(), 3u);
+    EXPECT_TRUE(amulet->EnchantProperties().empty());
+    EXPECT_TRUE(Bag()[2]->BaseProperties().empty());
+    EXPECT_GE(LogCount("False 9999"), 1);
+    EXPECT_GE(LogCount("True 1002"), 1);
+
+    // Marked done, with the converted records already in storage; the profile stays.
+    EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_HERO), HubRecords::User()->Text(UserManager::KEY_HERO));
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_EQUIP),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_EQUIP));
+    EXPECT_FALSE(KeyValueStore::GetString("__LOCAL__").empty());
+
+    DataConversionManager again;
+    EXPECT_FALSE(again.NeedConversion());
+    again.DoConvert();
+    EXPECT_EQ(Bag().size(), 4u);
+}
+
+TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKeepsTheLoadedOne) {
+    KeyValueStore::SetString("__LOCAL__", Profile(500, 0));
+    ReachHub();
+    EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), 1);
+    EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+}
+
+TEST_F(SaveConversion, ABrokenProfileIsLoggedAndLeftAlone) {
+    const std::string broken = R"({"name":"Old","level":"twelve","heroInventory":{)";
+    for (const std::string& text : {broken, std::string(R"({"level":"twelve"})"), std::string("[1,2]")}) {
+        SCOPED_TRACE(text);
+        KeyValueStore::SetString("__LOCAL__", text);
+        logs.clear();
+        DataConversionManager conversion;
+        ASSERT_TRUE(conversion.NeedConversion());
+        conversion.DoConvert();
+        EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
+        EXPECT_FALSE(KeyValueStore::HasKey("__VERSION__"));
+        EXPECT_FALSE(KeyValueStore::HasKey("__VERSION_VAL__"));
+        EXPECT_EQ(KeyValueStore::GetString("__LOCAL__"), text);
+    }
+    // The game goes on: the intro still lets the player into the hub.
+    ReachHub();
+    EXPECT_TRUE(TestDriver::IsShown(kChoose));
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), 0);
+}
+
+}  // namespace
+
+// Without the game: only the store decides whether a conversion is pending.
+TEST(SaveConversionNeed, NoProfileOrADoneVersionMeansNothingToDo) {
+    struct Case {
+        const char* name;
+        const char* profile;  // null: no key
+        int version;          // < 0: no key
+        bool needed;
+    };
+    const Case cases[] = {
+        {"no profile", nullptr, -1, false}, {"empty profile", "", -1, false}, {"no version", "{}", -1, true},
+        {"version 1", "{}", 1, true},       {"version 2", "{}", 2, false},     {"version 3", "{}", 3, false},
+        {"negative", "{}", -5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyValueStore::DeleteAll();
+        if (c.profile) KeyValueStore::SetString("__LOCAL__", c.profile);
+        if (c.version >= 0 || c.version == -5) KeyValueStore::SetInt("__VERSION_VAL__", c.version);
+        DataConversionManager conversion;
+        EXPECT_EQ(conversion.NeedConversion(), c.needed);
+        if (!c.needed) {
+            conversion.DoConvert();
+            EXPECT_FALSE(KeyValueStore::HasKey("__VERSION__"));
+        }
+    }
+}
+
+TEST(SaveConversionStones, IdsFollowTheRarityAndTheLevelBand) {
+    struct Case {
+        int level, rarity, first;
+    };
+    const Case cases[] = {{1, 1, 1001}, {29, 2, 1004}, {30, 3, 1016}, {59, 1, 1010}, {60, 2, 1022}, {200, 3, 1025}};
+    for (const Case& c : cases) {
+        for (int draw = 0; draw < 30; ++draw) {
+            const int id = DataConversion1v4_2v0::GetStoneId(c.level, c.rarity);
+            EXPECT_GE(id, c.first) << c.level << "/" << c.rarity;
+            EXPECT_LE(id, c.first + 2) << c.level << "/" << c.rarity;
+        }
+    }
+    EXPECT_EQ(DataConversion1v4_2v0::GetStoneId(10, 4), 0);
+}
