@@ -4,6 +4,8 @@
 
 #include "combat/CombatManager.h"
 #include "combat/CombatParticipant.h"
+#include "combat/SaturatingConvert.h"
+#include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
 #include "core/records/UserManager.h"
 #include "core/ui/UISystem.h"
@@ -14,19 +16,19 @@
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroStatsSkill.h"
 #include "model/hero/HeroWallet.h"
+#include "model/items/FightingReward.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/Item.h"
+#include "model/items/ItemGenerator.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
-#include "screens/adventure/AdventureHeroBuilder.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupCombat_ExternalInfo.h"
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
 #include "screens/adventure/PopupFighting.h"
 #include "screens/adventure/PopupFighting_ItemUI.h"
 #include "screens/adventure/PopupSelectEnemy.h"
-#include "screens/adventure/SeriesReward.h"
 #include "screens/hub/items/ItemDrawer.h"
 
 namespace {
@@ -42,20 +44,20 @@ int HeroBonus(uint16_t property) {
 }
 }  // namespace
 
-bool FightSteps::PrepareFighters(AdventureHeroBuilder& hero, MonsterCombatInfoBuilder& monster,
+bool FightSteps::PrepareFighters(HeroCombatInfoBuilder& hero, MonsterCombatInfoBuilder& monster,
                                  const MonsterData& monsterData) {
     UserManager* user = UserManager::Current();
     CombatManager* combat = CombatManager::Instance();
-    if (!user || !user->Stats() || !combat || !combat->LeftParticipant() || !combat->RightParticipant()) {
+    if (!user || !user->Stats() || !user->Inventory() || !combat || !combat->LeftParticipant() || !combat->RightParticipant()) {
         Log::Error("A fight needs the hero and the fight scene");
         return false;
     }
     HeroStats* stats = user->Stats();
     hero.SetHeroLevel(stats->HeroLevel());
     hero.SetHeroData(stats->GetHeroData());
-    hero.SetHeroInventory(user->Inventory());
-    hero.SetHeroSkills(&stats->Skills());
-    hero.SetHeroAttributes(&stats->Attributes());
+    hero.SetHeroInventory(*user->Inventory());
+    hero.SetHeroSkills(stats->Skills());
+    hero.SetHeroAttributes(stats->Attributes());
     hero.FinalSetup();
     monster.SetData(monsterData);
     hero.BindDataToCombatParticipant(*combat->LeftParticipant());
@@ -93,14 +95,24 @@ void FightSteps::StartFight(const MonsterData& monsterData, float speed, int cur
     }
 }
 
-void FightSteps::AddWin(SeriesReward& reward, const MonsterData& m) {
+int32_t FightSteps::WithBonus(int32_t value, int32_t bonusThousandths) {
+    const uint32_t factor = 1000u + static_cast<uint32_t>(bonusThousandths);
+    const int32_t product = static_cast<int32_t>(static_cast<uint32_t>(value) * factor);
+    return SaturatingConvert::Trunc(static_cast<float>(product) * 0.001f);
+}
+
+int32_t FightSteps::Add(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+void FightSteps::AddWin(FightingReward& reward, const MonsterData& m) {
     const int expBonus = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT);
     const int goldBonus = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT);
     const int magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT);
-    reward.exp = SeriesReward::Add(reward.exp, SeriesReward::WithBonus(m.Exp(), expBonus));
-    reward.gold = SeriesReward::Add(reward.gold, SeriesReward::WithBonus(m.Gold(), goldBonus));
-    reward.gem = SeriesReward::Add(reward.gem, m.Gem());
-    reward.soul = SeriesReward::Add(reward.soul, 1);
+    reward.exp = Add(reward.exp, WithBonus(m.Exp(), expBonus));
+    reward.gold = Add(reward.gold, WithBonus(m.Gold(), goldBonus));
+    reward.gem = Add(reward.gem, m.Gem());
+    reward.soul = Add(reward.soul, 1);
     const auto& chests = m.NormalTreasures();
     if (chests.empty()) {
         // A monster without chests has nothing to roll; the win still counts.
@@ -108,7 +120,8 @@ void FightSteps::AddWin(SeriesReward& reward, const MonsterData& m) {
         return;
     }
     const int pick = Random::Range(0, static_cast<int>(chests.size()));
-    reward.AddItem(FightItemRoll::Roll(chests[static_cast<size_t>(pick)], magicFind));
+    if (ItemGenerator* generator = ItemGenerator::Get())
+        reward.AddItem(generator->GenerateItemFromTreasureChest(chests[static_cast<size_t>(pick)], magicFind));
 }
 
 void FightSteps::CloseView(PopupFighting* root, GameObject* ownWin, GameObject* ownLose, bool won,
@@ -126,7 +139,7 @@ void FightSteps::CloseView(PopupFighting* root, GameObject* ownWin, GameObject* 
     SetActive(ownLose, !won);
 }
 
-bool FightSteps::PayAndDraw(SeriesReward& reward, const std::vector<PopupFighting_ItemUI*>& cells) {
+bool FightSteps::PayAndDraw(FightingReward& reward, const std::vector<PopupFighting_ItemUI*>& cells) {
     UserManager* user = UserManager::Current();
     if (user && user->Stats()) user->Stats()->SetExp(user->Stats()->Exp() + static_cast<int64_t>(reward.exp));
     if (user && user->Wallet()) {

@@ -34,7 +34,7 @@ void SetText(Text* t, int value) {
 }  // namespace
 
 void PopupFighting_Adventure::Init() {
-    hero = AdventureHeroBuilder();
+    hero = HeroCombatInfoBuilder();
     monster = MonsterCombatInfoBuilder();
     reward.ClearRewards();
 }

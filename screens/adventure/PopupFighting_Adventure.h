@@ -4,10 +4,11 @@
 // adventure progress rises; a loss anywhere drops what the series gathered.
 #include <vector>
 
+#include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
+#include "model/items/FightingReward.h"
+#include "model/items/Item.h"  // the reward destroys its items inline
 #include "platform/scene/Component.h"
-#include "screens/adventure/AdventureHeroBuilder.h"
-#include "screens/adventure/SeriesReward.h"
 
 class GameObject;
 class MonsterData;
@@ -17,9 +18,9 @@ class Text;
 
 class PopupFighting_Adventure : public Component {
 public:
-    AdventureHeroBuilder hero;
+    HeroCombatInfoBuilder hero;
     MonsterCombatInfoBuilder monster;
-    SeriesReward reward;
+    FightingReward reward;
     PopupFighting* root = nullptr;
     GameObject* object_win = nullptr;
     GameObject* object_lose = nullptr;

@@ -30,7 +30,7 @@ void SetText(Text* t, int value) {
 void PopupFighting_Instance::Init() {
     reward.ClearRewards();
     monsters.clear();
-    hero = AdventureHeroBuilder();
+    hero = HeroCombatInfoBuilder();
     monster = MonsterCombatInfoBuilder();
 }
 
@@ -93,7 +93,7 @@ void PopupFighting_Instance::OnCombatFinish(bool isWin) {
         SetupFight();
         return;
     }
-    reward.gem = SeriesReward::Add(reward.gem, instanceMap ? instanceMap->GemReward() : 0);
+    reward.gem = FightSteps::Add(reward.gem, instanceMap ? instanceMap->GemReward() : 0);
     FightSteps::CloseView(root, object_win, object_lose, true, false);
     SetText(text_gold, reward.gold);
     SetText(text_gem, reward.gem);

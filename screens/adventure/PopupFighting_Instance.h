@@ -5,10 +5,11 @@
 // (the keys paid on entry stay spent).
 #include <vector>
 
+#include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
+#include "model/items/FightingReward.h"
+#include "model/items/Item.h"  // the reward destroys its items inline
 #include "platform/scene/Component.h"
-#include "screens/adventure/AdventureHeroBuilder.h"
-#include "screens/adventure/SeriesReward.h"
 
 class GameObject;
 class InstanceNormalMapData;
@@ -19,9 +20,9 @@ class Text;
 
 class PopupFighting_Instance : public Component {
 public:
-    SeriesReward reward;
+    FightingReward reward;
     PopupFighting* root = nullptr;
-    AdventureHeroBuilder hero;
+    HeroCombatInfoBuilder hero;
     MonsterCombatInfoBuilder monster;
     GameObject* object_win = nullptr;
     GameObject* object_lose = nullptr;

@@ -12,7 +12,7 @@
 #include "model/items/Prop.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
-#include "screens/adventure/SeriesReward.h"
+#include "model/data/chests/TreasureChestData.h"
 
 namespace advtest {
 
@@ -30,12 +30,19 @@ protected:
 
     static MonsterData* Monster(const std::string& code) { return Datas::GetDict<MonsterDataDictionary>()->Get(code); }
 
-    // Every won fight rolls one key prop (the merged stack grows by one each time).
-    void RollKeysOnWins() {
-        FightItemRoll::SetRoller([this](const std::string& chest, int) -> std::unique_ptr<Item> {
-            rolledChests.push_back(chest);
-            return MakeKey(1);
-        });
+    // The giant rat's chest gives one key prop on every roll, through the game's own
+    // item generator (the merged stack grows by one each win).
+    static void RollKeysOnWins() {
+        TreasureChestData* chest = Datas::GetDict<TreasureChestDataDictionary>()->Get("CH_MON_GIANT_RAT");
+        ASSERT_NE(chest, nullptr);
+        chest->noDrop = 0;
+        chest->treasureChances.clear();
+        chest->equipmentChances.clear();
+        chest->shardChances.clear();
+        chest->stackableChances.assign(1, {});
+        chest->stackableChances[0].itemCodeId = kKey;
+        chest->stackableChances[0].chance = 1;
+        chest->stackableChances[0].quantity = 1;
     }
     static std::unique_ptr<Item> MakeKey(int quantity) {
         auto prop = std::make_unique<Prop>();
@@ -64,7 +71,6 @@ protected:
         return false;
     }
 
-    std::vector<std::string> rolledChests;
 };
 
 }  // namespace advtest

@@ -45,10 +45,11 @@ TEST_F(AdventureGame, AWonSeriesOfThreePaysTheSumsRollsItemsSavesAndUnlocks) {
     EXPECT_EQ(Reward("Gold"), "30");
     EXPECT_EQ(Reward("Gem"), "0");
     EXPECT_EQ(Reward("Soul"), "3");
-    EXPECT_EQ(rolledChests, (std::vector<std::string>(3, "CH_MON_GIANT_RAT")));
     // Experience may have levelled the hero up; the total gained is what counts.
     EXPECT_GE(user->Stats()->HeroLevel(), 1);
-    if (user->Stats()->HeroLevel() == 1) EXPECT_EQ(user->Stats()->Exp(), exp0 + 36);
+    if (user->Stats()->HeroLevel() == 1) {
+        EXPECT_EQ(user->Stats()->Exp(), exp0 + 36);
+    }
     EXPECT_EQ(user->Wallet()->Gold(), gold0 + 30);
     EXPECT_EQ(user->Wallet()->Gem(), gem0);
     EXPECT_EQ(user->Wallet()->Soul(), soul0 + 3);
@@ -114,4 +115,18 @@ TEST_F(AdventureGame, ALostSeriesPaysNothingAndTheBackKeyDoesNothingDuringIt) {
     TestDriver::Back();
     EXPECT_TRUE(TestDriver::IsShown(kFighting));
     (void)userText;
+}
+
+// A monster without treasure chests still pays its sums; no item is rolled and the
+// item cells stay hidden.
+TEST_F(AdventureGame, AMonsterWithoutChestsPaysItsSumsWithoutItems) {
+    ReachHubWithClass();
+    Monster("MON_GIANT_RAT")->normalTreasures.clear();
+    const int gold0 = HubRecords::Wallet()->Gold();
+    StartSeries(1);
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Victory"));
+    EXPECT_EQ(Reward("Gold"), "10");
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), gold0 + 10);
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
 }

@@ -10,6 +10,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include <algorithm>
+#include "screens/adventure/FightSteps.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
 
@@ -181,27 +182,5 @@ TEST(FightRewardRule, BonusIsAppliedInSinglePrecisionAndTruncated) {
         int value, bonus, expected;
     } cases[] = {{37, 250, 46}, {37, 0, 37}, {0, 500, 0}, {1, 999, 1}, {3, 333, 3}, {100, 1000, 200}, {7, -500, 3}};
     for (const auto& c : cases)
-        EXPECT_EQ(SeriesReward::WithBonus(c.value, c.bonus), c.expected) << c.value << " +" << c.bonus;
-}
-
-TEST(FightRewardRule, StackablesOfOneDefinitionMergeAndClearingEmptiesEverything) {
-    SeriesReward reward;
-    PropData a, b;
-    auto prop = [](PropData* d, int q) {
-        auto p = std::make_unique<Prop>();
-        p->SetData(d);
-        p->SetQuantity(q);
-        return p;
-    };
-    reward.AddItem(prop(&a, 1));
-    reward.AddItem(prop(&b, 2));
-    reward.AddItem(prop(&a, 4));
-    reward.AddItem(nullptr);
-    ASSERT_EQ(reward.items.size(), 2u);
-    EXPECT_EQ(static_cast<Prop*>(reward.items[0].get())->Quantity(), 5);
-    EXPECT_EQ(static_cast<Prop*>(reward.items[1].get())->Quantity(), 2);
-    reward.gold = 5;
-    reward.ClearRewards();
-    EXPECT_TRUE(reward.items.empty());
-    EXPECT_EQ(reward.gold, 0);
+        EXPECT_EQ(FightSteps::WithBonus(c.value, c.bonus), c.expected) << c.value << " +" << c.bonus;
 }

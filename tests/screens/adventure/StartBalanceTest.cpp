@@ -13,7 +13,7 @@
 #include "model/data/HeroData.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroStatsAttribute.h"
-#include "screens/adventure/AdventureHeroBuilder.h"
+#include "combat/builders/HeroCombatInfoBuilder.h"
 
 using advtest::AdventureGame;
 
@@ -52,7 +52,7 @@ StartRun RunStart(std::mt19937& seeds) {
     std::uniform_int_distribution<int> seed(0, 2147483646);
     StartRun run;
     size_t unlocked = 0;
-    AdventureHeroBuilder hero;
+    HeroCombatInfoBuilder hero;
     MonsterCombatInfoBuilder monster;
     while (run.fights < 100 && run.levelFiveAt == 0) {
         SpendPoints(*stats);
@@ -63,9 +63,9 @@ StartRun RunStart(std::mt19937& seeds) {
         const MonsterData* m = dict->Get(monsters[target]);
         hero.SetHeroLevel(stats->HeroLevel());
         hero.SetHeroData(stats->GetHeroData());
-        hero.SetHeroInventory(user->Inventory());
-        hero.SetHeroSkills(&stats->Skills());
-        hero.SetHeroAttributes(&stats->Attributes());
+        hero.SetHeroInventory(*user->Inventory());
+        hero.SetHeroSkills(stats->Skills());
+        hero.SetHeroAttributes(stats->Attributes());
         hero.FinalSetup();
         monster.SetData(*m);
         hero.BindDataToCombatParticipant(*combat->LeftParticipant());
