@@ -10,10 +10,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Benchmarks only prove here that they run; their figures are read by people.
+# Benchmarks only prove here that they run (briefly); their figures are read by people.
 for b in build/bench/*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0.01 >/dev/null
+  out=$(KESTRIVON_QUIET=1 "$b" --benchmark_min_time=0.01 2>/dev/null)
+  grep -E '^(BM_|Benchmark)' <<<"$out" || true
 done
 
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
