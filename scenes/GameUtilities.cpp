@@ -2,10 +2,20 @@
 
 #include "core/records/RecordUtilities.h"
 #include "model/hero/quests/QuestCreator.h"
+#include "model/items/ItemForging.h"
+#include "model/items/ItemGenerator.h"
+#include "online/GeneralUtilities.h"
+#include "online/VersionChecking.h"
 #include "screens/hub/items/ItemDrawer.h"
 
+// In the registry's creation order (by each group's first id), so a registry that
+// already exists creates them in the same order as a fresh one.
 void RegisterGameUtilities() {
     RecordUtilities::Register();
-    QuestCreator::Register();
     ItemDrawer::Register();
+    ItemForging::Register();
+    ItemGenerator::Register();
+    QuestCreator::Register();
+    GeneralUtilities::Register();
+    VersionChecking::Register();
 }

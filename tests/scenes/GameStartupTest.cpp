@@ -13,6 +13,10 @@
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "core/systems/Loading.h"
+#include "core/utils/UtilsCenter.h"
+#include "core/utils/UtilsId.h"
+#include "model/items/ItemForging.h"
+#include "model/items/ItemGenerator.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -93,6 +97,22 @@ TEST(GameStartup, HeadlessRunReachesTheMainSceneAndSavesOnQuit) {
     // Quitting saved the managers.
     const auto keys = StoredKeys(profile.path / "store.db");
     for (const char* key : kManagerKeys) EXPECT_TRUE(keys.count(key)) << key;
+}
+
+// Every shared utility the game has is plugged in by start-up itself (the unit property
+// drawer is the one id without a utility).
+TEST(GameStartup, StartupPlugsInEveryGameUtility) {
+    Profile profile;
+    LogLines log;
+    const AppRunResult result = RunGame(profile, 2.0);
+    ASSERT_EQ(result.exitCode, 0) << result.message;
+    for (const auto& line : log.lines) {
+        if (line.rfind("UtilsCenter: no creator", 0) == 0) {
+            EXPECT_EQ(line, "UtilsCenter: no creator for utility ids 8");
+        }
+    }
+    EXPECT_NE(UtilsCenter::Get<ItemGenerator>(UtilsId::ITEM_GENERATOR), nullptr);
+    EXPECT_NE(UtilsCenter::Get<ItemForging>(UtilsId::ITEM_FORGING), nullptr);
 }
 
 TEST(GameStartup, AutosaveWritesTheManagerKeysAfterMoreThan300Seconds) {
