@@ -1,5 +1,6 @@
 #include "scenes/SystemTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "core/systems/DatabaseSystem.h"
@@ -14,6 +15,8 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/ui/SoundSystemTemplate.h"
 #include "scenes/ui/UISceneParts.h"
+#include "screens/adventure/services/DisplayAds.h"
+#include "screens/adventure/services/VideoAds.h"
 
 namespace {
 
@@ -22,6 +25,17 @@ Template SystemTemplate(const char* name) {
     return [name](GameObject* parent) {
         GameObject* object = GameObject::Create(name, parent);
         object->AddComponent<T>();
+        return object;
+    };
+}
+
+// The service wrappers, initialised by the system in this order.
+Template ThirdPartySystemTemplate() {
+    return [](GameObject* parent) {
+        GameObject* object = GameObject::Create("ThirdPartySystem", parent);
+        auto* system = object->AddComponent<ThirdPartySystem>();
+        system->parties.push_back(std::make_unique<DisplayAds>());
+        system->parties.push_back(std::make_unique<VideoAds>());
         return object;
     };
 }
@@ -47,7 +61,7 @@ std::vector<Template> SystemTemplates() {
         UISystemTemplate(),
         SoundSystemTemplate(),
         SystemTemplate<DatabaseSystem>("DatabaseSystem"),
-        SystemTemplate<ThirdPartySystem>("ThirdPartySystem"),
+        ThirdPartySystemTemplate(),
         SystemTemplate<NetworkSystem>("NetworkSystem"),
         SystemTemplate<ProfileSystem>("ProfileSystem"),
         SystemTemplate<ResourceSystem>("ResourceSystem"),
