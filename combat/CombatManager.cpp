@@ -6,8 +6,19 @@
 #include "combat/CombatParticipant.h"
 #include "combat/ICombatView.h"
 #include "combat/SaturatingConvert.h"
+#include "combat/builders/HeroCombatInfoBuilder.h"
+#include "core/data/Datas.h"
+#include "model/data/HeroData.h"
+#include "model/data/items/ItemRarity.h"
+#include "model/data/skills/SkillDataDictionary.h"
+#include "model/hero/HeroInventory.h"
+#include "model/hero/HeroStatsAttribute.h"
+#include "model/hero/HeroStatsSkill.h"
+#include "model/items/Equipment.h"
+#include "model/items/ItemGenerator.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 
@@ -216,4 +227,70 @@ Routine CombatManager::LoadCombatCour(int combatSeed, float speed) {
     }
     if (!ParticipantsReady()) co_return;
     if (OnCombatCompleted) OnCombatCompleted(!left_->IsDead());
+}
+
+CombatManager::CombatManager() { EnsureResetHook(); }
+CombatManager::~CombatManager() = default;
+
+void CombatManager::RandomItem(HeroInventory& hInventory, int heroLevel, int quality) {
+    const auto* rarities = Datas::TryGetDict<ItemRarityDictionary>();
+    const ItemRarity* rarity = rarities ? rarities->Get(quality) : nullptr;
+    if (!rarity) Log::Warning("Random equipment: no item rarity " + std::to_string(quality) + "; no extra options");
+    const int optionCount = rarity ? rarity->OptionCount() : 0;
+    ItemGenerator* generator = ItemGenerator::Get();
+    struct Slot {
+        int type;
+        Equipment* HeroInventory::*field;
+    };
+    static constexpr Slot kSlots[] = {
+        {3, &HeroInventory::helm},   {4, &HeroInventory::armor},     {8, &HeroInventory::gloves},
+        {9, &HeroInventory::boots},  {5, &HeroInventory::amulet},    {6, &HeroInventory::accessory},
+        {7, &HeroInventory::charm},  {2, &HeroInventory::secondaryWeapon}, {1, &HeroInventory::primaryWeapon},
+    };
+    for (const Slot& slot : kSlots) {
+        std::unique_ptr<Equipment> item =
+            generator ? generator->GenerateRandomizeEquipmentWithType(slot.type, heroLevel, optionCount) : nullptr;
+        hInventory.*slot.field = item.get();
+        if (item) generatedItems_.push_back(std::move(item));
+    }
+}
+
+void CombatManager::LoadSimulatorCombat() {
+    CombatParticipant* sides[2] = {LeftParticipant(), RightParticipant()};
+    const auto* classes = Datas::TryGetDict<HeroDataDictionary>();
+    const HeroData* heroClasses[2] = {classes ? classes->Get(2) : nullptr, classes ? classes->Get(1) : nullptr};
+    if (!sides[0] || !sides[1] || !heroClasses[0] || !heroClasses[1]) {
+        Log::Error("The demonstration fight needs both participants and hero classes 1 and 2");
+        return;
+    }
+    const auto* catalogue = Datas::TryGetDict<SkillDataDictionary>();
+    auto skill = [catalogue](const std::string& code) { return catalogue ? catalogue->GetSkill(code) : nullptr; };
+    const std::string* skillCodes[2][4] = {
+        {&left_skill_autocast, &left_skill_active_left, &left_skill_active_right, &left_skill_trigger},
+        {&right_skill_autocast, &right_skill_active_left, &right_skill_active_right, &right_skill_trigger},
+    };
+    const HeroStatsAttribute noPoints;
+    const HeroStatsSkill noSkills;
+    for (int i = 0; i < 2; ++i) {
+        simulatorInventories_[i] = std::make_unique<HeroInventory>();
+        RandomItem(*simulatorInventories_[i], 10, 5);
+        HeroCombatInfoBuilder hero;
+        hero.SetHeroInventory(*simulatorInventories_[i]);
+        hero.SetHeroData(heroClasses[i]);
+        hero.SetHeroAttributes(noPoints);
+        hero.SetHeroLevel(10);
+        hero.SetHeroSkills(noSkills);
+        hero.FinalSetup();
+        hero.BindDataToCombatParticipant(*sides[i]);
+        if (showSimulatorSide) showSimulatorSide(i == 0 ? CombatSide::ATTACKER : CombatSide::DEFENDER, *heroClasses[i], 75);
+        CombatParticipant& cp = *sides[i];
+        cp.unitType = CombatParticipant::TYPE_HUMAN;
+        cp.skill_AutoCast.SetSkillData(skill(*skillCodes[i][0]), 10);
+        cp.skill_Active_Left.SetSkillData(skill(*skillCodes[i][1]), 10);
+        cp.skill_Active_Right.SetSkillData(skill(*skillCodes[i][2]), 10);
+        cp.skill_Trigger.SetSkillData(skill(*skillCodes[i][3]), 10);
+    }
+    if (showOpponentInfo) showOpponentInfo(*sides[1]);
+    SetTimeLimit(60.0f);
+    LoadCombat(Random::Range(0, 100000), combatSpeed, 60.0f);
 }

@@ -4,7 +4,9 @@
 // once, no view) or timed (LoadCombat, a routine on the frame clock driving the view).
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/CombatCounters.h"
 #include "combat/CombatSide.h"
@@ -13,6 +15,9 @@
 #include "platform/scene/Ref.h"
 
 class CombatParticipant;
+class Equipment;
+class HeroData;
+class HeroInventory;
 class ICombatSoundPlayer;
 class ICombatTextManager;
 class ICombatView;
@@ -31,7 +36,8 @@ public:
     // (The integer part exceeds 80 exactly when the meter is at least 81; NaN never acts.)
     static bool CanAct(float stamina) { return stamina >= STAMINA_BAR + 1.0f; }
 
-    CombatManager() { EnsureResetHook(); }
+    CombatManager();
+    ~CombatManager() override;
 
     // Registers the reset of the fight engine's process-wide state (IS_SIMULATE back to
     // true, the found manager forgotten) for the next engine reset.
@@ -49,6 +55,10 @@ public:
     std::string background;  // sprite name of the fight background
     std::function<void(const std::string&)> onBackgroundChanged;
     ICombatView* popupCombat = nullptr;
+    // Scene wiring of the demonstration fight's view: one side's class pictures and
+    // level, and the opponent panel showing the right participant. Unset: not shown.
+    std::function<void(CombatSide side, const HeroData& heroClass, int level)> showSimulatorSide;
+    std::function<void(CombatParticipant& opponent)> showOpponentInfo;
 
     int combatTimeLimit = 0;
     int combatTickTimer = 0;
@@ -80,6 +90,16 @@ public:
 
     void SetBackground(const std::string& bg);
 
+    // The developer tools' demonstration fight: a level-10 hero of class 2 (left)
+    // against one of class 1 (right), both in random quality-5 equipment, with the
+    // skills named by the left_skill and right_skill fields at level 10, timed, 60 s.
+    void LoadSimulatorCombat();
+    // Wears new random equipment of the rarity `quality`'s option count in all nine
+    // slots (helm, armor, gloves, boots, amulet, accessory, charm, secondary weapon,
+    // primary weapon). The slots only refer to items, so the manager keeps the
+    // generated ones alive for as long as it lives.
+    void RandomItem(HeroInventory& hInventory, int heroLevel, int quality);
+
     void Awake() override;
 
 private:
@@ -96,4 +116,7 @@ private:
     CombatCounters atkEvents_;
     CombatCounters defEvents_;
     RoutineHandle fightRoutine_;
+    std::vector<std::unique_ptr<Equipment>> generatedItems_;
+    // The demonstration fight's worn items, one per side.
+    std::unique_ptr<HeroInventory> simulatorInventories_[2];
 };

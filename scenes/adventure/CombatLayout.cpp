@@ -2,6 +2,7 @@
 
 #include "combat/CombatManager.h"
 #include "combat/CombatParticipant.h"
+#include "model/data/HeroData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -279,6 +280,19 @@ GameObject* BuildCombatWorld(GameObject* canvas, PopupCombat* view) {
             if (!background && image->gameObject()->name() == "Background") background = image;
         manager->onBackgroundChanged = [background](const std::string& bg) {
             if (background) background->SetSprite(bg);
+        };
+        manager->showSimulatorSide = [view](CombatSide side, const HeroData& heroClass, int level) {
+            PopupCombat_ParticipantUI* ui = side == CombatSide::ATTACKER ? view->LeftSide() : view->RightSide();
+            if (!ui) return;
+            ui->SetIcon(heroClass.Icon());
+            ui->SetImage(heroClass.Image());
+            ui->SetLevel(level);
+        };
+        manager->showOpponentInfo = [view](CombatParticipant& opponent) {
+            if (PopupCombat_ExternalInfo* info = view->ExternalInfo()) {
+                info->Init();
+                info->SetCombatParcitipantInfo(&opponent);
+            }
         };
     }
     manager->SetParticipants(l, r);
