@@ -30,13 +30,20 @@ namespace {
 std::atomic<long long> g_allocations{0};
 }  // namespace
 
+// Counts heap allocations: every form of new goes through malloc, every form of
+// delete through free, so they always pair. GCC cannot see that across the
+// replaced operators and warns; the pairing is by construction.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

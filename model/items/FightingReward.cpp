@@ -31,6 +31,7 @@ bool MergeInto(std::vector<std::unique_ptr<Item>>& items, const T& stack) {
 
 }  // namespace
 
+FightingReward::FightingReward() = default;
 FightingReward::~FightingReward() = default;
 
 void FightingReward::ClearRewards() {

@@ -11,7 +11,7 @@ class Stone;
 
 class FightingReward {
 public:
-    FightingReward() = default;
+    FightingReward();
     ~FightingReward();
     FightingReward(const FightingReward&) = delete;
     FightingReward& operator=(const FightingReward&) = delete;

@@ -34,15 +34,18 @@ TEST(SkillCatalogueData, GameFileLoadsAndFitsMonstersAndClasses) {
         EXPECT_NE(dynamic_cast<const AutocastSkillData*>(dict.GetSkill(s["autoCast"]["codeId"].get<std::string>())),
                   nullptr)
             << m["codeId"];
-        for (const char* slot : {"activeLeft", "activeRight"})
-            if (s.contains(slot))
+        for (const char* slot : {"activeLeft", "activeRight"}) {
+            if (s.contains(slot)) {
                 EXPECT_NE(dynamic_cast<const ActiveSkillData*>(dict.GetSkill(s[slot]["codeId"].get<std::string>())),
                           nullptr)
                     << m["codeId"] << " " << slot;
-        if (s.contains("trigger"))
+            }
+        }
+        if (s.contains("trigger")) {
             EXPECT_NE(dynamic_cast<const TriggerSkillData*>(dict.GetSkill(s["trigger"]["codeId"].get<std::string>())),
                       nullptr)
                 << m["codeId"];
+        }
     }
 
     nlohmann::json heroes = ReadJson("Data/Heroes.json");
