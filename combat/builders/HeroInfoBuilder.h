@@ -5,6 +5,7 @@
 // fight only hit points do). The numbers are those of the last FinalSetup.
 #include <cstdint>
 
+#include "combat/builders/HeroStatBlock.h"
 #include "core/utils/IUtils.h"
 
 class HeroData;
@@ -12,7 +13,7 @@ class HeroInventory;
 class HeroStatsAttribute;
 class HeroStatsSkill;
 
-class HeroInfoBuilder : public IUtils {
+class HeroInfoBuilder : public IUtils, public HeroStatBlock {
 public:
     // Points the builder at the live hero of the user manager, then FinalSetup.
     void RefreshData();
@@ -20,7 +21,7 @@ public:
     // empty (logged once per call for a missing class).
     void FinalSetup();
     // The worn items' plus the passive skills' value of one item property.
-    int GetProperty(uint16_t propertyId) const;
+    int GetProperty(uint16_t propertyId) const override;
 
     void SetHeroLevel(int value) { level = value; }
     void SetHeroInventory(const HeroInventory* value) { heroInv = value; }
@@ -29,71 +30,6 @@ public:
     void SetHeroAttributes(const HeroStatsAttribute* value) { heroAttributes = value; }
 
     int Level() const { return level; }
-    int strength() const { return basestrength + bonusstrength; }
-    int agility() const { return baseagility + bonusagility; }
-    int vitality() const { return basevitality + bonusvitality; }
-    int dexterity() const { return basedexterity + bonusdexterity; }
-    int intelligent() const { return baseintelligent + bonusintelligent; }
-    int hp() const { return baseHp + bonusHp; }
-    int minPhysicalDamage() const { return baseminPhysicalDamage + bonusminPhysicalDamage; }
-    int maxPhysicalDamage() const { return basemaxPhysicalDamage + bonusmaxPhysicalDamage; }
-    int minMagicalDamage() const { return baseminMagicalDamage + bonusminMagicalDamage; }
-    int maxMagicalDamage() const { return basemaxMagicalDamage + bonusmaxMagicalDamage; }
-    int attackSpeed() const { return baseattackSpeed + bonusattackSpeed; }
-    int attackRating() const { return baseattackRating + bonusattackRating; }
-    int physicalDefense() const { return basephysicalDefense + bonusphysicalDefense; }
-    int magicalDefense() const { return basemagicalDefense + bonusmagicalDefense; }
-    int evasion() const { return baseevasion + bonusevasion; }
-    int criticalChance() const { return basecriticalChance + bonuscriticalChance; }
-    int criticalDamage() const { return basecriticalDamage + bonuscriticalDamage; }
-    int meleeDamageReflectPoint() const { return basemeleeDamageReflectPoint + bonusmeleeDamageReflectPoint; }
-    int rangeDamageReflectPoint() const { return baserangeDamageReflectPoint + bonusrangeDamageReflectPoint; }
-    int blockPhysicalDamageChance() const { return baseblockPhysicalDamageChance + bonusblockPhysicalDamageChance; }
-    int blockMagicalDamageChance() const { return baseblockMagicalDamageChance + bonusblockMagicalDamageChance; }
-    int reducePhysicalDamagePoint() const { return basereducePhysicalDamagePoint + bonusreducePhysicalDamagePoint; }
-    int reduceMagicalDamagePoint() const { return basereduceMagicalDamagePoint + bonusreduceMagicalDamagePoint; }
-    int hpRecoveryPoint() const { return basehpRecoveryPoint + bonushpRecoveryPoint; }
-
-    int level = 0;
-    int basestrength = 0, bonusstrength = 0;
-    int baseagility = 0, bonusagility = 0;
-    int basevitality = 0, bonusvitality = 0;
-    int basedexterity = 0, bonusdexterity = 0;
-    int baseintelligent = 0, bonusintelligent = 0;
-    int baseHp = 0, bonusHp = 0;
-    int baseminPhysicalDamage = 0, bonusminPhysicalDamage = 0;
-    int basemaxPhysicalDamage = 0, bonusmaxPhysicalDamage = 0;
-    int baseminMagicalDamage = 0, bonusminMagicalDamage = 0;
-    int basemaxMagicalDamage = 0, bonusmaxMagicalDamage = 0;
-    int baseattackSpeed = 0, bonusattackSpeed = 0;
-    int baseattackRating = 0, bonusattackRating = 0;
-    int basephysicalDefense = 0, bonusphysicalDefense = 0;
-    int basemagicalDefense = 0, bonusmagicalDefense = 0;
-    int baseevasion = 0, bonusevasion = 0;
-    int basecriticalChance = 0, bonuscriticalChance = 0;
-    int basecriticalDamage = 0, bonuscriticalDamage = 0;
-    int basemeleeDamageReflectPoint = 0, bonusmeleeDamageReflectPoint = 0;
-    int baserangeDamageReflectPoint = 0, bonusrangeDamageReflectPoint = 0;
-    int baseblockPhysicalDamageChance = 0, bonusblockPhysicalDamageChance = 0;
-    int baseblockMagicalDamageChance = 0, bonusblockMagicalDamageChance = 0;
-    int basereducePhysicalDamagePoint = 0, bonusreducePhysicalDamagePoint = 0;
-    int basereduceMagicalDamagePoint = 0, bonusreduceMagicalDamagePoint = 0;
-    int basehpRecoveryPoint = 0, bonushpRecoveryPoint = 0;
-
-    float att_str_maximum_physical_damage = 0;
-    float att_str_minimum_physical_damage = 0;
-    float att_agi_attack_speed = 0;
-    float att_agi_critical = 0;
-    float att_agi_evasion = 0;
-    float att_vit_hitpoint = 0;
-    float att_vit_phys_def = 0;
-    float att_vit_mag_def = 0;
-    float att_vit_hp_reg = 0;
-    float att_dex_attack_rating = 0;
-    float att_dex_critical = 0;
-    float att_int_maximum_magical_damage = 0;
-    float att_int_minimum_magical_damage = 0;
-    float att_int_mag_def = 0;
 
     // The hero's live records (not copies); null until set.
     const HeroInventory* heroInv = nullptr;
