@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/ui/SoundSystemTemplate.h"
 #include "scenes/ui/UISceneParts.h"
+#include "screens/adventure/services/Analytics.h"
 #include "screens/adventure/services/DisplayAds.h"
 #include "screens/adventure/services/VideoAds.h"
 
@@ -36,6 +37,7 @@ Template ThirdPartySystemTemplate() {
         auto* system = object->AddComponent<ThirdPartySystem>();
         system->parties.push_back(std::make_unique<DisplayAds>());
         system->parties.push_back(std::make_unique<VideoAds>());
+        system->parties.push_back(std::make_unique<Analytics>());
         return object;
     };
 }

@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/LocalAnalytics.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/scene/Scenes.h"
 #include "scenes/GameScenes.h"
@@ -155,4 +156,13 @@ TEST(GameStartup, AMissingConfigurationStopsWithOneMessageNamingIt) {
     RunGame(profile, 5.0, data.string());
     const std::string& error = Loading::StartupError();
     EXPECT_NE(error.find("Config/global-config"), std::string::npos) << error;
+}
+
+TEST(GameStartup, TheIntroReportsItsScreenToAnalytics) {
+    Resources::SetRoot(GAME_DATA_DIR);
+    RegisterGameScenes();
+    Scenes::LoadImmediately(GameScenes::kStartupScene);
+    Engine::Advance(4.0f);
+    ASSERT_EQ(Scenes::ActiveSceneIndex(), GameScenes::kMainScene);
+    EXPECT_EQ(LocalAnalytics::CurrentScreen(), "Intro");
 }

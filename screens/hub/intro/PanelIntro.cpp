@@ -10,10 +10,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/main/PanelMain.h"
+#include "core/systems/ThirdPartySystem.h"
+#include "screens/adventure/services/Analytics.h"
 
 void PanelIntro::OpenMainMenu() { UISystem::OpenPanel<PanelMain>(); }
 
 void PanelIntro::OnPostOpen() {
+    if (auto* analytics = ThirdPartySystem::Get<Analytics>()) analytics->LogScreen("Intro");
     if (text_version) text_version->SetText(GlobalConfiguration::Version().CLIENT_VERSION());
     if (forceLoading) {
         StartRoutine(IntroRoutine());

@@ -14,6 +14,8 @@
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/LaterScreens.h"
+#include "core/systems/ThirdPartySystem.h"
+#include "screens/adventure/services/Analytics.h"
 
 namespace {
 void SetLabel(Text* label, const std::string& text) {
@@ -84,9 +86,9 @@ void PanelMain_UserInformation::OnSoulChanged(int soul) { SetLabel(text_soul, st
 void PanelMain_UserInformation::OnLevelChanged(int level) { SetLabel(text_level, Str::Format("LEVEL {0}", level)); }
 
 void PanelMain_UserInformation::OnLevelUp() {
-    // The analytics service is not part of the game yet; the level-up is logged.
     HeroStats* stats = HubRecords::Stats();
-    Log::Info("Leveling: Level Up to " + std::to_string(stats ? stats->HeroLevel() : 0));
+    if (auto* analytics = ThirdPartySystem::Get<Analytics>())
+        analytics->LogEvent("Leveling", "Level Up", "Level Up to " + std::to_string(stats ? stats->HeroLevel() : 0), 1);
 }
 
 void PanelMain_UserInformation::OnClick_ShowHeroInformation() { UISystem::ShowPopup<PopupHeroInformation>(); }
