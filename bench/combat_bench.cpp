@@ -159,23 +159,29 @@ struct Arena {
     }
 };
 
-void RunFights(benchmark::State& state, int hp) {
-    Arena arena(hp);
+// Times 60-second-limit fights on successive seeds after a warm-up, counting fights,
+// ticks and heap allocations; then resets the engine for the next benchmark.
+void MeasureFights(benchmark::State& state, CombatManager& manager) {
     int seed = 1;
-    for (int i = 0; i < 20; ++i) arena.manager->SimulateCombat(seed++, 60);  // warm-up
+    for (int i = 0; i < 20; ++i) manager.SimulateCombat(seed++, 60);  // warm-up
     long long ticks = 0, fights = 0;
-    long long allocsBefore = g_allocations.load();
+    const long long allocsBefore = g_allocations.load();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(arena.manager->SimulateCombat(seed++, 60));
-        ticks += arena.manager->GetCombatTimeTick();
+        benchmark::DoNotOptimize(manager.SimulateCombat(seed++, 60));
+        ticks += manager.GetCombatTimeTick();
         ++fights;
     }
-    long long allocs = g_allocations.load() - allocsBefore;
+    const long long allocs = g_allocations.load() - allocsBefore;
     state.SetItemsProcessed(fights);
     state.counters["ticks_per_second"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
     state.counters["ticks_per_fight"] = fights ? static_cast<double>(ticks) / fights : 0;
     state.counters["allocs_per_fight"] = fights ? static_cast<double>(allocs) / fights : 0;
     EngineHooks::ResetAll();
+}
+
+void RunFights(benchmark::State& state, int hp) {
+    Arena arena(hp);
+    MeasureFights(state, *arena.manager);
 }
 
 void BM_SimulateCombat_TimeLimit(benchmark::State& state) { RunFights(state, 1000000000); }
@@ -233,21 +239,7 @@ void RunShippedFights(benchmark::State& state, int hp) {
         state.SkipWithError("the shipped skill catalogue did not load");
         return;
     }
-    int seed = 1;
-    for (int i = 0; i < 20; ++i) arena.manager->SimulateCombat(seed++, 60);  // warm-up
-    long long ticks = 0, fights = 0;
-    long long allocsBefore = g_allocations.load();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(arena.manager->SimulateCombat(seed++, 60));
-        ticks += arena.manager->GetCombatTimeTick();
-        ++fights;
-    }
-    long long allocs = g_allocations.load() - allocsBefore;
-    state.SetItemsProcessed(fights);
-    state.counters["ticks_per_second"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
-    state.counters["ticks_per_fight"] = fights ? static_cast<double>(ticks) / fights : 0;
-    state.counters["allocs_per_fight"] = fights ? static_cast<double>(allocs) / fights : 0;
-    EngineHooks::ResetAll();
+    MeasureFights(state, *arena.manager);
 }
 
 void BM_SimulateCombat_ShippedSkills_TimeLimit(benchmark::State& state) { RunShippedFights(state, 1000000000); }
