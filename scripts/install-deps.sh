@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libpcre2-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth sox python3 sqlite3
+  xvfb xauth sox python3 sqlite3 ccache
 )
 missing=()
 for p in "${packages[@]}"; do
