@@ -61,7 +61,7 @@ void GiveFreshIds(const Renumber& renumber, std::unordered_set<int>& ids) {
         int id = 0;
         do {
             id = Random::Range(1, InventoryManager::MAXIMUM_GENERATE_ID);
-        } while (id <= 0 || !ids.insert(id).second);
+        } while (id <= 0 || id >= InventoryManager::MAXIMUM_GENERATE_ID || !ids.insert(id).second);
         item->id = id;
         Log::Warning("Inventory: a stored item had the id " + std::to_string(old) +
                      (old == 0 ? "" : ", which another item holds") + "; it now has the id " + std::to_string(id));
