@@ -219,6 +219,35 @@ TEST_F(InventoryTest, UnreadableStoredLinesAreKeptAsideAndTheRestIsHeld) {
     EXPECT_TRUE(Inventory()->Equipments().empty());
 }
 
+// A stored line is held when the text format reads it (ignored parts and all) and
+// kept aside only for what the game cannot hold.
+TEST_F(InventoryTest, StoredLinesAreHeldUnlessTheyNameWhatTheGameCannotHold) {
+    struct Case {
+        const char* key;
+        const char* line;
+        const char* held;  // the text saved back; null: kept aside
+    };
+    const Case cases[] = {
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1;4,15,9;;", "12,5,0,1,1,1,1,0,0,1;4,15;;"},
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1,3;;;;4,4", "12,5,0,1,1,1,1,0,0,1;;;"},
+        {InventoryManager::KEY_STONE, "7,5,0,1,3,0,1", "7,5,0,1,3,0"},
+        {InventoryManager::KEY_PROP, "30,5,0,1,3,0,,", "30,5,0,1,3,0"},
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1;77,3;;", nullptr},  // unknown property
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1;;", nullptr},       // a section missing
+        {InventoryManager::KEY_STONE, "7,5,3,1,3,0", nullptr},                  // flag 3
+        {InventoryManager::KEY_PROP, "30,5,0,1,0,0", nullptr},                  // nothing in the stack
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        KeyValueStore::DeleteAll();
+        KeyValueStore::SetString(c.key, c.line);
+        Inventory()->Load();
+        Inventory()->Save();
+        EXPECT_EQ(KeyValueStore::GetString(c.key), c.held ? c.held : "");
+        EXPECT_EQ(KeyValueStore::GetString(std::string(c.key) + ".bak"), c.held ? "" : c.line);
+    }
+}
+
 TEST_F(InventoryTest, ItemsWhoseIdsRepeatAreKeptWithFreshIds) {
     LogErrors errors;
     // Id 5 three times across the lists, id 0 once; id 6 comes after the repeats, so
