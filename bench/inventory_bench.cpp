@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/utils/UtilsTimer.h"
 #include "model/items/InventoryManager.h"
 #include "platform/EngineHooks.h"

@@ -1,6 +1,6 @@
 #include "scenes/GameUtilities.h"
 
-#include "core/records/RecordUtilities.h"
+#include "model/records/RecordUtilities.h"
 #include "model/hero/quests/QuestCreator.h"
 #include "model/items/ItemForging.h"
 #include "model/items/ItemGenerator.h"

@@ -1,7 +1,7 @@
 #include "core/managers/Managers.h"
 
 #include "core/managers/ManagerAutoSave.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/items/InventoryManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"

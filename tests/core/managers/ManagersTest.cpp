@@ -4,7 +4,7 @@
 
 #include "core/managers/ManagerAutoSave.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/items/InventoryManager.h"
 #include "platform/Engine.h"
 #include "platform/store/KeyValueStore.h"
