@@ -113,7 +113,7 @@ void UtilsTimer::CheckServerTime() {
         RequestOverride()(std::move(answer));
     } else if (GameRequest()) {
         GameRequest()(std::move(answer));
-    }
+    }  // else no server is wired (tools, unit tests): the clock runs on local time
 }
 
 void UtilsTimer::OnGetServerTimeCallback(bool isSuccess, const std::string& time) {
