@@ -10,7 +10,7 @@
 #include "core/managers/ManagerId.h"
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "legacy/profile/LocalUserProfile.h"
 #include "model/data/items/ItemDataDictionary.h"

@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <unordered_set>
 
-#include "core/records/UserManager.h"
-#include "core/serializers/ItemSerializer.h"
+#include "model/records/UserManager.h"
+#include "model/items/ItemSerializer.h"
 #include "core/serializers/TextFields.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/ItemCreator.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "legacy/migration/DataConversion1v4_2v0.h"
 #include "legacy/migration/DataConversionManager.h"
 #include "legacy/profile/LocalUserProfile.h"

@@ -1,10 +1,10 @@
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 
 #include <string_view>
 #include <vector>
 
 #include "core/data/Datas.h"
-#include "core/records/RecordUtilities.h"
+#include "model/records/RecordUtilities.h"
 #include "core/serializers/TextFields.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"

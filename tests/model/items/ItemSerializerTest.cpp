@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 #include "model/items/Equipment.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
