@@ -129,14 +129,16 @@ bool CombatManager::RunTick(bool timed) {
         actor = left_;
     else if (CanAct(right_->stamina))
         actor = right_;
-    if (!actor) return false;
-    left_->offset = 0;
-    right_->offset = 0;
-    actor->Attack();
-    actor->stamina = 0;
-    actor->VisualizeStaminaBar();
-    if (!timed) waitAttack += 1;
-    return true;
+    if (actor) {
+        left_->offset = 0;
+        right_->offset = 0;
+        actor->Attack();
+        actor->stamina = 0;
+        actor->VisualizeStaminaBar();
+        if (!timed) waitAttack += 1;
+    }
+    if (onTicksRun) onTicksRun(combatTickTimer, combatTickTimer);
+    return actor != nullptr;
 }
 
 int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
@@ -165,6 +167,7 @@ int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
             left_->SkipIdleTicks(idle);
             right_->SkipIdleTicks(idle);
             combatTickTimer += idle;
+            if (onTicksRun) onTicksRun(combatTickTimer - idle + 1, combatTickTimer);
             continue;
         }
         RunTick(false);

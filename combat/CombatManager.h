@@ -63,6 +63,10 @@ public:
     int combatTimeLimit = 0;
     int combatTickTimer = 0;
     int waitAttack = 0;
+    // Optional watcher of a fight's progress (balancing tools, tests): called after ticks
+    // have run, with the first and last of them. The timed fight reports every tick; the
+    // simulation reports a stretch of idle ticks (in which no hit points change) at once.
+    std::function<void(int firstTick, int lastTick)> onTicksRun;
 
     // Wires the two sides: left attacks (ATTACKER counters), right defends; each becomes
     // the other's opponent. Binds their views when popupCombat is set.

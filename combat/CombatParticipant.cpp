@@ -46,7 +46,11 @@ int CombatParticipant::IdleTicksAhead(int cap) {
     aheadTicks_ = -1;
     int k = effects.ShortestDuration() - 1;  // an effect with d ticks left ends in the d-th tick
     if (k > cap) k = cap;
-    if (k <= 0 || effects.HasStun()) return k < 0 ? 0 : k;
+    if (k <= 0) return 0;
+    // The loop's action check reads the meter alone, and a stun only holds the meter:
+    // a fighter stunned while its meter is full (it lost the tie to the other side's
+    // turn) still acts in the next tick.
+    if (effects.HasStun()) return CombatManager::CanAct(stamina) ? 0 : k;
     if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
     if (!(gain_ > 0.0f)) return 0;
     // The turn meter moves by repeated 32-bit additions, so step it the same way.
