@@ -25,6 +25,7 @@ void CombatParticipant::Init() {
     // A fight depends only on its seed and its two participants: nothing of the
     // previous fight's last blow or text stacking carries over.
     lastAttack = CombatAttack{};
+    inFlight_ = nullptr;
     offset = 0;
     missingAutocastLogged_ = false;
     deliveries_ = 0;
@@ -133,12 +134,18 @@ void CombatParticipant::StartingAutocast() {
 void CombatParticipant::ProcAttack(const CombatAttack& atk) {
     CombatAttack a = atk;  // atk may be a participant's lastAttack that reactions overwrite
     a.delivery = ++deliveries_;
+    // Reactions change a blow through lastAttack. When a new blow replaces it while the
+    // old one is still being received, the old one keeps what they did to it.
+    if (inFlight_ && lastAttack.delivery == inFlight_->delivery) *inFlight_ = lastAttack;
     lastAttack = a;
     if (!other) return;
+    CombatAttack* const outer = inFlight_;
+    inFlight_ = &a;
     if (a.isHit) {
         Log(CombatEvents::COUNT_HIT, 1);
         skill_Trigger.Trigger(*this, TriggerSkillCondition::Proc_Attack);
         other->BeingAttack(a);
+        if (lastAttack.delivery == a.delivery) a = lastAttack;
         if (a.isCritical) {
             skill_Trigger.Trigger(*this, TriggerSkillCondition::Proc_Critical_Attack);
             other->ShowText("CRITICAL!", CombatTextStyle::NEGATIVE_EFFECT);
@@ -148,15 +155,17 @@ void CombatParticipant::ProcAttack(const CombatAttack& atk) {
         other->ShowText("MISS!", CombatTextStyle::POSITIVE_EFFECT);
         other->Log(CombatEvents::COUNT_EVADE, 1);
     }
+    inFlight_ = outer;
 }
 
 void CombatParticipant::BeingAttack(const CombatAttack& atk) {
-    CombatAttack a = atk;
     skill_Trigger.Trigger(*this, TriggerSkillCondition::Being_Attacked);
     effects.ApplyEffect(EffectActivateCondition::After_Attack_Landed);
-    // The attacker's last attack is this very blow unless a slash replaced it: what
-    // the reactions above did to it (a softened hit) is what lands.
-    if (other && atk.delivery != 0 && other->lastAttack.delivery == atk.delivery) a = other->lastAttack;
+    // The blow as the reactions left it: the attacker's last attack while that is still
+    // this blow; else the blow itself, which kept what was done to it before a slash or
+    // another blow of the attacker replaced the last attack.
+    const CombatAttack a =
+        other && atk.delivery != 0 && other->lastAttack.delivery == atk.delivery ? other->lastAttack : atk;
     if (other) {
         const std::string* typeKey = nullptr;
         switch (a.type) {
