@@ -71,8 +71,15 @@ void CombatManager::SetParticipants(CombatParticipant* left, CombatParticipant* 
         right->manager = this;
     }
     if (popupCombat) {
-        if (left) left->SetCombatUI(popupCombat->LeftParticipant());
-        if (right) right->SetCombatUI(popupCombat->RightParticipant());
+        if (left) {
+            left->SetCombatUI(popupCombat->LeftParticipant());
+            left->animator = popupCombat->LeftAnimator();
+        }
+        if (right) {
+            right->SetCombatUI(popupCombat->RightParticipant());
+            right->animator = popupCombat->RightAnimator();
+        }
+        if (!soundPlayer) soundPlayer = popupCombat->SoundPlayer();
     }
 }
 

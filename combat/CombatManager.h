@@ -69,7 +69,8 @@ public:
     std::function<void(int firstTick, int lastTick)> onTicksRun;
 
     // Wires the two sides: left attacks (ATTACKER counters), right defends; each becomes
-    // the other's opponent. Binds their views when popupCombat is set.
+    // the other's opponent. When popupCombat is set, binds their views and picture
+    // animators, and takes the view's sound player unless one is wired already.
     void SetParticipants(CombatParticipant* left, CombatParticipant* right);
     CombatParticipant* LeftParticipant() const { return leftParticipant.get(); }
     CombatParticipant* RightParticipant() const { return rightParticipant.get(); }
