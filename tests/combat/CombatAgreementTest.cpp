@@ -181,7 +181,7 @@ TEST_F(CombatAgreementTest, ShippedLoadoutsFightTheSameFightSimulatedAndTimed) {
         {"ranger dagger against a lizardman", {&kRangerDagger, nullptr}, {nullptr, "MON_LIZARDMAN"}},
         {"ranger rain against a marsh toad", {&kRangerRain, nullptr}, {nullptr, "MON_MARSH_TOAD"}},
     };
-    constexpr int kSeedsPerMatch = 30;
+    constexpr int kSeedsPerMatch = 50;
     int fights = 0, stunnedTurns = 0;
     for (size_t m = 0; m < std::size(matches); ++m) {
         const Match& match = matches[m];
