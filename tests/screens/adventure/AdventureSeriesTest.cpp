@@ -130,3 +130,26 @@ TEST_F(AdventureGame, AMonsterWithoutChestsPaysItsSumsWithoutItems) {
     EXPECT_EQ(HubRecords::Wallet()->Gold(), gold0 + 10);
     EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
 }
+
+// After a won series, a lost one shows what it paid (nothing), not the last win's totals
+// and items.
+TEST_F(AdventureGame, ALostSeriesAfterAWonOneShowsNothingPaid) {
+    ReachHubWithClass();
+    RollKeysOnWins();
+    StartSeries(1);
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Victory"));
+    ASSERT_EQ(Reward("Gold"), "10");
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kFighting) + "/Close")) << TestDriver::LastError();
+
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    rat->baseHp = 1000000;
+    rat->baseMinPhysicalDamage = rat->baseMaxPhysicalDamage = 100000;
+    rat->baseAttackRating = 100000;
+    ASSERT_TRUE(TestDriver::Click(std::string(advtest::kSelect) + "/Monsters/Monster1")) << TestDriver::LastError();
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Defeat"));
+    for (const char* total : {"Gold", "Gem", "Soul", "Exp"}) EXPECT_EQ(Reward(total), "0") << total;
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
+}
