@@ -153,3 +153,30 @@ TEST_F(AdventureGame, ALostSeriesAfterAWonOneShowsNothingPaid) {
     for (const char* total : {"Gold", "Gem", "Soul", "Exp"}) EXPECT_EQ(Reward(total), "0") << total;
     EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
 }
+
+// Large totals stay within their column of the result, a large stack within its cell.
+TEST_F(AdventureGame, LargeRewardsStayWithinTheirColumnsAndCells) {
+    ReachHubWithClass();
+    RollKeysOnWins();
+    Datas::GetDict<TreasureChestDataDictionary>()->Get("CH_MON_GIANT_RAT")->stackableChances[0].quantity = 99999;
+    // Gems come without a bonus, so the sum is exactly the monster's.
+    Monster("MON_GIANT_RAT")->gem = 2000000000;
+    StartSeries(1);
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Victory"));
+    const std::string rewards = std::string(kFighting) + "/Adventure/Rewards/";
+    EXPECT_EQ(Reward("Gem"), "2000000000");
+    for (const char* total : {"Gold", "Gem", "Soul", "Exp"}) {
+        const Rect box = TestDriver::TextBoxOf(rewards + total);
+        const Rect column = TestDriver::RectOf(rewards + total);
+        EXPECT_GE(box.x, column.x) << total;
+        EXPECT_LE(box.x + box.width, column.x + column.width) << total;
+    }
+    const std::string cell = std::string(kFighting) + "/Adventure/Items/Item1";
+    EXPECT_EQ(TestDriver::TextOf(cell + "/Property"), "x99999");
+    const Rect stack = TestDriver::TextBoxOf(cell + "/Property");
+    const Rect frame = TestDriver::RectOf(cell);
+    EXPECT_GE(stack.x, frame.x);
+    EXPECT_LE(stack.x + stack.width, frame.x + frame.width);
+    EXPECT_GE(TestDriver::FontSizeOf(cell + "/Property"), 12);
+}
