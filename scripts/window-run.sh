@@ -41,4 +41,13 @@ mkdir -p "$work/fight"
 for shot in fight reward; do
     python3 scripts/check-png.py "$work/fight/$shot.png" 405 720
 done
+# Windowed: the equipment-change popup with the longest items the generator makes, on
+# a data copy whose first monster falls at once and always drops such an item.
+mkdir -p "$work/change"
+python3 scripts/longest-item-data.py "$repo/data" "$work/change/data"
+(cd "$work/change" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/change/profile" \
+    --data "$work/change/data" --script "$repo/tests/scripts/equipment-change.txt")
+for shot in equipment-change equipment-change-worn; do
+    python3 scripts/check-png.py "$work/change/$shot.png" 405 720
+done
 echo "window-run: ok"

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "core/ui/PopupDialog_Options.h"
+#include "core/ui/UISystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -62,5 +64,7 @@ void BuildComingSoonPopups(GameObject* popupRoot) {
     SoonPopup<PopupAboutUs>(popupRoot, "PopupAboutUs", "About");
     SoonPopup<PopupHeroInformation>(popupRoot, "PopupHeroInformation", "Hero Information");
     SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
+    // "Not enough gems" dialogs offer the gem store.
+    PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });
     SoonPopup<PopupCloud>(popupRoot, "PopupCloud", "Cloud Save");
 }
