@@ -131,6 +131,7 @@ void BuildNewsPanels(GameObject* panelRoot) {
     GameObject* bar = UIFactory::CreateObject("ShareContent_Old", object, {0, 0, 720, 110});
     UIFactory::CreateImage("Bar", bar, {0, 0, 720, 110}, "", MainStyle::kPanel);
     auto* top = bar->AddComponent<ShareContent_Old>();
+    panel->shareContent = top;
     top->text_title = UIFactory::CreateLabel("Title", bar, {20, 0, 680, 110}, "", 40);
     top->text_title->bold = true;
     UIFactory::CreateLabel("News", object, {40, 150, 640, 700},

@@ -23,7 +23,7 @@ const Color kCell = Color::Rgb8(44, 50, 72);
 
 PanelSkill_Manage_SkillUI* BuildSlotCell(PanelSkill_Manage* page, const std::string& name, const std::string& kind,
                                          int slot, float y) {
-    Button* button = UIFactory::CreateButton(name, page->gameObject(), {30, y, 660, 200}, "", "", kCell);
+    Button* button = UIFactory::CreateButton(name, page->gameObject(), {30, y, 660, 205}, "", "", kCell);
     GameObject* object = button->gameObject();
     auto* cell = object->AddComponent<PanelSkill_Manage_SkillUI>();
     cell->backup = "skill_slot_empty";
@@ -35,7 +35,7 @@ PanelSkill_Manage_SkillUI* BuildSlotCell(PanelSkill_Manage* page, const std::str
     cell->text_skillName = UIFactory::CreateLabel("Name", object, {150, 38, 500, 40}, "", 30, TextAlign::MiddleLeft);
     cell->text_skillName->bold = true;
     cell->text_skillDescription =
-        UIFactory::CreateLabel("Description", object, {150, 80, 495, 115}, "", 18, TextAlign::UpperLeft, MainStyle::kMuted);
+        UIFactory::CreateLabel("Description", object, {150, 80, 495, 122}, "", 20, TextAlign::UpperLeft, MainStyle::kMuted);
     button->onClick.AddListener([page, slot] { page->Swap(slot); });
     return cell;
 }
@@ -44,10 +44,10 @@ PanelSkill_Manage* BuildManagePage(GameObject* panel, PanelSkill* root) {
     GameObject* object = UIFactory::CreateObject("Manage", panel, {0, 0, 720, 1160});
     auto* page = object->AddComponent<PanelSkill_Manage>();
     UIFactory::CreateLabel("Title", object, {40, 25, 640, 60}, "Equipped skills", 40)->bold = true;
-    page->uiSkill_Autocast = BuildSlotCell(page, "Autocast", "Auto cast", 1, 110);
+    page->uiSkill_Autocast = BuildSlotCell(page, "Autocast", "Auto cast", 1, 105);
     page->uiSkill_ActiveLeft = BuildSlotCell(page, "ActiveLeft", "Active (left)", 2, 320);
-    page->uiSkill_ActiveRight = BuildSlotCell(page, "ActiveRight", "Active (right)", 3, 530);
-    page->uiSkill_Trigger = BuildSlotCell(page, "Trigger", "Trigger", 4, 740);
+    page->uiSkill_ActiveRight = BuildSlotCell(page, "ActiveRight", "Active (right)", 3, 535);
+    page->uiSkill_Trigger = BuildSlotCell(page, "Trigger", "Trigger", 4, 750);
     Button* autoPlace = UIFactory::CreateButton("AutoPlace", object, {30, 1000, 320, 100}, "Auto place");
     autoPlace->onClick.AddListener([page] { page->AutoPlaceSkill(); });
     Button* tree = UIFactory::CreateButton("SkillTree", object, {370, 1000, 320, 100}, "Skill tree", "", MainStyle::kAccent);
@@ -67,7 +67,7 @@ PanelSkill_Table_SkillUI* BuildTreeCell(GameObject* parent, int index, float y) 
     cell->text_skillName = UIFactory::CreateLabel("Name", object, {150, 8, 430, 40}, "", 30, TextAlign::MiddleLeft);
     cell->text_skillName->bold = true;
     cell->text_skillDescription =
-        UIFactory::CreateLabel("Description", object, {150, 52, 495, 143}, "", 18, TextAlign::UpperLeft, MainStyle::kMuted);
+        UIFactory::CreateLabel("Description", object, {150, 52, 495, 145}, "", 20, TextAlign::UpperLeft, MainStyle::kMuted);
     GameObject* marker = UIFactory::CreateObject("Upgrade", object, {596, 8, 52, 44});
     UIFactory::CreateImage("Back", marker, {0, 0, 52, 44}, "", MainStyle::kAccent);
     UIFactory::CreateLabel("Plus", marker, {0, 0, 52, 44}, "+", 34);
@@ -119,7 +119,7 @@ PopupSkillChange_SkillUI* BuildChangeCell(GameObject* parent, const std::string&
     UIFactory::CreateLabel("LevelCaption", object, {456, 6, 40, 40}, "Lv", 22, TextAlign::MiddleRight, MainStyle::kMuted);
     cell->text_skillLevel = UIFactory::CreateLabel("Level", object, {498, 6, 36, 40}, "0", 24, TextAlign::MiddleLeft);
     cell->text_skillDescription =
-        UIFactory::CreateLabel("Description", object, {136, 48, 395, 98}, "", 17, TextAlign::UpperLeft, MainStyle::kMuted);
+        UIFactory::CreateLabel("Description", object, {136, 48, 395, 100}, "", 19, TextAlign::UpperLeft, MainStyle::kMuted);
     button->onClick.AddListener([cell] { cell->SwapSkill(); });
     object->SetActive(false);
     return cell;
