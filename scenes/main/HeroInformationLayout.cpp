@@ -23,11 +23,7 @@ void BuildAttributeRow(PopupHeroInformation_TabAttribute::AttributeUI& row, Game
     UIFactory::CreateLabel("Name", object, {90, 0, 190, 96}, name, 28, TextAlign::MiddleLeft, MainStyle::kMuted);
     row.text = UIFactory::CreateLabel("Value", object, {280, 0, 180, 96}, "", 30, TextAlign::MiddleLeft);
     row.button_add = UIFactory::CreateButton("Add", object, {468, 12, 86, 72}, "+", "", MainStyle::kAccent);
-    // Five points at once: the + press repeated while points are left.
-    Button* five = UIFactory::CreateButton("Add5", object, {564, 12, 86, 72}, "+5", "", MainStyle::kAccent);
-    five->onClick.AddListener([&row] {
-        for (int i = 0; i < 5; ++i) row.AddMore();
-    });
+    row.button_addFive = UIFactory::CreateButton("Add5", object, {564, 12, 86, 72}, "+5", "", MainStyle::kAccent);
 }
 
 PopupHeroInformation_TabAttribute* BuildAttributePage(GameObject* parent) {

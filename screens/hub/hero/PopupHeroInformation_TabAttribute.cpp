@@ -43,6 +43,10 @@ void PopupHeroInformation_TabAttribute::AttributeUI::AddMore() {
     if (root) root->Redraw();
 }
 
+void PopupHeroInformation_TabAttribute::AttributeUI::AddFive() {
+    for (int i = 0; i < 5; ++i) AddMore();
+}
+
 void PopupHeroInformation_TabAttribute::AttributeUI::SetPoint(int basePoint, int bonusPoint) {
     point_base = basePoint;
     point_bonus = bonusPoint;
@@ -57,6 +61,7 @@ void PopupHeroInformation_TabAttribute::AttributeUI::Draw(bool enabled) {
                                       point_bonus));
     }
     if (button_add) button_add->SetInteractable(enabled);
+    if (button_addFive) button_addFive->SetInteractable(enabled);
 }
 
 // ---- page ----
@@ -65,6 +70,7 @@ void PopupHeroInformation_TabAttribute::Init() {
     for (AttributeUI* row : Rows) {
         row->root = this;
         if (row->button_add) row->button_add->onClick.AddListener([row] { row->AddMore(); });
+        if (row->button_addFive) row->button_addFive->onClick.AddListener([row] { row->AddFive(); });
     }
     Tab::Init();
 }

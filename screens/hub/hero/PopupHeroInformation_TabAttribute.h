@@ -16,10 +16,12 @@ public:
         int point_bonus = 0;
         int point_add = 0;
         Button* button_add = nullptr;
+        Button* button_addFive = nullptr;  // five + presses at once
         PopupHeroInformation_TabAttribute* root = nullptr;
 
         // Bound to the + button: one free point into this row.
         void AddMore();
+        void AddFive();
         void SetPoint(int basePoint, int bonusPoint);
         void ResetPoint() { point_add = 0; }
         void Draw(bool enabled);
