@@ -95,6 +95,9 @@ void PanelSkill_Table::UpdateTableSkill(int index) {
 
 void PanelSkill_Table::ForceReset() {
     Log::Info("Force Reset");
+    // The points label follows upgrades made in the skill popup.
+    HeroStats* stats = HubRecords::Stats();
+    UpdateSkillPoint(stats ? stats->Skills().UndistributePoint() : 0);
     skillCollects.clear();
     skillPoints.clear();
     if (selected) UpdateTableSkill(selected->skillTableIndex);
