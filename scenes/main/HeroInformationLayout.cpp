@@ -39,10 +39,12 @@ PopupHeroInformation_TabAttribute* BuildAttributePage(GameObject* parent) {
     BuildAttributeRow(tab->ui_int, page, "Intelligence", "attr_int", 654);
     UIFactory::CreateLabel("FreeCaption", page, {30, 770, 400, 60}, "Free points", 30, TextAlign::MiddleLeft,
                            MainStyle::kMuted);
-    tab->text_att_unused = UIFactory::CreateLabel("FreePoints", page, {430, 770, 260, 60}, "0", 34, TextAlign::MiddleRight);
+    tab->text_att_unused =
+        UIFactory::CreateLabel("FreePoints", page, {430, 770, 260, 60}, "0", 34, TextAlign::MiddleRight);
     tab->btn_cancel = UIFactory::CreateButton("Cancel", page, {30, 860, 320, 100}, "Cancel");
     tab->btn_cancel->onClick.AddListener([tab] { tab->ResetAddAttributes(); });
-    tab->btn_confirm = UIFactory::CreateButton("Confirm", page, {370, 860, 320, 100}, "Confirm", "", MainStyle::kAccent);
+    tab->btn_confirm =
+        UIFactory::CreateButton("Confirm", page, {370, 860, 320, 100}, "Confirm", "", MainStyle::kAccent);
     tab->btn_confirm->onClick.AddListener([tab] { tab->ConfirmAttributes(); });
     Button* change = UIFactory::CreateButton("ChangeClass", page, {30, 980, 320, 90}, "Change class");
     change->onClick.AddListener([tab] { tab->ChangeClass(); });

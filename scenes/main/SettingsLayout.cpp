@@ -138,7 +138,8 @@ void BuildNewsPanels(GameObject* panelRoot) {
                            "New in this version:\n\n- The hero sheet and the skill screens\n- Settings and tutorials\n"
                            "- Faster fights",
                            30, TextAlign::UpperLeft);
-    Button* menu = UIFactory::CreateButton("MainMenu", object, {160, 1050, 400, 110}, "Main menu", "", MainStyle::kAccent);
+    Button* menu =
+        UIFactory::CreateButton("MainMenu", object, {160, 1050, 400, 110}, "Main menu", "", MainStyle::kAccent);
     menu->onClick.AddListener([panel] { panel->OpenMainmenu(); });
 
     // The classic hub is not built yet: a named stand-in that returns to the hub.

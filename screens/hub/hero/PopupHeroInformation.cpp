@@ -43,8 +43,10 @@ void PopupHeroInformation::RefreshPage() {
     const int page = navigation ? navigation->CurrentPage() : 1;
     for (size_t i = 0; i < tabs.size(); ++i) {
         if (!tabs[i]) continue;
-        if (static_cast<int>(i) + 1 == page) tabs[i]->Open();
-        else tabs[i]->Close();
+        if (static_cast<int>(i) + 1 == page)
+            tabs[i]->Open();
+        else
+            tabs[i]->Close();
     }
 }
 
@@ -70,15 +72,15 @@ void PopupHeroInformation::ResetAttributes() {
     PopupDialog_Options& options = dialog->ShowOptionDialog().SetTitle("Reset Attributes?").SetCancelText("No");
     if (wallet->Gem() < cost) {
         options
-            .SetContent(Str::Format(
-                "You need <#00F4FFFF>{0}</color> more gems to reset attributes, do you want to get more?",
-                cost - wallet->Gem()))
+            .SetContent(
+                Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset attributes, do you want to get more?",
+                            cost - wallet->Gem()))
             .SetConfirmText("Get more!")
             .SetConfirmCallback([] { UISystem::ShowPopup<PopupIAPShop>(); });
     } else {
         options
-            .SetContent(Str::Format("Do you want to spend <#00F4FFFF>{0}</color> gems to get back all distributed points?",
-                                    cost))
+            .SetContent(Str::Format(
+                "Do you want to spend <#00F4FFFF>{0}</color> gems to get back all distributed points?", cost))
             .SetConfirmText("Yes")
             .SetConfirmCallback([this] { OnUserAcceptResetAttributes(); });
     }

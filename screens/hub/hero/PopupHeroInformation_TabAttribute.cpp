@@ -57,8 +57,8 @@ void PopupHeroInformation_TabAttribute::AttributeUI::Draw(bool enabled) {
         if (point_add <= 0)
             text->SetText(Str::Format("{0} + <#00FF41FF>{1}</color>", point_base, point_bonus));
         else
-            text->SetText(Str::Format("<#5472FFFF>{0}</color> + <#00FF41FF>{1}</color>", point_base + point_add,
-                                      point_bonus));
+            text->SetText(
+                Str::Format("<#5472FFFF>{0}</color> + <#00FF41FF>{1}</color>", point_base + point_add, point_bonus));
     }
     if (button_add) button_add->SetInteractable(enabled);
     if (button_addFive) button_addFive->SetInteractable(enabled);

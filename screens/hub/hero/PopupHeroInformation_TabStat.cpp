@@ -14,7 +14,9 @@ void PopupHeroInformation_TabStat_StatUI::SetData(const std::string& key, const 
     if (text_value) text_value->SetText(value);
 }
 
-void PopupHeroInformation_TabStat_StatUI::SetEnable(bool enable) { ExtensionClass::SetActiveSelf(gameObject(), enable); }
+void PopupHeroInformation_TabStat_StatUI::SetEnable(bool enable) {
+    ExtensionClass::SetActiveSelf(gameObject(), enable);
+}
 
 void PopupHeroInformation_TabStat_StatUI::Lazy() {
     if (GameObject* key = gameObject()->Find("key")) text_key = key->GetComponent<Text>();
@@ -45,7 +47,9 @@ void PopupHeroInformation_TabStat::SetData() {
     constexpr size_t kRows = sizeof rows / sizeof rows[0];
     for (size_t i = 0; i < statUIs.size(); ++i) {
         if (!statUIs[i]) continue;
-        if (i < kRows) statUIs[i]->SetData(rows[i][0], rows[i][1]);
-        else statUIs[i]->SetEnable(false);
+        if (i < kRows)
+            statUIs[i]->SetData(rows[i][0], rows[i][1]);
+        else
+            statUIs[i]->SetEnable(false);
     }
 }

@@ -34,6 +34,8 @@ void PanelSkill::OpenSkillTable() {
 }
 
 void PanelSkill::ResetPanel() {
-    if (table && table->gameObject()->activeSelf()) table->Open();
-    else if (manage) manage->Open();
+    if (table && table->gameObject()->activeSelf())
+        table->Open();
+    else if (manage)
+        manage->Open();
 }

@@ -56,7 +56,8 @@ void PanelSkill_Manage::Refresh() {
     for (int slot = 1; slot <= 4; ++slot) {
         PanelSkill_Manage_SkillUI* cell = cells[slot - 1];
         if (!cell) continue;
-        const HeroSkillDistributedInfo* learned = stats ? stats->Skills().GetSkill(stats->Skills().GetSlot(slot)) : nullptr;
+        const HeroSkillDistributedInfo* learned =
+            stats ? stats->Skills().GetSkill(stats->Skills().GetSlot(slot)) : nullptr;
         const SkillData* skill = learned && catalogue ? catalogue->GetSkill(learned->id) : nullptr;
         cell->SetSkill(skill, learned ? learned->distributedLevel : 0);
     }

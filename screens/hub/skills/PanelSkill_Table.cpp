@@ -76,7 +76,8 @@ void PanelSkill_Table::UpdateTableSkill(int index) {
     auto* catalogue = Datas::TryGetDict<SkillDataDictionary>();
     HeroStats* stats = HubRecords::Stats();
     const HeroSkillTable* table = nullptr;
-    if (catalogue && index >= 0 && index < static_cast<int>(tables.size())) table = catalogue->GetSkillTable(tables[index]);
+    if (catalogue && index >= 0 && index < static_cast<int>(tables.size()))
+        table = catalogue->GetSkillTable(tables[index]);
     if (table) {
         for (const std::string& code : table->Skills()) {
             const SkillData* skill = catalogue->GetSkill(code);
@@ -116,7 +117,8 @@ void PanelSkill_Table::RefreshPage() {
             const SkillData* skill = skillCollects[index];
             cell->SetSkill(skill, skillPoints[index], heroLevel >= skill->LevelRequire());
             if (cell->object_button_Add)
-                ExtensionClass::SetActiveSelf(cell->object_button_Add, IsEnoughToUpgradeSkill(skillPoints[index], skill));
+                ExtensionClass::SetActiveSelf(cell->object_button_Add,
+                                              IsEnoughToUpgradeSkill(skillPoints[index], skill));
         } else {
             cell->SetSkill(nullptr, 0, false);
         }
@@ -145,13 +147,15 @@ void PanelSkill_Table::ResetSkills() {
     PopupDialog_Options& options = dialog->ShowOptionDialog().SetTitle("Reset Skills?").SetCancelText("No");
     if (wallet->Gem() < cost) {
         options
-            .SetContent(Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset skills, do you want to get more?",
-                                    cost - wallet->Gem()))
+            .SetContent(
+                Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset skills, do you want to get more?",
+                            cost - wallet->Gem()))
             .SetConfirmText("Get more!")
             .SetConfirmCallback([] { UISystem::ShowPopup<PopupIAPShop>(); });
     } else {
         options
-            .SetContent(Str::Format("Do you want to spend <#00F4FFFF>{0}</color> gems to get back all skill points?", cost))
+            .SetContent(
+                Str::Format("Do you want to spend <#00F4FFFF>{0}</color> gems to get back all skill points?", cost))
             .SetConfirmText("Yes")
             .SetConfirmCallback([this] { OnUserAcceptResetSkills(); });
     }

@@ -63,8 +63,10 @@ void PopupSkillChange::SetSkill(int slotNumber) {
     const int current = skills.GetSlot(slot);
     if (equipped) {
         const HeroSkillDistributedInfo* learned = current > 0 ? skills.GetSkill(current) : nullptr;
-        if (current <= 0) equipped->LoadSkill(nullptr, 0, slot);
-        else equipped->LoadSkill(catalogue->GetSkill(current), learned ? learned->distributedLevel : 0, slot);
+        if (current <= 0)
+            equipped->LoadSkill(nullptr, 0, slot);
+        else
+            equipped->LoadSkill(catalogue->GetSkill(current), learned ? learned->distributedLevel : 0, slot);
     }
     for (const auto& entry : skills.DistributedSkills()) {
         const SkillData* skill = catalogue->GetSkill(entry.id);

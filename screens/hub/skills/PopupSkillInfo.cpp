@@ -1,8 +1,8 @@
 #include "screens/hub/skills/PopupSkillInfo.h"
 
+#include "core/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/UISystem.h"
-#include "core/records/UserManager.h"
 #include "model/data/skills/SkillData.h"
 #include "model/data/skills/SkillType.h"
 #include "model/hero/HeroStats.h"

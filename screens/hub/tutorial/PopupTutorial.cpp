@@ -10,7 +10,9 @@
 #include "platform/store/KeyValueStore.h"
 #include "screens/hub/tutorial/TutorialUnit.h"
 
-bool TutorialStruct::Contains(int id) const { return std::find(complete.begin(), complete.end(), id) != complete.end(); }
+bool TutorialStruct::Contains(int id) const {
+    return std::find(complete.begin(), complete.end(), id) != complete.end();
+}
 
 std::string TutorialStruct::ToJson() const {
     nlohmann::json doc = nlohmann::json::object();

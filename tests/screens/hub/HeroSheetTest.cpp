@@ -144,7 +144,8 @@ TEST_F(HeroSheetGame, ConfirmedPointsRedrawTheEquipmentPanelWhenTheSheetCloses) 
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
     const std::string info = "UI/Panels/PanelEquipment/BasicInformation/AttributeInfo";
     const std::string before = TestDriver::TextOf(info);
-    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/BasicInformation/MoreInformation")) << TestDriver::LastError();
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/BasicInformation/MoreInformation"))
+        << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown(kPage));
     ASSERT_TRUE(TestDriver::Click(kPage + "/Strength/Add5"));
     ASSERT_TRUE(TestDriver::Click(kPage + "/Confirm"));
@@ -190,8 +191,7 @@ TEST_F(HeroSheetGame, TheStatisticsPageListsElevenRowsFromTheBuilder) {
 }
 
 TEST(HeroSheetStatRule, ACriticalRateOf16000ShowsFiftyPercent) {
-    EXPECT_EQ(Str::Format("{0}({1:F2}%)", 16000, CombatHelper::GetCriticalHitPercent(16000) * 100.0f),
-              "16000(50.00%)");
+    EXPECT_EQ(Str::Format("{0}({1:F2}%)", 16000, CombatHelper::GetCriticalHitPercent(16000) * 100.0f), "16000(50.00%)");
 }
 
 TEST_F(HeroSheetGame, ResetForGemsTakesExactlyTheCostAndShowsTheNoticeOnTheHub) {

@@ -125,8 +125,9 @@ TEST_F(SettingsGame, SettingsAndAboutLinksOpenThroughTheDeviceEncoded) {
     auto* settings = UISystem::GetPopup<PopupSettings>();
     settings->subject = "Bug & crash";
     ASSERT_TRUE(TestDriver::Click(kSettings + "/ReportBug"));
-    EXPECT_EQ(Device::LastOpenedURL(), "mailto:support@kestrivon.example?subject=Bug%20%26%20crash&body=Hello%2C%20I%20"
-                                       "would%20like%20to%20report%3A");
+    EXPECT_EQ(Device::LastOpenedURL(),
+              "mailto:support@kestrivon.example?subject=Bug%20%26%20crash&body=Hello%2C%20I%20"
+              "would%20like%20to%20report%3A");
     ASSERT_TRUE(TestDriver::Click(kSettings + "/RateGame"));
     EXPECT_EQ(Device::LastOpenedURL(), settings->androidRate);
     ASSERT_TRUE(TestDriver::Click(kSettings + "/Close"));

@@ -43,7 +43,9 @@ protected:
         ASSERT_TRUE(TestDriver::Click(kManage + "/SkillTree"));
         ASSERT_TRUE(TestDriver::IsShown(kTable));
     }
-    bool HeroSaved() { return KeyValueStore::GetString(UserManager::KEY_HERO) == HubRecords::User()->Text(UserManager::KEY_HERO); }
+    bool HeroSaved() {
+        return KeyValueStore::GetString(UserManager::KEY_HERO) == HubRecords::User()->Text(UserManager::KEY_HERO);
+    }
 };
 
 TEST_F(SkillGame, TheManagePageShowsTheFourSlotsAndEmptyOnesSaySo) {
@@ -154,8 +156,10 @@ TEST_F(SkillGame, TheTablePageShowsTreesPointsAndMarkers) {
     EXPECT_EQ(TestDriver::TextOf(kTable + "/Skill2/Level"), "0");
     EXPECT_TRUE(TestDriver::Find(kTable + "/Skill2/Icon")->GetComponent<Image>()->grey);
     EXPECT_FALSE(TestDriver::IsShown(kTable + "/Skill2/Upgrade"));
-    EXPECT_EQ(TestDriver::Find(kTable + "/Skill2/Description")->GetComponent<Text>()->text().rfind(
-                  "<color=red>Require lvl 8</color>\nAuto cast\n", 0),
+    EXPECT_EQ(TestDriver::Find(kTable + "/Skill2/Description")
+                  ->GetComponent<Text>()
+                  ->text()
+                  .rfind("<color=red>Require lvl 8</color>\nAuto cast\n", 0),
               0u);
     // Bash needs level 4: within reach.
     EXPECT_TRUE(TestDriver::IsShown(kTable + "/Skill3/Upgrade"));
@@ -296,7 +300,8 @@ TEST_F(SkillGame, ResetForGemsGivesBackThePointsAndTooFewGemsOffersTheStore) {
     OpenTable();
     ASSERT_TRUE(TestDriver::Click(kTable + "/ResetSkills"));
     EXPECT_EQ(TestDriver::TextOf(kOptions + "/Title"), "Reset Skills?");
-    EXPECT_EQ(TestDriver::TextOf(kOptions + "/Content"), "You need 1 more gems to reset skills, do you want to get more?");
+    EXPECT_EQ(TestDriver::TextOf(kOptions + "/Content"),
+              "You need 1 more gems to reset skills, do you want to get more?");
     EXPECT_EQ(TestDriver::TextOf(kOptions + "/Confirm/Text"), "Get more!");
     ASSERT_TRUE(TestDriver::Click(kOptions + "/Confirm"));
     EXPECT_TRUE(TestDriver::IsShown("UI/Popups/PopupIAPShop"));
