@@ -67,7 +67,7 @@ void PopupHeroInformation_TabAttribute::AttributeUI::Draw(bool enabled) {
 // ---- page ----
 
 void PopupHeroInformation_TabAttribute::Init() {
-    for (AttributeUI* row : Rows) {
+    for (AttributeUI* row : rows_) {
         row->root = this;
         if (row->button_add) row->button_add->onClick.AddListener([row] { row->AddMore(); });
         if (row->button_addFive) row->button_addFive->onClick.AddListener([row] { row->AddFive(); });
@@ -77,7 +77,7 @@ void PopupHeroInformation_TabAttribute::Init() {
 
 void PopupHeroInformation_TabAttribute::Open() {
     Tab::Open();
-    for (AttributeUI* row : Rows) row->ResetPoint();
+    for (AttributeUI* row : rows_) row->ResetPoint();
     point_original_unused = point_unused = 0;
     isModified = false;
     HeroStats* stats = HubRecords::Stats();
@@ -108,7 +108,7 @@ void PopupHeroInformation_TabAttribute::RefreshAttributes() {
 
 void PopupHeroInformation_TabAttribute::Redraw() {
     const bool enabled = point_unused > 0;
-    for (AttributeUI* row : Rows) row->Draw(enabled);
+    for (AttributeUI* row : rows_) row->Draw(enabled);
     SetLabel(text_att_unused, std::to_string(point_unused));
 }
 
@@ -120,7 +120,7 @@ bool PopupHeroInformation_TabAttribute::ReducePoint() {
 
 void PopupHeroInformation_TabAttribute::ResetAddAttributes() {
     point_unused = point_original_unused;
-    for (AttributeUI* row : Rows) row->ResetPoint();
+    for (AttributeUI* row : rows_) row->ResetPoint();
     Redraw();
 }
 
@@ -134,7 +134,7 @@ void PopupHeroInformation_TabAttribute::ConfirmAttributes() {
     a.SetDistributedDexterity(a.DistributedDexterity() + ui_dex.point_add);
     a.SetDistributedIntelligent(a.DistributedIntelligent() + ui_int.point_add);
     a.SetUndistributedPoint(point_unused);
-    for (AttributeUI* row : Rows) row->ResetPoint();
+    for (AttributeUI* row : rows_) row->ResetPoint();
     point_original_unused = point_unused = 0;
     if (Managers* managers = HubRecords::Registry()) managers->SaveIndividual<UserManager>();
     HeroSheetBuilder::Get().FinalSetup();

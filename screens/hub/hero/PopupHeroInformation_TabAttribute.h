@@ -51,6 +51,6 @@ public:
     void Redraw();
 
 private:
-    AttributeUI* Rows[5] = {&ui_str, &ui_agi, &ui_vit, &ui_dex, &ui_int};
+    AttributeUI* rows_[5] = {&ui_str, &ui_agi, &ui_vit, &ui_dex, &ui_int};
     void RefreshAttributes();
 };
