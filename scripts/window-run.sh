@@ -50,4 +50,12 @@ python3 scripts/longest-item-data.py "$repo/data" "$work/change/data"
 for shot in equipment-change equipment-change-worn; do
     python3 scripts/check-png.py "$work/change/$shot.png" 405 720
 done
+# Windowed: the hero screens: settings, both hero-sheet pages, the skills and a skill's
+# detail popup.
+mkdir -p "$work/hero"
+(cd "$work/hero" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/hero/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/hero-screens.txt")
+for shot in settings hero-attributes hero-stats skills skill-tree skill-info; do
+    python3 scripts/check-png.py "$work/hero/$shot.png" 405 720
+done
 echo "window-run: ok"

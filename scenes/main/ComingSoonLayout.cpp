@@ -52,7 +52,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
     SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
     SoonPanel<PanelInventory>(panelRoot, "PanelInventory", "Inventory", true);
-    SoonPanel<PanelSkill>(panelRoot, "PanelSkill", "Skills", true);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
@@ -60,9 +59,6 @@ void BuildComingSoonPopups(GameObject* popupRoot) {
     SoonPopup<PopupAchievement>(popupRoot, "PopupAchievement", "Achievements");
     SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
     SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
-    SoonPopup<PopupSettings>(popupRoot, "PopupSettings", "Settings");
-    SoonPopup<PopupAboutUs>(popupRoot, "PopupAboutUs", "About");
-    SoonPopup<PopupHeroInformation>(popupRoot, "PopupHeroInformation", "Hero Information");
     SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
     // "Not enough gems" dialogs offer the gem store.
     PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });

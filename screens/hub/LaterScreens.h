@@ -21,14 +21,17 @@ class PanelShop : public ComingSoonPanel {};
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
 class PanelInventory : public ComingSoonPanel {};
-class PanelSkill : public ComingSoonPanel {};
 
 class PopupAchievement : public ComingSoonPopup {};
 class PopupQuest : public ComingSoonPopup {};
 class PopupChest : public ComingSoonPopup {};
 class PopupInbox : public ComingSoonPopup {};
-class PopupSettings : public ComingSoonPopup {};
-class PopupAboutUs : public ComingSoonPopup {};
-class PopupHeroInformation : public ComingSoonPopup {};
 class PopupIAPShop : public ComingSoonPopup {};
 class PopupCloud : public ComingSoonPopup {};
+
+// The hero screens, and the first-generation hub the news panel returns to.
+#include "screens/hub/hero/PopupHeroInformation.h"
+#include "screens/hub/settings/PopupAboutUs.h"
+#include "screens/hub/settings/PopupSettings.h"
+#include "screens/hub/skills/PanelSkill.h"
+class PanelMain_Old : public ComingSoonPanel {};

@@ -273,13 +273,9 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
         {"Buttons/Achievements", "UI/Popups/PopupAchievement", "Achievements: coming soon"},
         {"Buttons/Chests", "UI/Popups/PopupChest", "Chests: coming soon"},
         {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
-        {"Buttons/Settings", "UI/Popups/PopupSettings", "Settings: coming soon"},
-        {"Buttons/About", "UI/Popups/PopupAboutUs", "About: coming soon"},
-        {"UserInformation/HeroIcon", "UI/Popups/PopupHeroInformation", "Hero Information: coming soon"},
         {"UserInformation/GemStore", "UI/Popups/PopupIAPShop", "Gem Store: coming soon"},
         {"UserInformation/Cloud", "UI/Popups/PopupCloud", "Cloud Save: coming soon"},
         {"ShareContent/Inventory", "UI/Panels/PanelInventory", "Inventory: coming soon"},
-        {"ShareContent/Skills", "UI/Panels/PanelSkill", "Skills: coming soon"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "
