@@ -1,6 +1,6 @@
 #include "screens/hub/hero/HeroSheetBuilder.h"
 
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 

@@ -1,9 +1,9 @@
 #include "screens/hub/hero/PopupHeroInformation.h"
 
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
 #include "core/ui/Tab.h"

@@ -1,7 +1,7 @@
 #include "screens/hub/hero/PopupHeroInformation_TabStat.h"
 
 #include "combat/CombatHelper.h"
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/ui/ExtensionClass.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"

@@ -2,7 +2,7 @@
 
 #include "core/managers/Managers.h"
 #include "core/records/GlobalInfo.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/ExtensionClass.h"
 #include "platform/device/Device.h"

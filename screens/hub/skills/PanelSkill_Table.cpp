@@ -3,7 +3,7 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"

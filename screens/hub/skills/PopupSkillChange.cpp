@@ -5,7 +5,7 @@
 #include "combat/TriggerSkillData.h"
 #include "core/data/Datas.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/UISystem.h"

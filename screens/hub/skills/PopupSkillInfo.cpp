@@ -1,6 +1,6 @@
 #include "screens/hub/skills/PopupSkillInfo.h"
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/UISystem.h"
 #include "model/data/skills/SkillData.h"

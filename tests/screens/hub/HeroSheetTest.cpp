@@ -4,7 +4,7 @@
 
 #include "HubFixture.h"
 #include "combat/CombatHelper.h"
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
