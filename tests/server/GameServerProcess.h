@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@ public:
         const std::string db = dir_ + "/server.db";
         pid_ = fork();
         if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives a crashed test
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
@@ -72,7 +74,6 @@ public:
 
     // POSTs a form to a path and answers the envelope (or throws when none came).
     nlohmann::json Post(const std::string& path, const HookFields& fields = {}) {
-        httplib::Params params;
         std::string body;
         for (const auto& [k, v] : fields) {
             if (!body.empty()) body += '&';

@@ -132,9 +132,13 @@ int main(int argc, char** argv) {
         sigwait(&signals, &sig);
         game->faults().Release();
         http.stop();
+        // Idle keep-alive connections would hold the worker threads for seconds; once
+        // no request holds the database, nothing is left to finish.
+        std::lock_guard<std::mutex> lock(game->db().Mutex());
+        std::fflush(nullptr);
+        _exit(0);
     });
+    waiter.detach();
     http.listen_after_bind();
-    kill(getpid(), SIGTERM);  // wakes the waiter when listening ended on its own (the signal is blocked)
-    waiter.join();
     return 0;
 }
