@@ -37,12 +37,12 @@ std::string FreshDatabase() {
     return dir + "/server.db";
 }
 
-void Answer(GameServer& game, const httplib::Request& req, httplib::Response& res) {
+void Answer(GameServer& game, const httplib::Request& req, const std::string& body, httplib::Response& res) {
     std::string path = req.path;
     while (!path.empty() && path.front() == '/') path.erase(path.begin());
     std::string encoded;
     if (req.method == "POST") {
-        encoded = req.body;
+        encoded = body;
     } else if (auto q = req.target.find('?'); q != std::string::npos) {
         encoded = req.target.substr(q + 1);
     }
@@ -112,9 +112,17 @@ int main(int argc, char** argv) {
     http.new_task_queue = [] { return new httplib::ThreadPool(24); };
     http.set_payload_max_length(kMaxBodyBytes);
     http.set_keep_alive_timeout(5);
-    auto handler = [&](const httplib::Request& req, httplib::Response& res) { Answer(*game, req, res); };
-    http.Get("/(.*)", handler);
-    http.Post("/(.*)", handler);
+    http.Get("/(.*)", [&](const httplib::Request& req, httplib::Response& res) { Answer(*game, req, "", res); });
+    // Posts read their body themselves: cpp-httplib caps url-encoded bodies it parses
+    // at 8 KiB, far below a cloud save.
+    http.Post("/(.*)", [&](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&](const char* data, size_t size) {
+            body.append(data, size);
+            return body.size() <= kMaxBodyBytes;
+        });
+        Answer(*game, req, body, res);
+    });
 
     int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
