@@ -119,6 +119,14 @@ Reply AddFault(Call& c) {
     return Reply::Ok();
 }
 
+Reply Integrity(Call& c) {
+    auto rows = c.db().Query("PRAGMA integrity_check");
+    std::string result = rows.empty() ? "" : rows[0].begin()->get<std::string>();
+    auto orphans = c.db().Query("PRAGMA foreign_key_check");
+    if (!orphans.empty()) result += " (" + std::to_string(orphans.size()) + " rows without their parent)";
+    return Reply::Ok(result);
+}
+
 }  // namespace
 
 void RegisterTestHooks(GameServer& server) {
@@ -135,4 +143,5 @@ void RegisterTestHooks(GameServer& server) {
     server.Add("__test/revoke_tokens", RevokeTokens);
     server.Add("__test/table", ReadTable);
     server.Add("__test/fault", AddFault);
+    server.Add("__test/integrity", Integrity);
 }
