@@ -233,3 +233,15 @@ TEST_F(Ping, OnlyTheNumberOneIsUp) {
     ASSERT_TRUE(PumpFramesUntil([&] { return calls > 0; }));
     EXPECT_FALSE(up);
 }
+
+TEST(VexaUserName, ReadFromTheStoreOnceAndWrittenOnlyWhenChanged) {
+    KeyValueStore::SetString(VexaManager::KEY_USERNAME, "stored");
+    VexaManager& vexa = VexaManager::Instance();
+    EXPECT_EQ(vexa.UserName(), "stored");
+    KeyValueStore::SetString(VexaManager::KEY_USERNAME, "changed behind");
+    vexa.SetUserName("stored");
+    EXPECT_EQ(KeyValueStore::GetString(VexaManager::KEY_USERNAME), "changed behind");
+    vexa.SetUserName("hero");
+    EXPECT_EQ(vexa.UserName(), "hero");
+    EXPECT_EQ(KeyValueStore::GetString(VexaManager::KEY_USERNAME), "hero");
+}
