@@ -31,7 +31,9 @@ using HookFields = std::vector<std::pair<std::string, std::string>>;
 
 class GameServerProcess {
 public:
-    GameServerProcess() {
+    // testHooks false: the server as a person starts it, without the __test/ routes
+    // (the helper's hook calls then fail).
+    explicit GameServerProcess(bool testHooks = true) {
         char dir[] = "/tmp/kestrivon-test-server-XXXXXX";
         if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
         dir_ = dir;
@@ -44,8 +46,8 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(), "--test-hooks",
-                  static_cast<char*>(nullptr));
+            execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(),
+                  testHooks ? "--test-hooks" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -72,13 +74,17 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     pid_t Pid() const { return pid_; }
 
-    // POSTs a form to a path and answers the envelope (or throws when none came).
+    // POSTs a form to a path and answers the envelope (or {status, body} when the
+    // reply is not JSON; throws when none came).
     nlohmann::json Post(const std::string& path, const HookFields& fields = {}) {
         std::string body;
         for (const auto& [k, v] : fields) {
             if (!body.empty()) body += '&';
             body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
         }
+        return PostRaw(path, body);
+    }
+    nlohmann::json PostRaw(const std::string& path, const std::string& body) {
         auto res = client_->Post(("/" + path).c_str(), body, "application/x-www-form-urlencoded");
         if (!res) throw std::runtime_error("no reply from " + path);
         auto json = nlohmann::json::parse(res->body, nullptr, false);

@@ -1,5 +1,6 @@
 #include "GameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
@@ -102,7 +103,7 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
     if (!hook) {
         std::lock_guard<std::mutex> lock(db_.Mutex());
         try {
-            LogRequest(method, path, form, reply.status);
+            LogRequest(method, path, form, std::max(reply.status, 0));  // 0: no reply (reset, hang)
         } catch (const std::exception& e) {
             std::fprintf(stderr, "request log: %s\n", e.what());
         }
