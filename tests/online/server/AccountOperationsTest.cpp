@@ -1,5 +1,5 @@
 // Accounts, the server clock and the version number against the local server.
-#include "LocalServerTest.h"
+#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_GetGameVersionNumb.h"
 #include "online/messages/NetworkMsg_GetServerTime.h"
 #include "platform/store/KeyValueStore.h"

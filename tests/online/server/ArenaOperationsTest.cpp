@@ -1,6 +1,6 @@
 // The arena record, rankings, opponents, matches and hero inspection against the
 // local server.
-#include "LocalServerTest.h"
+#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_Arena.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Cloud save, stats ranking, world chat, mail and server rewards against the local
 // server.
-#include "LocalServerTest.h"
+#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_Chat.h"
 #include "online/messages/NetworkMsg_CloudSave.h"
 #include "online/messages/NetworkMsg_GetRewards.h"

@@ -2,7 +2,7 @@
 // against the local server.
 #include <chrono>
 
-#include "LocalServerTest.h"
+#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_Arena.h"
 #include "online/messages/NetworkMsg_Chat.h"
 #include "online/messages/NetworkMsg_CloudSave.h"

@@ -1,7 +1,7 @@
 // The developer test scripts and `kestrivon-tools server` against the local server.
 #include <sstream>
 
-#include "LocalServerTest.h"
+#include "server/LocalServerTest.h"
 #include "online/scripts/ServerCommand.h"
 #include "online/scripts/Test_VexaKSV.h"
 #include "online/scripts/Test_VexaUserAPI.h"

@@ -5,7 +5,7 @@
 
 bool Faults::KnownKind(const std::string& kind) {
     static const std::set<std::string> kinds = {"http500", "not_json", "array", "state", "wrong_payload",
-                                                "delay",   "hang",     "reset", "huge",  "body"};
+                                                "delay",   "hang",     "reset", "huge",  "body", "raw"};
     return kinds.count(kind) > 0;
 }
 

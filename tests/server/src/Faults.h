@@ -7,9 +7,10 @@
 #include <string>
 
 struct Fault {
-    std::string kind;   // http500, not_json, array, state, wrong_payload, delay, hang, reset, huge, body
+    std::string kind;   // http500, not_json, array, state, wrong_payload, delay, hang, reset, huge, body, raw
     int state = 0;      // for "state"
-    std::string msg;    // for "state", "wrong_payload", "http500"; the body for "body"
+    int status = 200;   // for "raw"
+    std::string msg;    // for "state", "wrong_payload", "http500"; the body for "body" and "raw"
     int delayMs = 0;    // for "delay"
     int remaining = 1;
 };

@@ -94,6 +94,8 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
             reply = Reply{200, R"({"state":1,"msg":")" + std::string(20u * 1024u * 1024u, 'x') + "\"}"};
         } else if (fault->kind == "body") {
             reply = Reply::Text(fault->msg);
+        } else if (fault->kind == "raw") {
+            reply = Reply{fault->status, fault->msg};
         } else if (fault->kind == "reset") {
             reply = Reply{-1, ""};
         }

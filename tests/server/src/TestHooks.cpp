@@ -112,6 +112,8 @@ Reply AddFault(Call& c) {
     fault.kind = c.form.Get("kind");
     if (!Faults::KnownKind(fault.kind)) return Reply::Refuse("unknown fault");
     fault.state = static_cast<int>(IntOr(c.form, "state", 0));
+    fault.status = static_cast<int>(IntOr(c.form, "status", 200));
+    if (fault.status < 100 || fault.status > 599) return Reply::Refuse("bad status");
     fault.msg = c.form.Get("msg");
     fault.delayMs = static_cast<int>(IntOr(c.form, "ms", 0));
     fault.remaining = static_cast<int>(IntOr(c.form, "count", 1));

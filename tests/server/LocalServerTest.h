@@ -79,6 +79,11 @@ protected:
 
     // The requests of one path the server received, and the field names of the last.
     nlohmann::json Requests(const std::string& path) { return server->Requests(path); }
+    size_t RequestCount(const std::string& path) { return Requests(path).size(); }
+    // The next `count` calls of a path answer this status and body.
+    void Answer(const std::string& path, const std::string& body, int status = 200, int count = 1000) {
+        server->Fault(path, "raw", {{"status", std::to_string(status)}, {"msg", body}}, count);
+    }
     std::vector<std::string> LastFields(const std::string& path) {
         auto requests = Requests(path);
         if (requests.empty()) return {"<no request>"};
