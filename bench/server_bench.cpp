@@ -47,14 +47,15 @@ void BM_ServerLoginUploadDownload(benchmark::State& state) {
                 auto call = [&](const std::string& path, const std::string& body) -> nlohmann::json {
                     const auto start = std::chrono::steady_clock::now();
                     auto res = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
-                    own.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                    own.push_back(
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
                     if (!res || res->status != 200) return nullptr;
                     auto json = nlohmann::json::parse(res->body, nullptr, false);
                     if (json.is_discarded() || json.value("state", 0) != 1) return nullptr;
                     return json;
                 };
-                const std::string login =
-                    Encode({{"username", "bench" + std::to_string(i)}, {"password", "bench-pass"}, {"code", "kestrivon"}});
+                const std::string login = Encode(
+                    {{"username", "bench" + std::to_string(i)}, {"password", "bench-pass"}, {"code", "kestrivon"}});
                 while (std::chrono::steady_clock::now() < end) {
                     auto token = call("/vexa/login", login);
                     if (token.is_null()) {
@@ -63,12 +64,15 @@ void BM_ServerLoginUploadDownload(benchmark::State& state) {
                     }
                     const std::string t = token["msg"];
                     const std::string mine = save + std::to_string(i);
-                    if (call("/ksv/upload_data",
-                             Encode({{"access_token", t}, {"data", mine}, {"device_uid", "bench"}, {"device_update", "bench"}}))
+                    if (call("/ksv/upload_data", Encode({{"access_token", t},
+                                                         {"data", mine},
+                                                         {"device_uid", "bench"},
+                                                         {"device_update", "bench"}}))
                             .is_null())
                         ++failed;
                     auto down = call("/ksv/download_data", Encode({{"access_token", t}}));
-                    if (down.is_null() || nlohmann::json::parse(down["msg"].get<std::string>())["data"] != mine) ++failed;
+                    if (down.is_null() || nlohmann::json::parse(down["msg"].get<std::string>())["data"] != mine)
+                        ++failed;
                 }
                 std::lock_guard<std::mutex> lock(mutex);
                 latencies.insert(latencies.end(), own.begin(), own.end());

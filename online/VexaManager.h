@@ -73,10 +73,10 @@ public:
     void GetMMROpponents(OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetMMROpponents
     // guarded → NetworkMsg_UploadData; data is the whole cloud-save text.
     void UploadData(const std::string& data, OnNetworkMsgCallback callback);
-    void DownloadData(OnNetworkMsgCallback callback);         // guarded → NetworkMsg_GetDownloadData
-    void GetLatestUploadInfo(OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetLatestUploadInfo
+    void DownloadData(OnNetworkMsgCallback callback);                    // guarded → NetworkMsg_GetDownloadData
+    void GetLatestUploadInfo(OnNetworkMsgCallback callback);             // guarded → NetworkMsg_GetLatestUploadInfo
     void Combat(const std::string& uid, OnNetworkMsgCallback callback);  // guarded → NetworkMsg_Combat
-    void GetMail(OnNetworkMsgCallback callback);  // not guarded, no token → NetworkMsg_GetMail
+    void GetMail(OnNetworkMsgCallback callback);                         // not guarded, no token → NetworkMsg_GetMail
     // Not guarded: the stored token goes out even when empty → NetworkMsg_SendChat.
     void SendChat(const std::string& chatContent, OnNetworkMsgCallback callback);
     void GetChat(int from_line, OnNetworkMsgCallback callback);  // not guarded, no token → NetworkMsg_GetChat

@@ -8,8 +8,9 @@ void VexaManager::CreateID(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_CreateID(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_CreateID>("ksv/create_id", std::move(form), std::move(callback),
-                                 [](const std::string& msg, NetworkMsg_CreateID& r) { return VexaPayload::Text(msg, r.msg); });
+    PostFor<NetworkMsg_CreateID>(
+        "ksv/create_id", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_CreateID& r) { return VexaPayload::Text(msg, r.msg); });
 }
 
 void VexaManager::GetMMRInfo(OnNetworkMsgCallback callback) {
@@ -18,10 +19,9 @@ void VexaManager::GetMMRInfo(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetMMRInfo(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetMMRInfo>("ksv/get_mmr_info", std::move(form), std::move(callback),
-                                   [](const std::string& msg, NetworkMsg_GetMMRInfo& r) {
-                                       return VexaPayload::Record(msg, r.info);
-                                   });
+    PostFor<NetworkMsg_GetMMRInfo>(
+        "ksv/get_mmr_info", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetMMRInfo& r) { return VexaPayload::Record(msg, r.info); });
 }
 
 void VexaManager::GetTop10(OnNetworkMsgCallback callback) {
@@ -30,10 +30,9 @@ void VexaManager::GetTop10(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetTop10(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetTop10>("ksv/get_top_10", std::move(form), std::move(callback),
-                                 [](const std::string& msg, NetworkMsg_GetTop10& r) {
-                                     return VexaPayload::Record(msg, r.top10);
-                                 });
+    PostFor<NetworkMsg_GetTop10>(
+        "ksv/get_top_10", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetTop10& r) { return VexaPayload::Record(msg, r.top10); });
 }
 
 void VexaManager::GetMMROpponents(OnNetworkMsgCallback callback) {
@@ -42,10 +41,9 @@ void VexaManager::GetMMROpponents(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetMMROpponents(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetMMROpponents>("ksv/get_mmr_opponents", std::move(form), std::move(callback),
-                                        [](const std::string& msg, NetworkMsg_GetMMROpponents& r) {
-                                            return VexaPayload::Record(msg, r.opponents);
-                                        });
+    PostFor<NetworkMsg_GetMMROpponents>(
+        "ksv/get_mmr_opponents", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetMMROpponents& r) { return VexaPayload::Record(msg, r.opponents); });
 }
 
 void VexaManager::UpdateMMRInfo(int level, const std::string& name, const std::string& data, int classId,
@@ -76,10 +74,9 @@ void VexaManager::UpdateMatchInfo(const std::string& def_uid, int randomize, int
 }
 
 void VexaManager::API_UpdateMatchInfo(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_UpdateMatchInfo>("ksv/update_match_info", std::move(form), std::move(callback),
-                                        [](const std::string& msg, NetworkMsg_UpdateMatchInfo& r) {
-                                            return VexaPayload::Record(msg, r.result);
-                                        });
+    PostFor<NetworkMsg_UpdateMatchInfo>(
+        "ksv/update_match_info", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_UpdateMatchInfo& r) { return VexaPayload::Record(msg, r.result); });
 }
 
 void VexaManager::GetHeroInfo(const std::string& uid, OnNetworkMsgCallback callback) {
@@ -88,10 +85,9 @@ void VexaManager::GetHeroInfo(const std::string& uid, OnNetworkMsgCallback callb
 }
 
 void VexaManager::API_GetHeroInfo(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetHeroInfo>("ksv/get_hero_info", std::move(form), std::move(callback),
-                                    [](const std::string& msg, NetworkMsg_GetHeroInfo& r) {
-                                        return VexaPayload::Record(msg, r.info);
-                                    });
+    PostFor<NetworkMsg_GetHeroInfo>(
+        "ksv/get_hero_info", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetHeroInfo& r) { return VexaPayload::Record(msg, r.info); });
 }
 
 void VexaManager::Combat(const std::string& uid, OnNetworkMsgCallback callback) {
@@ -100,6 +96,7 @@ void VexaManager::Combat(const std::string& uid, OnNetworkMsgCallback callback) 
 }
 
 void VexaManager::API_Combat(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_Combat>("ksv/combat", std::move(form), std::move(callback),
-                               [](const std::string& msg, NetworkMsg_Combat& r) { return VexaPayload::Text(msg, r.combat); });
+    PostFor<NetworkMsg_Combat>(
+        "ksv/combat", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_Combat& r) { return VexaPayload::Text(msg, r.combat); });
 }

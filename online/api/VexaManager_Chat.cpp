@@ -18,19 +18,15 @@ void VexaManager::GetChat(int from_line, OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetChat(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetChat>("ksv/get_chat", std::move(form), std::move(callback),
-                                [](const std::string& msg, NetworkMsg_GetChat& r) {
-                                    return VexaPayload::Record(msg, r.content);
-                                });
+    PostFor<NetworkMsg_GetChat>(
+        "ksv/get_chat", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetChat& r) { return VexaPayload::Record(msg, r.content); });
 }
 
-void VexaManager::GetMail(OnNetworkMsgCallback callback) {
-    API_GetMail({{"latest_id", "0"}}, std::move(callback));
-}
+void VexaManager::GetMail(OnNetworkMsgCallback callback) { API_GetMail({{"latest_id", "0"}}, std::move(callback)); }
 
 void VexaManager::API_GetMail(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetMail>("ksv/get_mail", std::move(form), std::move(callback),
-                                [](const std::string& msg, NetworkMsg_GetMail& r) {
-                                    return VexaPayload::Record(msg, r.mailList);
-                                });
+    PostFor<NetworkMsg_GetMail>(
+        "ksv/get_mail", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetMail& r) { return VexaPayload::Record(msg, r.mailList); });
 }

@@ -8,15 +8,15 @@ void VexaManager::UploadData(const std::string& data, OnNetworkMsgCallback callb
     const std::string deviceUid = Device::UniqueId();
     const std::string deviceName = Device::DeviceName();
     Log::Info("device_uid " + deviceUid + "  " + deviceName);
-    API_UploadData({{"access_token", Token()}, {"data", data}, {"device_uid", deviceUid}, {"device_update", deviceName}},
-                   std::move(callback));
+    API_UploadData(
+        {{"access_token", Token()}, {"data", data}, {"device_uid", deviceUid}, {"device_update", deviceName}},
+        std::move(callback));
 }
 
 void VexaManager::API_UploadData(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_UploadData>("ksv/upload_data", std::move(form), std::move(callback),
-                                   [](const std::string& msg, NetworkMsg_UploadData& r) {
-                                       return VexaPayload::Record(msg, r.info);
-                                   });
+    PostFor<NetworkMsg_UploadData>(
+        "ksv/upload_data", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_UploadData& r) { return VexaPayload::Record(msg, r.info); });
 }
 
 void VexaManager::DownloadData(OnNetworkMsgCallback callback) {
@@ -25,10 +25,9 @@ void VexaManager::DownloadData(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_DownloadData(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetDownloadData>("ksv/download_data", std::move(form), std::move(callback),
-                                        [](const std::string& msg, NetworkMsg_GetDownloadData& r) {
-                                            return VexaPayload::Record(msg, r.info);
-                                        });
+    PostFor<NetworkMsg_GetDownloadData>(
+        "ksv/download_data", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetDownloadData& r) { return VexaPayload::Record(msg, r.info); });
 }
 
 void VexaManager::GetLatestUploadInfo(OnNetworkMsgCallback callback) {
@@ -37,8 +36,7 @@ void VexaManager::GetLatestUploadInfo(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetLatestDownloadInfo(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetLatestUploadInfo>("ksv/get_latest_upload_info", std::move(form), std::move(callback),
-                                            [](const std::string& msg, NetworkMsg_GetLatestUploadInfo& r) {
-                                                return VexaPayload::Record(msg, r.info);
-                                            });
+    PostFor<NetworkMsg_GetLatestUploadInfo>(
+        "ksv/get_latest_upload_info", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetLatestUploadInfo& r) { return VexaPayload::Record(msg, r.info); });
 }

@@ -36,10 +36,9 @@ void VexaManager::Authenticate(OnNetworkMsgCallback callback) {
     static const std::string direction = "vexa/authenticate";
     HttpFormFields form = {{"access_token", Token()}};
     _POST(direction, form, false, [callback = std::move(callback)](const EMessageResponse& rsp) {
-        Reply<NetworkMsg_Authenticate>(direction, rsp, callback,
-                                       [](const std::string& msg, NetworkMsg_Authenticate& r) {
-                                           return ReadToken(msg, r.token);
-                                       });
+        Reply<NetworkMsg_Authenticate>(
+            direction, rsp, callback,
+            [](const std::string& msg, NetworkMsg_Authenticate& r) { return ReadToken(msg, r.token); });
     });
 }
 

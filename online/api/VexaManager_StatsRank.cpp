@@ -3,8 +3,8 @@
 #include "online/messages/NetworkMsg_GetRewards.h"
 #include "online/messages/NetworkMsg_StatsRank.h"
 
-void VexaManager::SubmitStatsRank(int hp, int phys_atk, int attack_rating, int phys_def, int evasion,
-                                  int attack_speed, int crit_chance, bool isValid, OnNetworkMsgCallback callback) {
+void VexaManager::SubmitStatsRank(int hp, int phys_atk, int attack_rating, int phys_def, int evasion, int attack_speed,
+                                  int crit_chance, bool isValid, OnNetworkMsgCallback callback) {
     if (!GuardToken(callback)) return;
     API_SubmitStatsRank({{"access_token", Token()},
                          {"invalid", isValid ? "0" : "1"},
@@ -29,10 +29,9 @@ void VexaManager::GetStatsRank(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetStatsRank(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetStatsRank>("ksv/get_stats_rank", std::move(form), std::move(callback),
-                                     [](const std::string& msg, NetworkMsg_GetStatsRank& r) {
-                                         return VexaPayload::Record(msg, r.rankList);
-                                     });
+    PostFor<NetworkMsg_GetStatsRank>(
+        "ksv/get_stats_rank", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetStatsRank& r) { return VexaPayload::Record(msg, r.rankList); });
 }
 
 void VexaManager::GetRewards(OnNetworkMsgCallback callback) {
@@ -41,8 +40,7 @@ void VexaManager::GetRewards(OnNetworkMsgCallback callback) {
 }
 
 void VexaManager::API_GetRewards(HttpFormFields form, OnNetworkMsgCallback callback) {
-    PostFor<NetworkMsg_GetRewards>("ksv/get_rewards", std::move(form), std::move(callback),
-                                   [](const std::string& msg, NetworkMsg_GetRewards& r) {
-                                       return VexaPayload::Record(msg, r.rewardList);
-                                   });
+    PostFor<NetworkMsg_GetRewards>(
+        "ksv/get_rewards", std::move(form), std::move(callback),
+        [](const std::string& msg, NetworkMsg_GetRewards& r) { return VexaPayload::Record(msg, r.rewardList); });
 }

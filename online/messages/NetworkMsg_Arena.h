@@ -38,7 +38,11 @@ struct NetworkMsg_GetTop10 : NetworkMsg {
         std::string last_match;
         int hclass = 0;
         void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid).Field("name", name).Field("lvl", lvl).Field("mmr", mmr).Field("last_match", last_match)
+            r.Field("uid", uid)
+                .Field("name", name)
+                .Field("lvl", lvl)
+                .Field("mmr", mmr)
+                .Field("last_match", last_match)
                 .Field("hclass", hclass);
         }
     };
@@ -64,8 +68,15 @@ struct NetworkMsg_GetMMROpponents : NetworkMsg {
         std::string data;  // the hero snapshot text
         int hclass = 0;
         void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid).Field("mmr", mmr).Field("name", name).Field("level", level).Field("win", win)
-                .Field("total", total).Field("diffLvl", diffLvl).Field("absmmr", absmmr).Field("data", data)
+            r.Field("uid", uid)
+                .Field("mmr", mmr)
+                .Field("name", name)
+                .Field("level", level)
+                .Field("win", win)
+                .Field("total", total)
+                .Field("diffLvl", diffLvl)
+                .Field("absmmr", absmmr)
+                .Field("data", data)
                 .Field("hclass", hclass);
         }
     };

@@ -21,7 +21,9 @@ struct NetworkMsg_GetDownloadData : NetworkMsg {
         std::string device_uid;
         std::string device_update;
         void ReadJson(Json::Reader& r) {
-            r.Field("data", data).Field("update_checksum", update_checksum).Field("device_uid", device_uid)
+            r.Field("data", data)
+                .Field("update_checksum", update_checksum)
+                .Field("device_uid", device_uid)
                 .Field("device_update", device_update);
         }
     };
@@ -35,8 +37,10 @@ struct NetworkMsg_GetLatestUploadInfo : NetworkMsg {
         std::string device_update;  // that device's name
         std::string last_update;    // "yyyy-MM-dd HH:mm:ss", or empty
         void ReadJson(Json::Reader& r) {
-            r.Field("update_checksum", update_checksum).Field("device_uid", device_uid)
-                .Field("device_update", device_update).Field("last_update", last_update);
+            r.Field("update_checksum", update_checksum)
+                .Field("device_uid", device_uid)
+                .Field("device_update", device_update)
+                .Field("last_update", last_update);
         }
     };
     LatestUploadInfo info;

@@ -14,7 +14,9 @@ struct ServerRewardMsg {
     std::string msg;
     std::string type;
     std::string content;
-    void ReadJson(Json::Reader& r) { r.Field("title", title).Field("msg", msg).Field("type", type).Field("content", content); }
+    void ReadJson(Json::Reader& r) {
+        r.Field("title", title).Field("msg", msg).Field("type", type).Field("content", content);
+    }
 };
 
 struct NetworkMsg_GetRewards : NetworkMsg {

@@ -130,7 +130,12 @@ int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     std::string error;
     bool ok = true;
     if (op->second.ksv) {
-        ok = Step([&](auto done) { ksv->onDone = std::move(done); ksv->Login(); }, error);
+        ok = Step(
+            [&](auto done) {
+                ksv->onDone = std::move(done);
+                ksv->Login();
+            },
+            error);
         if (!ok) error = "login failed: " + error;
     }
     if (ok) {

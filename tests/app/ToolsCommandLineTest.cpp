@@ -1,11 +1,11 @@
 // kestrivon-tools as a developer runs it, against the local game server.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "server/GameServerProcess.h"
 

@@ -34,7 +34,9 @@ protected:
             return TestDriver::FindByText(text) != nullptr;
         });
     }
-    void ServerVersion(int number) { server.Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}}); }
+    void ServerVersion(int number) {
+        server.Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
+    }
     size_t Asked() { return server.Requests(kPath).size(); }
 
     GameServerProcess server;

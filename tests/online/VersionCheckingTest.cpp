@@ -38,14 +38,15 @@ protected:
         Engine::Step(0.25f);  // the first frame: the timer passes the interval
     }
 
-    void AnswerVersion(int number) { server->Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}}); }
+    void AnswerVersion(int number) {
+        server->Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
+    }
 
     // One check sent and answered (false when no request went out).
     bool CheckAndWait() {
         const std::size_t before = RequestCount(kPath);
         check->ForceCheck();
-        if (RequestCount(kPath) == before &&
-            !PumpFramesUntil([&] { return RequestCount(kPath) > before; }, 1.0))
+        if (RequestCount(kPath) == before && !PumpFramesUntil([&] { return RequestCount(kPath) > before; }, 1.0))
             return false;
         PumpFrames(20);
         return true;
@@ -76,8 +77,8 @@ TEST_F(VersionCheckTest, NewerServerVersionShowsTheUpdateDialogWhoseButtonOpensT
     EXPECT_EQ(TestDriver::TextOf(base + "Title"), "Game Update");
     EXPECT_EQ(TestDriver::TextOf(base + "Content"), "A new version has been updated on Store, please update client!");
     EXPECT_EQ(TestDriver::TextOf(base + "Confirm"), "Update");
-    EXPECT_TRUE(Logged(LogLevel::Info,
-                       "Server " + std::to_string(Client() + 1) + " - Client " + std::to_string(Client())));
+    EXPECT_TRUE(
+        Logged(LogLevel::Info, "Server " + std::to_string(Client() + 1) + " - Client " + std::to_string(Client())));
 
     // The back key does not get rid of it.
     UISystem::OnUserPressPhysicButton();

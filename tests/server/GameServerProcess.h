@@ -4,6 +4,7 @@
 // calls are synchronous, for test set-up and for reading what the server stored
 // and received (its request log).
 #include <fcntl.h>
+#include <httplib.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -14,14 +15,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #ifndef KESTRIVON_SERVER_EXE
 #error "KESTRIVON_SERVER_EXE must name the server executable"

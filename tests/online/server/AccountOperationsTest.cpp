@@ -1,8 +1,8 @@
 // Accounts, the server clock and the version number against the local server.
-#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_GetGameVersionNumb.h"
 #include "online/messages/NetworkMsg_GetServerTime.h"
 #include "platform/store/KeyValueStore.h"
+#include "server/LocalServerTest.h"
 
 using AccountOperations = LocalServerTest;
 using Fields = std::vector<std::string>;
@@ -91,15 +91,16 @@ TEST_F(AccountOperations, RefusedLoginsKeepTheStoredToken) {
 TEST_F(AccountOperations, AuthenticateAnswersTheSameTokenUntilItIsRevoked) {
     const long long uid = LoginAs("alice");
     const std::string token = VexaManager::Instance().Token();
-    auto ok = Run<NetworkMsg_Authenticate>([](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
+    auto ok = Run<NetworkMsg_Authenticate>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
     ASSERT_TRUE(ok.isSuccess) << ok.error;
     EXPECT_EQ(ok.reply.token, token);
     EXPECT_EQ(LastFields("vexa/authenticate"), (Fields{"access_token"}));
     EXPECT_EQ(LastValue("vexa/authenticate", "access_token"), "<redacted>");
 
     server->Hook("revoke_tokens", {{"uid", std::to_string(uid)}});
-    auto refused =
-        Run<NetworkMsg_Authenticate>([](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
+    auto refused = Run<NetworkMsg_Authenticate>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
     EXPECT_FALSE(refused.isSuccess);
     EXPECT_EQ(refused.error, "Session expired, please login again");
     EXPECT_EQ(VexaManager::Instance().Token(), token) << "the client never drops a token by itself";
@@ -108,16 +109,16 @@ TEST_F(AccountOperations, AuthenticateAnswersTheSameTokenUntilItIsRevoked) {
 TEST_F(AccountOperations, AnExpiredTokenIsRefusedAndUseRenewsIt) {
     LoginAs("alice");
     server->Hook("clock", {{"offset", std::to_string(29 * 24 * 3600)}});
-    auto renewed =
-        Run<NetworkMsg_Authenticate>([](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
+    auto renewed = Run<NetworkMsg_Authenticate>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
     EXPECT_TRUE(renewed.isSuccess) << "still inside its 30 days, and the use renews them";
     server->Hook("clock", {{"offset", std::to_string(58 * 24 * 3600)}});
     EXPECT_TRUE(Run<NetworkMsg_Authenticate>([](OnNetworkMsgCallback cb) {
                     VexaManager::Instance().Authenticate(std::move(cb));
                 }).isSuccess);
     server->Hook("clock", {{"offset", std::to_string(89 * 24 * 3600)}});
-    auto expired =
-        Run<NetworkMsg_Authenticate>([](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
+    auto expired = Run<NetworkMsg_Authenticate>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
     EXPECT_FALSE(expired.isSuccess);
     EXPECT_EQ(expired.error, "Session expired, please login again");
 }

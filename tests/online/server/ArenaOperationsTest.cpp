@@ -1,7 +1,7 @@
 // The arena record, rankings, opponents, matches and hero inspection against the
 // local server.
-#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_Arena.h"
+#include "server/LocalServerTest.h"
 
 namespace {
 
@@ -11,7 +11,8 @@ const char* kSnapshot = "||||||||#1,2;1;0;0;0#3,0,1,0,0";
 class ArenaOperations : public LocalServerTest {
 protected:
     // Another player with a published hero.
-    long long Rival(const std::string& name, int mmr, int lvl = 10, int hclass = 2, const std::string& data = kSnapshot) {
+    long long Rival(const std::string& name, int mmr, int lvl = 10, int hclass = 2,
+                    const std::string& data = kSnapshot) {
         const long long uid = server->SeedAccount(name, "secret-pass");
         server->Hook("seed_arena", {{"uid", std::to_string(uid)},
                                     {"name", name},
@@ -90,12 +91,14 @@ TEST_F(ArenaOperations, UpdateMMRInfoRefusalsChangeNothing) {
 TEST_F(ArenaOperations, CreateIDAndMMRInfoCreateTheRecordWithDefaults) {
     const long long uid = LoginAs("alice");
     Rival("better", 1200);
-    auto id = Run<NetworkMsg_CreateID>([](OnNetworkMsgCallback cb) { VexaManager::Instance().CreateID(std::move(cb)); });
+    auto id =
+        Run<NetworkMsg_CreateID>([](OnNetworkMsgCallback cb) { VexaManager::Instance().CreateID(std::move(cb)); });
     ASSERT_TRUE(id.isSuccess) << id.error;
     EXPECT_EQ(id.reply.msg, std::to_string(uid));
     EXPECT_EQ(LastFields("ksv/create_id"), Fields{"access_token"});
 
-    auto info = Run<NetworkMsg_GetMMRInfo>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetMMRInfo(std::move(cb)); });
+    auto info =
+        Run<NetworkMsg_GetMMRInfo>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetMMRInfo(std::move(cb)); });
     ASSERT_TRUE(info.isSuccess) << info.error;
     EXPECT_EQ(info.reply.info.name, "alice") << "falls back to the account name";
     EXPECT_EQ(info.reply.info.mmr, 1000);
@@ -115,7 +118,8 @@ TEST_F(ArenaOperations, TopTenInRankOrderWithoutBannedPlayersAndWithTheOwnUid) {
     const long long tieHigh = Rival("tie_b", 1100);
     server->Hook("config", {{"key", "top_count"}, {"value", "3"}});
 
-    auto got = Run<NetworkMsg_GetTop10>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetTop10(std::move(cb)); });
+    auto got =
+        Run<NetworkMsg_GetTop10>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetTop10(std::move(cb)); });
     ASSERT_TRUE(got.isSuccess) << got.error;
     const auto& list = got.reply.top10.list;
     ASSERT_EQ(list.size(), 3u);
@@ -193,10 +197,8 @@ TEST_F(ArenaOperations, MatchRefusals) {
         const char* error;
     };
     const Case cases[] = {
-        {std::to_string(uid), 1, 1, "Invalid opponent"},
-        {"999", 1, 1, "Player not found"},
-        {std::to_string(banned), 1, 1, "Player not found"},
-        {std::to_string(rival), -1, 1, "Invalid match"},
+        {std::to_string(uid), 1, 1, "Invalid opponent"},    {"999", 1, 1, "Player not found"},
+        {std::to_string(banned), 1, 1, "Player not found"}, {std::to_string(rival), -1, 1, "Invalid match"},
         {std::to_string(rival), 1, 3, "Invalid match"},
     };
     for (const auto& c : cases) {
@@ -214,9 +216,8 @@ TEST_F(ArenaOperations, MatchRefusals) {
 TEST_F(ArenaOperations, HeroInfoAndServerCombat) {
     LoginAs("alice");
     const long long rival = Rival("rival", 1000, 33, 2);
-    auto hero = Run<NetworkMsg_GetHeroInfo>([&](OnNetworkMsgCallback cb) {
-        VexaManager::Instance().GetHeroInfo(std::to_string(rival), std::move(cb));
-    });
+    auto hero = Run<NetworkMsg_GetHeroInfo>(
+        [&](OnNetworkMsgCallback cb) { VexaManager::Instance().GetHeroInfo(std::to_string(rival), std::move(cb)); });
     ASSERT_TRUE(hero.isSuccess) << hero.error;
     EXPECT_EQ(hero.reply.info.uid, std::to_string(rival));
     EXPECT_EQ(hero.reply.info.hname, "rival");
@@ -235,7 +236,7 @@ TEST_F(ArenaOperations, HeroInfoAndServerCombat) {
     ASSERT_TRUE(fight.isSuccess) << fight.error;
     EXPECT_NE(fight.reply.combat.find("rival"), std::string::npos);
     EXPECT_EQ(LastFields("ksv/combat"), (Fields{"access_token", "def"}));
-    auto unknown =
-        Run<NetworkMsg_Combat>([](OnNetworkMsgCallback cb) { VexaManager::Instance().Combat("424242", std::move(cb)); });
+    auto unknown = Run<NetworkMsg_Combat>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().Combat("424242", std::move(cb)); });
     EXPECT_FALSE(unknown.isSuccess);
 }

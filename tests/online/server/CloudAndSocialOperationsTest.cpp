@@ -1,11 +1,11 @@
 // Cloud save, stats ranking, world chat, mail and server rewards against the local
 // server.
-#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_Chat.h"
 #include "online/messages/NetworkMsg_CloudSave.h"
 #include "online/messages/NetworkMsg_GetRewards.h"
 #include "online/messages/NetworkMsg_StatsRank.h"
 #include "platform/device/Device.h"
+#include "server/LocalServerTest.h"
 
 using Fields = std::vector<std::string>;
 using CloudSaveOperations = LocalServerTest;
@@ -93,7 +93,8 @@ TEST_F(SocialOperations, StatsRankingKeepsTheLatestValidValues) {
                     VexaManager::Instance().SubmitStatsRank(100, 70, 3, 4, 5, 6, 7, false, std::move(cb));
                 }).isSuccess);
     EXPECT_EQ(LastValue("ksv/submit_stats_rank", "invalid"), "1");
-    ranks = Run<NetworkMsg_GetStatsRank>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetStatsRank(std::move(cb)); });
+    ranks = Run<NetworkMsg_GetStatsRank>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().GetStatsRank(std::move(cb)); });
     ASSERT_EQ(ranks.reply.rankList.ranks.size(), 1u) << "an invalid submission leaves the player out";
     EXPECT_EQ(ranks.reply.rankList.ranks[0].uid, std::to_string(other));
 }
@@ -107,7 +108,8 @@ TEST_F(SocialOperations, ChatLinesComeBackAsJsonTextsInOrder) {
     ASSERT_TRUE(sent.isSuccess) << sent.error;
     EXPECT_EQ(LastFields("ksv/send_chat"), (Fields{"chat", "game_version", "access_token"}));
 
-    auto chat = Run<NetworkMsg_GetChat>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetChat(1, std::move(cb)); });
+    auto chat =
+        Run<NetworkMsg_GetChat>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetChat(1, std::move(cb)); });
     ASSERT_TRUE(chat.isSuccess) << chat.error;
     EXPECT_EQ(LastFields("ksv/get_chat"), (Fields{"from_line", "game_version"}));
     EXPECT_EQ(LastValue("ksv/get_chat", "from_line"), "1");
@@ -119,7 +121,8 @@ TEST_F(SocialOperations, ChatLinesComeBackAsJsonTextsInOrder) {
     EXPECT_EQ(second["c"], "hello \"world\"");
     EXPECT_EQ(second["t"], "2024-03-01 10:20:30");
 
-    auto later = Run<NetworkMsg_GetChat>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetChat(2, std::move(cb)); });
+    auto later =
+        Run<NetworkMsg_GetChat>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetChat(2, std::move(cb)); });
     EXPECT_EQ(later.reply.content.chats.size(), 1u);
 
     auto blank = Run<NetworkMsg_SendChat>(
@@ -130,7 +133,8 @@ TEST_F(SocialOperations, ChatLinesComeBackAsJsonTextsInOrder) {
 TEST_F(SocialOperations, MailNeedsNoLogin) {
     server->Hook("seed_mail", {{"sender", "Team"}, {"content", "Welcome"}});
     server->Hook("seed_mail", {{"sender", "Team"}, {"content", "Update"}});
-    auto mail = Run<NetworkMsg_GetMail>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetMail(std::move(cb)); });
+    auto mail =
+        Run<NetworkMsg_GetMail>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetMail(std::move(cb)); });
     ASSERT_TRUE(mail.isSuccess) << mail.error;
     EXPECT_EQ(LastFields("ksv/get_mail"), Fields{"latest_id"});
     EXPECT_EQ(LastValue("ksv/get_mail", "latest_id"), "0");
@@ -141,10 +145,13 @@ TEST_F(SocialOperations, MailNeedsNoLogin) {
 
 TEST_F(SocialOperations, RewardsAreDeliveredOnce) {
     const long long uid = LoginAs("alice");
+    server->Hook(
+        "seed_reward",
+        {{"uid", std::to_string(uid)}, {"title", "Gift"}, {"msg", "For you"}, {"type", "gold"}, {"content", "500"}});
     server->Hook("seed_reward",
-                 {{"uid", std::to_string(uid)}, {"title", "Gift"}, {"msg", "For you"}, {"type", "gold"}, {"content", "500"}});
-    server->Hook("seed_reward", {{"uid", std::to_string(uid)}, {"title", "Gem"}, {"msg", ""}, {"type", "gem"}, {"content", "5"}});
-    auto first = Run<NetworkMsg_GetRewards>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetRewards(std::move(cb)); });
+                 {{"uid", std::to_string(uid)}, {"title", "Gem"}, {"msg", ""}, {"type", "gem"}, {"content", "5"}});
+    auto first =
+        Run<NetworkMsg_GetRewards>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetRewards(std::move(cb)); });
     ASSERT_TRUE(first.isSuccess) << first.error;
     EXPECT_EQ(LastFields("ksv/get_rewards"), Fields{"access_token"});
     const auto& rewards = first.reply.rewardList.rewards;
@@ -155,7 +162,8 @@ TEST_F(SocialOperations, RewardsAreDeliveredOnce) {
     EXPECT_EQ(rewards[0].content, "500");
     EXPECT_EQ(rewards[1].type, "gem");
 
-    auto second = Run<NetworkMsg_GetRewards>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetRewards(std::move(cb)); });
+    auto second =
+        Run<NetworkMsg_GetRewards>([](OnNetworkMsgCallback cb) { VexaManager::Instance().GetRewards(std::move(cb)); });
     ASSERT_TRUE(second.isSuccess);
     EXPECT_TRUE(second.reply.rewardList.rewards.empty());
     EXPECT_EQ(server->Table("reward_deliveries").size(), 2u);

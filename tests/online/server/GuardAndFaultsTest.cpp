@@ -2,7 +2,6 @@
 // against the local server.
 #include <chrono>
 
-#include "server/LocalServerTest.h"
 #include "online/messages/NetworkMsg_Arena.h"
 #include "online/messages/NetworkMsg_Chat.h"
 #include "online/messages/NetworkMsg_CloudSave.h"
@@ -13,6 +12,7 @@
 #include "platform/http/Http.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Time.h"
+#include "server/LocalServerTest.h"
 
 namespace {
 
@@ -69,12 +69,14 @@ TEST_F(TokenGuard, WithoutATokenGuardedCallsAnswerAtOnceWithTheSharedReplyAndSen
 }
 
 TEST_F(TokenGuard, AuthenticateAndSendChatGoOutWithAnEmptyToken) {
-    auto auth = Run<NetworkMsg_Authenticate>([](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
+    auto auth = Run<NetworkMsg_Authenticate>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().Authenticate(std::move(cb)); });
     EXPECT_FALSE(auth.beforeReturn);
     EXPECT_EQ(auth.error, "Session expired, please login again");
     EXPECT_EQ(LastValue("vexa/authenticate", "access_token"), "");
 
-    auto chat = Run<NetworkMsg_SendChat>([](OnNetworkMsgCallback cb) { VexaManager::Instance().SendChat("hi", std::move(cb)); });
+    auto chat = Run<NetworkMsg_SendChat>(
+        [](OnNetworkMsgCallback cb) { VexaManager::Instance().SendChat("hi", std::move(cb)); });
     EXPECT_FALSE(chat.isSuccess);
     EXPECT_EQ(chat.error, "Error! Please login again!");
     EXPECT_EQ(LastFields("ksv/send_chat"), (Fields{"chat", "game_version", "access_token"}));
@@ -130,12 +132,17 @@ TEST_F(InjectedFaults, UnreadableRepliesFailOnceWithTheirText) {
         {"state", {{"state", "0"}, {"msg", "Server is busy"}}, "Server is busy"},
         {"state", {{"state", "2"}, {"msg", "Maintenance"}}, "Maintenance"},
         {"wrong_payload", {}, VexaManager::UNREADABLE_PAYLOAD},
-        {"wrong_payload", {{"msg", R"({"list":[{"uid":"1","mmr":"high"}],"rewards":[{"title":1}]})"}}, VexaManager::UNREADABLE_PAYLOAD},
-        {"wrong_payload", {{"msg", R"({"list":[{"uid":"1","mmr":99999999999}],"rewards":7})"}}, VexaManager::UNREADABLE_PAYLOAD},
+        {"wrong_payload",
+         {{"msg", R"({"list":[{"uid":"1","mmr":"high"}],"rewards":[{"title":1}]})"}},
+         VexaManager::UNREADABLE_PAYLOAD},
+        {"wrong_payload",
+         {{"msg", R"({"list":[{"uid":"1","mmr":99999999999}],"rewards":7})"}},
+         VexaManager::UNREADABLE_PAYLOAD},
     };
     const std::vector<Guarded> ops = {
         {"ksv/get_top_10", [](OnNetworkMsgCallback cb) { VexaManager::Instance().GetTop10(std::move(cb)); }},
-        {"ksv/get_mmr_opponents", [](OnNetworkMsgCallback cb) { VexaManager::Instance().GetMMROpponents(std::move(cb)); }},
+        {"ksv/get_mmr_opponents",
+         [](OnNetworkMsgCallback cb) { VexaManager::Instance().GetMMROpponents(std::move(cb)); }},
         {"ksv/get_rewards", [](OnNetworkMsgCallback cb) { VexaManager::Instance().GetRewards(std::move(cb)); }},
     };
     for (const auto& op : ops) {

@@ -1,11 +1,11 @@
 // The developer test scripts and `kestrivon-tools server` against the local server.
 #include <sstream>
 
-#include "server/LocalServerTest.h"
 #include "online/scripts/ServerCommand.h"
 #include "online/scripts/Test_VexaKSV.h"
 #include "online/scripts/Test_VexaUserAPI.h"
 #include "platform/scene/GameObject.h"
+#include "server/LocalServerTest.h"
 
 namespace {
 
@@ -90,8 +90,9 @@ TEST_F(TestScripts, KSVScriptLogsItsResults) {
     ksv->username = "tester";
     ksv->password = "wrong-pass";
     server->SeedAccount("tester", "secret-pass");
-    EXPECT_EQ(Texts(Do(ksv, &Test_VexaKSV::Login)),
-              (Texts_{"Login with credentials tester", "<color=red>Login failed! Invalid username or password</color>"}));
+    EXPECT_EQ(
+        Texts(Do(ksv, &Test_VexaKSV::Login)),
+        (Texts_{"Login with credentials tester", "<color=red>Login failed! Invalid username or password</color>"}));
     ksv->password = "secret-pass";
     EXPECT_EQ(Texts(Do(ksv, &Test_VexaKSV::Login)),
               (Texts_{"Login with credentials tester", "<color=green>Login success</color>"}));
@@ -102,7 +103,10 @@ TEST_F(TestScripts, KSVScriptLogsItsResults) {
     EXPECT_EQ(Texts(Do(ksv, &Test_VexaKSV::GetTop10)), Texts_{"<color=green>UID 1 - Name tester</color>"});
 
     const long long rival = server->SeedAccount("rival", "secret-pass");
-    server->Hook("seed_arena", {{"uid", std::to_string(rival)}, {"name", "Rival"}, {"lvl", "5"}, {"hclass", "1"},
+    server->Hook("seed_arena", {{"uid", std::to_string(rival)},
+                                {"name", "Rival"},
+                                {"lvl", "5"},
+                                {"hclass", "1"},
                                 {"data", "||||||||#;0;0;0;0#0,0,0,0,0"}});
     EXPECT_EQ(Texts(Do(ksv, &Test_VexaKSV::GetMMROpponents)),
               Texts_{"<color=green>UID " + std::to_string(rival) + " - Name Rival</color>"});

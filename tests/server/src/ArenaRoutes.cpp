@@ -34,8 +34,10 @@ bool SnapshotShape(const std::string& data) {
     for (char ch : sections[0]) bars += ch == '|';
     size_t commas = 0;
     for (char ch : sections[2]) {
-        if (ch == ',') ++commas;
-        else if (!(ch >= '0' && ch <= '9') && ch != '-') return false;
+        if (ch == ',')
+            ++commas;
+        else if (!(ch >= '0' && ch <= '9') && ch != '-')
+            return false;
     }
     return bars == 8 && commas == 4;
 }
@@ -81,12 +83,13 @@ Reply GetInfo(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
     EnsureRecord(c.db(), *uid);
-    auto row = c.db().One(std::string("SELECT ") + kNameColumn +
-                              " AS name, r.win, r.total, r.mmr, "
-                              "(SELECT COUNT(*) FROM arena o JOIN accounts oa ON oa.uid = o.uid WHERE oa.banned = 0 AND "
-                              "(o.mmr > r.mmr OR (o.mmr = r.mmr AND o.uid < r.uid))) + 1 "
-                              "AS rank FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ?",
-                          {*uid});
+    auto row =
+        c.db().One(std::string("SELECT ") + kNameColumn +
+                       " AS name, r.win, r.total, r.mmr, "
+                       "(SELECT COUNT(*) FROM arena o JOIN accounts oa ON oa.uid = o.uid WHERE oa.banned = 0 AND "
+                       "(o.mmr > r.mmr OR (o.mmr = r.mmr AND o.uid < r.uid))) + 1 "
+                       "AS rank FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ?",
+                   {*uid});
     return Reply::OkJson(row);
 }
 
@@ -125,8 +128,8 @@ Reply Match(Call& c) {
     if (!random || *random < 0 || *random >= kRandomBound) return Reply::Refuse("Invalid match");
     if (!result || (*result != 1 && *result != 2)) return Reply::Refuse("Invalid match");
     if (!defUid || *defUid == *uid) return Reply::Refuse("Invalid opponent");
-    auto def = c.db().One(
-        "SELECT r.mmr FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ? AND a.banned = 0", {*defUid});
+    auto def = c.db().One("SELECT r.mmr FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ? AND a.banned = 0",
+                          {*defUid});
     if (def.is_null()) return Reply::Refuse("Player not found");
 
     Transaction tx(c.db());
@@ -178,11 +181,9 @@ Reply Combat(Call& c) {
     if (other.is_null()) return Reply::Refuse("Player not found");
     const long long atkLvl = atk["lvl"].get<long long>();
     const long long defLvl = other["lvl"].get<long long>();
-    const std::string winner =
-        atkLvl >= defLvl ? atk["name"].get<std::string>() : other["name"].get<std::string>();
+    const std::string winner = atkLvl >= defLvl ? atk["name"].get<std::string>() : other["name"].get<std::string>();
     return Reply::Ok(atk["name"].get<std::string>() + " (level " + std::to_string(atkLvl) + ") fought " +
-                     other["name"].get<std::string>() + " (level " + std::to_string(defLvl) + "): " + winner +
-                     " won");
+                     other["name"].get<std::string>() + " (level " + std::to_string(defLvl) + "): " + winner + " won");
 }
 
 }  // namespace

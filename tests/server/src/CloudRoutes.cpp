@@ -36,8 +36,8 @@ Reply Upload(Call& c) {
 Reply Download(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
-    auto row = c.db().One("SELECT data, update_checksum, device_uid, device_update FROM cloud_saves WHERE uid = ?",
-                          {*uid});
+    auto row =
+        c.db().One("SELECT data, update_checksum, device_uid, device_update FROM cloud_saves WHERE uid = ?", {*uid});
     if (row.is_null()) return Reply::Refuse("No cloud data found");
     return Reply::OkJson(row);
 }
@@ -47,8 +47,7 @@ Reply LatestInfo(Call& c) {
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
     auto row = c.db().One(
         "SELECT update_checksum, device_uid, device_update, last_update FROM cloud_saves WHERE uid = ?", {*uid});
-    if (row.is_null())
-        row = {{"update_checksum", ""}, {"device_uid", ""}, {"device_update", ""}, {"last_update", ""}};
+    if (row.is_null()) row = {{"update_checksum", ""}, {"device_uid", ""}, {"device_update", ""}, {"last_update", ""}};
     return Reply::OkJson(row);
 }
 

@@ -4,8 +4,8 @@
 #include <set>
 
 bool Faults::KnownKind(const std::string& kind) {
-    static const std::set<std::string> kinds = {"http500", "not_json", "array", "state", "wrong_payload",
-                                                "delay",   "hang",     "reset", "huge",  "body", "raw"};
+    static const std::set<std::string> kinds = {
+        "http500", "not_json", "array", "state", "wrong_payload", "delay", "hang", "reset", "huge", "body", "raw"};
     return kinds.count(kind) > 0;
 }
 

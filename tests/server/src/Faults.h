@@ -7,11 +7,11 @@
 #include <string>
 
 struct Fault {
-    std::string kind;   // http500, not_json, array, state, wrong_payload, delay, hang, reset, huge, body, raw
-    int state = 0;      // for "state"
-    int status = 200;   // for "raw"
-    std::string msg;    // for "state", "wrong_payload", "http500"; the body for "body" and "raw"
-    int delayMs = 0;    // for "delay"
+    std::string kind;  // http500, not_json, array, state, wrong_payload, delay, hang, reset, huge, body, raw
+    int state = 0;     // for "state"
+    int status = 200;  // for "raw"
+    std::string msg;   // for "state", "wrong_payload", "http500"; the body for "body" and "raw"
+    int delayMs = 0;   // for "delay"
     int remaining = 1;
 };
 

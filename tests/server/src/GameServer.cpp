@@ -13,8 +13,8 @@ namespace {
 
 const std::map<std::string, std::string>& Defaults() {
     static const std::map<std::string, std::string> defaults = {
-        {"version_numb", "1"},  {"game_code", "kestrivon"}, {"top_count", "10"},   {"opponent_count", "5"},
-        {"stats_column", "phys_atk"}, {"max_level", "75"}, {"classes", "1,2"}, {"news", ""},
+        {"version_numb", "1"},        {"game_code", "kestrivon"}, {"top_count", "10"}, {"opponent_count", "5"},
+        {"stats_column", "phys_atk"}, {"max_level", "75"},        {"classes", "1,2"},  {"news", ""},
     };
     return defaults;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // What a route answers. Application results, refusals included, are HTTP 200 with
 // the envelope {"state": int, "msg": text}; a JSON payload travels as text in msg.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 struct Reply {
     int status = 200;

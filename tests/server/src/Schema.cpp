@@ -120,7 +120,7 @@ void Schema::Create(Db& db) { db.Script(kSchema); }
 const std::vector<std::string>& Schema::Tables() {
     static const std::vector<std::string> tables = {
         "accounts", "tokens", "cloud_saves", "cloud_save_history", "arena", "matches", "stats_rank",
-        "chat", "mail", "rewards", "reward_deliveries", "bans", "config", "request_log"};
+        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "request_log"};
     return tables;
 }
 

@@ -50,8 +50,7 @@ void Answer(GameServer& game, const httplib::Request& req, const std::string& bo
     if (reply.status == -1 || reply.status == 0) {
         // A reset connection (or the end of a hang): a promised body that never comes.
         res.status = 200;
-        res.set_content_provider(
-            1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        res.set_content_provider(1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
     res.status = reply.status;

@@ -40,9 +40,9 @@ Reply SetConfig(Call& c) {
 Reply SeedAccount(Call& c) {
     const std::string password = c.form.Get("password");
     const std::string hash = c.Unlocked([&] { return Crypto::HashPassword(password); });
-    c.db().Exec("INSERT INTO accounts (username, password_hash, email, banned, created) VALUES (?, ?, ?, ?, ?)",
-                {c.form.Get("username"), hash, c.form.Get("email"), IntOr(c.form, "banned", 0),
-                 c.server.clock().NowText()});
+    c.db().Exec(
+        "INSERT INTO accounts (username, password_hash, email, banned, created) VALUES (?, ?, ?, ?, ?)",
+        {c.form.Get("username"), hash, c.form.Get("email"), IntOr(c.form, "banned", 0), c.server.clock().NowText()});
     return Reply::Ok(std::to_string(c.db().LastId()));
 }
 
@@ -57,9 +57,9 @@ Reply SeedArena(Call& c) {
 }
 
 Reply SeedReward(Call& c) {
-    c.db().Exec("INSERT INTO rewards (uid, title, msg, type, content) VALUES (?, ?, ?, ?, ?)",
-                {IntOr(c.form, "uid", 0), c.form.Get("title"), c.form.Get("msg"), c.form.Get("type"),
-                 c.form.Get("content")});
+    c.db().Exec(
+        "INSERT INTO rewards (uid, title, msg, type, content) VALUES (?, ?, ?, ?, ?)",
+        {IntOr(c.form, "uid", 0), c.form.Get("title"), c.form.Get("msg"), c.form.Get("type"), c.form.Get("content")});
     return Reply::Ok(std::to_string(c.db().LastId()));
 }
 
