@@ -158,6 +158,7 @@ TEST_F(InjectedFaults, UnreadableRepliesFailOnceWithTheirText) {
     }
     EXPECT_TRUE(Logged(LogLevel::Warning, "not a JSON envelope"));
     EXPECT_TRUE(Logged(LogLevel::Warning, "unreadable payload"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "Server payload does not read: list[0].mmr"));
     EXPECT_TRUE(Logged(LogLevel::Error, "ksv/get_top_10"));
 }
 
