@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/config/GlobalConfiguration.h"
 #include "online/VexaGameConfiguration.h"
 #include "platform/EngineHooks.h"
 #include "platform/store/KeyValueStore.h"
@@ -99,3 +100,5 @@ void VexaManager::_GET(const std::string& direction, OnEnvelope done) {
         done(ReadReply(direction, response, false));
     });
 }
+
+std::string VexaManager::GameVersion() { return GlobalConfiguration::Version().SERVER_VERSION(); }
