@@ -313,6 +313,8 @@ def main():
     logo.save("logo")
     count += 1
 
+    count += __import__("art_bag_screens").generate(__import__(__name__))
+
     print(f"gen_art: {count} sprites in {OUT}")
 
 

@@ -54,8 +54,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
-    SoonPopup<PopupQuest>(popupRoot, "PopupQuest", "Quests");
-    SoonPopup<PopupAchievement>(popupRoot, "PopupAchievement", "Achievements");
     SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
     SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
     SoonPopup<PopupSettings>(popupRoot, "PopupSettings", "Settings");

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
+#include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -9,11 +10,13 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPanelIntro(roots.panels);
     BuildPanelMain(roots.panels);
     BuildPanelEquipment(roots.panels);
+    BuildBagPanels(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
+    BuildBagPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
     BuildAdventurePopups(roots);
 }

@@ -3,6 +3,8 @@
 // is built, its class moves to its own header and its line here goes; a screen whose
 // header already exists is taken from there (and its stand-in is not built).
 #include "screens/hub/ComingSoon.h"
+#include "screens/hub/achievements/PopupAchievement.h"
+#include "screens/hub/quests/PopupQuest.h"
 
 #if __has_include("screens/adventure/PanelAdventure.h")
 #include "screens/adventure/PanelAdventure.h"
@@ -23,8 +25,6 @@ class PanelArena : public ComingSoonPanel {};
 class PanelInventory : public ComingSoonPanel {};
 class PanelSkill : public ComingSoonPanel {};
 
-class PopupAchievement : public ComingSoonPopup {};
-class PopupQuest : public ComingSoonPopup {};
 class PopupChest : public ComingSoonPopup {};
 class PopupInbox : public ComingSoonPopup {};
 class PopupSettings : public ComingSoonPopup {};
