@@ -1,11 +1,13 @@
 #include "scenes/main/BagScreens.h"
 
 void BuildBagPanels(GameObject* panelRoot) {
-    (void)panelRoot;
+    BuildPanelInventory(panelRoot);
 }
 
 void BuildBagPopups(GameObject* popupRoot) {
     BuildPopupQuest(popupRoot);
     BuildPopupAchievement(popupRoot);
     BuildPopupAchievementInfo(popupRoot);
+    BuildPopupInventoryFilter(popupRoot);
+    BuildPopupItemInspector(popupRoot);
 }

@@ -49,7 +49,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
     SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
     SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
-    SoonPanel<PanelInventory>(panelRoot, "PanelInventory", "Inventory", true);
     SoonPanel<PanelSkill>(panelRoot, "PanelSkill", "Skills", true);
 }
 

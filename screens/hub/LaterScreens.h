@@ -4,6 +4,7 @@
 // header already exists is taken from there (and its stand-in is not built).
 #include "screens/hub/ComingSoon.h"
 #include "screens/hub/achievements/PopupAchievement.h"
+#include "screens/hub/inventory/PanelInventory.h"
 #include "screens/hub/quests/PopupQuest.h"
 
 #if __has_include("screens/adventure/PanelAdventure.h")
@@ -22,7 +23,6 @@ class PanelAlchemy : public ComingSoonPanel {};
 class PanelShop : public ComingSoonPanel {};
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
-class PanelInventory : public ComingSoonPanel {};
 class PanelSkill : public ComingSoonPanel {};
 
 class PopupChest : public ComingSoonPopup {};
