@@ -2,6 +2,7 @@
 
 void BuildBagPanels(GameObject* panelRoot) {
     BuildPanelInventory(panelRoot);
+    BuildPanelAlchemy(panelRoot);
 }
 
 void BuildBagPopups(GameObject* popupRoot) {
@@ -10,4 +11,5 @@ void BuildBagPopups(GameObject* popupRoot) {
     BuildPopupAchievementInfo(popupRoot);
     BuildPopupInventoryFilter(popupRoot);
     BuildPopupItemInspector(popupRoot);
+    BuildPopupForgeItemProgress(popupRoot);
 }

@@ -47,7 +47,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
     SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
-    SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
     SoonPanel<PanelSkill>(panelRoot, "PanelSkill", "Skills", true);
 }

@@ -90,6 +90,7 @@ PopupQuest* BuildPopupQuest(GameObject* popupRoot) {
 
     Button* add = UIFactory::CreateButton("AddQuests", object, {370, 1080, 310, 110}, "", "", MainStyle::kButton);
     popup->object_buttonAddMoreQuest = add->gameObject();
+    add->onClick.AddListener([popup] { popup->AddQuestsToStack(); });
     MainStyle::LabelOf(add)->SetText("");
     popup->text_AddQuestCount =
         UIFactory::CreateLabel("Count", add->gameObject(), {10, 6, 290, 50}, "", 24, TextAlign::MiddleCenter);

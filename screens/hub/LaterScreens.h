@@ -4,6 +4,7 @@
 // header already exists is taken from there (and its stand-in is not built).
 #include "screens/hub/ComingSoon.h"
 #include "screens/hub/achievements/PopupAchievement.h"
+#include "screens/hub/alchemy/PanelAlchemy.h"
 #include "screens/hub/inventory/PanelInventory.h"
 #include "screens/hub/quests/PopupQuest.h"
 
@@ -19,7 +20,6 @@ class PanelAdventure : public ComingSoonPanel {};
 #else
 class PanelInstance : public ComingSoonPanel {};
 #endif
-class PanelAlchemy : public ComingSoonPanel {};
 class PanelShop : public ComingSoonPanel {};
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};

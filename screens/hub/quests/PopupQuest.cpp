@@ -127,6 +127,7 @@ void PopupQuest::AddQuestsToStack() {
     if (!hQuest || !wallet) return;
     const QuestBoard::Settings settings = QuestBoard::Settings::For(*hQuest);
     if (!QuestBoard::AddQuestsToStack(*hQuest, *wallet, QuestBoard::Now(), settings)) {
+        Log::Info("Quest board: not enough gems to add quests");
         if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->options)
             dialog->ShowOptionDialog().ShowNotEnoughGem(settings.addCost - wallet->Gem());
         return;
