@@ -65,7 +65,7 @@ PanelAlchemy_Forge* BuildForge(GameObject* parent) {
     forge->object_itemInfo = info;
     forge->text_itemName = UIFactory::CreateLabel("ItemName", info, {40, 120, 640, 56}, "", 32, TextAlign::MiddleLeft);
     forge->text_itemName->bold = true;
-    forge->text_itemInfo = UIFactory::CreateLabel("ItemInfo", info, {40, 180, 640, 270}, "", 24, TextAlign::UpperLeft);
+    forge->text_itemInfo = UIFactory::CreateLabel("ItemInfo", info, {40, 180, 640, 270}, "", 25, TextAlign::UpperLeft);
 
     GameObject* enhance = UIFactory::CreateObject("EnhanceInfo", object);
     forge->object_enhanceInfo = enhance;
@@ -79,7 +79,7 @@ PanelAlchemy_Forge* BuildForge(GameObject* parent) {
         material->text_quantity = UIFactory::CreateLabel("Quantity", cell, {84, 0, 116, 90}, "", 28, TextAlign::MiddleLeft);
         forge->materialUIs.push_back(material);
     }
-    UIFactory::CreateLabel("CostCaption", enhance, {40, 570, 100, 80}, "Cost", 28, TextAlign::MiddleLeft, MainStyle::kMuted);
+    UIFactory::CreateLabel("CostCaption", object, {40, 570, 100, 80}, "Cost", 28, TextAlign::MiddleLeft, MainStyle::kMuted);
     UIFactory::CreateImage("GoldIcon", object, {140, 586, 48, 48}, "icon_gold");
     forge->text_gold = UIFactory::CreateLabel("Gold", object, {196, 570, 200, 80}, "0", 32, TextAlign::MiddleLeft);
     forge->button_enhance = UIFactory::CreateButton("Enhance", object, {440, 565, 240, 90}, "Enhance", "", MainStyle::kAccent);

@@ -28,10 +28,11 @@ PopupItemInspector_ItemUI* BuildCard(const std::string& name, GameObject* parent
     card->object_lock->SetActive(false);
     card->text_property = UIFactory::CreateLabel("Property", object, {20, 162, 140, 36}, "", 26);
     card->text_property->bold = true;
-    card->text_name = UIFactory::CreateLabel("Name", object, {180, 16, rect.width - 200, 60}, "", 30, TextAlign::MiddleLeft);
+    // Long affixed names take two lines.
+    card->text_name = UIFactory::CreateLabel("Name", object, {180, 8, rect.width - 200, 76}, "", 28, TextAlign::MiddleLeft);
     card->text_name->bold = true;
     card->text_basicInfo =
-        UIFactory::CreateLabel("BasicInfo", object, {180, 80, rect.width - 200, 70}, "", 24, TextAlign::UpperLeft);
+        UIFactory::CreateLabel("BasicInfo", object, {180, 88, rect.width - 200, 62}, "", 24, TextAlign::UpperLeft);
     UIFactory::CreateImage("GoldIcon", object, {180, 156, 36, 36}, "icon_gold");
     card->text_goldPrice = UIFactory::CreateLabel("GoldPrice", object, {224, 152, 200, 44}, "", 26, TextAlign::MiddleLeft);
     card->text_itemProperties = UIFactory::CreateLabel("Properties", object, {24, 208, rect.width - 48, rect.height - 220},
@@ -75,23 +76,23 @@ PopupItemInspector* BuildPopupItemInspector(GameObject* popupRoot) {
     GameObject* single = UIFactory::CreateObject("Inspect", object);
     auto* inspect = single->AddComponent<PopupItemInspector_EquipmentInspect>();
     UIFactory::CreateLabel("Caption", single, {50, 62, 460, 64}, "Item", 36, TextAlign::MiddleLeft)->bold = true;
-    inspect->ui = BuildCard("Card", single, {50, 140, 620, 600}, 26);
+    inspect->ui = BuildCard("Card", single, {50, 140, 620, 600}, 28);
     BuildCommands(inspect, single, 770, "Equip");
     popup->tab_equipmentInspect = inspect;
 
     GameObject* both = UIFactory::CreateObject("Compare", object);
     auto* compare = both->AddComponent<PopupItemInspector_EquipmentCompare>();
     UIFactory::CreateLabel("WornCaption", both, {50, 62, 460, 64}, "Worn", 32, TextAlign::MiddleLeft, MainStyle::kMuted);
-    compare->equippedUI = BuildCard("Worn", both, {50, 135, 620, 450}, 22);
+    compare->equippedUI = BuildCard("Worn", both, {50, 135, 620, 450}, 26);
     UIFactory::CreateLabel("ItemCaption", both, {50, 592, 620, 50}, "This item", 32, TextAlign::MiddleLeft);
-    compare->compareUI = BuildCard("Item", both, {50, 645, 620, 450}, 22);
+    compare->compareUI = BuildCard("Item", both, {50, 645, 620, 450}, 26);
     BuildCommands(compare, both, 1112, "Replace");
     popup->tab_equipmentCompare = compare;
 
     GameObject* misc = UIFactory::CreateObject("Misc", object);
     auto* miscView = misc->AddComponent<PopupItemInspector_MiscInspect>();
     UIFactory::CreateLabel("Caption", misc, {50, 62, 460, 64}, "Item", 36, TextAlign::MiddleLeft)->bold = true;
-    miscView->itemUI = BuildCard("Card", misc, {50, 140, 620, 420}, 26);
+    miscView->itemUI = BuildCard("Card", misc, {50, 140, 620, 420}, 28);
     BuildCommands(miscView, misc, 590, "");
     popup->tab_miscInspect = miscView;
 
