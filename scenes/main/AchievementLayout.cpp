@@ -24,7 +24,7 @@ PopupAchievement_AchievementUI* BuildCell(int index, GameObject* parent, float y
     auto* cell = object->AddComponent<PopupAchievement_AchievementUI>();
     cell->image_icon = UIFactory::CreateImage("Icon", object, {16, 14, 108, 108});
     cell->image_icon->preserveAspect = true;
-    cell->text_achievementName = UIFactory::CreateLabel("Name", object, {140, 14, 300, 54}, "", 28, TextAlign::MiddleLeft);
+    cell->text_achievementName = UIFactory::CreateLabel("Name", object, {140, 14, 320, 54}, "", 27, TextAlign::MiddleLeft);
     cell->text_achievementName->bold = true;
     cell->text_achievementProgress =
         UIFactory::CreateLabel("Progress", object, {140, 70, 300, 50}, "", 26, TextAlign::MiddleLeft);

@@ -30,7 +30,7 @@ PopupQuest_QuestUI* BuildSlot(int index, GameObject* parent, float y) {
     GameObject* content = UIFactory::CreateObject("Content", object, {0, 0, 640, 150});
     slot->object_questContent = content;
     UIFactory::CreateImage("Icon", content, {14, 14, 48, 48}, "icon_quest");
-    slot->text_questName = UIFactory::CreateLabel("Name", content, {72, 8, 380, 56}, "", 24, TextAlign::MiddleLeft);
+    slot->text_questName = UIFactory::CreateLabel("Name", content, {72, 4, 384, 60}, "", 23, TextAlign::MiddleLeft);
     slot->text_expReward = Reward("Exp", content, 14, "icon_exp");
     slot->text_goldReward = Reward("Gold", content, 134, "icon_gold");
     slot->text_gemReward = Reward("Gem", content, 254, "icon_gem");
