@@ -64,11 +64,16 @@ protected:
         return 1;
     }
     // Enhance and let the bar fill; the result text, before the popup closes.
+    // The seed is set just before the bar is full, so the roll is its first draw.
     std::string Enhance(uint64_t seed) {
-        Random::Seed(seed);
         EXPECT_TRUE(TestDriver::Click(kForge + "/Enhance")) << TestDriver::LastError();
         EXPECT_TRUE(TestDriver::IsShown(kProgress + "/Bar"));
-        TestDriver::Advance(1.6f);
+        TestDriver::Advance(1.375f);
+        EXPECT_TRUE(TestDriver::IsShown(kProgress + "/Bar"));
+        EXPECT_NEAR(TestDriver::FillOf(kProgress + "/Bar/Fill"), 1.375f / 1.5f, 0.05f);
+        EXPECT_FALSE(TestDriver::IsShown(kProgress + "/Result"));
+        Random::Seed(seed);
+        TestDriver::Advance(0.25f);
         return TestDriver::TextOf(kProgress + "/Result");
     }
 };
@@ -151,6 +156,20 @@ TEST_F(AlchemyScreen, AnEnhanceSpendsTheCostAndEndsAsTheSeededRollSays) {
     EXPECT_EQ(helm->Level(), 1);
     EXPECT_EQ(wallet->Gold(), need.gold);
     EXPECT_TRUE(TestDriver::IsShown(kPanel));
+
+    // Stones gone while the bar fills: the enhance is refused and costs nothing.
+    const ForgeItemRequire& first = need.itemRequires[0];
+    ASSERT_TRUE(TestDriver::Click(kForge + "/Enhance"));
+    TestDriver::Advance(0.5f);
+    ASSERT_TRUE(HubRecords::Inventory()->RemoveStone(first.id, 1));
+    TestDriver::Advance(1.25f);
+    EXPECT_EQ(TestDriver::TextOf(kProgress + "/Result"), "Not enough materials");
+    EXPECT_EQ(helm->Level(), 1);
+    EXPECT_EQ(wallet->Gold(), need.gold);
+    EXPECT_FALSE(TestDriver::IsInteractable(kForge + "/Enhance"));
+    TestDriver::Advance(1.5f);
+    GiveStone(first.id, 1);
+    ASSERT_TRUE(TestDriver::Click(Cell(1)));
 
     // A successful roll: one level up, stones and gold gone, saved.
     const std::string result = Enhance(SeedFor(true, ItemForging::GetItemEnhanceChance(*helm)));
