@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/utils/UtilsTimer.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/PlayerManagers.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -61,6 +62,7 @@ struct Game {
         KeyValueStore::SetString(InventoryManager::KEY_STONE, s);
         KeyValueStore::SetString(InventoryManager::KEY_PROP, p);
         KeyValueStore::Save();
+        PlayerManagers::Register();
         managers = std::make_unique<Managers>();
         managers->LoadData();
     }

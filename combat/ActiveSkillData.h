@@ -6,6 +6,7 @@ class CombatParticipant;
 
 class ActiveSkillData : public CooldownSkillData {
 public:
+    SkillKind Kind() const final { return SkillKind::Active; }
     // The skill's effect in a fight. The base only counts the cast.
     virtual void Active(CombatParticipant& own, CombatParticipant& opp, int skillLevel) const;
 };

@@ -11,6 +11,8 @@ public:
     float baseDamage = 0;           // percent
     float bonusDamagePerLevel = 0;  // percent per level
 
+    SkillKind Kind() const final { return SkillKind::Autocast; }
+
     // Which damage range is rolled.
     virtual DamageType damageSource() const { return DamageType::PHYSICAL; }
     // The type of the attack.

@@ -11,6 +11,8 @@ public:
     float chanceByLevel = 0;  // percent per level
     TriggerSkillCondition condition = TriggerSkillCondition::Proc_Attack;
 
+    SkillKind Kind() const final { return SkillKind::Trigger; }
+
     bool CanActiveUnderCondition(TriggerSkillCondition c) const { return condition == c; }
     // The reaction; whether it took place. The base never reacts.
     virtual bool OnTrigger(CombatParticipant& self, CombatParticipant& other, int level) const;

@@ -1,9 +1,13 @@
 #include "scenes/GameUtilities.h"
 
-#include "core/records/RecordUtilities.h"
+#include "core/systems/GameSystem.h"
+#include "legacy/GameTracking.h"
 #include "model/hero/quests/QuestCreator.h"
 #include "model/items/ItemForging.h"
 #include "model/items/ItemGenerator.h"
+#include "model/records/PlayerManagers.h"
+#include "model/records/RecordUtilities.h"
+#include "online/GameServerTime.h"
 #include "online/GeneralUtilities.h"
 #include "online/VersionChecking.h"
 #include "screens/hub/items/ItemDrawer.h"
@@ -18,4 +22,9 @@ void RegisterGameUtilities() {
     QuestCreator::Register();
     GeneralUtilities::Register();
     VersionChecking::Register();
+
+    // The core's hooks for classes above it.
+    PlayerManagers::Register();
+    GameSystem::SetTrackingCreator([] { return std::make_shared<GameTracking>(); });
+    GameServerTime::Register();
 }

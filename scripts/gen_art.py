@@ -139,6 +139,9 @@ TYPE_COLORS = {
 }
 
 
+STONE_BAND_COLORS = ((90, 100, 130), (50, 120, 150), (130, 70, 150))
+
+
 def item_icon(name, label, base, step):
     # Higher steps (grades) get a brighter body and more pips.
     c = Canvas(64, 64)
@@ -195,10 +198,14 @@ def main():
     for table, base in (("Stones.json", (90, 100, 130)), ("Props.json", (120, 90, 60)),
                         ("Shards.json", (160, 40, 90))):
         for row in rows(table):
+            color = base
+            if table == "Stones.json":  # the three level bands of stones get their own hue
+                level = row.get("minLevel", 1)
+                color = STONE_BAND_COLORS[0 if level < 30 else 1 if level < 60 else 2]
             for name in row.get("icons", []):
                 c = Canvas(64, 64)
-                c.diamond(32, 30, 24, base + (255,))
-                c.diamond(32, 30, 16, tuple(min(255, v + 60) for v in base) + (255,))
+                c.diamond(32, 30, 24, color + (255,))
+                c.diamond(32, 30, 16, tuple(min(255, v + 60) for v in color) + (255,))
                 c.text(initials(row.get("baseName", "?")), 32, 30, 2, (255, 255, 255, 255))
                 c.save(name)
                 count += 1

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/builders/HeroStatBlock.h"
+#include "model/hero/HeroStatBlock.h"
 
 class CombatParticipant;
 class Equipment;

@@ -1,8 +1,6 @@
 #include "core/managers/Managers.h"
 
 #include "core/managers/ManagerAutoSave.h"
-#include "core/records/UserManager.h"
-#include "model/items/InventoryManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -11,12 +9,30 @@
 namespace {
 constexpr const char* kHeroKey = "__USER_MNG_HERO__";
 constexpr const char* kUserKey = "__USER_MNG_USER__";
+
+std::vector<std::pair<std::uint8_t, Managers::Creator>>& Creators() {
+    static std::vector<std::pair<std::uint8_t, Managers::Creator>> creators;
+    return creators;
+}
 }  // namespace
+
+void Managers::SetCreator(std::uint8_t id, Creator creator) {
+    auto& creators = Creators();
+    for (auto& entry : creators) {
+        if (entry.first == id) {
+            entry.second = std::move(creator);
+            return;
+        }
+    }
+    creators.emplace_back(id, std::move(creator));
+}
 
 Managers::Managers() {
     Log::Info("Create manager?");
-    Register(ManagerId::USER_MANAGER, std::make_unique<UserManager>());
-    Register(ManagerId::INVENTORY_MANAGER, std::make_unique<InventoryManager>());
+    for (const auto& [id, creator] : Creators()) {
+        if (auto manager = creator ? creator() : nullptr) Register(id, std::move(manager));
+    }
+    if (managers_.empty()) Log::Warning("Managers: no manager is plugged in");
     for (auto& entry : managers_) entry.second->Init();
 
     GameObject* holder = GameObject::Create("__AUTO_SAVE__");

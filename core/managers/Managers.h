@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,8 +13,12 @@
 class ManagerAutoSave;
 
 // The registry of the player's managers: load, save, autosave, clear, cloud text.
+// The managers themselves belong to the model: their owner plugs in their creators
+// before a registry is made (the game does so at start).
 class Managers {
 public:
+    using Creator = std::function<std::unique_ptr<BaseManager>()>;
+
     static constexpr const char* cloud_elementSeperate = "@@cloudSep@@";
     static constexpr const char* cloud_keySeperate = "##key##";
 
@@ -21,6 +26,15 @@ public:
         bool success = false;
         std::string error;
     };
+
+    // Plugs in the creator of the manager under id. A new registry makes one manager
+    // per creator, in the order the ids were first plugged in. Creators are wiring, not
+    // state: they survive the reset between tests.
+    static void SetCreator(std::uint8_t id, Creator creator);
+    template <class T>
+    static void SetCreator(std::uint8_t id) {
+        SetCreator(id, [] { return std::unique_ptr<BaseManager>(std::make_unique<T>()); });
+    }
 
     Managers();
     ~Managers();
@@ -60,7 +74,8 @@ private:
     static bool FlushStore();
     void Register(std::uint8_t id, std::unique_ptr<BaseManager> manager);
 
-    // Registration order is the order of every pass: user manager, inventory manager.
+    // Registration order is the order of every pass (the game's: user manager,
+    // inventory manager).
     std::vector<std::pair<std::uint8_t, std::unique_ptr<BaseManager>>> managers_;
     Ref<ManagerAutoSave> autoSave_;
 };

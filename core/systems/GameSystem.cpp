@@ -3,8 +3,16 @@
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
 #include "core/ui/NotificationBadges.h"
-#include "legacy/GameTracking.h"
 #include "platform/log/Log.h"
+
+namespace {
+GameSystem::TrackingCreator& TrackingCreatorSlot() {
+    static GameSystem::TrackingCreator creator;
+    return creator;
+}
+}  // namespace
+
+void GameSystem::SetTrackingCreator(TrackingCreator creator) { TrackingCreatorSlot() = std::move(creator); }
 
 GameSystem::GameSystem() = default;
 GameSystem::~GameSystem() = default;
@@ -12,7 +20,7 @@ GameSystem::~GameSystem() = default;
 void GameSystem::InitSystem() {
     SU_SingletonSystem::InitSystem();
     setting_ = std::make_unique<GlobalSettings>();
-    tracking_ = std::make_unique<GameTracking>();
+    if (TrackingCreatorSlot()) tracking_ = TrackingCreatorSlot()();
     manager_ = std::make_unique<Managers>();
     badges_ = std::make_unique<NotificationBadges>();
     badges_->Init();

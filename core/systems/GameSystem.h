@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "core/systems/SU_SingletonSystem.h"
@@ -11,6 +12,11 @@ class NotificationBadges;
 // The root of the game state: settings, statistics record and manager registry.
 class GameSystem : public SU_SingletonSystem<GameSystem> {
 public:
+    // The statistics record's class lives above the core; its owner plugs in how to
+    // make it (the game does so at start). Without a creator there is no record.
+    using TrackingCreator = std::function<std::shared_ptr<GameTracking>()>;
+    static void SetTrackingCreator(TrackingCreator creator);
+
     GameSystem();
     ~GameSystem() override;
 
@@ -29,7 +35,7 @@ protected:
 
 private:
     std::unique_ptr<GlobalSettings> setting_;
-    std::unique_ptr<GameTracking> tracking_;
+    std::shared_ptr<GameTracking> tracking_;
     std::unique_ptr<Managers> manager_;
     std::unique_ptr<NotificationBadges> badges_;
 };

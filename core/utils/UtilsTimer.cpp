@@ -1,8 +1,6 @@
 #include "core/utils/UtilsTimer.h"
 
 #include "core/utils/TimeMath.h"
-#include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_GetServerTime.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -18,14 +16,14 @@ UtilsTimer::ServerTimeRequest& RequestOverride() {
     return request;
 }
 
-void AskGameServer(UtilsTimer::ServerTimeAnswer answer) {
-    VexaManager::Instance().GetServerTime([answer](const NetworkMsg& msg) {
-        const auto* reply = msg.As<NetworkMsg_GetServerTime>();
-        answer(msg.isSuccess && reply, reply ? reply->time : std::string());
-    });
+UtilsTimer::ServerTimeRequest& GameRequest() {
+    static UtilsTimer::ServerTimeRequest request;
+    return request;
 }
 
 }  // namespace
+
+void UtilsTimer::SetServerTimeRequest(ServerTimeRequest request) { GameRequest() = std::move(request); }
 
 void UtilsTimer::SetServerTimeRequestForTests(ServerTimeRequest request) {
     static bool hooked = false;
@@ -113,9 +111,9 @@ void UtilsTimer::CheckServerTime() {
     };
     if (RequestOverride()) {
         RequestOverride()(std::move(answer));
-    } else {
-        AskGameServer(std::move(answer));
-    }
+    } else if (GameRequest()) {
+        GameRequest()(std::move(answer));
+    }  // else no server is wired (tools, unit tests): the clock runs on local time
 }
 
 void UtilsTimer::OnGetServerTimeCallback(bool isSuccess, const std::string& time) {

@@ -40,10 +40,13 @@ public:
     };
 
     // How the clock asks for the server's time: calls back once with success and the
-    // server's "yyyy-MM-dd HH:mm:ss" text. The default asks the game server.
+    // server's "yyyy-MM-dd HH:mm:ss" text.
     using ServerTimeAnswer = std::function<void(bool isSuccess, const std::string& time)>;
     using ServerTimeRequest = std::function<void(ServerTimeAnswer answer)>;
-    // Tests: replaces the request (null restores the game server) until the next reset.
+    // The game's request (to the game server), plugged in from the online code at start
+    // and kept across resets. Without one the clock runs on local time only.
+    static void SetServerTimeRequest(ServerTimeRequest request);
+    // Tests: replaces the request (null restores the game's) until the next reset.
     static void SetServerTimeRequestForTests(ServerTimeRequest request);
 
     UtilsTimer();

@@ -1,5 +1,7 @@
 #include "legacy/migration/DataConversion1v4_2v0.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -8,7 +10,7 @@
 #include "core/managers/ManagerId.h"
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "legacy/profile/LocalUserProfile.h"
 #include "model/data/items/ItemDataDictionary.h"
@@ -68,20 +70,41 @@ bool AddToInventory(InventoryManager& inventory, ItemCreator* creator, std::uniq
     return false;
 }
 
-// A stone of one rarity, its quantity set (add false) or added with the cap.
-std::unique_ptr<Stone> MakeStone(ItemCreator& creator, int level, int rarity, int quantity, bool add) {
-    const int id = DataConversion1v4_2v0::GetStoneId(level, rarity);
+// The current stone definition a first-generation material of one rarity becomes.
+StoneData* StoneFor(int level, int rarity) {
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
-    StoneData* data = items ? dynamic_cast<StoneData*>(items->GetItemData(id)) : nullptr;
-    if (!data) {
-        Log::Warning("Save conversion: no stone definition " + std::to_string(id) + "; the material is dropped");
-        return nullptr;
-    }
-    auto stone = creator.GetItem<Stone>();
-    stone->SetData(data);
-    if (add) stone->AddQuantity(quantity);
-    else stone->SetQuantity(quantity);
-    return stone;
+    const int id = DataConversion1v4_2v0::GetStoneId(level, rarity);
+    return items ? dynamic_cast<StoneData*>(items->GetItemData(id)) : nullptr;
+}
+
+// A first-generation material row: the stone rarity it becomes (0 for the prop) and
+// how its quantity is carried (set as it was, or added with the cap, times a factor).
+struct MaterialRow {
+    int first, last, rarity, factor;
+    bool add;
+};
+constexpr MaterialRow kMaterials[] = {
+    {1001, 1005, 1, 1, false}, {1006, 1010, 2, 1, false}, {1011, 1014, 3, 3, true},
+    {1015, 1018, 2, 1, false}, {1019, 1024, 3, 1, true},  {1025, 1028, 3, 2, true},
+    {1029, 1029, 0, 1, false},
+};
+constexpr int kOldMaterialProp = 2001;
+
+const MaterialRow* MaterialRowFor(int templateId) {
+    for (const MaterialRow& row : kMaterials)
+        if (templateId >= row.first && templateId <= row.last) return &row;
+    return nullptr;
+}
+
+// Sets or adds the old quantity: negatives count as 0, and the product is taken in
+// 64 bits so that a huge old count saturates instead of wrapping.
+template <class Stack>
+void CarryQuantity(Stack& item, const MaterialRow& row, int oldQuantity) {
+    const long long q = static_cast<long long>(std::max(oldQuantity, 0)) * row.factor;
+    const int quantity = static_cast<int>(std::min<long long>(q, std::numeric_limits<int>::max()));
+    item.SetQuantity(0);  // a pooled item never brings an old count
+    if (row.add) item.AddQuantity(quantity);
+    else item.SetQuantity(quantity);
 }
 
 }  // namespace
@@ -160,31 +183,38 @@ void DataConversion1v4_2v0::DoConvert() {
         }
         for (const auto& old : inv.equipItems) convert(old, false);
 
+        // The stones follow the profile's own level, even where the hero's stayed.
         const int level = profile.level;
+        auto* items = Datas::TryGetDict<ItemDataDictionary>();
         for (const auto& misc : inv.miscItems) {
-            const int id = misc.templateId;
-            const int q = misc.quantity;
-            if (id == 1029) {
-                auto* items = Datas::TryGetDict<ItemDataDictionary>();
-                PropData* data = items ? dynamic_cast<PropData*>(items->GetItemData(2001)) : nullptr;
+            const MaterialRow* row = MaterialRowFor(misc.templateId);
+            if (!row) continue;  // not a first-generation material
+            if (row->rarity == 0) {
+                PropData* data = items ? dynamic_cast<PropData*>(items->GetItemData(kOldMaterialProp)) : nullptr;
                 if (!data) {
-                    Log::Warning("Save conversion: no prop definition 2001; the material is dropped");
+                    // Only data that lacks the definitions the conversion names (the
+                    // shipped data holds them all) gets here.
+                    Log::Error("Save conversion: the data holds no prop " + std::to_string(kOldMaterialProp) +
+                               "; material " + std::to_string(misc.templateId) + " is not converted");
                     continue;
                 }
                 auto prop = creator->GetItem<Prop>();
                 prop->SetData(data);
-                prop->SetQuantity(q);
+                CarryQuantity(*prop, *row, misc.quantity);
                 AddToInventory(*inventory, creator, prop);
                 continue;
             }
-            std::unique_ptr<Stone> stone;
-            if (id >= 1001 && id <= 1005) stone = MakeStone(*creator, level, 1, q, false);
-            else if (id >= 1006 && id <= 1010) stone = MakeStone(*creator, level, 2, q, false);
-            else if (id >= 1011 && id <= 1014) stone = MakeStone(*creator, level, 3, 3 * q, true);
-            else if (id >= 1015 && id <= 1018) stone = MakeStone(*creator, level, 2, q, false);
-            else if (id >= 1019 && id <= 1024) stone = MakeStone(*creator, level, 3, q, true);
-            else if (id >= 1025 && id <= 1028) stone = MakeStone(*creator, level, 3, 2 * q, true);
-            if (stone) AddToInventory(*inventory, creator, stone);
+            StoneData* data = StoneFor(level, row->rarity);
+            if (!data) {
+                Log::Error("Save conversion: the data holds no stone for level " + std::to_string(level) +
+                           " and rarity " + std::to_string(row->rarity) + "; material " +
+                           std::to_string(misc.templateId) + " is not converted");
+                continue;
+            }
+            auto stone = creator->GetItem<Stone>();
+            stone->SetData(data);
+            CarryQuantity(*stone, *row, misc.quantity);
+            AddToInventory(*inventory, creator, stone);
         }
     } else {
         Log::Error("Save conversion: no item creator; the items were not converted");

@@ -5,7 +5,7 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 #include "model/data/HeroData.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/skills/SkillData.h"

@@ -1,8 +1,5 @@
 #include "model/hero/HeroStatsSkill.h"
 
-#include "combat/ActiveSkillData.h"
-#include "combat/AutocastSkillData.h"
-#include "combat/TriggerSkillData.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
 #include "model/data/HeroData.h"
@@ -61,12 +58,12 @@ void HeroStatsSkill::LoadDefaultSkill() {
             }
             if (skill->DefaultLevel() <= 0) continue;
             distributedSkills.emplace_back(skill->Id(), skill->DefaultLevel());
-            if (dynamic_cast<const AutocastSkillData*>(skill)) {
+            if (skill->Kind() == SkillKind::Autocast) {
                 skill_autoCast = skill->Id();
-            } else if (dynamic_cast<const ActiveSkillData*>(skill)) {
+            } else if (skill->Kind() == SkillKind::Active) {
                 if (skill_activeLeft == 0) skill_activeLeft = skill->Id();
                 else skill_activeRight = skill->Id();
-            } else if (dynamic_cast<const TriggerSkillData*>(skill)) {
+            } else if (skill->Kind() == SkillKind::Trigger) {
                 skill_trigger = skill->Id();
             }
         }
@@ -84,19 +81,19 @@ void HeroStatsSkill::ResetSkills() {
 void HeroStatsSkill::ChangeEquippedSkill(const SkillData* skillData, int slot) {
     switch (slot) {
         case 1:
-            if (dynamic_cast<const AutocastSkillData*>(skillData)) skill_autoCast = skillData->Id();
+            if (skillData && skillData->Kind() == SkillKind::Autocast) skill_autoCast = skillData->Id();
             else Log::Error("SKill is not auto cast, WTF?");
             break;
         case 2:
         case 3:
-            if (dynamic_cast<const ActiveSkillData*>(skillData)) {
+            if (skillData && skillData->Kind() == SkillKind::Active) {
                 (slot == 2 ? skill_activeLeft : skill_activeRight) = skillData->Id();
             } else {
                 Log::Error("SKill is not active, WTF?");
             }
             break;
         case 4:
-            if (dynamic_cast<const TriggerSkillData*>(skillData)) skill_trigger = skillData->Id();
+            if (skillData && skillData->Kind() == SkillKind::Trigger) skill_trigger = skillData->Id();
             else Log::Error("SKill is not trigger, WTF?");
             break;
         default: break;

@@ -5,8 +5,8 @@
 #include <typeinfo>
 #include <unordered_set>
 
-#include "core/records/UserManager.h"
-#include "core/serializers/ItemSerializer.h"
+#include "model/records/UserManager.h"
+#include "model/items/ItemSerializer.h"
 #include "core/serializers/TextFields.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/ItemCreator.h"
@@ -25,10 +25,14 @@ InventoryManager*& CurrentSlot() {
 const char* const kListKeys[3] = {InventoryManager::KEY_EQUIP, InventoryManager::KEY_STONE,
                                   InventoryManager::KEY_PROP};
 
+// Items whose id another item read before already holds (or 0, which no held item
+// may have): they are kept, and get fresh ids once every list has been read.
+using Renumber = std::vector<Item*>;
+
 template <class T, class Read>
 void ReadList(const std::string& text, const char* key, std::vector<std::unique_ptr<T>>& out,
-              std::unordered_set<int>& ids, std::vector<std::string>& refused, std::vector<std::string>& reasons,
-              Read read) {
+              std::unordered_set<int>& ids, Renumber& renumber, std::vector<std::string>& refused,
+              std::vector<std::string>& reasons, Read read) {
     if (text.empty()) return;
     Log::Info(text);
     std::size_t start = 0;
@@ -39,11 +43,8 @@ void ReadList(const std::string& text, const char* key, std::vector<std::unique_
             const std::string line = text.substr(start, end - start);
             std::string error;
             std::unique_ptr<T> item = read(line, &error);
-            if (item && item->id != 0 && !ids.insert(item->id).second) {
-                error = "item id " + std::to_string(item->id) + " is held twice";
-                item.reset();
-            }
             if (item) {
+                if (item->id == 0 || !ids.insert(item->id).second) renumber.push_back(item.get());
                 out.push_back(std::move(item));
             } else {
                 refused.push_back(line);
@@ -51,6 +52,19 @@ void ReadList(const std::string& text, const char* key, std::vector<std::unique_
             }
         }
         start = end + 1;
+    }
+}
+
+void GiveFreshIds(const Renumber& renumber, std::unordered_set<int>& ids) {
+    for (Item* item : renumber) {
+        const int old = item->id;
+        int id = 0;
+        do {
+            id = Random::Range(1, InventoryManager::MAXIMUM_GENERATE_ID);
+        } while (id <= 0 || id >= InventoryManager::MAXIMUM_GENERATE_ID || !ids.insert(id).second);
+        item->id = id;
+        Log::Warning("Inventory: a stored item had the id " + std::to_string(old) +
+                     (old == 0 ? "" : ", which another item holds") + "; it now has the id " + std::to_string(id));
     }
 }
 
@@ -160,17 +174,22 @@ void InventoryManager::ReadLists(const std::string& e, const std::string& st, co
                                  std::vector<std::string> refused[3], std::vector<std::string>& reasons) {
     const ItemSerializer* serializer = ItemSerializer::Get();
     std::unordered_set<int> ids;
+    Renumber renumber;
     const auto strict = ItemSerializer::Mode::Strict;
-    ReadList(e, KEY_EQUIP, out.equipments, ids, refused[0], reasons,
+    ReadList(e, KEY_EQUIP, out.equipments, ids, renumber, refused[0], reasons,
              [&](const std::string& line, std::string* error) {
                  return serializer->DeserializeEquipment(line, error, strict);
              });
-    ReadList(st, KEY_STONE, out.stones, ids, refused[1], reasons, [&](const std::string& line, std::string* error) {
-        return serializer->DeserializeStone(line, error, strict);
-    });
-    ReadList(p, KEY_PROP, out.props, ids, refused[2], reasons, [&](const std::string& line, std::string* error) {
-        return serializer->DeserializeProp(line, error, strict);
-    });
+    ReadList(st, KEY_STONE, out.stones, ids, renumber, refused[1], reasons,
+             [&](const std::string& line, std::string* error) {
+                 return serializer->DeserializeStone(line, error, strict);
+             });
+    ReadList(p, KEY_PROP, out.props, ids, renumber, refused[2], reasons,
+             [&](const std::string& line, std::string* error) {
+                 return serializer->DeserializeProp(line, error, strict);
+             });
+    // After all three lists, so that a fresh id never takes one a later line holds.
+    GiveFreshIds(renumber, ids);
 }
 
 void InventoryManager::KeepAside(const std::string& key, const std::vector<std::string>& lines) {

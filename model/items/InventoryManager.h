@@ -6,7 +6,8 @@
 // A stored line that cannot be read, or names a definition, grade, rarity or
 // property that no longer exists, is kept aside: appended to the list's backup key
 // (its key + ".bak"), logged, and left out of the inventory. Saving never writes an
-// item without a definition.
+// item without a definition. An item whose id another item already holds (or 0) is
+// kept with a fresh id, so that no item is lost.
 #include <memory>
 #include <string>
 #include <vector>

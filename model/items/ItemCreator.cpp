@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/chests/TreasureChestData.h"

@@ -2,7 +2,7 @@
 
 #include "combat/CombatManager.h"
 #include "combat/CombatTextStyle.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"

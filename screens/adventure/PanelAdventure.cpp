@@ -1,7 +1,7 @@
 #include "screens/adventure/PanelAdventure.h"
 
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/UISystem.h"
 #include "model/data/maps/MapDataDictionary.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/config/GlobalConfiguration.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/utils/GameplayTimer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"

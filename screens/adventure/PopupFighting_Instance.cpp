@@ -5,7 +5,7 @@
 #include "combat/CombatManager.h"
 #include "core/data/Datas.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "core/ui/UISystem.h"
 #include "model/data/MonsterData.h"

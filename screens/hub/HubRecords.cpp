@@ -2,7 +2,7 @@
 
 #include "core/managers/ManagerId.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "model/items/InventoryManager.h"
 

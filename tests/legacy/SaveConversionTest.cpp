@@ -2,10 +2,11 @@
 // converts the stored profile once, and the hub then asks for a class.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "legacy/migration/DataConversion1v4_2v0.h"
 #include "legacy/migration/DataConversionManager.h"
 #include "legacy/profile/LocalUserProfile.h"
@@ -26,17 +27,31 @@ std::string Equip(int templateId, const std::string& basePs, const std::string& 
            basePs + R"(,"enchantP":{"propertyId":3,"value":9},"extraPs":)" + extraPs + "}";
 }
 
-// Level 12 with money, monster level 7, two worn items, an empty head slot, three
-// bag items (one without base properties, one of an unknown template) and materials.
-std::string Profile(int level = 12, int unlock = 7) {
+std::string Misc(int templateId, long long quantity) {
+    return R"({"templateId":)" + std::to_string(templateId) + R"(,"ilevel":1,"iGrade":1,"isLocked":false,"quantity":)" +
+           std::to_string(quantity) + "}";
+}
+
+// The first-generation materials of the stored profile: every row of the material
+// table, a count that overflows 32 bits when tripled, a negative count, and ids
+// outside the table.
+std::string DefaultMisc() {
+    return Misc(1002, 10) + "," + Misc(1012, 10) + "," + Misc(1016, 7) + "," + Misc(1020, 5) + "," +
+           Misc(1026, 600) + "," + Misc(1013, 2000000000) + "," + Misc(1005, -4) + "," + Misc(1029, 25) + "," +
+           Misc(1030, 4) + "," + Misc(1000, 4);
+}
+
+// Level 12 with money, monster level 7, two worn items (the amulet and the weapon of
+// the current data's ids), an empty head slot, three bag items (one without base
+// properties, one of an unknown template) and materials.
+std::string Profile(int level = 12, int unlock = 7, const std::string& misc = DefaultMisc()) {
     const std::string prop = R"([{"propertyId":1,"value":5}])";
     const std::string three = R"([{"propertyId":1,"value":1},{"propertyId":2,"value":2},{"propertyId":4,"value":3}])";
     return R"({"name":"Old","level":)" + std::to_string(level) + R"(,"exp":345,"gold":1000,"gem":50,"unlock":)" +
-           std::to_string(unlock) + R"(,"heroInventory":{"head":)" + Equip(1005, "[]") + R"(,"armor":null,"shield":null,)" +
-           R"("amulet":)" + Equip(1002, prop, three) + R"(,"leftRing":null,"rightRing":null,"weapon":)" +
-           Equip(1001, prop) + R"(,"charm":null,"equipItems":[)" + Equip(1003, "[]") + "," + Equip(9999, prop) + "," +
-           Equip(1004, prop) + R"(],"miscItems":[{"templateId":1002,"ilevel":1,"iGrade":1,"isLocked":false,"quantity":10},)" +
-           R"({"templateId":1030,"ilevel":1,"iGrade":1,"isLocked":false,"quantity":4}]}})";
+           std::to_string(unlock) + R"(,"heroInventory":{"head":)" + Equip(5008, "[]") + R"(,"armor":null,"shield":null,)" +
+           R"("amulet":)" + Equip(5012, prop, three) + R"(,"leftRing":null,"rightRing":null,"weapon":)" +
+           Equip(5001, prop) + R"(,"charm":null,"equipItems":[)" + Equip(5003, "[]") + "," + Equip(9999, prop) + "," +
+           Equip(5004, prop) + R"(],"miscItems":[)" + misc + "]}}";
 }
 
 class SaveConversion : public hubtest::HubGame {
@@ -45,6 +60,21 @@ protected:
         std::vector<Equipment*> items;
         HubRecords::Inventory()->FetchListItems(items);
         return items;
+    }
+    // The converted stones' quantities by the rarity of their definition; every stone
+    // must have a definition of the band `band` (0, 1, 2) for its rarity.
+    std::map<int, long long> StonesByRarity(int band) const {
+        std::map<int, long long> totals;
+        for (const auto& stone : HubRecords::Inventory()->Stones()) {
+            EXPECT_NE(stone->Data(), nullptr);
+            if (!stone->Data()) continue;
+            const int r = stone->Data()->RarityId();
+            const int first = 1001 + 3 * (r - 1) + 9 * band;
+            EXPECT_GE(stone->Data()->Id(), first) << "rarity " << r;
+            EXPECT_LE(stone->Data()->Id(), first + 2) << "rarity " << r;
+            totals[r] += stone->Quantity();
+        }
+        return totals;
     }
     int LogContaining(const std::string& part) const {
         int n = 0;
@@ -75,7 +105,7 @@ TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain
         ids.push_back(e->Data() ? e->Data()->Id() : -1);
         locked.push_back(e->IsLocked());
     }
-    EXPECT_EQ(ids, (std::vector<int>{1002, 1001, 1003, 1004}));
+    EXPECT_EQ(ids, (std::vector<int>{5012, 5001, 5003, 5004}));
     EXPECT_EQ(locked, (std::vector<bool>{true, true, false, false}));
     Equipment* amulet = Bag()[0];
     EXPECT_EQ(amulet->Level(), 4);
@@ -87,7 +117,7 @@ TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain
     EXPECT_TRUE(amulet->EnchantProperties().empty());
     EXPECT_TRUE(Bag()[2]->BaseProperties().empty());
     EXPECT_GE(LogCount("False 9999"), 1);
-    EXPECT_GE(LogCount("True 1002"), 1);
+    EXPECT_GE(LogCount("True 5012"), 1);
 
     // Marked done, with the converted records already in storage; the profile stays.
     EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
@@ -103,13 +133,52 @@ TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain
     EXPECT_EQ(Bag().size(), 4u);
 }
 
+TEST_F(SaveConversion, MaterialsBecomeStonesOfTheProfileLevelsBandAndTheOldPropBecomesProp2001) {
+    KeyValueStore::SetString("__LOCAL__", Profile());
+    ReachHub();
+
+    // Rarity 1: 1002 x10 set, 1005 x-4 nothing. Rarity 2: 1016 x7 set. Rarity 3, added
+    // with the cap: 1012 x10 tripled, 1020 x5, 1026 x600 doubled (999), 1013 x2e9
+    // tripled (999, not a wrapped negative).
+    const std::map<int, long long> expected = {{1, 10}, {2, 7}, {3, 30 + 5 + 999 + 999}};
+    EXPECT_EQ(StonesByRarity(0), expected);
+    for (const auto& stone : HubRecords::Inventory()->Stones()) {
+        EXPECT_FALSE(stone->IsLocked());
+        if (stone->Data() && stone->Data()->RarityId() == 3) {
+            EXPECT_LE(stone->Quantity(), stone->Data()->MaxQuantity());
+        }
+    }
+
+    // 1029 is the one prop; 1030 and 1000 are no material.
+    const auto& props = HubRecords::Inventory()->Props();
+    ASSERT_EQ(props.size(), 1u);
+    ASSERT_NE(props[0]->Data(), nullptr);
+    EXPECT_EQ(props[0]->Data()->Id(), 2001);
+    EXPECT_EQ(props[0]->Quantity(), 25);
+    EXPECT_EQ(LogContaining("is not converted"), 0);
+
+    // In storage with the rest, and read back whole at the next start.
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_STONE),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_STONE));
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_PROP),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_PROP));
+    HubRecords::Inventory()->Load();
+    EXPECT_EQ(StonesByRarity(0), expected);
+    EXPECT_FALSE(KeyValueStore::HasKey(std::string(InventoryManager::KEY_STONE) + ".bak"));
+}
+
 TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKeepsTheLoadedOne) {
-    KeyValueStore::SetString("__LOCAL__", Profile(500, 0));
+    KeyValueStore::SetString("__LOCAL__", Profile(500, 0, Misc(1002, 10) + "," + Misc(1008, 1500)));
     ReachHub();
     EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
     EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), 1);
     EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    // The stones follow the profile's level (the third band), not the hero's; a set
+    // count above the cap stays as it was.
+    auto totals = StonesByRarity(2);
+    EXPECT_EQ(totals[1], 10);
+    EXPECT_EQ(totals[2], 1500);
 }
 
 TEST_F(SaveConversion, ABrokenProfileIsLoggedAndLeftAlone) {

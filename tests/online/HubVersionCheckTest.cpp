@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/config/GlobalConfiguration.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/hero/HeroWallet.h"
 #include "platform/device/Device.h"
 #include "platform/store/KeyValueStore.h"

@@ -12,11 +12,15 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "core/managers/Managers.h"
+#include "core/systems/GameSystem.h"
 #include "core/systems/Loading.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/items/ItemForging.h"
+#include "model/items/InventoryManager.h"
 #include "model/items/ItemGenerator.h"
+#include "model/records/UserManager.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -132,6 +136,20 @@ TEST(GameStartup, AutosaveWritesTheManagerKeysAfterMoreThan300Seconds) {
     Engine::Advance(5.0f);
     const auto keys = StoredKeys(file);
     for (const char* key : kManagerKeys) EXPECT_TRUE(keys.count(key)) << key;
+}
+
+// The core's game root makes these through hooks the game plugs in from above it.
+TEST(GameStartup, TheGameRootHoldsThePlayersManagersAndTheStatisticsRecord) {
+    Resources::SetRoot(GAME_DATA_DIR);
+    RegisterGameScenes();
+    Scenes::LoadImmediately(GameScenes::kStartupScene);
+    Engine::Advance(4.0f);
+    ASSERT_EQ(Scenes::ActiveSceneIndex(), GameScenes::kMainScene);
+    Managers* managers = GameSystem::Manager();
+    ASSERT_NE(managers, nullptr);
+    EXPECT_NE(managers->Get<UserManager>(ManagerId::USER_MANAGER), nullptr);
+    EXPECT_NE(managers->Get<InventoryManager>(ManagerId::INVENTORY_MANAGER), nullptr);
+    EXPECT_NE(GameSystem::gameTracking(), nullptr);
 }
 
 TEST(GameStartup, ADataFileThatDoesNotParseStopsWithOneMessageNamingIt) {

@@ -1,6 +1,6 @@
 #include "model/data/achievements/AchievementRules.h"
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementData.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"

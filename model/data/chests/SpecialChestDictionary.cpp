@@ -5,7 +5,7 @@
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/chests/TreasureChestData.h"
 #include "model/hero/HeroWallet.h"
 #include "platform/log/Log.h"

@@ -2,19 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/CombatEffect.h"
-#include "combat/CombatManager.h"
-#include "combat/CombatParticipant.h"
-#include "combat/CombatTextStyle.h"
 #include "core/data/DataReader.h"
-
-void EffectData::BeginApplyEffect(CombatEffect& effect) const {
-    CombatParticipant* carrier = effect.effectTarget;
-    if (!carrier || CombatManager::IS_SIMULATE) return;
-    std::string text = effect.stackCount <= 1 ? effectName
-                                              : std::to_string(effect.stackCount) + "x" + effectName;
-    carrier->ShowText(text, IsBuff() ? CombatTextStyle::POSITIVE_EFFECT : CombatTextStyle::NEGATIVE_EFFECT);
-}
 
 std::string EffectData::GetDescription(int /*level*/) const { return descriptionFormat; }
 

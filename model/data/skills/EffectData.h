@@ -37,7 +37,8 @@ public:
     const std::string& CombatIcon() const { return combatIcon; }
     int MaxStack() const { return maxStack; }
 
-    // Called whenever the effect is added or merged; shows the application text.
+    // Called whenever the effect is added or merged; shows the application text. The
+    // fight code defines it (combat/effects/EffectApplyText.cpp): the text is the fight's.
     virtual void BeginApplyEffect(CombatEffect& effect) const;
     virtual void ApplyEffect_AfterApply(CombatEffect&) const {}
     virtual void ApplyEffect_AfterAttackLanded(CombatEffect&) const {}

@@ -1,6 +1,7 @@
 #pragma once
-// The concrete skill and effect classes the catalogue's rows may name, beyond the base
-// kinds the dictionary registers itself. Each family adds its classes here.
+// The concrete skill and effect classes the catalogue's rows may name, beyond the
+// fightless kinds the dictionary registers itself: the fight's classes. Defined by the
+// fight code (combat/skills/SkillCatalogueTypes.cpp); each family adds its classes there.
 #include "core/data/TypeFactory.h"
 
 class EffectData;

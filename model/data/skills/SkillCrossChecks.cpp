@@ -2,9 +2,6 @@
 // kind (and every monster has a basic attack), class tables exist and give every class a
 // default basic attack, passive bonuses name item properties. A fighter without a basic
 // attack would have nothing to do on its turn, so such data stops start-up.
-#include "combat/ActiveSkillData.h"
-#include "combat/AutocastSkillData.h"
-#include "combat/TriggerSkillData.h"
 #include "core/data/DataChecks.h"
 #include "core/data/Datas.h"
 #include "core/data/DataRules.h"
@@ -16,16 +13,16 @@
 
 namespace {
 
-template <class Kind>
 DataError CheckSlot(const SkillDataDictionary& skills, const std::string& file, const std::string& row,
-                    const std::string& field, const MonsterData::SkillInfo& slot, bool required, const char* kind) {
+                    const std::string& field, const MonsterData::SkillInfo& slot, bool required, SkillKind wanted,
+                    const char* kind) {
     if (slot.IsEmpty()) {
         if (required) return DataError::Make(file, row, field, "a monster needs an autocast skill");
         return {};
     }
     const SkillData* skill = skills.GetSkill(slot.codeId);
     if (!skill) return DataError::Make(file, row, field, "names no skill \"" + slot.codeId + "\"");
-    if (!dynamic_cast<const Kind*>(skill))
+    if (skill->Kind() != wanted)
         return DataError::Make(file, row, field, "skill \"" + slot.codeId + "\" is not " + kind);
     return {};
 }
@@ -38,17 +35,17 @@ DataError CheckMonsters(const SkillDataDictionary& skills) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& s = rows[i]->SkillInfos();
         std::string row = DataRules::Label(rows, i);
-        if (auto e = CheckSlot<AutocastSkillData>(skills, file, row, "skillInfos.autoCast.codeId", s.autoCast, true,
-                                                  "an autocast skill"))
+        if (auto e = CheckSlot(skills, file, row, "skillInfos.autoCast.codeId", s.autoCast, true,
+                                SkillKind::Autocast, "an autocast skill"))
             return e;
-        if (auto e = CheckSlot<ActiveSkillData>(skills, file, row, "skillInfos.activeLeft.codeId", s.activeLeft, false,
-                                                "an active skill"))
+        if (auto e = CheckSlot(skills, file, row, "skillInfos.activeLeft.codeId", s.activeLeft, false,
+                                SkillKind::Active, "an active skill"))
             return e;
-        if (auto e = CheckSlot<ActiveSkillData>(skills, file, row, "skillInfos.activeRight.codeId", s.activeRight,
-                                                false, "an active skill"))
+        if (auto e = CheckSlot(skills, file, row, "skillInfos.activeRight.codeId", s.activeRight, false,
+                                SkillKind::Active, "an active skill"))
             return e;
-        if (auto e = CheckSlot<TriggerSkillData>(skills, file, row, "skillInfos.trigger.codeId", s.trigger, false,
-                                                 "a trigger skill"))
+        if (auto e = CheckSlot(skills, file, row, "skillInfos.trigger.codeId", s.trigger, false,
+                                SkillKind::Trigger, "a trigger skill"))
             return e;
     }
     return {};
@@ -69,7 +66,7 @@ DataError CheckClasses(const SkillDataDictionary& skills) {
                                        "names no skill table \"" + tables[t] + "\"");
             for (const auto& code : table->Skills()) {
                 const SkillData* s = skills.GetSkill(code);
-                if (s && s->DefaultLevel() > 0 && dynamic_cast<const AutocastSkillData*>(s)) defaultAutocast = true;
+                if (s && s->DefaultLevel() > 0 && s->Kind() == SkillKind::Autocast) defaultAutocast = true;
             }
         }
         if (!defaultAutocast)

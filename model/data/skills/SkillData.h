@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/data/skills/SkillKind.h"
+
 class SkillData;
 class SkillDataDictionary;
 class DataReader;
@@ -55,6 +57,8 @@ public:
     bool IncrementLevelRequire() const { return incrementLevelRequire; }
     int BaseCost() const { return baseCost; }
     int CostPerLevel() const { return costPerLevel; }
+    // The slots the skill fits (the family of its fight class).
+    virtual SkillKind Kind() const { return SkillKind::Other; }
 
     // "Require lvl {0}" with the hero level needed for skillLevel.
     virtual std::string GetSkillRequirement(int skillLevel) const;

@@ -2,10 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/ActiveSkillData.h"
-#include "combat/AutocastSkillData.h"
-#include "combat/Effect_Stun.h"
-#include "combat/TriggerSkillData.h"
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
 #include "core/data/DataRules.h"
@@ -80,9 +76,6 @@ TypeFactory<SkillData> SkillDataDictionary::SkillFactory() {
     TypeFactory<SkillData> f;
     f.Register<SkillData>("SkillData");
     f.Register<PassiveSkillData>("PassiveSkillData");
-    f.Register<ActiveSkillData>("ActiveSkillData");
-    f.Register<AutocastSkillData>("AutocastSkillData");
-    f.Register<TriggerSkillData>("TriggerSkillData");
     SkillCatalogueTypes::RegisterSkills(f);
     return f;
 }
@@ -92,8 +85,6 @@ TypeFactory<EffectData> SkillDataDictionary::EffectFactory() {
     f.Register<EffectData>("EffectData");
     f.Register<EffectData_Buff>("EffectData_Buff");
     f.Register<EffectData_Debuff>("EffectData_Debuff");
-    f.Register<Effect_Stun>("Effect_Stun");
-    f.Register<Effect_Monster_Root>("Effect_Monster_Root");
     SkillCatalogueTypes::RegisterEffects(f);
     return f;
 }

@@ -1,6 +1,6 @@
 #include "model/hero/quests/Quest.h"
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/quests/QuestData.h"
 #include "model/hero/quests/QuestSaves.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include "model/hero/quests/QuestCreator.h"
 
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/data/Datas.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"

@@ -1,7 +1,7 @@
 #include "model/hero/quests/QuestSaves.h"
 
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "model/items/InventoryManager.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,6 @@
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"
 
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/ui/UISystem.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/builders/HeroCombatInfoBuilder.h"
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/HeroData.h"

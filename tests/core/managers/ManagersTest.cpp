@@ -4,13 +4,17 @@
 
 #include "core/managers/ManagerAutoSave.h"
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/PlayerManagers.h"
 #include "platform/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Time.h"
 
 namespace {
+
+// The game plugs the player's managers into the registry at start; so do these tests.
+[[maybe_unused]] const bool kPlayerManagersPlugged = (PlayerManagers::Register(), true);
 
 const char* const kKeys[] = {"__USER_MNG_HERO__", "__USER_MNG_USER__", "__USER_MNG_GLOBAL__",
                              "__INV_MNG_EQUIP__", "__INV_MNG_STONE__", "__INV_MNG_PROP__",

@@ -72,14 +72,14 @@ TEST(DataLoadRules, EachBrokenFixtureStopsWithItsMessage) {
         {"levels_short", {Table<LevelDataDictionary>()},
          "Data/Levels.json, row 2 (id 2, LV_B), field exps: has 3 entries; levels 0 to 75 need 76"},
         {"items_dangling_property", ItemTables(),
-         "Data/Equipments.json, row 1 (id 1001, EQ_SWORD), field baseProperties[1].propertyCodeId: "
+         "Data/Equipments.json, row 1 (id 5001, EQ_SWORD), field baseProperties[1].propertyCodeId: "
          "names no item property \"NO_SUCH_PROPERTY\""},
         {"items_duplicate_across_lists", ItemTables(),
-         "Data/Props.json, row 1 (id 4001, SAME): code id SAME is used twice among the item definitions"},
+         "Data/Props.json, row 1 (id 2001, SAME): code id SAME is used twice among the item definitions"},
         {"items_wrong_item_type", ItemTables(),
-         "Data/Stones.json, row 1 (id 2001, SAME), field itemTypeId: item type \"IT_PROP\" does not fit this list"},
+         "Data/Stones.json, row 1 (id 1001, SAME), field itemTypeId: item type \"IT_PROP\" does not fit this list"},
         {"items_unknown_rarity", ItemTables(),
-         "Data/Stones.json, row 1 (id 2001, SAME), field rarity: names no rarity id 9"},
+         "Data/Stones.json, row 1 (id 1001, SAME), field rarity: names no rarity id 9"},
         {"properties_zero_stat_value", ItemTables(),
          "Data/ItemProperties.json, row 1 (id 0, MAX_PHYSICAL_DAMAGE_POINT), field propertyStatValue: "
          "must be above 0 (values are divided by it)"},

@@ -12,6 +12,7 @@
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
 #include "model/data/MonsterDataDictionary.h"
+#include "model/data/forge/ForgeItemDataDictionary.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
@@ -70,7 +71,7 @@ TEST_F(GameDataTest, TablesHaveTheGamesShape) {
     auto* items = Datas::GetDict<ItemDataDictionary>();
     EXPECT_GE(items->EquipmentDatas().size(), 18u);
     EXPECT_LE(items->EquipmentDatas().size(), 27u);
-    EXPECT_EQ(items->StoneDatas().size(), 9u);
+    EXPECT_EQ(items->StoneDatas().size(), 27u);
     EXPECT_EQ(items->PropDatas().size(), 8u);
     for (int type = 1; type <= 9; ++type) EXPECT_NE(items->GetRandomEquipmentDataWithType(type), nullptr) << type;
     for (const auto& e : items->EquipmentDatas())
@@ -79,6 +80,45 @@ TEST_F(GameDataTest, TablesHaveTheGamesShape) {
             ASSERT_NE(p, nullptr);
             EXPECT_GT(p->PoolChance(), 0) << "unused properties stay off base generators: " << e->CodeId();
         }
+}
+
+// The save conversion names stones 1001-1027 (three level bands of three rarities of
+// the three forge groups) and prop 2001; item lookups search equipment first, so no
+// other item may hold those ids. The forge spends each band's stones on its tier.
+TEST_F(GameDataTest, StonesComeInThreeLevelBandsAndTheConvertedIdsAreHeld) {
+    auto* items = Datas::GetDict<ItemDataDictionary>();
+    auto* forge = Datas::GetDict<ForgeItemDataDictionary>();
+    ASSERT_NE(forge, nullptr);
+    const int bandLevels[3][2] = {{1, 29}, {30, 59}, {60, 75}};
+    const ForgeItemTypeData* groups[3] = {&forge->armor, &forge->accessory, &forge->weapon};
+    for (int band = 0; band < 3; ++band) {
+        for (int rarity = 1; rarity <= 3; ++rarity) {
+            for (int k = 0; k < 3; ++k) {
+                const int id = 1001 + 3 * (rarity - 1) + 9 * band + k;
+                SCOPED_TRACE(id);
+                auto* stone = dynamic_cast<StoneData*>(items->GetItemData(id));
+                ASSERT_NE(stone, nullptr);
+                EXPECT_EQ(stone->RarityId(), rarity);
+                EXPECT_EQ(stone->MinLevel(), bandLevels[band][0]);
+                EXPECT_EQ(stone->MaxLevel(), bandLevels[band][1]);
+                const ForgeItemTypeData::ItemRequireByTier& tier =
+                    band == 0 ? groups[k]->tier_1 : band == 1 ? groups[k]->tier_2 : groups[k]->tier_3;
+                const std::string& code = rarity == 1 ? tier.normal : rarity == 2 ? tier.rare : tier.veryrare;
+                EXPECT_EQ(code, stone->CodeId());
+            }
+        }
+    }
+    auto* prop = dynamic_cast<PropData*>(items->GetItemData(2001));
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(items->GetPropData(2001), prop);
+    for (const auto& e : items->EquipmentDatas()) {
+        EXPECT_FALSE(e->Id() >= 1001 && e->Id() <= 1027) << e->CodeId();
+        EXPECT_NE(e->Id(), 2001) << e->CodeId();
+    }
+    for (const auto& sh : items->ShardDatas()) {
+        EXPECT_FALSE(sh->Id() >= 1001 && sh->Id() <= 1027) << sh->CodeId();
+        EXPECT_NE(sh->Id(), 2001) << sh->CodeId();
+    }
 }
 
 TEST_F(GameDataTest, PropertyTextsOfTheGame) {

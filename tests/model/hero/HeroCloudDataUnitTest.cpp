@@ -7,7 +7,7 @@
 
 #include "combat/ActiveSkillData.h"
 #include "combat/AutocastSkillData.h"
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 #include "model/data/HeroData.h"
 #include "model/data/skills/PassiveSkillData.h"
 #include "model/data/skills/SkillDataDictionary.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,7 @@ TEST_F(InventoryTest, UnreadableStoredLinesAreKeptAsideAndTheRestIsHeld) {
     LogErrors errors;
     const std::string good = "12,5,0,1,1,1,1,0,0,1;;;";
     const std::string bad[] = {"99,6,0,1,1,1,1,0,0,1;;;", "12,7,0,9,1,1,1,0,0,1;;;", "garbage",
-                               "13,5,0,1,1,1,1,0,0,1;;;"};  // the last repeats id 5
+                               "13,8,0,1,1,1,1,0,0;;;"};  // nine fields
     const std::string text = good + "|" + bad[0] + "|" + bad[1] + "|" + bad[2] + "|" + bad[3];
     KeyValueStore::SetString(InventoryManager::KEY_EQUIP, text);
     KeyValueStore::SetString(InventoryManager::KEY_PROP, "30,8,0,1,0,1|30,9,0,1,4,1");
@@ -216,6 +217,74 @@ TEST_F(InventoryTest, UnreadableStoredLinesAreKeptAsideAndTheRestIsHeld) {
     Inventory()->Load();
     EXPECT_EQ(KeyValueStore::GetString("__INV_MNG_EQUIP__.bak"), kept + "|14,1,0,1,1,1,99,0,0,1;;;");
     EXPECT_TRUE(Inventory()->Equipments().empty());
+}
+
+// A stored line is held when the text format reads it (ignored parts and all) and
+// kept aside only for what the game cannot hold.
+TEST_F(InventoryTest, StoredLinesAreHeldUnlessTheyNameWhatTheGameCannotHold) {
+    struct Case {
+        const char* key;
+        const char* line;
+        const char* held;  // the text saved back; null: kept aside
+    };
+    const Case cases[] = {
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1;4,15,9;;", "12,5,0,1,1,1,1,0,0,1;4,15;;"},
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1,3;;;;4,4", "12,5,0,1,1,1,1,0,0,1;;;"},
+        {InventoryManager::KEY_STONE, "7,5,0,1,3,0,1", "7,5,0,1,3,0"},
+        {InventoryManager::KEY_PROP, "30,5,0,1,3,0,,", "30,5,0,1,3,0"},
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1;77,3;;", nullptr},  // unknown property
+        {InventoryManager::KEY_EQUIP, "12,5,0,1,1,1,1,0,0,1;;", nullptr},       // a section missing
+        {InventoryManager::KEY_STONE, "7,5,3,1,3,0", nullptr},                  // flag 3
+        {InventoryManager::KEY_PROP, "30,5,0,1,0,0", nullptr},                  // nothing in the stack
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        KeyValueStore::DeleteAll();
+        KeyValueStore::SetString(c.key, c.line);
+        Inventory()->Load();
+        Inventory()->Save();
+        EXPECT_EQ(KeyValueStore::GetString(c.key), c.held ? c.held : "");
+        EXPECT_EQ(KeyValueStore::GetString(std::string(c.key) + ".bak"), c.held ? "" : c.line);
+    }
+}
+
+TEST_F(InventoryTest, ItemsWhoseIdsRepeatAreKeptWithFreshIds) {
+    LogErrors errors;
+    // Id 5 three times across the lists, id 0 once; id 6 comes after the repeats, so
+    // no fresh id may take it.
+    KeyValueStore::SetString(InventoryManager::KEY_EQUIP,
+                             "12,5,0,1,1,1,1,0,0,1;;;|13,5,1,1,2,1,1,0,0,1;4,15;;|14,0,0,1,3,1,1,0,0,1;;;");
+    KeyValueStore::SetString(InventoryManager::KEY_STONE, "7,5,0,1,9,0|7,6,0,1,4,0");
+    KeyValueStore::SetString(InventoryManager::KEY_PROP, "30,5,0,1,2,1");
+    Inventory()->Load();
+
+    ASSERT_EQ(Inventory()->Equipments().size(), 3u);
+    ASSERT_EQ(Inventory()->Stones().size(), 2u);
+    ASSERT_EQ(Inventory()->Props().size(), 1u);
+    EXPECT_EQ(Inventory()->Equipments()[0]->Id(), 5) << "the first holder keeps its id";
+    EXPECT_EQ(Inventory()->Stones()[1]->Id(), 6);
+    std::set<int> ids;
+    for (const auto& e : Inventory()->Equipments()) ids.insert(e->Id());
+    for (const auto& st : Inventory()->Stones()) ids.insert(st->Id());
+    for (const auto& p : Inventory()->Props()) ids.insert(p->Id());
+    EXPECT_EQ(ids.size(), 6u);
+    EXPECT_EQ(ids.count(0), 0u);
+    // The renumbered items are the same items, and the bag shows every one of them.
+    EXPECT_EQ(Inventory()->Equipments()[1]->Level(), 2);
+    EXPECT_TRUE(Inventory()->Equipments()[1]->IsLocked());
+    EXPECT_EQ(Inventory()->Stones()[0]->Quantity(), 9);
+    std::vector<Item*> bag;
+    Inventory()->FetchListItems(bag, InventoryItemType::ALL);
+    EXPECT_EQ(bag.size(), 6u);
+    EXPECT_FALSE(KeyValueStore::HasKey("__INV_MNG_EQUIP__.bak"));
+    EXPECT_FALSE(KeyValueStore::HasKey("__INV_MNG_STONE__.bak"));
+    EXPECT_FALSE(errors.Contains("kept aside"));
+
+    // Saved and read again, the new ids stay.
+    Inventory()->Save();
+    const std::string saved = KeyValueStore::GetString(InventoryManager::KEY_EQUIP);
+    Inventory()->Load();
+    EXPECT_EQ(Inventory()->Text(InventoryManager::KEY_EQUIP), saved);
 }
 
 TEST_F(InventoryTest, SavingLeavesOutItemsWithoutADefinition) {

@@ -1,7 +1,7 @@
 // Adventure fight series through the screens: the rewards of a won series, a lost
 // series, the back key during a fight.
 #include "AdventureFixture.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroProgress.h"
 #include "model/hero/HeroStats.h"

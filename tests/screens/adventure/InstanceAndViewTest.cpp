@@ -2,7 +2,7 @@
 // floating texts and their setting, and the reward rule's arithmetic.
 #include "AdventureFixture.h"
 #include "combat/CombatParticipant.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/UISystem.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/hero/HeroWallet.h"

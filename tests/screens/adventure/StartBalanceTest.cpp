@@ -8,7 +8,7 @@
 #include "platform/EngineHooks.h"
 #include "combat/CombatParticipant.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/data/HeroData.h"
 #include "model/hero/HeroStats.h"

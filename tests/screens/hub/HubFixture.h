@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
 #include "model/data/items/ItemRarity.h"

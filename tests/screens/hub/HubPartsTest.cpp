@@ -3,7 +3,7 @@
 #include <string>
 
 #include "HubFixture.h"
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "core/data/TipData.h"
 #include "core/ui/NotificationBadges.h"
 #include "platform/scene/GameObject.h"

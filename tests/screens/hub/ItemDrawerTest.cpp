@@ -144,7 +144,7 @@ TEST_F(ItemDrawerTest, LevelTextReadsMaxAtTheTopGradeWhileCellsShowTheLevel) {
 
 TEST_F(ItemDrawerTest, StacksShowTheirQuantityAndTheLockFollowsEveryDraw) {
     Stone stone;
-    stone.SetData(Datas::GetDict<ItemDataDictionary>()->GetStoneData("STONE_ARMOR_1"));
+    stone.SetData(Datas::GetDict<ItemDataDictionary>()->GetStoneData("STONE_ARMOR_T1_R1"));
     ASSERT_NE(stone.Data(), nullptr);
     stone.SetQuantity(5);
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementData.h"
 #include "model/data/achievements/AchievementDataDictionary.h"
 #include "model/data/achievements/AchievementRules.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemRarity.h"

@@ -1,4 +1,4 @@
-#include "core/records/UserInfo.h"
+#include "model/records/UserInfo.h"
 
 UserInfo::UserInfo()
     : wallet(std::make_unique<HeroWallet>()),

@@ -1,4 +1,4 @@
-#include "core/records/UserSerializer.h"
+#include "model/records/UserSerializer.h"
 
 #include "core/serializers/TextFields.h"
 

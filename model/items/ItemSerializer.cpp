@@ -1,10 +1,10 @@
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 
 #include <string_view>
 #include <vector>
 
 #include "core/data/Datas.h"
-#include "core/records/RecordUtilities.h"
+#include "model/records/RecordUtilities.h"
 #include "core/serializers/TextFields.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
@@ -53,14 +53,13 @@ bool ReadPosition(const Fields& f, std::size_t i, uint8_t& out, std::string* err
 }
 
 bool ReadPropertyList(std::string_view text, Equipment::Properties& out, std::string* error,
-                      ItemSerializer::Mode mode, const char* what) {
+                      ItemSerializer::Mode mode) {
     out.clear();
     if (text.empty()) return true;
     const auto pieces = TextFields::SplitViews(text, ',');
     auto* properties = Datas::TryGetDict<ItemPropertyDictionary>();
+    // An unpaired last number is ignored, as it always was.
     const std::size_t pairs = pieces.size() / 2;
-    if (mode == ItemSerializer::Mode::Strict && pieces.size() % 2 != 0)
-        return Fail(error, std::string(what) + " list has an unpaired number");
     out.reserve(pairs);
     for (std::size_t k = 0; k < pairs; ++k) {
         int propertyId = 0;
@@ -96,10 +95,6 @@ std::unique_ptr<Stack> ReadStack(const std::string& text, std::string* error, It
         return nullptr;
     }
     if (!ReadFlag(f, 5, item->sellable, error, "sellable", mode)) return nullptr;
-    if (mode == ItemSerializer::Mode::Strict && f.size() != 6) {
-        Fail(error, std::string(kind) + " text has " + std::to_string(f.size()) + " fields, not 6");
-        return nullptr;
-    }
     return item;
 }
 
@@ -170,10 +165,6 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
         Fail(error, "equipment text has " + std::to_string(sections.size()) + " sections, not 4");
         return nullptr;
     }
-    if (mode == Mode::Strict && sections.size() != 4) {
-        Fail(error, "equipment text has " + std::to_string(sections.size()) + " sections, not 4");
-        return nullptr;
-    }
     const auto f = TextFields::SplitViews(sections[0], ',');
     auto item = std::make_unique<Equipment>();
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
@@ -215,14 +206,10 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
     if (!TextFields::ReadByte(f, 7, item->repairState, error, "repair state")) return nullptr;
     if (!TextFields::ReadInt(f, 8, item->currentDurability, error, "durability")) return nullptr;
     if (!ReadFlag(f, 9, item->sellable, error, "sellable", mode)) return nullptr;
-    if (mode == Mode::Strict && f.size() != 10) {
-        Fail(error, "equipment has " + std::to_string(f.size()) + " leading fields, not 10");
-        return nullptr;
-    }
 
-    if (!ReadPropertyList(sections[1], item->baseProperties, error, mode, "base")) return nullptr;
-    if (!ReadPropertyList(sections[2], item->enchantProperties, error, mode, "enchant")) return nullptr;
-    if (!ReadPropertyList(sections[3], item->extraProperties, error, mode, "extra")) return nullptr;
+    if (!ReadPropertyList(sections[1], item->baseProperties, error, mode)) return nullptr;
+    if (!ReadPropertyList(sections[2], item->enchantProperties, error, mode)) return nullptr;
+    if (!ReadPropertyList(sections[3], item->extraProperties, error, mode)) return nullptr;
     return item;
 }
 

@@ -1,9 +1,9 @@
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 
 #include "core/records/GlobalSerializer.h"
 #include "core/records/RecordBackup.h"
-#include "core/records/RecordUtilities.h"
-#include "core/records/UserSerializer.h"
+#include "model/records/RecordUtilities.h"
+#include "model/records/UserSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/hero/HeroSerializer.h"

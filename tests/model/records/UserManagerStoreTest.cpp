@@ -146,7 +146,7 @@ TEST_F(UserManagerStoreTest, ADamagedTextFallsBackToItsDefaultKeepsTheTextAsideA
         {"__USER_MNG_HERO__", "warrior,six,0,1;0,0,0,0,0,0;0,0,0,0,0,0", "nonsense"},
         {"__USER_MNG_USER__", "1,2;3", "still,broken"},
         {"__USER_MNG_GLOBAL__", "1,1,yes", "0"},
-        {"__INV_MNG_EQUIP__", "12,1,0,1,1,1,1,0,0,1", "12,2,0,1,1,1,1,0,0,1;;;x"},
+        {"__INV_MNG_EQUIP__", "12,1,0,1,1,1,1,0,0,1", "12,2,0,1,1,1,1,0,0,1;4,x;;"},
         {"__INV_MNG_STONE__", "7,1,0,1,0,0", "7,1,0,1"},
         {"__INV_MNG_PROP__", "30,1,0,5,4,0", "99,1,0,1,4,0"},
     };

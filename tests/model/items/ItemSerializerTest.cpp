@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/serializers/ItemSerializer.h"
+#include "model/items/ItemSerializer.h"
 #include "model/items/Equipment.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
@@ -91,25 +91,72 @@ TEST_F(ItemSerializerTest, LenientReadingKeepsTheGamesOwnRules) {
     EXPECT_FALSE(ItemSerializer::CanWrite(*unknown));
 }
 
-TEST_F(ItemSerializerTest, StrictReadingRefusesWhatTheWriterNeverProduces) {
-    const char* const equipment[] = {
-        "99,5,0,1,1,1,1,0,0,1;;;",   // unknown definition
-        "12,5,0,1,1,7,1,0,0,1;;;",   // unknown grade value
-        "12,5,0,1,1,1,42,0,0,1;;;",  // unknown rarity
-        "12,5,0,1,1,1,1,0,0,1;77,1;;",  // unknown property
-        "12,5,2,1,1,1,1,0,0,1;;;",   // flag 2
-        "12,5,0,3,1,1,1,0,0,1;;;",   // position 3
-        "12,5,0,1,1,1,1,0,0,1;4,15,9;;",  // unpaired number
+// Lines the text format reads, in both modes or only leniently. `written` is what a
+// line that reads is written back as (the ignored parts gone); a strict refusal must
+// come with a reason.
+TEST_F(ItemSerializerTest, LineCasesReadAsTheFormatSaysAndStrictRefusesOnlyBadReferencesAndRanges) {
+    enum Kind { E, S, P };
+    struct Case {
+        Kind kind;
+        const char* text;
+        bool strict;          // read by the strict reading too
+        const char* written;  // the text written back from the lenient reading
     };
-    for (const char* text : equipment) {
-        std::string error;
-        EXPECT_NE(serializer().DeserializeEquipment(text, nullptr, Mode::Lenient), nullptr) << text;
-        EXPECT_EQ(serializer().DeserializeEquipment(text, &error, Mode::Strict), nullptr) << text;
-        EXPECT_FALSE(error.empty()) << text;
-    }
-    for (const char* text : {"7,12,1,1,0,0", "7,12,1,1,-3,0", "9,12,1,1,5,0", "7,12,1,4,5,0", "7,12,1,1,5,2"}) {
-        EXPECT_NE(serializer().DeserializeStone(text, nullptr, Mode::Lenient), nullptr) << text;
-        EXPECT_EQ(serializer().DeserializeStone(text, nullptr, Mode::Strict), nullptr) << text;
+    const Case cases[] = {
+        // Ignored by both readings.
+        {E, "12,5,0,1,1,1,1,0,0,1;4,15,9;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},           // unpaired last number
+        {E, "12,5,0,1,1,1,1,0,0,1;4;9;21", true, "12,5,0,1,1,1,1,0,0,1;;;"},                // lone numbers
+        {E, "12,5,0,1,1,1,1,0,0,1;4,15,9,3,8;5,2,6;21,6,7", true, "12,5,0,1,1,1,1,0,0,1;4,15,9,3;5,2;21,6"},
+        {E, "12,5,0,1,1,1,1,0,0,1,77,x;4,15;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},        // extra fields
+        {E, "12,5,0,1,1,1,1,0,0,1;4,15;;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},           // a fifth section
+        {E, "12,5,0,1,1,1,1,0,0,1;;;21,6;later;x,y", true, "12,5,0,1,1,1,1,0,0,1;;;21,6"},  // more sections
+        {S, "7,12,1,1,250,0,9", true, "7,12,1,1,250,0"},
+        {S, "7,12,1,1,250,0,,x;y", true, "7,12,1,1,250,0"},
+        {P, "30,77,0,1,50,1,1,1", true, "30,77,0,1,50,1"},
+        // Refused by the strict reading only: references and ranges the game cannot hold.
+        {E, "99,5,0,1,1,1,1,0,0,1;;;", false, nullptr},     // unknown definition
+        {E, "12,5,0,1,1,7,1,0,0,1;;;", false, "12,5,0,1,1,1,1,0,0,1;;;"},  // unknown grade value: the first
+        {E, "12,5,0,1,1,1,42,0,0,1;;;", false, nullptr},    // unknown rarity
+        {E, "12,5,0,1,1,1,1,0,0,1;;;77,1", false, nullptr}, // unknown property
+        {E, "12,5,0,1,1,1,1,0,0,1;4,15,77;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},  // ...not in the ignored piece
+        {E, "12,5,2,1,1,1,1,0,0,1;;;", false, "12,5,0,1,1,1,1,0,0,1;;;"},         // flag 2 (reads false)
+        {E, "12,5,0,1,1,1,1,0,0,-1;;;", false, "12,5,0,1,1,1,1,0,0,0;;;"},
+        {E, "12,5,0,3,1,1,1,0,0,1;;;", false, "12,5,0,3,1,1,1,0,0,1;;;"},         // position 3
+        {S, "7,12,1,1,0,0", false, "7,12,1,1,0,0"},                                // quantity 0
+        {S, "7,12,1,1,-3,0", false, "7,12,1,1,-3,0"},
+        {S, "9,12,1,1,5,0", false, nullptr},                                       // no such stone
+        {S, "7,12,1,4,5,0", false, "7,12,1,4,5,0"},
+        {S, "7,12,1,1,5,2", false, "7,12,1,1,5,0"},
+        {P, "7,12,1,1,5,0", false, nullptr},                                       // a stone id is no prop
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (Mode mode : {Mode::Lenient, Mode::Strict}) {
+            std::string error;
+            std::string written;
+            bool read = false;
+            if (c.kind == E) {
+                auto item = serializer().DeserializeEquipment(c.text, &error, mode);
+                if ((read = item != nullptr) && ItemSerializer::CanWrite(*item))
+                    written = serializer().SerializeEquipment(*item);
+            } else if (c.kind == S) {
+                auto item = serializer().DeserializeStone(c.text, &error, mode);
+                if ((read = item != nullptr) && item->Data()) written = serializer().SerializeStone(*item);
+            } else {
+                auto item = serializer().DeserializeProp(c.text, &error, mode);
+                if ((read = item != nullptr) && item->Data()) written = serializer().SerializeProp(*item);
+            }
+            if (mode == Mode::Lenient) {
+                EXPECT_TRUE(read) << error;
+                EXPECT_EQ(written, c.written ? c.written : "");
+            } else {
+                EXPECT_EQ(read, c.strict) << error;
+                EXPECT_EQ(error.empty(), c.strict);
+                if (c.strict) {
+                    EXPECT_EQ(written, c.written);
+                }
+            }
+        }
     }
 }
 

@@ -1,8 +1,8 @@
-#include "core/records/RecordUtilities.h"
+#include "model/records/RecordUtilities.h"
 
 #include "core/records/GlobalSerializer.h"
-#include "core/records/UserSerializer.h"
-#include "core/serializers/ItemSerializer.h"
+#include "model/records/UserSerializer.h"
+#include "model/items/ItemSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/hero/HeroSerializer.h"

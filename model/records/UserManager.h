@@ -10,7 +10,7 @@
 
 #include "core/managers/BaseManager.h"
 #include "core/records/GlobalInfo.h"
-#include "core/records/UserInfo.h"
+#include "model/records/UserInfo.h"
 #include "model/hero/HeroInfo.h"
 
 class SkillData;

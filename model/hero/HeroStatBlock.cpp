@@ -1,4 +1,4 @@
-#include "combat/builders/HeroStatBlock.h"
+#include "model/hero/HeroStatBlock.h"
 
 #include "core/config/GlobalConfiguration.h"
 #include "model/data/HeroData.h"

@@ -8,12 +8,15 @@
 //
 // Reading, as the game always did: an unknown definition, rarity or property leaves
 // that reference empty, an unknown grade value gives the first grade, and a flag is
-// true only for 1. A text that is not in the format (missing field, not a whole
-// number, a byte out of 0..255) gives null and a reason.
+// true only for 1. Fields after the tenth (the sixth for stacks), sections after the
+// fourth and an unpaired last number of a property list are ignored. A text that is
+// not in the format (missing field or section, not a whole number, a byte out of
+// 0..255) gives null and a reason.
 //
 // The strict reading is for stored and downloaded items: it also refuses unknown
 // references and grade values, positions other than 0, 1, 2, flags other than 0, 1
 // and quantities below 1, so that such a line can be kept aside instead of held.
+// Everything the lenient reading ignores, it ignores too.
 #include <memory>
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "combat/builders/HeroInfoBuilder.h"
+#include "model/hero/HeroInfoBuilder.h"
 
 #include <array>
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"

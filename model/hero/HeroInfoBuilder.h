@@ -5,7 +5,7 @@
 // fight only hit points do). The numbers are those of the last FinalSetup.
 #include <cstdint>
 
-#include "combat/builders/HeroStatBlock.h"
+#include "model/hero/HeroStatBlock.h"
 #include "core/utils/IUtils.h"
 
 class HeroData;

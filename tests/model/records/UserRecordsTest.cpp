@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/records/GlobalSerializer.h"
-#include "core/records/UserManager.h"
-#include "core/records/UserSerializer.h"
+#include "model/records/UserManager.h"
+#include "model/records/UserSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "core/utils/UtilsTimer.h"
