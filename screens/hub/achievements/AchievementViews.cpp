@@ -1,6 +1,6 @@
 #include "screens/hub/achievements/AchievementViews.h"
 
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementData.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"

@@ -5,7 +5,7 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/PopupDialog.h"
 #include "core/ui/UISystem.h"

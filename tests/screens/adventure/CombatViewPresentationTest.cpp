@@ -7,7 +7,7 @@
 
 #include "AdventureFixture.h"
 #include "combat/CombatParticipant.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "core/sound/UnitSounds.h"
 #include "model/data/skills/SkillData.h"
 #include "model/hero/HeroProgress.h"

@@ -4,7 +4,7 @@
 
 #include "HubFixture.h"
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementDataDictionary.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"

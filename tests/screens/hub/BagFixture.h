@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HubFixture.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "platform/EngineHooks.h"

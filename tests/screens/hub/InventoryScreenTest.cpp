@@ -29,6 +29,8 @@ protected:
     void OpenInventory() {
         ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Inventory")) << TestDriver::LastError();
     }
+    // A stone of the game's data (ids and code ids are the data's to change).
+    static std::string FirstStone() { return Datas::GetDict<ItemDataDictionary>()->StoneDatas().at(0)->CodeId(); }
     static std::vector<Item*> Bag(int type) {
         std::vector<Item*> items;
         HubRecords::Inventory()->FetchListItems(items, type);
@@ -51,7 +53,7 @@ TEST_F(InventoryScreen, TabsByKindWithPagingAndTheDefaultTabOnEveryOpening) {
 
     for (int i = 0; i < 16; ++i) GiveEquipment("EQ_IRON_HELM", 1, 1, i + 1);
     Equipment* last = GiveEquipment("EQ_SIGNET_RING", 2, 2, 9);
-    GiveStone("STONE_ARMOR_1", 5);
+    GiveStone(FirstStone(), 5);
     GiveProp("PROP_HERB", 3);
     OpenInventory();
     // All: equipment first, then stones and props; 19 items on two pages of 16.
@@ -91,7 +93,7 @@ TEST_F(InventoryScreen, TheInspectorEquipsComparesAndReplacesAndShowsMaterials) 
     ReachHubWithClass();
     Equipment* first = GiveEquipment("EQ_IRON_HELM", 2, 1, 3);
     Equipment* second = GiveEquipment("EQ_LEATHER_HOOD", 3, 2, 5);
-    Stone* stone = GiveStone("STONE_ARMOR_1", 4);
+    Stone* stone = GiveStone(FirstStone(), 4);
     OpenInventory();
     ItemDrawer* drawer = ItemDrawer::Current();
 
@@ -194,7 +196,7 @@ TEST_F(InventoryScreen, SellAllSellsTheUnlockedItemsOfTheFilterOnEveryPageAndKee
     Equipment* locked = GiveEquipment("EQ_IRON_HELM", 1, 1, 2);
     locked->SetIsLocked(true);
     Equipment* magic = GiveEquipment("EQ_IRON_HELM", 2, 1, 2);
-    Stone* stone = GiveStone("STONE_ARMOR_1", 2);
+    Stone* stone = GiveStone(FirstStone(), 2);
     OpenInventory();
 
     // The filter lets only normal items pass (the magic one is kept out).
@@ -221,7 +223,7 @@ TEST_F(InventoryScreen, SellAllSellsTheUnlockedItemsOfTheFilterOnEveryPageAndKee
     ASSERT_EQ(left.size(), 2u);
     EXPECT_TRUE(left[0].get() == locked || left[1].get() == locked);
     EXPECT_TRUE(left[0].get() == magic || left[1].get() == magic);
-    EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId("STONE_ARMOR_1"), stone->Quantity());
+    EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId(FirstStone()), stone->Quantity());
     EXPECT_TRUE(InventorySaved());
     EXPECT_TRUE(UserSaved());
     EXPECT_EQ(TestDriver::TextOf(kPanel + "/NavigationPage/Page"), "01/01");
@@ -232,7 +234,7 @@ TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert
     ReachHubWithClass();
     Equipment* helm = GiveEquipment("EQ_IRON_HELM", 1, 1, 1);
     Equipment* ring = GiveEquipment("EQ_SIGNET_RING", 1, 3, 1);
-    GiveStone("STONE_ARMOR_1", 2);
+    GiveStone(FirstStone(), 2);
     OpenInventory();
     auto shown = [] {
         int n = 0;

@@ -7,7 +7,7 @@
 #include "../adventure/AdventureFixture.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "core/records/UserManager.h"
+#include "model/records/UserManager.h"
 #include "model/data/quests/QuestDataDictionary.h"
 #include "model/hero/HeroWallet.h"
 #include "model/hero/quests/HeroQuest.h"
