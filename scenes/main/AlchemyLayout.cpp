@@ -112,7 +112,6 @@ PanelAlchemy* BuildPanelAlchemy(GameObject* panelRoot) {
                                               735.0f + 132.0f * static_cast<float>(r)));
     list->navigation = BuildNavigationPage(listObject, {185, 1140, 350, 90});
     panel->equipmentList = list;
-    panel->notice = BuildScreenNotice(object, {60, 1050, 600, 66});
     return panel;
 }
 

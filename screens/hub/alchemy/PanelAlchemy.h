@@ -5,14 +5,12 @@
 #include "core/ui/PanelTab.h"
 
 class PanelAlchemy_EquipmentList;
-class ScreenNotice;
 class Text;
 
 class PanelAlchemy : public PanelTab {
 public:
     PanelAlchemy_EquipmentList* equipmentList = nullptr;
     Text* text_gold = nullptr;
-    ScreenNotice* notice = nullptr;
 
     PanelAlchemy_EquipmentList* EquipmentList() const { return equipmentList; }
 

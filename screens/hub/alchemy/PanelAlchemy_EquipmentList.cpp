@@ -15,6 +15,9 @@ void PanelAlchemy_EquipmentList::Init() {
 }
 
 void PanelAlchemy_EquipmentList::LoadAllEquipments() {
+    // The cells are refilled: an earlier selection no longer stands.
+    if (selectedUI) selectedUI->SetSelected(false);
+    selectedUI = nullptr;
     equipments.clear();
     heroItemCount = 0;
     if (InventoryManager* inventory = HubRecords::Inventory()) {
