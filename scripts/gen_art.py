@@ -321,6 +321,7 @@ def main():
     count += 1
 
     count += __import__("art_hero_screens").draw(Canvas)
+    count += __import__("art_bag_screens").generate(__import__(__name__))
 
     print(f"gen_art: {count} sprites in {OUT}")
 

@@ -58,4 +58,13 @@ mkdir -p "$work/hero"
 for shot in settings hero-attributes hero-stats skills skill-tree skill-info; do
     python3 scripts/check-png.py "$work/hero/$shot.png" 405 720
 done
+# Windowed: the bag and board screens on a profile seeded with items, with pictures of
+# the quest board, the inventory, the inspector's comparison, the filter and the forge.
+mkdir -p "$work/bag"
+python3 tests/scripts/seed-bag.py "$work/bag/profile" data
+(cd "$work/bag" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/bag/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/bag-screens.txt")
+for shot in quests inventory compare filter alchemy forge; do
+    python3 scripts/check-png.py "$work/bag/$shot.png" 405 720
+done
 echo "window-run: ok"

@@ -49,14 +49,10 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
     SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
-    SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
-    SoonPanel<PanelInventory>(panelRoot, "PanelInventory", "Inventory", true);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
-    SoonPopup<PopupQuest>(popupRoot, "PopupQuest", "Quests");
-    SoonPopup<PopupAchievement>(popupRoot, "PopupAchievement", "Achievements");
     SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
     SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
     SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/main/HeroScreens.h"
+#include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -11,12 +12,14 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPanelMain(roots.panels);
     BuildPanelEquipment(roots.panels);
     BuildHeroPanels(roots.panels);
+    BuildBagPanels(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
     BuildHeroPopups(roots.popups);
+    BuildBagPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
     BuildAdventurePopups(roots);
 }

@@ -3,6 +3,10 @@
 // is built, its class moves to its own header and its line here goes; a screen whose
 // header already exists is taken from there (and its stand-in is not built).
 #include "screens/hub/ComingSoon.h"
+#include "screens/hub/achievements/PopupAchievement.h"
+#include "screens/hub/alchemy/PanelAlchemy.h"
+#include "screens/hub/inventory/PanelInventory.h"
+#include "screens/hub/quests/PopupQuest.h"
 
 #if __has_include("screens/adventure/PanelAdventure.h")
 #include "screens/adventure/PanelAdventure.h"
@@ -16,14 +20,10 @@ class PanelAdventure : public ComingSoonPanel {};
 #else
 class PanelInstance : public ComingSoonPanel {};
 #endif
-class PanelAlchemy : public ComingSoonPanel {};
 class PanelShop : public ComingSoonPanel {};
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
-class PanelInventory : public ComingSoonPanel {};
 
-class PopupAchievement : public ComingSoonPopup {};
-class PopupQuest : public ComingSoonPopup {};
 class PopupChest : public ComingSoonPopup {};
 class PopupInbox : public ComingSoonPopup {};
 class PopupIAPShop : public ComingSoonPopup {};

@@ -267,15 +267,11 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
 #endif
         {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
         {"Buttons/Shop", "UI/Panels/PanelShop", "Shop: coming soon"},
-        {"Buttons/Alchemy", "UI/Panels/PanelAlchemy", "Alchemy: coming soon"},
         {"Buttons/World Chat", "UI/Panels/PanelWorldChat", "World Chat: coming soon"},
-        {"Buttons/Quests", "UI/Popups/PopupQuest", "Quests: coming soon"},
-        {"Buttons/Achievements", "UI/Popups/PopupAchievement", "Achievements: coming soon"},
         {"Buttons/Chests", "UI/Popups/PopupChest", "Chests: coming soon"},
         {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
         {"UserInformation/GemStore", "UI/Popups/PopupIAPShop", "Gem Store: coming soon"},
         {"UserInformation/Cloud", "UI/Popups/PopupCloud", "Cloud Save: coming soon"},
-        {"ShareContent/Inventory", "UI/Panels/PanelInventory", "Inventory: coming soon"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "
