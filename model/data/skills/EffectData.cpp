@@ -7,6 +7,7 @@
 #include "combat/CombatParticipant.h"
 #include "combat/CombatTextStyle.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 
 void EffectData::BeginApplyEffect(CombatEffect& effect) const {
     CombatParticipant* carrier = effect.effectTarget;
@@ -47,7 +48,7 @@ void EffectData::Read(DataReader& r) {
     stackType = static_cast<EffectStackType>(stack);
     r.Field("icon", icon);
     r.Field("combatIcon", combatIcon);
-    r.Field("maxStack", maxStack);
+    r.Field("maxStack", maxStack, DataRanges::COUNT);
     std::vector<int> conditions;
     r.Field("activateConditions", conditions);
     activateConditions.clear();
