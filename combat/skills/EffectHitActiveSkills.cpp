@@ -55,8 +55,8 @@ void Skill_Active_SlamGround::Read(DataReader& r) {
     r.Field("effect", effectCode);
     r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
     r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
-    r.Field("effectDuration", effectDuration);
-    r.Field("effectDurationPerLevel", effectDurationPerLevel);
+    r.Field("effectDuration", effectDuration, DataRanges::DURATION);
+    r.Field("effectDurationPerLevel", effectDurationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Hammer bolt.
@@ -204,5 +204,5 @@ void Skill_Active_Smite::Read(DataReader& r) {
     r.Field("baseArmorDamageMultiply", baseArmorDamageMultiply, DataRanges::SKILL_VALUE);
     r.Field("armorDamageMultiplyPerLevel", armorDamageMultiplyPerLevel, DataRanges::SKILL_GROWTH);
     r.Field("effect", effectCode);
-    r.Field("effectDuration", effectDuration);
+    r.Field("effectDuration", effectDuration, DataRanges::DURATION);
 }

@@ -43,7 +43,7 @@ void Skill_Active_BattleShout::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("positiveEffect", positiveEffectCode);
     r.Field("negativeEffect", negativeEffectCode);
-    r.Field("effectDuration", effectDuration);
+    r.Field("effectDuration", effectDuration, DataRanges::DURATION);
 }
 void Skill_Active_BattleShout::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     ActiveSkillData::Resolve(dictionary, r);

@@ -5,9 +5,10 @@
 // multiplies levels by growths, sums properties over worn items and stacks skill
 // values on stats: 32-bit sums that overflow. Each numeric field is read with one
 // of these ranges instead. They leave design room (ten to a few hundred times the
-// shipped values) and are chosen together: the fields that multiply each other
-// (levels, growths, grades, option counts, per-point stats) get the tighter ones,
-// so that stats, property values, prices and skill values stay far below 2^31.
+// shipped values): any one field at its limit, the others at design values, keeps
+// every stat, property value, price and skill value far below 2^31. The fields that
+// multiply each other (levels, growths, grades, option counts, stats per attribute
+// point) get the tighter ranges; the builders' float steps saturate beyond that.
 #include <string>
 
 struct DataRange {
