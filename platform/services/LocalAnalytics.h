@@ -1,7 +1,7 @@
 #pragma once
 // The engine's local analytics service: the current screen and the events sent,
 // kept in memory for tests and appended to "analytics.log" beside the store file
-// when the store lives in a file.
+// when the store lives in a file (owner-only, like the store).
 #include <cstdint>
 #include <string>
 #include <vector>
