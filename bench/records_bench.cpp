@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/managers/Managers.h"
-#include "core/records/UserManager.h"
-#include "core/records/UserSerializer.h"
+#include "model/records/UserManager.h"
+#include "model/records/UserSerializer.h"
 #include "core/utils/UtilsTimer.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/builders/HeroStatBlock.h"
+#include "model/hero/HeroStatBlock.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataRange.h"
 #include "model/data/HeroData.h"

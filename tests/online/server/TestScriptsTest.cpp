@@ -32,7 +32,7 @@ protected:
         // Only the script's own lines: not the client's reply bodies.
         std::vector<Line> own;
         for (size_t i = before; i < lines.size(); ++i)
-            if (lines[i].text.rfind("{\"", 0) != 0) own.push_back(lines[i]);
+            if (lines[i].text.rfind("Server reply of ", 0) != 0) own.push_back(lines[i]);
         return own;
     }
 
