@@ -13,9 +13,11 @@
 
 namespace {
 
+// Opened fonts live for the process: never destroyed, so they stay reachable at exit
+// (a destroyed map would leave them as leaks for the sanitizer build).
 std::map<std::pair<int, bool>, TTF_Font*>& Fonts() {
-    static std::map<std::pair<int, bool>, TTF_Font*> fonts;
-    return fonts;
+    static auto* fonts = new std::map<std::pair<int, bool>, TTF_Font*>;
+    return *fonts;
 }
 
 size_t CodePoints(const std::string& text) {
