@@ -111,22 +111,23 @@ const char* TypeName(int type) {
     }
 }
 
-// A row is a text only as Save writes one (kind 1, a text, no number) and an integer
-// likewise (kind 2, a 32-bit number, no text). Anything else (a kind changed by hand
-// or by a flipped bit, which SQLite's checks do not see) is unreadable: its raw value
-// is kept, the text if there is one, else the number.
+// A row is a text when its kind is 1 and it holds a text, and an integer when its kind
+// is 2 and it holds a 32-bit number (the other column is ignored, as a row written by
+// hand may fill it). Anything else (a kind changed by hand or by a flipped bit, which
+// SQLite's checks do not see) is unreadable: its raw value is kept, the text if there
+// is one, else the number.
 Entry ReadRow(sqlite3_stmt* stmt, std::string& why) {
     const int kindType = sqlite3_column_type(stmt, 1);
     const int textType = sqlite3_column_type(stmt, 2);
     const int numType = sqlite3_column_type(stmt, 3);
     const sqlite3_int64 kind = kindType == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 1) : 0;
     Entry e;
-    if (kindType == SQLITE_INTEGER && kind == KIND_TEXT && textType == SQLITE_TEXT && numType == SQLITE_NULL) {
+    if (kindType == SQLITE_INTEGER && kind == KIND_TEXT && textType == SQLITE_TEXT) {
         e.kind = KIND_TEXT;
         e.text = ColumnBytes(stmt, 2);
         return e;
     }
-    if (kindType == SQLITE_INTEGER && kind == KIND_INT && numType == SQLITE_INTEGER && textType == SQLITE_NULL) {
+    if (kindType == SQLITE_INTEGER && kind == KIND_INT && numType == SQLITE_INTEGER) {
         sqlite3_int64 n = sqlite3_column_int64(stmt, 3);
         if (n >= INT32_MIN && n <= INT32_MAX) {
             e.kind = KIND_INT;

@@ -226,6 +226,25 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     EXPECT_FALSE(KeyValueStore::HasKey("key1"));
 }
 
+// A row written by hand with its kind and value right reads as that kind, whatever the
+// other column holds (tools and people filling the table often write 0 there).
+TEST_F(KeyValueStoreTest, HandWrittenRowsReadByTheirKind) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("t", "a text");
+    KeyValueStore::SetInt("n", 5);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "UPDATE kv SET num = 0 WHERE key = 't'"));
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "UPDATE kv SET text = '' WHERE key = 'n'"));
+
+    LogCapture logs;
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("t"), "a text");
+    EXPECT_EQ(KeyValueStore::GetInt("n", -1), 5);
+    EXPECT_FALSE(KeyValueStore::HasKey("t.bak"));
+    EXPECT_FALSE(KeyValueStore::HasKey("n.bak"));
+}
+
 // Rows changed behind the store's back: none is dropped, each one's value is kept
 // under "<key>.bak", and the row stays in the file until the key is written.
 TEST_F(KeyValueStoreTest, RowsOfAnOddKindAreKeptAndBackedUpNeverDropped) {
@@ -239,7 +258,6 @@ TEST_F(KeyValueStoreTest, RowsOfAnOddKindAreKeptAndBackedUpNeverDropped) {
         {"UPDATE kv SET kind = 3 WHERE key = 'k'", "the list"},
         {"UPDATE kv SET kind = NULL WHERE key = 'k'", "the list"},
         {"UPDATE kv SET kind = 'text' WHERE key = 'k'", "the list"},
-        {"UPDATE kv SET num = 7 WHERE key = 'k'", "the list"},
         {"UPDATE kv SET text = CAST('the list' AS BLOB) WHERE key = 'k'", "the list"},
         {"UPDATE kv SET kind = 1, text = NULL, num = 12 WHERE key = 'k'", "12"},
         {"UPDATE kv SET kind = 2, text = NULL, num = 4294967296 WHERE key = 'k'", "4294967296"},
