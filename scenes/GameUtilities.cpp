@@ -1,6 +1,7 @@
 #include "scenes/GameUtilities.h"
 
 #include "core/records/RecordUtilities.h"
+#include "legacy/model/UnitPropertyDrawer.h"
 #include "model/hero/quests/QuestCreator.h"
 #include "model/items/ItemForging.h"
 #include "model/items/ItemGenerator.h"
@@ -15,6 +16,7 @@ void RegisterGameUtilities() {
     ItemDrawer::Register();
     ItemForging::Register();
     ItemGenerator::Register();
+    UnitPropertyDrawer::Register();
     QuestCreator::Register();
     GeneralUtilities::Register();
     VersionChecking::Register();

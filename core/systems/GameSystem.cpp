@@ -3,7 +3,7 @@
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
 #include "core/ui/NotificationBadges.h"
-#include "legacy/GameTracking.h"
+#include "legacy/model/GameTracking.h"
 #include "platform/log/Log.h"
 
 GameSystem::GameSystem() = default;

@@ -181,24 +181,32 @@ TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKe
     EXPECT_EQ(totals[2], 1500);
 }
 
-TEST_F(SaveConversion, ABrokenProfileIsLoggedAndLeftAlone) {
+TEST_F(SaveConversion, AnUnreadableProfileIsLoggedConvertsNothingAndIsNotTriedAgain) {
     const std::string broken = R"({"name":"Old","level":"twelve","heroInventory":{)";
     for (const std::string& text : {broken, std::string(R"({"level":"twelve"})"), std::string("[1,2]")}) {
         SCOPED_TRACE(text);
+        KeyValueStore::DeleteAll();
         KeyValueStore::SetString("__LOCAL__", text);
         logs.clear();
         DataConversionManager conversion;
         ASSERT_TRUE(conversion.NeedConversion());
         conversion.DoConvert();
         EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
-        EXPECT_FALSE(KeyValueStore::HasKey("__VERSION__"));
-        EXPECT_FALSE(KeyValueStore::HasKey("__VERSION_VAL__"));
+        EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
+        EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
         EXPECT_EQ(KeyValueStore::GetString("__LOCAL__"), text);
+        EXPECT_FALSE(DataConversionManager().NeedConversion());
     }
-    // The game goes on: the intro still lets the player into the hub.
+}
+
+TEST_F(SaveConversion, AfterAnUnreadableProfileTheIntroFinishesOnTheLoadedRecords) {
+    KeyValueStore::SetString("__LOCAL__", "not json at all");
     ReachHub();
     EXPECT_TRUE(TestDriver::IsShown(kChoose));
     EXPECT_EQ(HubRecords::Wallet()->Gold(), 0);
+    EXPECT_TRUE(Bag().empty());
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
 }
 
 }  // namespace
