@@ -43,7 +43,9 @@ bool LocalProfile::ProfileFromJSON(const std::string& text, LocalUserProfile& ou
     return true;
 }
 
-std::string LocalProfile::ProfileToJSON(const LocalUserProfile& profile) { return Json::Dump(profile.ToJson()); }
+std::string LocalProfile::ProfileToJSON(const LocalUserProfile& profile) {
+    return profile.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 void LocalProfile::InitProfile() {
     profile = LocalUserProfile();
