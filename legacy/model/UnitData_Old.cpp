@@ -98,9 +98,10 @@ void HeroData_Old::AddItemBonus(const GameInventory& inventory) {
     baseVitality += static_cast<float>(sum(ItemStat::ATTRIBUTE_VITALITY));
     baseEndurance += static_cast<float>(sum(ItemStat::ATTRIBUTE_ENDURANCE));
 
-    // Per mille of the derived value at that moment: an int product, a float division.
+    // Per mille of the derived value at that moment: a whole product (taken in 64
+    // bits so that it cannot overflow), a float division.
     auto perMille = [](int p, int value) {
-        return FloorToInt(static_cast<float>(p * value) / 1000.0f);
+        return FloorToInt(static_cast<float>(static_cast<long long>(p) * value) / 1000.0f);
     };
     const int damage = sum(ItemStat::ENHANCED_DAMAGE_PERCENT);
     minDamage += perMille(damage, MinDamage());

@@ -97,7 +97,7 @@ void UnitPropertyDrawer::FetchHeroPropertyStatus(int propertyId, int& baseValue,
     UserManager* user = UserManager::Current();
     const HeroInventory* inventory = user ? user->Inventory() : nullptr;
     if (!inventory) return;
-    const int product = inventory->GetPropertyValue(static_cast<uint16_t>(perMille)) * baseValue;
+    const long long product = static_cast<long long>(inventory->GetPropertyValue(static_cast<uint16_t>(perMille))) * baseValue;
     bonusValue = inventory->GetPropertyValue(static_cast<uint16_t>(flat)) +
                  LegacyMath::FloorToInt(static_cast<float>(product) * 0.001f);
 }
