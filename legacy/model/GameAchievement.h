@@ -29,8 +29,8 @@ public:
         Requirement requirement;
         Reward reward;
         const std::string& Icon() const { return icon; }
-        const Requirement& Requirement_() const { return requirement; }
-        const Reward& Reward_() const { return reward; }
+        const Requirement& GetRequirement() const { return requirement; }
+        const Reward& GetReward() const { return reward; }
     };
 
     int Id() const { return m_id; }

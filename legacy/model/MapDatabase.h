@@ -48,8 +48,6 @@ class MapDatabase : public BaseDataDictionary {
 public:
     static constexpr const char* kFile = "Legacy/Maps.json";
 
-    AdventureMapDatabase& AdventureMapDatabase_() { return adventureMap; }
-    InstanceMapDatabase& InstanceMapDatabase_() { return instanceMap; }
     void Init() {
         adventureMap.Init();
         instanceMap.Init();
@@ -72,7 +70,6 @@ public:
         std::vector<std::string> tips;
         void Read(DataReader& reader);
     };
-    const TipDatabase& TipDatabase_() const { return tipDatabase; }
     void Init() {}
 
     TipDatabase tipDatabase;

@@ -31,7 +31,6 @@ public:
     std::vector<std::unique_ptr<HeroData_Old>> heroes;
     LevelDatabase levelDatabase;
 
-    LevelDatabase& LevelDatabase_() { return levelDatabase; }
     HeroData_Old* GetHero(int id) const;
     void Init() {}
 

@@ -82,6 +82,7 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     ReachHub();
     EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    EXPECT_EQ(LogContaining("hunter2"), 0);
     KillAndStart();
     EXPECT_EQ(LogCount("True 5012"), 0) << "the second start converts nothing";
 
@@ -157,6 +158,7 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     EXPECT_FALSE(KeyValueStore::GetString("__LOCAL__").empty());
     EXPECT_EQ(KeyValueStore::GetString(GameTracking::KEY), tracking);
     EXPECT_EQ(GameSystem::gameTracking()->record.HERO_COLLECT_TOTAL_GOLD, 7000000000LL);
+    EXPECT_EQ(LogContaining("hunter2"), 0) << "the old account's password is never logged";
 }
 
 TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {

@@ -8,6 +8,7 @@
 
 #include "core/records/UserManager.h"
 #include "legacy/migration/DataConversion1v4_2v0.h"
+#include "legacy/migration/DataConversion2v0_2v1.h"
 #include "legacy/migration/DataConversionManager.h"
 #include "legacy/profile/LocalUserProfile.h"
 #include "model/hero/HeroProgress.h"
@@ -251,4 +252,24 @@ TEST(SaveConversionStones, IdsFollowTheRarityAndTheLevelBand) {
         }
     }
     EXPECT_EQ(DataConversion1v4_2v0::GetStoneId(10, 4), 0);
+}
+
+TEST(SaveConversionLaterStep, MarksVersion2AsVersion3AndIsNotInTheList) {
+    struct Case {
+        int version;  // < 0: no key
+        bool needed;
+    };
+    for (const Case& c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.version);
+        KeyValueStore::DeleteAll();
+        if (c.version >= 0) KeyValueStore::SetInt("__VERSION_VAL__", c.version);
+        DataConversion2v0_2v1 step;
+        EXPECT_EQ(step.IsNeededConversion(), c.needed);
+        step.DoConvert();
+        EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), c.needed ? "2.0.1" : "");
+        if (c.needed) EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 3);
+    }
+    DataConversionManager manager;
+    ASSERT_EQ(manager.units.size(), 1u);
+    EXPECT_NE(dynamic_cast<DataConversion1v4_2v0*>(manager.units[0].get()), nullptr);
 }

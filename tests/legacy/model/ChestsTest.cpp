@@ -108,7 +108,7 @@ TEST_F(ShippedRewards, MonstersMapsAndChestsFitTogether) {
     }
     EXPECT_GE(maps->adventureMap.MapDatas().size(), 8u);
     EXPECT_GE(maps->instanceMap.MapDatas().size(), 4u);
-    EXPECT_FALSE(Datas::GetDict<InformationDatabase>()->TipDatabase_().tips.empty());
+    EXPECT_FALSE(Datas::GetDict<InformationDatabase>()->tipDatabase.tips.empty());
 
     SpecialChestDatabase* special = rewards->SpecialChest();
     ASSERT_NE(special, nullptr);

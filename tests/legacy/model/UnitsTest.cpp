@@ -2,7 +2,10 @@
 // bonus fold, row lines and the editor upkeep operations.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "legacy/model/ItemStat.h"
+#include "legacy/model/TemplateStat.h"
 #include "legacy/model/UnitData_Old.h"
 #include "legacy/model/UnitDatabases.h"
 #include "legacy/profile/GameInventory.h"
@@ -157,3 +160,15 @@ TEST_F(ShippedUnits, HeroesMonstersAndTheLevelTable) {
 }
 
 }  // namespace
+
+TEST(FirstGenerationTemplateStats, RangesGrowWithTheLevel) {
+    TemplateStat s{0, 2, 5, 1, 3};
+    EXPECT_EQ(s.GetMin(10), 11);
+    EXPECT_EQ(s.GetMax(10), 32);
+    TemplateStat fixed{0, 4, 4, 0, 0};
+    EXPECT_EQ(fixed.GetRandomValue(7), 4);
+    TemplateStat narrow{0, 3, 5, 0, 0};
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(narrow.GetRandomValue(1));
+    EXPECT_EQ(seen, (std::set<int>{3, 4})) << "the upper end is never drawn";
+}
