@@ -8,6 +8,10 @@
 
 class DataReader;
 
+namespace ItemIdEnum {
+constexpr int INVALID = 0;
+}  // namespace ItemIdEnum
+
 struct ItemTemplate {
     std::string baseName;
     int templateId = 0;

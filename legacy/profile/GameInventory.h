@@ -62,3 +62,11 @@ private:
             if (element) out.push_back(std::move(*element));
     }
 };
+
+// A second record of the same slots with the bag as a fixed list; nothing reads or
+// writes it.
+struct HeroItemEquipment {
+    std::optional<ItemEquipmentData> head, armor, shield, amulet, leftRing, rightRing, weapon, charm;
+    std::vector<ItemEquipmentData> equipItems;
+    std::vector<ItemMiscData> miscItems;
+};
