@@ -72,10 +72,10 @@ bool GameInventory::ReplaceEquipItem(const ItemEquipmentData* item) {
         case 7: slot = &charm; break;
         default: return false;
     }
-    ItemEquipmentData taken = std::move(*it);
+    const ItemEquipmentData taken = *it;
     equipItems.erase(it);
-    if (Worn(*slot)) equipItems.push_back(std::move(**slot));
-    *slot = std::move(taken);
+    if (Worn(*slot)) equipItems.push_back(**slot);
+    *slot = taken;
     return true;
 }
 

@@ -267,7 +267,9 @@ TEST(SaveConversionLaterStep, MarksVersion2AsVersion3AndIsNotInTheList) {
         EXPECT_EQ(step.IsNeededConversion(), c.needed);
         step.DoConvert();
         EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), c.needed ? "2.0.1" : "");
-        if (c.needed) EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 3);
+        if (c.needed) {
+            EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 3);
+        }
     }
     DataConversionManager manager;
     ASSERT_EQ(manager.units.size(), 1u);

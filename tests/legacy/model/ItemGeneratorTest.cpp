@@ -28,7 +28,9 @@ void ExpectWithinTables(const ItemEquipmentData& item, const ItemTemplate& t, in
     }
     EXPECT_EQ(item.ilevel, iLevel % 11);
     if (!item.extraPs) return;
-    if (bracketCount) EXPECT_LE(item.extraOptionCount(), gen.GetMaxOptionChanceWithLevel(iLevel));
+    if (bracketCount) {
+        EXPECT_LE(item.extraOptionCount(), gen.GetMaxOptionChanceWithLevel(iLevel));
+    }
     std::set<int> seen;
     for (const auto& p : *item.extraPs) {
         EXPECT_TRUE(seen.insert(p.propertyId).second) << "stat " << p.propertyId << " rolled twice";
@@ -162,7 +164,9 @@ TEST_F(Generator, EnhanceAndUpgrade) {
     full.extraPs = ItemEquipmentData::Properties{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}};
     for (int i = 0; i < 20; ++i) {
         ItemEquipmentData copy = full;
-        if (gen.UpgradeItem(copy)) EXPECT_EQ(copy.extraOptionCount(), 6);
+        if (gen.UpgradeItem(copy)) {
+            EXPECT_EQ(copy.extraOptionCount(), 6);
+        }
     }
 }
 

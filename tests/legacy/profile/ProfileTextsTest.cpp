@@ -43,7 +43,9 @@ void ExpectSame(const ItemEquipmentData& a, const ItemEquipmentData& b) {
     EXPECT_EQ(a.basePs, b.basePs);
     EXPECT_EQ(a.enchantP, b.enchantP);
     EXPECT_EQ(a.extraPs.has_value(), b.extraPs.has_value());
-    if (a.extraPs && b.extraPs) EXPECT_EQ(*a.extraPs, *b.extraPs);
+    if (a.extraPs && b.extraPs) {
+        EXPECT_EQ(*a.extraPs, *b.extraPs);
+    }
 }
 
 TEST(FirstGenerationItemText, WritesAndReadsBack) {
