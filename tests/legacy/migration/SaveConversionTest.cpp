@@ -8,6 +8,7 @@
 
 #include "model/records/UserManager.h"
 #include "legacy/migration/DataConversion1v4_2v0.h"
+#include "legacy/migration/DataConversion2v0_2v1.h"
 #include "legacy/migration/DataConversionManager.h"
 #include "legacy/profile/LocalUserProfile.h"
 #include "model/hero/HeroProgress.h"
@@ -181,24 +182,32 @@ TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKe
     EXPECT_EQ(totals[2], 1500);
 }
 
-TEST_F(SaveConversion, ABrokenProfileIsLoggedAndLeftAlone) {
+TEST_F(SaveConversion, AnUnreadableProfileIsLoggedConvertsNothingAndIsNotTriedAgain) {
     const std::string broken = R"({"name":"Old","level":"twelve","heroInventory":{)";
     for (const std::string& text : {broken, std::string(R"({"level":"twelve"})"), std::string("[1,2]")}) {
         SCOPED_TRACE(text);
+        KeyValueStore::DeleteAll();
         KeyValueStore::SetString("__LOCAL__", text);
         logs.clear();
         DataConversionManager conversion;
         ASSERT_TRUE(conversion.NeedConversion());
         conversion.DoConvert();
         EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
-        EXPECT_FALSE(KeyValueStore::HasKey("__VERSION__"));
-        EXPECT_FALSE(KeyValueStore::HasKey("__VERSION_VAL__"));
+        EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
+        EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
         EXPECT_EQ(KeyValueStore::GetString("__LOCAL__"), text);
+        EXPECT_FALSE(DataConversionManager().NeedConversion());
     }
-    // The game goes on: the intro still lets the player into the hub.
+}
+
+TEST_F(SaveConversion, AfterAnUnreadableProfileTheIntroFinishesOnTheLoadedRecords) {
+    KeyValueStore::SetString("__LOCAL__", "not json at all");
     ReachHub();
     EXPECT_TRUE(TestDriver::IsShown(kChoose));
     EXPECT_EQ(HubRecords::Wallet()->Gold(), 0);
+    EXPECT_TRUE(Bag().empty());
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
 }
 
 }  // namespace
@@ -243,4 +252,26 @@ TEST(SaveConversionStones, IdsFollowTheRarityAndTheLevelBand) {
         }
     }
     EXPECT_EQ(DataConversion1v4_2v0::GetStoneId(10, 4), 0);
+}
+
+TEST(SaveConversionLaterStep, MarksVersion2AsVersion3AndIsNotInTheList) {
+    struct Case {
+        int version;  // < 0: no key
+        bool needed;
+    };
+    for (const Case& c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.version);
+        KeyValueStore::DeleteAll();
+        if (c.version >= 0) KeyValueStore::SetInt("__VERSION_VAL__", c.version);
+        DataConversion2v0_2v1 step;
+        EXPECT_EQ(step.IsNeededConversion(), c.needed);
+        step.DoConvert();
+        EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), c.needed ? "2.0.1" : "");
+        if (c.needed) {
+            EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 3);
+        }
+    }
+    DataConversionManager manager;
+    ASSERT_EQ(manager.units.size(), 1u);
+    EXPECT_NE(dynamic_cast<DataConversion1v4_2v0*>(manager.units[0].get()), nullptr);
 }
