@@ -166,6 +166,8 @@ protected:
     void SetUp() override {
         ShippedTables::SetUp();
         KeyValueStore::DeleteAll();
+        // As start-up plugs it in: the game root makes the statistics record.
+        GameSystem::SetTrackingCreator([] { return std::make_shared<GameTracking>(); });
         GameObject* root = GameObject::Create("Systems");
         root->AddComponent<GameSystem>()->ForceStart();
         root->AddComponent<ProfileSystem>()->ForceStart();
