@@ -18,5 +18,6 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPopupEquipmentChange(roots.popups);
     BuildHeroPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
+    BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
 }
