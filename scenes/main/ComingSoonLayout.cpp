@@ -58,5 +58,4 @@ void BuildComingSoonPopups(GameObject* popupRoot) {
     SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
     // "Not enough gems" dialogs offer the gem store.
     PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });
-    SoonPopup<PopupCloud>(popupRoot, "PopupCloud", "Cloud Save");
 }

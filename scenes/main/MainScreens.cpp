@@ -21,5 +21,6 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildHeroPopups(roots.popups);
     BuildBagPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
+    BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
 }

@@ -27,7 +27,9 @@ class PanelArena : public ComingSoonPanel {};
 class PopupChest : public ComingSoonPopup {};
 class PopupInbox : public ComingSoonPopup {};
 class PopupIAPShop : public ComingSoonPopup {};
-class PopupCloud : public ComingSoonPopup {};
+
+// The account popup.
+#include "online/cloud/PopupCloud.h"
 
 // The hero screens, and the first-generation hub the news panel returns to.
 #include "screens/hub/hero/PopupHeroInformation.h"

@@ -271,7 +271,6 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
         {"Buttons/Chests", "UI/Popups/PopupChest", "Chests: coming soon"},
         {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
         {"UserInformation/GemStore", "UI/Popups/PopupIAPShop", "Gem Store: coming soon"},
-        {"UserInformation/Cloud", "UI/Popups/PopupCloud", "Cloud Save: coming soon"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "
