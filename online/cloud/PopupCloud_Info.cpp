@@ -164,12 +164,14 @@ void PopupCloud_Info::LogOut() {
 }
 
 void PopupCloud_Info::StartRestart() {
-    if (!gameObject()->activeInHierarchy()) {
-        // Nothing left on screen to wait on: restart at once.
-        Scenes::LoadScene(kStartupScene);
+    // The records are already replaced: the restart must come even when the player
+    // backs out of the busy popup and closes this one, so the wait runs on the screen
+    // manager, which lives as long as the scene.
+    if (UISystem* screens = UISystem::Instance()) {
+        screens->StartRoutine(WaitForRestart());
         return;
     }
-    StartRoutine(WaitForRestart());
+    Scenes::LoadScene(kStartupScene);
 }
 
 Routine PopupCloud_Info::WaitForRestart() {

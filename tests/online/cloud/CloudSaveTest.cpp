@@ -282,6 +282,12 @@ TEST_F(CloudSave, LogOutClearsTheTokenAndTheLocalSaveThenRestarts) {
     EXPECT_FALSE(KeyValueStore::HasKey(VexaManager::KEY_USERNAME));
     EXPECT_FALSE(HubRecords::Stats()->IsSelectClass()) << "every record is its default";
     EXPECT_NE(HubRecords::Wallet()->Gold(), 999);
+    // Backing out of the busy popup and closing the account popup does not stop the
+    // restart: the save is gone already.
+    ASSERT_TRUE(TestDriver::IsShown("UI/Popups/PopupLoading_Old"));
+    ASSERT_TRUE(TestDriver::Back());
+    ASSERT_TRUE(TestDriver::Click(kCloud + "/Close")) << TestDriver::LastError();
+    EXPECT_FALSE(TestDriver::IsShown(kCloud));
     ASSERT_TRUE(UntilMessage("System"));
     EXPECT_EQ(MessageContent(), "System will now restart!");
     PressOk();
