@@ -38,8 +38,10 @@ void PopupCloud_Info::Open() {
         PopupCloud_Info* page = self.get();
         if (!page) return;
         const auto* reply = msg.As<NetworkMsg_GetLatestUploadInfo>();
-        if (msg.isSuccess && reply) page->SetUploadInfo(reply->info);
-        else CloudDialogs::Message("Error!", msg.error);
+        if (msg.isSuccess && reply)
+            page->SetUploadInfo(reply->info);
+        else
+            CloudDialogs::Message("Error!", msg.error);
     });
     vexa.GetServerTime([self](const NetworkMsg& msg) {
         if (PopupCloud_Info* page = self.get()) page->OnServerTime(msg);
@@ -76,9 +78,9 @@ void PopupCloud_Info::SetUploadInfo(const NetworkMsg_GetLatestUploadInfo::Latest
     SetLabel(text_uploadTime, Converter().ServerTimeToString(inf.last_update, true));
     const bool thisDevice = Device::UniqueId() == inf.device_uid;
     // The device name comes from whichever machine uploaded: shown as written.
-    SetLabel(text_uploadDevice, "Device : <#00FFFF>" + EscapeRichText(inf.device_update) + "</color> " +
-                                    (thisDevice ? "<color=green>(this device)</color>"
-                                                : "<color=red>(other device)</color>"));
+    SetLabel(text_uploadDevice,
+             "Device : <#00FFFF>" + EscapeRichText(inf.device_update) + "</color> " +
+                 (thisDevice ? "<color=green>(this device)</color>" : "<color=red>(other device)</color>"));
 }
 
 void PopupCloud_Info::UploadData() {

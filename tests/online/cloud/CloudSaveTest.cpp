@@ -26,9 +26,8 @@ using namespace cloudtest;
 namespace {
 
 const std::vector<std::string> kRecordKeys = {
-    UserManager::KEY_HERO,         UserManager::KEY_USER,         UserManager::KEY_GLOBAL,
-    InventoryManager::KEY_EQUIP,   InventoryManager::KEY_STONE,   InventoryManager::KEY_PROP,
-    InventoryManager::KEY_SHARD,
+    UserManager::KEY_HERO,       UserManager::KEY_USER,      UserManager::KEY_GLOBAL,     InventoryManager::KEY_EQUIP,
+    InventoryManager::KEY_STONE, InventoryManager::KEY_PROP, InventoryManager::KEY_SHARD,
 };
 
 std::map<std::string, std::string> StoredRecords() {
