@@ -302,3 +302,28 @@ TEST_F(CloudSave, LogOutClearsTheTokenAndTheLocalSaveThenRestarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CloudSave, ALongDeviceNameStaysInsideItsLine) {
+    ReachInfoPage();
+    const std::string name = "Workstation-of-the-guild-master-in-the-northern-tower-42";
+    server.Post("ksv/upload_data", {{"access_token", VexaManager::Instance().Token()},
+                                    {"data", "x"},
+                                    {"device_uid", "another-device"},
+                                    {"device_update", name}});
+    ASSERT_TRUE(TestDriver::Click(kCloud + "/Close"));
+    OpenCloud();
+    const std::string line = kInfo + "/UploadDevice";
+    ASSERT_TRUE(Until([&] { return TestDriver::TextOf(line) == "Device : " + name + " (other device)"; }));
+    TestDriver::Frame();
+    const Rect rect = TestDriver::RectOf(line);
+    const Rect box = TestDriver::TextBoxOf(line);
+    EXPECT_GE(box.x, rect.x);
+    EXPECT_LE(box.x + box.width, rect.x + rect.width);
+    EXPECT_GE(box.y, rect.y);
+    EXPECT_LE(box.y + box.height, rect.y + rect.height);
+    EXPECT_GE(TestDriver::FontSizeOf(line), 14);
+}
+
+}  // namespace
