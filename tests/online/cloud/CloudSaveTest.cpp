@@ -117,8 +117,13 @@ TEST_F(CloudSave, UploadStoresTheWholeSaveAndTheLineShowsThisDevice) {
     PumpFrames(5);
     EXPECT_EQ(server.Requests("ksv/upload_data").size(), 0u);
 
-    Upload();
+    // The save as it is at the moment of confirmation (the play clock moves on after).
+    ASSERT_TRUE(TestDriver::Click(kInfo + "/Upload"));
     const std::string expected = HubRecords::Registry()->CollectUploadData();
+    PressYes();
+    ASSERT_TRUE(UntilMessage("Upload report")) << MessageContent();
+    EXPECT_EQ(MessageContent(), "Upload successful!");
+    PressOk();
     EXPECT_EQ(CloudData(), expected);
     auto entries = CloudText::Unpack(CloudData());
     ASSERT_TRUE(entries);
