@@ -67,4 +67,21 @@ python3 tests/scripts/seed-bag.py "$work/bag/profile" data
 for shot in quests inventory compare filter alchemy forge; do
     python3 scripts/check-png.py "$work/bag/$shot.png" 405 720
 done
+# Windowed: the account popup against a local game server started here: register, log
+# in and upload, with the registration, login and info pages.
+server="${BUILD_DIR:-build}/tests/server/kestrivon-server"
+[ -x "$server" ] || { echo "window-run: $server is not built" >&2; exit 1; }
+mkdir -p "$work/cloud"
+"$server" --port 0 --port-file "$work/cloud/port" --db "$work/cloud/server.db" >"$work/cloud/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/cloud/port" ] && break; sleep 0.1; done
+[ -s "$work/cloud/port" ] || { echo "window-run: the game server did not start" >&2; cat "$work/cloud/server.log" >&2; exit 1; }
+(cd "$work/cloud" && KESTRIVON_SERVER_URL="http://127.0.0.1:$(cat "$work/cloud/port")" \
+    xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/cloud/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/cloud-account.txt")
+kill "$server_pid" 2>/dev/null || true
+for shot in cloud-register cloud-login cloud-upload-ask cloud-info; do
+    python3 scripts/check-png.py "$work/cloud/$shot.png" 405 720
+done
 echo "window-run: ok"

@@ -10,6 +10,7 @@ void Message(const std::string& title, const std::string& content, OnAction<> on
     auto* dialog = UISystem::ShowPopup<PopupDialog>();
     if (!dialog || !dialog->confirm) {
         Log::Warning("No dialog to show \"" + title + "\": " + content);
+        if (onOk) onOk();
         return;
     }
     dialog->ShowConfirmationDialog().SetTitle(title).SetContent(content).SetConfirmText("Ok").SetCallback(

@@ -1,6 +1,7 @@
 #pragma once
 // The shared dialog as the account popup uses it. Without a dialog in the scene the
-// text goes to the log instead, and a question counts as declined.
+// text goes to the log instead (a message's onOk still runs), and a question counts as
+// declined.
 #include <string>
 
 #include "core/ui/OnAction.h"

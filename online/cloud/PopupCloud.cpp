@@ -20,9 +20,9 @@ bool PopupCloudComponentBase::IsShown() const { return gameObject() && gameObjec
 
 void PopupCloud::Init() {
     Popup::Init();
-    for (PopupCloudComponentBase* page : {static_cast<PopupCloudComponentBase*>(login),
-                                          static_cast<PopupCloudComponentBase*>(register_),
-                                          static_cast<PopupCloudComponentBase*>(info)}) {
+    for (PopupCloudComponentBase* page :
+         {static_cast<PopupCloudComponentBase*>(login), static_cast<PopupCloudComponentBase*>(register_),
+          static_cast<PopupCloudComponentBase*>(info)}) {
         if (page) page->root = this;
     }
 }
@@ -42,9 +42,9 @@ void PopupCloud::ForceClose() {
 }
 
 void PopupCloud::CloseAll() {
-    for (PopupCloudComponentBase* page : {static_cast<PopupCloudComponentBase*>(login),
-                                          static_cast<PopupCloudComponentBase*>(register_),
-                                          static_cast<PopupCloudComponentBase*>(info)}) {
+    for (PopupCloudComponentBase* page :
+         {static_cast<PopupCloudComponentBase*>(login), static_cast<PopupCloudComponentBase*>(register_),
+          static_cast<PopupCloudComponentBase*>(info)}) {
         if (page && page->IsShown()) page->Hide();
     }
 }

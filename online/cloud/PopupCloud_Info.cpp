@@ -38,8 +38,10 @@ void PopupCloud_Info::Open() {
         PopupCloud_Info* page = self.get();
         if (!page) return;
         const auto* reply = msg.As<NetworkMsg_GetLatestUploadInfo>();
-        if (msg.isSuccess && reply) page->SetUploadInfo(reply->info);
-        else CloudDialogs::Message("Error!", msg.error);
+        if (msg.isSuccess && reply)
+            page->SetUploadInfo(reply->info);
+        else
+            CloudDialogs::Message("Error!", msg.error);
     });
     vexa.GetServerTime([self](const NetworkMsg& msg) {
         if (PopupCloud_Info* page = self.get()) page->OnServerTime(msg);
@@ -76,9 +78,9 @@ void PopupCloud_Info::SetUploadInfo(const NetworkMsg_GetLatestUploadInfo::Latest
     SetLabel(text_uploadTime, Converter().ServerTimeToString(inf.last_update, true));
     const bool thisDevice = Device::UniqueId() == inf.device_uid;
     // The device name comes from whichever machine uploaded: shown as written.
-    SetLabel(text_uploadDevice, "Device : <#00FFFF>" + EscapeRichText(inf.device_update) + "</color> " +
-                                    (thisDevice ? "<color=green>(this device)</color>"
-                                                : "<color=red>(other device)</color>"));
+    SetLabel(text_uploadDevice,
+             "Device : <#00FFFF>" + EscapeRichText(inf.device_update) + "</color> " +
+                 (thisDevice ? "<color=green>(this device)</color>" : "<color=red>(other device)</color>"));
 }
 
 void PopupCloud_Info::UploadData() {
@@ -164,12 +166,14 @@ void PopupCloud_Info::LogOut() {
 }
 
 void PopupCloud_Info::StartRestart() {
-    if (!gameObject()->activeInHierarchy()) {
-        // Nothing left on screen to wait on: restart at once.
-        Scenes::LoadScene(kStartupScene);
+    // The records are already replaced: the restart must come even when the player
+    // backs out of the busy popup and closes this one, so the wait runs on the screen
+    // manager, which lives as long as the scene.
+    if (UISystem* screens = UISystem::Instance()) {
+        screens->StartRoutine(WaitForRestart());
         return;
     }
-    StartRoutine(WaitForRestart());
+    Scenes::LoadScene(kStartupScene);
 }
 
 Routine PopupCloud_Info::WaitForRestart() {

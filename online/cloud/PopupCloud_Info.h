@@ -32,7 +32,7 @@ private:
     void ApplyDownload(const std::string& text);
     void StartRestart();
     Routine Tick();
-    Routine WaitForRestart();
+    static Routine WaitForRestart();
 
     RoutineHandle clock_;
 };

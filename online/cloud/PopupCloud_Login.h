@@ -19,12 +19,12 @@ public:
     static constexpr const char* str_PingSuccess = "Server is online";
     static constexpr const char* str_PingFail = "Server is offline";
 
-    std::vector<Button*> buttons;     // enabled and disabled with the inputs
+    std::vector<Button*> buttons;  // enabled and disabled with the inputs
     std::vector<InputField*> inputs;
-    Button* closeButton = nullptr;    // the popup's close button
-    Button* pingButton = nullptr;     // retries the connection check
+    Button* closeButton = nullptr;        // the popup's close button
+    Button* pingButton = nullptr;         // retries the connection check
     GameObject* refreshButton = nullptr;  // the retry control, shown after a failed check
-    Text* textMsg = nullptr;          // connection status
+    Text* textMsg = nullptr;              // connection status
     InputField* text_username = nullptr;
     InputField* text_password = nullptr;
 

@@ -15,8 +15,8 @@ std::string Trimmed(const InputField* input) { return Str::Trim(input ? input->t
 
 bool AllowedCharacters(const std::string& text) {
     for (char c : text) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -68,8 +68,7 @@ void PopupCloud_Register::Register() {
                                      });
 }
 
-void PopupCloud_Register::OnRegister(const NetworkMsg& msg, const std::string& username,
-                                     const std::string& password) {
+void PopupCloud_Register::OnRegister(const NetworkMsg& msg, const std::string& username, const std::string& password) {
     if (!msg.isSuccess) {
         CloudDialogs::Message("Error", msg.error);
         return;

@@ -87,12 +87,13 @@ PopupCloud_Info* BuildInfoPage(GameObject* object) {
     info->text_uploadDevice = UIFactory::CreateLabel("UploadDevice", page, {kLeft, 440, kWidth, 70}, "Device : ", 26);
     info->text_uploadDevice->bestFit = true;
     info->text_uploadDevice->minFontSize = 14;
-    Button* upload = UIFactory::CreateButton("Upload", page, {kLeft, 540, kWidth, 90}, "Upload", "", MainStyle::kAccent);
+    Button* upload =
+        UIFactory::CreateButton("Upload", page, {kLeft, 540, kWidth, 90}, "Upload", "", MainStyle::kAccent);
     upload->onClick.AddListener([info] { info->UploadData(); });
     Button* download = UIFactory::CreateButton("Download", page, {kLeft, 650, kWidth, 90}, "Download");
     download->onClick.AddListener([info] { info->DownloadData(); });
-    Button* logout = UIFactory::CreateButton("LogOut", page, {kLeft, 760, kWidth, 90}, "Log out", "",
-                                             Color::Rgb8(160, 60, 60));
+    Button* logout =
+        UIFactory::CreateButton("LogOut", page, {kLeft, 760, kWidth, 90}, "Log out", "", Color::Rgb8(160, 60, 60));
     logout->onClick.AddListener([info] { info->LogOut(); });
     return info;
 }

@@ -56,7 +56,9 @@ protected:
     bool LoginPageReady() {
         return Until([] { return TestDriver::TextOf(kLogin + "/Status") == "Server is online"; });
     }
-    bool InfoPageShown() { return Until([] { return TestDriver::IsShown(kInfo); }); }
+    bool InfoPageShown() {
+        return Until([] { return TestDriver::IsShown(kInfo); });
+    }
 
     void TypeLogin(const std::string& username, const std::string& password) {
         ASSERT_TRUE(TestDriver::Type(kLogin + "/Username", username)) << TestDriver::LastError();

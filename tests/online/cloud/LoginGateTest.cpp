@@ -36,7 +36,8 @@ protected:
                TestDriver::TextOf(kQuestion + "/Content") ==
                    "This is one of our online features that requires you to login. Do you want to login or create a "
                    "new account? " &&
-               TestDriver::TextOf(kQuestion + "/Confirm") == "Ok" && TestDriver::TextOf(kQuestion + "/Cancel") == "Cancel";
+               TestDriver::TextOf(kQuestion + "/Confirm") == "Ok" &&
+               TestDriver::TextOf(kQuestion + "/Cancel") == "Cancel";
     }
 
     std::shared_ptr<GateCalls> gate = std::make_shared<GateCalls>();
