@@ -25,8 +25,9 @@ const Color kBackground = Color::Rgb8(24, 28, 40);
 const Color kPanel = Color::Rgb8(12, 14, 22);
 const Color kMuted = Color::Rgb8(170, 180, 205);
 
-// Shows the newest platform log lines, coloured by level. Lines may be logged from
-// any thread; they are taken under a lock and drawn in Update.
+// Shows the newest platform log lines, coloured by level. It listens from its creation
+// on, so the scene's own start-up lines show too. Lines may be logged from any thread;
+// they are taken under a lock and drawn in Update.
 class ModeratorLogView : public Component {
 public:
     static constexpr std::size_t kLines = 18;
@@ -34,7 +35,7 @@ public:
     Ref<Text> status;
     Ref<GM_Editor> editor;
 
-    void Awake() override {
+    ModeratorLogView() {
         listener_ = Log::AddListener([this](LogLevel level, const std::string& message, const std::string&) {
             std::lock_guard<std::mutex> lock(mutex_);
             const char* colour = level == LogLevel::Error ? "#FF7070" : level == LogLevel::Warning ? "#FFD060" : "#E0E6F0";
@@ -44,10 +45,7 @@ public:
             changed_ = true;
         });
     }
-    void OnDestroy() override {
-        if (listener_ >= 0) Log::RemoveListener(listener_);
-        listener_ = -1;
-    }
+    ~ModeratorLogView() override { Log::RemoveListener(listener_); }
     void Update() override {
         if (GM_Editor* e = editor.get(); e && status.get()) {
             status->SetText("Flagged: " + std::to_string(e->cheatUser) + "   Banned: " + std::to_string(e->bannedUser()) +

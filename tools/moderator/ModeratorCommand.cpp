@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "core/utils/UtilsCenter.h"
 #include "model/data/GameDataTables.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
@@ -105,6 +106,7 @@ int ModeratorCommand::Run(const std::vector<std::string>& args, std::ostream& ou
         std::string why;
         RegisterGameUtilities();
         if (!GameDataTables::Load(&why)) return Fail(err, "the game data do not load: " + why);
+        UtilsCenter::Instance();  // the game's utilities start before the tool's lines
     }
 
     const int listener = Log::AddListener([&out](LogLevel level, const std::string& message, const std::string&) {
