@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "core/utils/UtilsCenter.h"
 #include "model/data/GameDataTables.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -83,6 +84,8 @@ void BuildModeratorScene() {
     Text* title = UIFactory::CreateLabel("Title", canvas, {40, 24, 640, 70}, "Moderator tool", 44);
     title->bold = true;
 
+    // The game's utilities start with a warning of their own that is no moderator's concern.
+    UtilsCenter::Instance();
     // The log panel first, so the editor's start-up lines already show.
     UIFactory::CreateImage("LogPanel", canvas, {20, 700, 680, 560}, "", kPanel);
     Text* log = UIFactory::CreateLabel("Log", canvas, {36, 712, 648, 536}, "", 20, TextAlign::UpperLeft);
