@@ -39,7 +39,9 @@ public:
     ModeratorLogView() {
         listener_ = Log::AddListener([this](LogLevel level, const std::string& message, const std::string&) {
             std::lock_guard<std::mutex> lock(mutex_);
-            const char* colour = level == LogLevel::Error ? "#FF7070" : level == LogLevel::Warning ? "#FFD060" : "#E0E6F0";
+            const char* colour = level == LogLevel::Error     ? "#FF7070"
+                                 : level == LogLevel::Warning ? "#FFD060"
+                                                              : "#E0E6F0";
             // Hero names come from players: no markup of theirs is drawn.
             lines_.push_back(std::string("<color=") + colour + ">" + EscapeRichText(message) + "</color>");
             while (lines_.size() > kLines) lines_.pop_front();
@@ -49,8 +51,8 @@ public:
     ~ModeratorLogView() override { Log::RemoveListener(listener_); }
     void Update() override {
         if (GM_Editor* e = editor.get(); e && status.get()) {
-            status->SetText("Flagged: " + std::to_string(e->cheatUser) + "   Banned: " + std::to_string(e->bannedUser()) +
-                            (e->Busy() ? "   Working..." : ""));
+            status->SetText("Flagged: " + std::to_string(e->cheatUser) +
+                            "   Banned: " + std::to_string(e->bannedUser()) + (e->Busy() ? "   Working..." : ""));
         }
         std::lock_guard<std::mutex> lock(mutex_);
         if (!changed_ || !label.get()) return;

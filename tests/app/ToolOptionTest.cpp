@@ -62,7 +62,8 @@ TEST(ToolOption, TakesAToolNameAndFindsItsScene) {
 
     EXPECT_TRUE(ToolScenes::Find("moderator"));
     EXPECT_FALSE(ToolScenes::Find("cheats"));
-    EXPECT_NE(std::find(ToolScenes::Names().begin(), ToolScenes::Names().end(), "moderator"), ToolScenes::Names().end());
+    EXPECT_NE(std::find(ToolScenes::Names().begin(), ToolScenes::Names().end(), "moderator"),
+              ToolScenes::Names().end());
 }
 
 TEST(ToolOption, AToolRunsOnAnInMemoryStoreUnlessAProfileIsNamed) {

@@ -57,9 +57,9 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(), "--moderator-secret-file",
-                  secretFile.c_str(), testHooks ? "--test-hooks" : static_cast<char*>(nullptr),
-                  static_cast<char*>(nullptr));
+            execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(),
+                  "--moderator-secret-file", secretFile.c_str(),
+                  testHooks ? "--test-hooks" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);

@@ -146,8 +146,8 @@ Routine GM_Editor::LookupById(long long uid) {
     std::string why;
     if (!GM_HeroInfo::Parse(exchange->response.body, info, &why)) {
         ++failures_;
-        Log::Error("Lookup of uid " + id + ": the reply does not parse (" + why + "): " +
-                   Quoted(exchange->response.body));
+        Log::Error("Lookup of uid " + id + ": the reply does not parse (" + why +
+                   "): " + Quoted(exchange->response.body));
         co_return;
     }
     co_await Judge(std::move(info));
@@ -168,8 +168,8 @@ Routine GM_Editor::LookupByName(std::string name) {
     std::string why;
     if (!GM_HeroInfo::Parse(exchange->response.body, info, &why)) {
         ++failures_;
-        Log::Error("Lookup of name " + name + ": the reply does not parse (" + why + "): " +
-                   Quoted(exchange->response.body));
+        Log::Error("Lookup of name " + name + ": the reply does not parse (" + why +
+                   "): " + Quoted(exchange->response.body));
         co_return;
     }
     Log::Info(info.hname + " " + std::to_string(info.hlvl));

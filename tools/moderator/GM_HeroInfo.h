@@ -10,7 +10,7 @@ struct GM_HeroInfo {
     std::string hname;  // the hero's name
     std::string hdata;  // the hero snapshot text
     int hlvl = 0;
-    int hclass = 0;     // the class's id
+    int hclass = 0;  // the class's id
 
     void ReadJson(Json::Reader& r) {
         r.Required("uid", uid).Field("hname", hname).Field("hdata", hdata).Field("hlvl", hlvl).Field("hclass", hclass);

@@ -78,7 +78,8 @@ int ModeratorCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     bool hasFrom = false, hasTo = false, hasName = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = (op == "scan-id" && (a == "--from" || a == "--to")) || (op == "scan-name" && a == "--name");
+        const bool takesValue =
+            (op == "scan-id" && (a == "--from" || a == "--to")) || (op == "scan-name" && a == "--name");
         if (!takesValue) return Fail(err, "unknown argument " + a + " for " + op + "\n" + Usage());
         if (i + 1 >= args.size()) return Fail(err, a + " needs a value");
         const std::string& v = args[++i];
@@ -110,8 +111,10 @@ int ModeratorCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
 
     const int listener = Log::AddListener([&out](LogLevel level, const std::string& message, const std::string&) {
-        out << (level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "") << message
-            << "\n";
+        out << (level == LogLevel::Error     ? "error: "
+                : level == LogLevel::Warning ? "warning: "
+                                             : "")
+            << message << "\n";
     });
 
     GameObject* host = GameObject::Create("__GM_EDITOR__");

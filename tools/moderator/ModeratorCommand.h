@@ -17,8 +17,7 @@ namespace ModeratorCommand {
 // Reads the secret when the environment has none; none when it cannot.
 using SecretSource = std::function<std::optional<std::string>()>;
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        const SecretSource& prompt = {});
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const SecretSource& prompt = {});
 const char* Usage();
 
 // The hidden prompt on the controlling terminal (none without one).

@@ -1,12 +1,12 @@
 #include "GameServer.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <set>
 #include <thread>
-
-#include <sodium.h>
 
 #include "Crypto.h"
 #include "Schema.h"

@@ -9,6 +9,7 @@
 //                    KESTRIVON_MODERATOR_SECRET. Never a value on the command line.
 #include <httplib.h>
 #include <signal.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,8 +19,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-
-#include <sodium.h>
 
 #include "Crypto.h"
 #include "GameServer.h"

@@ -1,6 +1,11 @@
 // The local server's moderator API as the tool speaks it: bare bodies, the secret
 // compared and rate limited, lookups with and without banned players.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include "server/GameServerProcess.h"
 
@@ -60,4 +65,45 @@ TEST(ModeratorApi, WrongSecretsAreRateLimitedOnTheServerClock) {
     EXPECT_EQ(Body(server, "check_secret", {{"secret", secret}}), "0");
     server.Hook("clock", {{"offset", "61"}});
     EXPECT_EQ(Body(server, "check_secret", {{"secret", secret}}), "1");
+}
+
+namespace {
+
+struct Started {
+    int code = -1;
+    std::string output;
+};
+
+// Runs the server binary with arguments that make it stop at start-up.
+Started StartServer(const std::string& prefix, const std::string& args) {
+    Started s;
+    FILE* pipe = popen((prefix + " " KESTRIVON_SERVER_EXE " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return s;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) s.output.append(buf, n);
+    int status = pclose(pipe);
+    s.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return s;
+}
+
+}  // namespace
+
+TEST(ModeratorApi, ASecretFileOthersCanReadIsRefusedAtStart) {
+    char dir[] = "/tmp/moderator-secret-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/secret";
+    FILE* f = fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("open-secret\n", f);
+    fclose(f);
+    chmod(file.c_str(), 0644);
+    auto started = StartServer("", "--port 0 --db " + std::string(dir) + "/db --moderator-secret-file " + file);
+    EXPECT_EQ(started.code, 2);
+    EXPECT_NE(started.output.find("must be readable by its owner only (mode 0600)"), std::string::npos)
+        << started.output;
+    EXPECT_EQ(started.output.find("open-secret"), std::string::npos);
+    auto missing = StartServer("", "--port 0 --moderator-secret-file " + std::string(dir) + "/none");
+    EXPECT_EQ(missing.code, 2);
+    std::filesystem::remove_all(dir);
 }

@@ -56,10 +56,10 @@ protected:
 TEST_F(ModeratorCommandLine, ScanIdBansTheRuleBreakerAndNeverPrintsTheSecret) {
     auto run = Gm("scan-id --from 1 --to 5", withSecret);
     EXPECT_EQ(run.code, 0) << run.output;
-    for (const char* line : {"Scan begins!", "Scan 1 1", "Scan 2 2", "Scan 3 5", "Check hero with uid 3",
-                             "error: Hero Hero3 (uid 3) breaks a rule: level 90 is outside 1..75",
-                             "Ban user with uid 3 success", "warning: No info found for user with uid = 5",
-                             "Flagged 1, banned 1"})
+    for (const char* line :
+         {"Scan begins!", "Scan 1 1", "Scan 2 2", "Scan 3 5", "Check hero with uid 3",
+          "error: Hero Hero3 (uid 3) breaks a rule: level 90 is outside 1..75", "Ban user with uid 3 success",
+          "warning: No info found for user with uid = 5", "Flagged 1, banned 1"})
         EXPECT_TRUE(Has(run, line)) << line << "\n" << run.output;
     EXPECT_FALSE(Has(run, server.ModeratorSecret()));
     ASSERT_EQ(server.Table("bans").size(), 1u);

@@ -49,26 +49,38 @@ protected:
     static std::string PlayerName(int uid) { return "Hero" + std::string(uid < 10 ? "0" : "") + std::to_string(uid); }
     static std::string Account(int uid) { return "player" + std::string(uid < 10 ? "0" : "") + std::to_string(uid); }
 
-    // Uids 1..30. Clean heroes sit on the edges of the rules (all points of level 10
-    // spent, a skill at its maximum, the top level, a hero that never uploaded).
+    // Uids 1..30; the players not listed are clean. Clean heroes also sit on the edges
+    // of the rules (all points of level 10 spent, a skill at its maximum, the top level,
+    // a hero that never uploaded).
+    struct Seed {
+        int uid;
+        int level;         // 0: 5 + uid
+        int hclass;        // 0: 1 or 2
+        const char* data;  // null: a clean snapshot
+    };
     void SeedPlayers() {
+        static const Seed kSpecial[] = {
+            {1, 1, 0, ""},
+            {4, -1, 0, nullptr},                                // level below 1 (seeded as 0)
+            {9, 76, 0, nullptr},                                // above the maximum
+            {13, 0, 3, nullptr},                                // no such class
+            {18, 0, 0, "||||#;0;0;0;0#0,0,0,0,0"},              // four equipment fields
+            {22, 10, 0, "||||||||#;0;0;0;0#20,10,10,5,1"},      // 46 points of 45
+            {23, 10, 0, "||||||||#;0;0;0;0#20,10,10,5,0"},      // 45 of 45
+            {27, 0, 0, "||||||||#101,21;101;0;0;0#0,0,0,0,0"},  // level 21 of 20
+            {28, 0, 0, "||||||||#101,20,117,1;101;0;0;0#0,0,0,0,0"},
+            {30, 75, 0, nullptr},
+        };
         for (int uid = 1; uid <= kPlayers; ++uid) {
             ASSERT_EQ(server->SeedAccount(Account(uid), "pass-word"), uid);
             int level = 5 + uid;
             int hclass = 1 + uid % 2;
             std::string data = Snapshot("101,2;101;0;0;0", "5,5,5,5,0");
-            switch (uid) {
-                case 1: level = 1, data = ""; break;
-                case 4: level = 0; break;                                        // level below 1
-                case 9: level = 76; break;                                       // above the maximum
-                case 13: hclass = 3; break;                                      // no such class
-                case 18: data = "||||#;0;0;0;0#0,0,0,0,0"; break;                // four equipment fields
-                case 22: level = 10, data = Snapshot(";0;0;0;0", "20,10,10,5,1"); break;  // 46 of 45
-                case 23: level = 10, data = Snapshot(";0;0;0;0", "20,10,10,5,0"); break;  // 45 of 45
-                case 27: data = Snapshot("101,21;101;0;0;0", "0,0,0,0,0"); break;         // 21 of 20
-                case 28: data = Snapshot("101,20,117,1;101;0;0;0", "0,0,0,0,0"); break;
-                case 30: level = 75; break;
-                default: break;
+            for (const Seed& s : kSpecial) {
+                if (s.uid != uid) continue;
+                if (s.level != 0) level = s.level < 0 ? 0 : s.level;
+                if (s.hclass != 0) hclass = s.hclass;
+                if (s.data) data = s.data;
             }
             server->Hook("seed_arena", {{"uid", std::to_string(uid)},
                                         {"name", PlayerName(uid)},

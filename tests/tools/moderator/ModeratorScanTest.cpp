@@ -48,8 +48,7 @@ TEST_F(ModeratorTest, AnIdScanBansExactlyTheRuleBreakersWithThreeWalksInFlight) 
     EXPECT_TRUE(Logged(LogLevel::Error, "Hero Hero09 (uid 9) breaks a rule: level 76 is outside 1..75"));
     EXPECT_TRUE(Logged(LogLevel::Error, "Hero Hero13 (uid 13) breaks a rule: unknown class 3"));
     EXPECT_TRUE(Logged(LogLevel::Error, "Hero Hero18 (uid 18) breaks a rule: the hero data does not parse"));
-    EXPECT_TRUE(
-        Logged(LogLevel::Error, "Hero Hero22 (uid 22) breaks a rule: 46 attribute points, level 10 gives 45"));
+    EXPECT_TRUE(Logged(LogLevel::Error, "Hero Hero22 (uid 22) breaks a rule: 46 attribute points, level 10 gives 45"));
     EXPECT_TRUE(
         Logged(LogLevel::Error, "Hero Hero27 (uid 27) breaks a rule: skill 101 at level 21, its maximum is 20"));
     for (long long uid : RuleBreakers())
@@ -73,11 +72,11 @@ TEST_F(ModeratorTest, AnIdScanBansExactlyTheRuleBreakersWithThreeWalksInFlight) 
     ASSERT_EQ(top.value("state", 0), 1) << top.dump();
     std::set<long long> listed;
     const auto board = nlohmann::json::parse(top["msg"].get<std::string>());
-    for (const auto& row : board["list"])
-        listed.insert(std::stoll(row["uid"].get<std::string>()));
+    for (const auto& row : board["list"]) listed.insert(std::stoll(row["uid"].get<std::string>()));
     EXPECT_EQ(listed.size(), 24u);
     for (long long uid : RuleBreakers()) EXPECT_EQ(listed.count(uid), 0u) << uid;
-    auto login = server->Post("vexa/login", {{"username", Account(4)}, {"password", "pass-word"}, {"code", "kestrivon"}});
+    auto login =
+        server->Post("vexa/login", {{"username", Account(4)}, {"password", "pass-word"}, {"code", "kestrivon"}});
     EXPECT_EQ(login.value("msg", ""), "Your account has been banned");
     auto info = server->Post("ksv/get_mmr_info", {{"access_token", cheaterToken}});
     EXPECT_EQ(info.value("msg", ""), "Error! Please login again!");
@@ -128,10 +127,10 @@ TEST_F(ModeratorTest, UnknownIdsAndNamesLogTheWarningAndANameScanBansItsHero) {
     name->SetText("Hero27");
     editor->ScanName();
     ASSERT_TRUE(RunUntilIdle());
-    EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Scan begins!", "Check hero with name Hero27", "Hero27 32",
-                           "Hero Hero27 (uid 27) breaks a rule: skill 101 at level 21, its maximum is 20",
-                           "Ban user with uid 27 success", "Scan completes!"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Scan begins!", "Check hero with name Hero27", "Hero27 32",
+                                        "Hero Hero27 (uid 27) breaks a rule: skill 101 at level 21, its maximum is 20",
+                                        "Ban user with uid 27 success", "Scan completes!"}));
     EXPECT_EQ(Bans(), std::set<long long>{27});
     auto sent = Requests(GM_Editor::kInfoByNamePath);
     EXPECT_EQ(GameServerProcess::FieldValue(sent.back(), "name"), "Hero27");
