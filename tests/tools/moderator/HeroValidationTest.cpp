@@ -4,6 +4,13 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "model/data/GameDataTables.h"
+#include "model/data/items/EquipmentType.h"
+#include "model/hero/HeroCloudDataUnit.h"
+#include "model/hero/HeroInventory.h"
+#include "model/hero/HeroStatsAttribute.h"
+#include "model/hero/HeroStatsSkill.h"
+#include "model/items/Equipment.h"
+#include "model/items/ItemGenerator.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "scenes/GameUtilities.h"
@@ -73,4 +80,22 @@ TEST_F(HeroValidationTest, TheFirstBrokenRuleIsTheVerdict) {
     EXPECT_EQ(validation.Check(0, "x", 9, "garbage").rule, "level");
     EXPECT_EQ(validation.Check(5, "x", 9, "garbage").rule, "class");
     EXPECT_EQ(validation.Check(5, "x", 1, Snapshot("101,99;0;0;0;0", "50,0,0,0,0")).rule, "attributes");
+}
+
+TEST_F(HeroValidationTest, AHeroWithGeneratedEquipmentIsJudgedOnItsCounters) {
+    auto helm = ItemGenerator::Get()->GenerateRandomizeEquipmentWithType(EquipmentTypeEnum::HELM, 20, 2);
+    ASSERT_NE(helm, nullptr);
+    HeroInventory inventory;
+    inventory.SetHelm(helm.get());
+    HeroStatsSkill skills;
+    skills.DistributedSkills() = {{101, 20}};
+    HeroStatsAttribute attributes;
+    attributes.SetDistributedStrength(95);
+    HeroCloudDataUnit own;
+    own.ReferTo(&inventory, &skills, &attributes);
+    const std::string text = own.ToStringData();
+    ASSERT_NE(text.front(), '|') << "the helm is written first";
+    EXPECT_FALSE(validation.Check(20, "Geared", 1, text).ban) << text;
+    attributes.SetDistributedStrength(96);
+    EXPECT_EQ(validation.Check(20, "Geared", 1, own.ToStringData()).reason, "96 attribute points, level 20 gives 95");
 }
