@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/testing/TestDriver.h"
@@ -50,6 +51,8 @@ protected:
 
 TEST_F(ModeratorSceneTest, ChecksTheSecretAndScansARangeFromItsButtons) {
     EXPECT_TRUE(TestDriver::IsShown("Moderator tool"));
+    // A long scan goes on while the window is in the background.
+    EXPECT_TRUE(Device::RunInBackground());
     EXPECT_NE(TestDriver::TextOf("ModeratorCanvas/Log").find("Moderator API: " + server->Url()), std::string::npos);
 
     ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Secret", "guess"));
