@@ -44,10 +44,12 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
         Resources::SetRoot(fs::absolute(options.dataDir).string());
     }
 
+    // A tool never touches the player's save: without --profile it keeps the store in memory.
+    const bool memoryStore = !options.tool.empty() && options.profileDir.empty();
     std::string storePath = options.profileDir.empty() ? KeyValueStore::DefaultPath()
                                                        : (fs::path(options.profileDir) / "store.db").string();
     std::string storeError;
-    if (!KeyValueStore::Open(storePath, &storeError))
+    if (!memoryStore && !KeyValueStore::Open(storePath, &storeError))
         return Failed("cannot use the profile " + storePath + ": " + storeError);
 
     std::optional<DriverScript> script;
@@ -100,7 +102,7 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
         float dt = kHeadlessFrame;
         if (result.windowed) {
             if (!GameWindow::PumpEvents()) break;
-            if (GameWindow::IsPaused()) {
+            if (GameWindow::IsPaused() && !Device::RunInBackground()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 last = Clock::now();  // time spent paused is not frame time
                 continue;

@@ -1,9 +1,11 @@
 // The game executable.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "app/ToolScenes.h"
 #include "core/systems/Loading.h"
 #include "platform/resources/Resources.h"
 #include "scenes/GameScenes.h"
@@ -24,7 +26,18 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty() && !std::filesystem::is_directory(Resources::Root()))
         options.dataDir = GAME_DATA_DIR;
 #endif
-    AppRunResult result = AppRunner::Run(options, RegisterGameScenes);
+    std::function<void()> scenes = RegisterGameScenes;
+    if (!options.tool.empty()) {
+        scenes = ToolScenes::Find(options.tool);
+        if (!scenes) {
+            std::string known;
+            for (const auto& name : ToolScenes::Names()) known += (known.empty() ? "" : ", ") + name;
+            std::fprintf(stderr, "kestrivon: unknown tool \"%s\" (tools: %s)\n%s", options.tool.c_str(), known.c_str(),
+                         AppOptions::Usage());
+            return 2;
+        }
+    }
+    AppRunResult result = AppRunner::Run(options, scenes);
     if (result.exitCode == 0 && !Loading::StartupError().empty()) {
         result.exitCode = 1;
         result.message = Loading::StartupError();

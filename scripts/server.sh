@@ -4,6 +4,8 @@
 # Then, in another shell:
 #   KESTRIVON_SERVER_URL=http://127.0.0.1:P build/app/kestrivon
 # Defaults: port 8787 and the database build/server/local.db (kept between runs).
+# The moderator API takes its secret from KESTRIVON_MODERATOR_SECRET or from
+# --moderator-secret-file F (an owner-only file); without one it refuses every secret.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

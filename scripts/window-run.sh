@@ -84,4 +84,41 @@ kill "$server_pid" 2>/dev/null || true
 for shot in cloud-register cloud-login cloud-upload-ask cloud-info; do
     python3 scripts/check-png.py "$work/cloud/$shot.png" 405 720
 done
+# Windowed: the moderator tool's scene against the local game server, seeded with three
+# players of whom one has an unknown class: the secret checked, ids 1..4 scanned, the
+# log panel shot. The secret goes to the server in an owner-only file.
+server="${BUILD_DIR:-build}/tests/server/kestrivon-server"
+[ -x "$server" ] || { echo "window-run: $server is not built" >&2; exit 1; }
+mkdir -p "$work/moderator"
+secret=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+(umask 077 && printf '%s\n' "$secret" >"$work/moderator/secret")
+"$server" --port 0 --port-file "$work/moderator/port" --db "$work/moderator/server.db" --test-hooks \
+    --moderator-secret-file "$work/moderator/secret" >/dev/null 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/moderator/port" ] && break; sleep 0.1; done
+url="http://127.0.0.1:$(tr -d '\n' <"$work/moderator/port")"
+for uid in 1 2 3; do
+    class=1; [ "$uid" = 2 ] && class=9
+    curl -sf -d "username=player0$uid&password=pass-word&email=p$uid@example.com" "$url/__test/seed_account" >/dev/null
+    curl -sf --data-urlencode "uid=$uid" --data-urlencode "name=Hero$uid" --data-urlencode "lvl=12" \
+        --data-urlencode "hclass=$class" --data-urlencode "data=||||||||#101,2;101;0;0;0#5,5,5,5,0" \
+        "$url/__test/seed_arena" >/dev/null
+done
+cat >"$work/moderator/script.txt" <<SCRIPT
+wait 0.5
+type ModeratorCanvas/Secret $secret
+click Check secret
+wait 1.5
+type ModeratorCanvas/From 1
+type ModeratorCanvas/To 4
+click Scan user ids
+wait 3
+expect Flagged: 1   Banned: 1
+screenshot $work/moderator/moderator.png
+SCRIPT
+KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --tool moderator \
+    --data "$repo/data" --script "$work/moderator/script.txt"
+python3 scripts/check-png.py "$work/moderator/moderator.png" 405 720
+kill "$server_pid" 2>/dev/null || true
 echo "window-run: ok"

@@ -1,5 +1,6 @@
 // kestrivon-tools: the command line of the developer tools.
 //   kestrivon-tools server <operation> ...   the game-server test scripts
+//   kestrivon-tools gm <operation> ...       the moderator tool
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -9,12 +10,14 @@
 #include "online/scripts/ServerCommand.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "tools/moderator/ModeratorCommand.h"
 
 namespace {
 
 const char* kUsage =
     "usage: kestrivon-tools <tool> ...\n"
-    "  server <operation>   one game-server call (kestrivon-tools server --help)\n";
+    "  server <operation>   one game-server call (kestrivon-tools server --help)\n"
+    "  gm <operation>       the moderator tool (kestrivon-tools gm --help)\n";
 
 }  // namespace
 
@@ -37,6 +40,13 @@ int main(int argc, char** argv) {
             return 0;
         }
         return ServerCommand::Run(args, std::cout, std::cerr);
+    }
+    if (tool == "gm") {
+        if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+            std::fputs(ModeratorCommand::Usage(), stdout);
+            return 0;
+        }
+        return ModeratorCommand::Run(args, std::cout, std::cerr);
     }
     std::fprintf(stderr, "kestrivon-tools: unknown tool %s\n%s", tool.c_str(), kUsage);
     return 2;

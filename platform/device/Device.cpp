@@ -26,6 +26,7 @@ struct DeviceState {
     bool quitRequested = false;
     int openEnabled = -1;  // -1: decided by the environment
     std::string lastUrl;
+    bool runInBackground = false;
     bool hookRegistered = false;
 };
 
@@ -126,3 +127,7 @@ void Device::Quit() {
 void Device::SetQuitHandler(std::function<void()> handler) { State().quitHandler = std::move(handler); }
 
 bool Device::WasQuitRequested() { return State().quitRequested; }
+
+void Device::SetRunInBackground(bool run) { State().runInBackground = run; }
+
+bool Device::RunInBackground() { return State().runInBackground; }

@@ -20,4 +20,9 @@ public:
     static void Quit();
     static void SetQuitHandler(std::function<void()> handler);
     static bool WasQuitRequested();
+
+    // Whether the game keeps running (frames, routines, requests) while its window is
+    // minimised or in the background; off by default (a paused game saves and stops).
+    static void SetRunInBackground(bool run);
+    static bool RunInBackground();
 };

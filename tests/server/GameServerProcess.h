@@ -2,7 +2,8 @@
 // Starts kestrivon-server as a child process on a free loopback port with a fresh
 // database and its test hooks on, and stops it (by pid) when destroyed. The hook
 // calls are synchronous, for test set-up and for reading what the server stored
-// and received (its request log).
+// and received (its request log). Each run gets a random moderator secret in an
+// owner-only file (ModeratorSecret()).
 #include <fcntl.h>
 #include <httplib.h>
 #include <poll.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -39,6 +41,16 @@ public:
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         const std::string db = dir_ + "/server.db";
+        const std::string secretFile = dir_ + "/moderator.secret";
+        secret_ = RandomSecret();
+        {
+            int fd = open(secretFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0) throw std::runtime_error("cannot write the moderator secret file");
+            const std::string line = secret_ + "\n";
+            const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+            close(fd);
+            if (!written) throw std::runtime_error("cannot write the moderator secret file");
+        }
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives a crashed test
@@ -46,6 +58,7 @@ public:
             close(out[0]);
             close(out[1]);
             execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(),
+                  "--moderator-secret-file", secretFile.c_str(),
                   testHooks ? "--test-hooks" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -72,6 +85,7 @@ public:
     int Port() const { return port_; }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     pid_t Pid() const { return pid_; }
+    const std::string& ModeratorSecret() const { return secret_; }
 
     // POSTs a form to a path and answers the envelope (or {status, body} when the
     // reply is not JSON; throws when none came).
@@ -152,6 +166,14 @@ public:
     }
 
 private:
+    static std::string RandomSecret() {
+        std::random_device random;
+        const char* digits = "0123456789abcdef";
+        std::string out;
+        for (int i = 0; i < 32; ++i) out += digits[random() % 16];
+        return out;
+    }
+
     // The first stdout line is "listening 127.0.0.1:PORT".
     static int ReadPort(int fd) {
         std::string line;
@@ -171,6 +193,7 @@ private:
     }
 
     std::string dir_;
+    std::string secret_;
     pid_t pid_ = -1;
     int port_ = 0;
     std::unique_ptr<httplib::Client> client_;

@@ -1,5 +1,7 @@
 #include "GameServer.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,13 +38,17 @@ std::optional<long long> Call::TokenUid() const {
     return row["uid"].get<long long>();
 }
 
-GameServer::GameServer(const ServerOptions& options) : testHooks_(options.testHooks), db_(options.dbPath) {
+GameServer::GameServer(const ServerOptions& options)
+    : testHooks_(options.testHooks),
+      moderatorSecretHash_(options.moderatorSecret.empty() ? "" : Crypto::TokenHash(options.moderatorSecret)),
+      db_(options.dbPath) {
     Schema::Create(db_);
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
     RegisterArenaRoutes(*this);
     RegisterStatsRoutes(*this);
     RegisterSocialRoutes(*this);
+    RegisterModeratorRoutes(*this);
     if (testHooks_) RegisterTestHooks(*this);
 }
 
@@ -68,8 +74,34 @@ bool GameServer::IsSecretField(const std::string& name) {
     return secrets.count(name) > 0;
 }
 
+bool GameServer::ModeratorSecretMatches(const std::string& secret) {
+    std::lock_guard<std::mutex> lock(secretMutex_);
+    const long long now = clock_.Now();
+    while (!wrongSecrets_.empty() && wrongSecrets_.front() <= now - kSecretWindow) wrongSecrets_.pop_front();
+    if (static_cast<int>(wrongSecrets_.size()) >= kSecretAttempts) return false;
+    // Hashes of equal length, compared in constant time.
+    const std::string given = Crypto::TokenHash(secret);
+    const bool match = !moderatorSecretHash_.empty() && !secret.empty() &&
+                       sodium_memcmp(given.data(), moderatorSecretHash_.data(), given.size()) == 0;
+    if (!match) wrongSecrets_.push_back(now);
+    return match;
+}
+
+void GameServer::ForgetSecretAttempts() {
+    std::lock_guard<std::mutex> lock(secretMutex_);
+    wrongSecrets_.clear();
+}
+
 Reply GameServer::Handle(const std::string& method, const std::string& path, const Form& form) {
     const bool hook = path.rfind("__test/", 0) == 0;
+    // How many requests (this one included) the server is handling as it arrives.
+    const int inFlight = hook ? 0 : ++inFlight_;
+    struct Leave {
+        std::atomic<int>* count;
+        ~Leave() {
+            if (count) --*count;
+        }
+    } leave{hook ? nullptr : &inFlight_};
     std::optional<Fault> fault = hook ? std::nullopt : faults_.Take(path);
     Reply reply;
     if (fault) {
@@ -105,7 +137,7 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
     if (!hook) {
         std::lock_guard<std::mutex> lock(db_.Mutex());
         try {
-            LogRequest(method, path, form, std::max(reply.status, 0));  // 0: no reply (reset, hang)
+            LogRequest(method, path, form, std::max(reply.status, 0), inFlight);  // 0: no reply (reset, hang)
         } catch (const std::exception& e) {
             std::fprintf(stderr, "request log: %s\n", e.what());
         }
@@ -126,7 +158,8 @@ Reply GameServer::Dispatch(const std::string& method, const std::string& path, c
     }
 }
 
-void GameServer::LogRequest(const std::string& method, const std::string& path, const Form& form, int status) {
+void GameServer::LogRequest(const std::string& method, const std::string& path, const Form& form, int status,
+                            int inFlight) {
     nlohmann::json fields = nlohmann::json::array();
     for (const auto& [name, value] : form.fields) {
         std::string shown;
@@ -139,6 +172,6 @@ void GameServer::LogRequest(const std::string& method, const std::string& path, 
         }
         fields.push_back({name, shown});
     }
-    db_.Exec("INSERT INTO request_log (time, method, path, fields, status) VALUES (?, ?, ?, ?, ?)",
-             {clock_.NowText(), method, path, Reply::Dump(fields), status});
+    db_.Exec("INSERT INTO request_log (time, method, path, fields, status, in_flight) VALUES (?, ?, ?, ?, ?, ?)",
+             {clock_.NowText(), method, path, Reply::Dump(fields), status, inFlight});
 }

@@ -2,8 +2,10 @@
 // The local game server: routes by path, the request log, injected faults. Transport
 // (cpp-httplib) lives in ServerMain.cpp; Handle() is all a request needs.
 //
-// Routes register per family (Accounts, Cloud, Arena, Stats, Social, TestHooks); a
-// later family (first-generation server, moderator API) adds its own Register*.
+// Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
+// TestHooks); a later family (first-generation server) adds its own Register*.
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -47,6 +49,9 @@ using Route = std::function<Reply(Call&)>;
 struct ServerOptions {
     std::string dbPath;
     bool testHooks = false;
+    // The moderator secret as read at start; empty: the moderator API refuses every
+    // secret. Only its hash is kept.
+    std::string moderatorSecret;
 };
 
 class GameServer {
@@ -73,11 +78,23 @@ public:
     // Fields whose values never reach the log.
     static bool IsSecretField(const std::string& name);
 
+    // Compares a moderator secret in constant time. Wrong attempts are rate limited:
+    // after kSecretAttempts wrong ones within kSecretWindow seconds every attempt is
+    // refused until the oldest leaves the window.
+    static constexpr int kSecretAttempts = 10;
+    static constexpr long long kSecretWindow = 60;
+    bool ModeratorSecretMatches(const std::string& secret);
+    void ForgetSecretAttempts();
+
 private:
     Reply Dispatch(const std::string& method, const std::string& path, const Form& form);
-    void LogRequest(const std::string& method, const std::string& path, const Form& form, int status);
+    void LogRequest(const std::string& method, const std::string& path, const Form& form, int status, int inFlight);
 
     bool testHooks_;
+    std::string moderatorSecretHash_;
+    std::mutex secretMutex_;
+    std::deque<long long> wrongSecrets_;  // server-clock times of recent wrong attempts
+    std::atomic<int> inFlight_{0};
     Db db_;
     Clock clock_;
     Faults faults_;
@@ -90,4 +107,5 @@ void RegisterCloudRoutes(GameServer& server);
 void RegisterArenaRoutes(GameServer& server);
 void RegisterStatsRoutes(GameServer& server);
 void RegisterSocialRoutes(GameServer& server);
+void RegisterModeratorRoutes(GameServer& server);
 void RegisterTestHooks(GameServer& server);

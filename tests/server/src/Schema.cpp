@@ -109,13 +109,21 @@ CREATE TABLE IF NOT EXISTS request_log (
   method TEXT NOT NULL,
   path TEXT NOT NULL,
   fields TEXT NOT NULL,
-  status INTEGER NOT NULL
+  status INTEGER NOT NULL,
+  in_flight INTEGER NOT NULL DEFAULT 0
 );
 )SQL";
 
 }  // namespace
 
-void Schema::Create(Db& db) { db.Script(kSchema); }
+void Schema::Create(Db& db) {
+    db.Script(kSchema);
+    // A database kept from before the request log counted requests in flight.
+    bool counted = false;
+    for (const auto& column : db.Query("PRAGMA table_info(request_log)"))
+        counted = counted || column["name"] == "in_flight";
+    if (!counted) db.Script("ALTER TABLE request_log ADD COLUMN in_flight INTEGER NOT NULL DEFAULT 0");
+}
 
 const std::vector<std::string>& Schema::Tables() {
     static const std::vector<std::string> tables = {

@@ -4,8 +4,12 @@
 //   --port-file F    also writes the port to F
 //   --db FILE        the SQLite database (default: a fresh file in a temporary folder)
 //   --test-hooks     enables the __test/ routes
+//   --moderator-secret-file F   the moderator secret: the file's first line (the file
+//                    must be readable by its owner only); else the environment's
+//                    KESTRIVON_MODERATOR_SECRET. Never a value on the command line.
 #include <httplib.h>
 #include <signal.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +30,7 @@ constexpr size_t kMaxBodyBytes = 16u * 1024u * 1024u;
 int Usage(const char* why) {
     std::fprintf(stderr,
                  "kestrivon-server: %s\nusage: kestrivon-server [--port P] [--port-file F] [--db FILE] "
-                 "[--test-hooks]\n",
+                 "[--test-hooks] [--moderator-secret-file F]\n",
                  why);
     return 2;
 }
@@ -35,6 +39,27 @@ std::string FreshDatabase() {
     std::string dir = (std::filesystem::temp_directory_path() / "kestrivon-server-XXXXXX").string();
     if (!mkdtemp(dir.data())) return "";
     return dir + "/server.db";
+}
+
+// The first line of an owner-only file; false with the reason.
+bool ReadSecretFile(const std::string& path, std::string& secret, std::string& why) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        why = "cannot read the moderator secret file " + path;
+        return false;
+    }
+    if ((info.st_mode & 077) != 0) {
+        why = "the moderator secret file " + path + " must be readable by its owner only (mode 0600)";
+        return false;
+    }
+    std::ifstream in(path);
+    std::getline(in, secret);
+    if (!secret.empty() && secret.back() == '\r') secret.pop_back();
+    if (secret.empty()) {
+        why = "the moderator secret file " + path + " is empty";
+        return false;
+    }
+    return true;
 }
 
 void Answer(GameServer& game, const httplib::Request& req, const std::string& body, httplib::Response& res) {
@@ -62,6 +87,7 @@ void Answer(GameServer& game, const httplib::Request& req, const std::string& bo
 int main(int argc, char** argv) {
     int port = 0;
     std::string portFile;
+    std::string secretFile;
     ServerOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -78,6 +104,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return Usage("--db needs a file");
             options.dbPath = v;
+        } else if (arg == "--moderator-secret-file") {
+            const char* v = value();
+            if (!v) return Usage("--moderator-secret-file needs a file");
+            secretFile = v;
         } else if (arg == "--test-hooks") {
             options.testHooks = true;
         } else {
@@ -85,6 +115,14 @@ int main(int argc, char** argv) {
         }
     }
     if (!Crypto::Init()) return Usage("libsodium does not start");
+    if (!secretFile.empty()) {
+        std::string why;
+        if (!ReadSecretFile(secretFile, options.moderatorSecret, why)) return Usage(why.c_str());
+    } else if (const char* env = std::getenv("KESTRIVON_MODERATOR_SECRET")) {
+        options.moderatorSecret = env;
+    }
+    // Nothing started from here inherits it.
+    unsetenv("KESTRIVON_MODERATOR_SECRET");
     if (options.dbPath.empty()) options.dbPath = FreshDatabase();
     if (options.dbPath.empty()) return Usage("cannot make a temporary folder");
 
@@ -131,8 +169,11 @@ int main(int argc, char** argv) {
     std::printf("listening 127.0.0.1:%d\n", bound);
     std::fflush(stdout);
     if (!portFile.empty()) std::ofstream(portFile) << bound << "\n";
-    std::fprintf(stderr, "kestrivon-server: database %s%s\n", options.dbPath.c_str(),
-                 options.testHooks ? ", test hooks on" : "");
+    std::fprintf(stderr, "kestrivon-server: database %s%s%s\n", options.dbPath.c_str(),
+                 options.testHooks ? ", test hooks on" : "",
+                 options.moderatorSecret.empty() ? ", no moderator secret (the moderator API refuses)" : "");
+    // The secret lives on only as its hash inside the server.
+    sodium_memzero(options.moderatorSecret.data(), options.moderatorSecret.size());
 
     std::thread waiter([&] {
         int sig = 0;

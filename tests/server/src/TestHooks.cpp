@@ -16,6 +16,7 @@ Reply Reset(Call& c) {
     c.server.clock().SetReal();
     c.server.faults().Clear();
     c.server.faults().Release();
+    c.server.ForgetSecretAttempts();
     return Reply::Ok();
 }
 

@@ -1,0 +1,58 @@
+// index.php/admin/...: the moderator API. Its replies carry no envelope: the secret
+// check and the ban answer the bare body "1" or "0", the lookups the bare record
+// {uid, hname, hdata, hlvl, hclass} or an empty body.
+#include "GameServer.h"
+
+namespace {
+
+// The hero record of one player, banned ones included unless asked otherwise.
+const char* kHeroColumns =
+    "SELECT CAST(r.uid AS TEXT) AS uid, CASE WHEN r.name = '' THEN a.username ELSE r.name END AS hname, "
+    "r.data AS hdata, r.lvl AS hlvl, r.hclass FROM arena r JOIN accounts a ON a.uid = r.uid ";
+
+Reply Bare(const std::string& body) { return Reply::Text(body); }
+
+Reply Record(const nlohmann::json& row) {
+    if (row.is_null()) return Bare("");
+    return Reply{200, Reply::Dump(row)};
+}
+
+Reply CheckSecret(Call& c) { return Bare(c.server.ModeratorSecretMatches(c.form.Get("secret")) ? "1" : "0"); }
+
+Reply InfoByUid(Call& c) {
+    auto uid = c.form.Int("uid");
+    if (!uid) return Bare("");
+    return Record(c.db().One(std::string(kHeroColumns) + "WHERE r.uid = ?", {*uid}));
+}
+
+Reply InfoByName(Call& c) {
+    const std::string name = c.form.Get("name");
+    if (name.empty()) return Bare("");
+    return Record(c.db().One(std::string(kHeroColumns) +
+                                 "WHERE a.banned = 0 AND (CASE WHEN r.name = '' THEN a.username ELSE r.name END) = ? "
+                                 "ORDER BY r.uid ASC LIMIT 1",
+                             {name}));
+}
+
+Reply BanUid(Call& c) {
+    // The secret first: a wrong one learns nothing about which uids exist.
+    if (!c.server.ModeratorSecretMatches(c.form.Get("secret"))) return Bare("0");
+    auto uid = c.form.Int("uid");
+    if (!uid || c.db().One("SELECT uid FROM accounts WHERE uid = ?", {*uid}).is_null()) return Bare("0");
+    Transaction tx(c.db());
+    c.db().Exec("UPDATE accounts SET banned = 1 WHERE uid = ?", {*uid});
+    c.db().Exec("INSERT OR REPLACE INTO bans (uid, reason, time) VALUES (?, ?, ?)",
+                {*uid, c.form.Get("reason"), c.server.clock().NowText()});
+    c.db().Exec("UPDATE tokens SET revoked = 1 WHERE uid = ?", {*uid});
+    tx.Commit();
+    return Bare("1");
+}
+
+}  // namespace
+
+void RegisterModeratorRoutes(GameServer& server) {
+    server.Add("index.php/admin/check_secret", CheckSecret);
+    server.Add("index.php/admin/get_player_info_uid", InfoByUid);
+    server.Add("index.php/admin/get_player_info_name_not_banned", InfoByName);
+    server.Add("index.php/admin/ban_player_uid", BanUid);
+}

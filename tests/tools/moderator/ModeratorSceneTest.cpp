@@ -1,0 +1,84 @@
+// The moderator scene as a moderator uses it: type the secret and the range, press the
+// buttons, read the results in the log panel.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/device/Device.h"
+#include "platform/scene/Scenes.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
+#include "scenes/tools/ModeratorScene.h"
+#include "server/LocalServerTest.h"
+
+namespace {
+
+class ModeratorSceneTest : public LocalServerTest {
+protected:
+    void SetUp() override {
+        LocalServerTest::SetUp();
+        setenv("KESTRIVON_MODERATOR_URL", server->Url().c_str(), 1);
+        for (int uid = 1; uid <= 3; ++uid) {
+            server->SeedAccount("player0" + std::to_string(uid), "pass-word");
+            server->Hook("seed_arena", {{"uid", std::to_string(uid)},
+                                        {"name", "Hero" + std::to_string(uid)},
+                                        {"lvl", "12"},
+                                        {"hclass", uid == 2 ? "9" : "1"},
+                                        {"data", "||||||||#101,2;101;0;0;0#5,5,5,5,0"}});
+        }
+        RegisterModeratorScene();
+        ASSERT_TRUE(Scenes::LoadImmediately(0));
+        TestDriver::Frame();
+    }
+    void TearDown() override {
+        unsetenv("KESTRIVON_MODERATOR_URL");
+        LocalServerTest::TearDown();
+    }
+    // Frames in real time until the log panel shows a text.
+    bool UntilLogShows(const std::string& text, double limitSeconds = 20.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+        while (TestDriver::TextOf("ModeratorCanvas/Log").find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            TestDriver::Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(ModeratorSceneTest, ChecksTheSecretAndScansARangeFromItsButtons) {
+    EXPECT_TRUE(TestDriver::IsShown("Moderator tool"));
+    // A long scan goes on while the window is in the background.
+    EXPECT_TRUE(Device::RunInBackground());
+    EXPECT_NE(TestDriver::TextOf("ModeratorCanvas/Log").find("Moderator API: " + server->Url()), std::string::npos);
+
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Secret", "guess"));
+    ASSERT_TRUE(TestDriver::Click("Check secret"));
+    EXPECT_TRUE(UntilLogShows("Wrong secret!"));
+    // The secret field shows no secret.
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/Secret/Text"), "*****");
+
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Secret", server->ModeratorSecret()));
+    ASSERT_TRUE(TestDriver::Click("Check secret"));
+    EXPECT_TRUE(UntilLogShows("Secret checked!"));
+
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/From", "1"));
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/To", "4"));
+    ASSERT_TRUE(TestDriver::Click("Scan user ids"));
+    EXPECT_TRUE(UntilLogShows("Ban user with uid 2 success"));
+    EXPECT_TRUE(UntilLogShows("No info found for user with uid = 4"));
+    for (int i = 0; i < 5; ++i) TestDriver::Frame();
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/Status"), "Flagged: 1   Banned: 1");
+    EXPECT_EQ(server->Table("bans").size(), 1u);
+
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Name", "Hero3"));
+    ASSERT_TRUE(TestDriver::Click("Scan name"));
+    EXPECT_TRUE(UntilLogShows("Scan completes!"));
+    EXPECT_NE(TestDriver::TextOf("ModeratorCanvas/Log").find("Hero3 12\nClean!"), std::string::npos);
+
+    // The tool kept the store in memory: nothing of the player's save was opened.
+    EXPECT_FALSE(KeyValueStore::IsOpen());
+}
