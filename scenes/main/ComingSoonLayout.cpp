@@ -46,7 +46,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
-    SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
     SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
     SoonPanel<PanelInventory>(panelRoot, "PanelInventory", "Inventory", true);
@@ -56,11 +55,9 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 void BuildComingSoonPopups(GameObject* popupRoot) {
     SoonPopup<PopupQuest>(popupRoot, "PopupQuest", "Quests");
     SoonPopup<PopupAchievement>(popupRoot, "PopupAchievement", "Achievements");
-    SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
     SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
     SoonPopup<PopupSettings>(popupRoot, "PopupSettings", "Settings");
     SoonPopup<PopupAboutUs>(popupRoot, "PopupAboutUs", "About");
     SoonPopup<PopupHeroInformation>(popupRoot, "PopupHeroInformation", "Hero Information");
-    SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
     SoonPopup<PopupCloud>(popupRoot, "PopupCloud", "Cloud Save");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
+#include "scenes/economy/EconomyScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -11,9 +12,11 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPanelEquipment(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
+    BuildEconomyPanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
     BuildComingSoonPopups(roots.popups);
     BuildAdventurePopups(roots);
+    BuildEconomyPopups(roots.popups);
 }

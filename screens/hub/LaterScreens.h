@@ -17,7 +17,7 @@ class PanelAdventure : public ComingSoonPanel {};
 class PanelInstance : public ComingSoonPanel {};
 #endif
 class PanelAlchemy : public ComingSoonPanel {};
-class PanelShop : public ComingSoonPanel {};
+#include "screens/adventure/shop/PanelShop.h"
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
 class PanelInventory : public ComingSoonPanel {};
@@ -25,10 +25,10 @@ class PanelSkill : public ComingSoonPanel {};
 
 class PopupAchievement : public ComingSoonPopup {};
 class PopupQuest : public ComingSoonPopup {};
-class PopupChest : public ComingSoonPopup {};
+#include "screens/adventure/chest/PopupChest.h"
 class PopupInbox : public ComingSoonPopup {};
 class PopupSettings : public ComingSoonPopup {};
 class PopupAboutUs : public ComingSoonPopup {};
 class PopupHeroInformation : public ComingSoonPopup {};
-class PopupIAPShop : public ComingSoonPopup {};
+#include "screens/adventure/gemstore/PopupIAPShop.h"
 class PopupCloud : public ComingSoonPopup {};
