@@ -44,22 +44,24 @@ PurchaseCredit::Result PurchaseCredit::Credit(const std::string& transactionId, 
         return Result::Unknown;
     }
     const bool known = WasCredited(transactionId);
-    if (known && !(restored && adFree)) {
+    if (known) {
         Log::Info("Purchase " + transactionId + " was credited before");
         return Result::AlreadyCredited;
     }
     GlobalInfo* settings = user->MutableGlobal();
-    if (!known) {
+    // A restore hands back what was bought before: it turns the ads off again, and
+    // neither pays gems nor counts a purchase.
+    if (!restored) {
         if (gems > 0) user->Wallet()->AddGem(gems);
         settings->AddPurchasedPackage(productId);
-        std::vector<std::string> ids = Credited();
-        ids.push_back(transactionId);
-        if (ids.size() > kRemembered) ids.erase(ids.begin(), ids.end() - kRemembered);
-        KeyValueStore::SetString(KEY_TRANSACTIONS, Str::Join(ids, ","));
     }
+    std::vector<std::string> ids = Credited();
+    ids.push_back(transactionId);
+    if (ids.size() > kRemembered) ids.erase(ids.begin(), ids.end() - kRemembered);
+    KeyValueStore::SetString(KEY_TRANSACTIONS, Str::Join(ids, ","));
     settings->SetShowAds(false);
     // One flush writes the wallet, the settings and the credited ids together.
     if (!managers->SaveIndividual<UserManager>()) Log::Error("Purchase " + transactionId + ": the save failed");
     Log::Info("Purchase " + transactionId + " of " + productId + " credited");
-    return known ? Result::AlreadyCredited : Result::Credited;
+    return Result::Credited;
 }
