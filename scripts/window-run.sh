@@ -41,4 +41,12 @@ mkdir -p "$work/fight"
 for shot in fight reward; do
     python3 scripts/check-png.py "$work/fight/$shot.png" 405 720
 done
+# Windowed: the shop, the prize wheel during and after a spin, and the gem store with a
+# pack bought through the store's dialog.
+mkdir -p "$work/economy"
+(cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/economy/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/economy.txt")
+for shot in shop wheel-spin wheel-after gem-store; do
+    python3 scripts/check-png.py "$work/economy/$shot.png" 405 720
+done
 echo "window-run: ok"
