@@ -8,6 +8,11 @@
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/shop/ShopItemDataDictionary.h"
 #include "model/items/InventoryManager.h"
+#include "model/data/quests/QuestCollectKinds.h"
+#include "model/data/quests/QuestDataDictionary.h"
+#include "model/hero/quests/HeroQuest.h"
+#include "model/hero/quests/Quest.h"
+#include "model/items/Prop.h"
 #include "model/items/Stone.h"
 
 using econtest::EconomyGame;
@@ -159,4 +164,42 @@ TEST_F(ShopGame, RenewingForGemsAsksPaysAndRestartsThePeriod) {
     TestDriver::Frame();
     EXPECT_EQ(TestDriver::TextOf(kTab + "/Countdown"), "60:00");
     EXPECT_TRUE(UserSaved());
+}
+
+TEST_F(ShopGame, ShopCollectionQuestsPutTheirItemOnSaleForOneGoldUntilThePlayerHoldsOne) {
+    OpenShop();
+    auto* quests = Datas::GetDict<QuestDataDictionary>();
+    auto* coin = dynamic_cast<Quest_CollectShopItem*>(quests->Get("Q_MERCHANT_COIN"));
+    ASSERT_NE(coin, nullptr);
+    coin->chanceToSpawnAtShop = 100;
+    for (int slot : {1, 3}) {
+        auto quest = std::make_unique<Quest>();
+        quest->SetData(coin);
+        User()->Quest()->SetQuest(slot, std::move(quest));
+    }
+    auto coinsOnSale = [] {
+        const int coinId = Datas::GetDict<ItemDataDictionary>()->GetItemData("PROP_ANCIENT_COIN")->Id();
+        int n = 0;
+        for (const auto& slot : Extra()->ShopItems()) {
+            if (!slot || slot->Item_id() != coinId) continue;
+            EXPECT_EQ(slot->Amount(), 1);
+            EXPECT_EQ(slot->PriceTag(), 1);
+            EXPECT_EQ(slot->PriceAmount(), 1);
+            ++n;
+        }
+        return n;
+    };
+    const int cost = GlobalConfiguration::Shop().NORMAL_SHOP_REFRESH_COST();
+    Wallet()->SetGem(2 * cost);
+    ASSERT_TRUE(TestDriver::Click(kTab + "/Renew"));
+    ConfirmTwo();
+    EXPECT_EQ(coinsOnSale(), 2) << "two quests for the item: two slots";
+
+    auto held = std::make_unique<Prop>();
+    held->SetData(Datas::GetDict<ItemDataDictionary>()->GetPropData("PROP_ANCIENT_COIN"));
+    held->SetQuantity(1);
+    ASSERT_TRUE(InventoryManager::Current()->AddItem(held));
+    ASSERT_TRUE(TestDriver::Click(kTab + "/Renew"));
+    ConfirmTwo();
+    EXPECT_EQ(coinsOnSale(), 0);
 }
