@@ -46,7 +46,7 @@ done
 mkdir -p "$work/economy"
 (cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/economy/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/economy.txt")
-for shot in shop wheel-spin wheel-after gem-store; do
+for shot in shop wheel-spin wheel-after gem-store gem-store-wait; do
     python3 scripts/check-png.py "$work/economy/$shot.png" 405 720
 done
 echo "window-run: ok"

@@ -12,12 +12,22 @@
 #include "model/records/UserManager.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/TextFormat.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/adventure/EconomyDialogs.h"
 #include "screens/adventure/gemstore/PopupIAPShop_TabNormal_IAPUI.h"
 #include "screens/adventure/services/InappPurchase.h"
 #include "screens/adventure/services/VideoAds.h"
+
+namespace {
+// A button that cannot be pressed is drawn grey.
+void SetPressable(Button* button, bool pressable) {
+    button->SetInteractable(pressable);
+    if (Image* image = button->gameObject()->GetComponent<Image>()) image->grey = !pressable;
+}
+}  // namespace
 
 void PopupIAPShop_TabNormal::Init() {
     Tab::Init();
@@ -147,15 +157,15 @@ void PopupIAPShop_TabNormal::Update() {
     if (next < now) {
         const bool available = VideoAds::Current()->isAvailable();
         if (available && !button_watchVideo->interactable) {
-            button_watchVideo->SetInteractable(true);
+            SetPressable(button_watchVideo, true);
             if (text_watchVideo) text_watchVideo->SetText("Free Gems");
         } else if (!available && button_watchVideo->interactable) {
-            button_watchVideo->SetInteractable(false);
+            SetPressable(button_watchVideo, false);
             if (text_watchVideo) text_watchVideo->SetText("Not available");
         }
         return;
     }
     const int64_t d = next - now;
-    button_watchVideo->SetInteractable(false);
+    SetPressable(button_watchVideo, false);
     if (text_watchVideo) text_watchVideo->SetText(Str::Format("{0}:{1:D2}", d / 60, d % 60));
 }

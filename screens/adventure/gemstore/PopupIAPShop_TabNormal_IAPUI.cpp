@@ -2,7 +2,9 @@
 
 #include "core/ui/ExtensionClass.h"
 #include "platform/text/TextFormat.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/adventure/gemstore/PopupIAPShop_TabNormal.h"
 
@@ -18,7 +20,10 @@ void PopupIAPShop_TabNormal_IAPUI::SetValue(int value) {
 void PopupIAPShop_TabNormal_IAPUI::SetEnable(bool enable) { ExtensionClass::SetActiveSelf(gameObject(), enable); }
 
 void PopupIAPShop_TabNormal_IAPUI::SetPurchasable(bool purchasable) {
-    if (button) button->SetInteractable(purchasable);
+    if (!button) return;
+    button->SetInteractable(purchasable);
+    // Drawn grey while it cannot be bought.
+    if (Image* image = button->gameObject()->GetComponent<Image>()) image->grey = !purchasable;
 }
 
 void PopupIAPShop_TabNormal_IAPUI::OnClick() {
