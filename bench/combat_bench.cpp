@@ -5,6 +5,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -18,6 +19,7 @@
 #include "combat/TriggerSkillData.h"
 #include "model/data/skills/EffectData.h"
 #include "platform/EngineHooks.h"
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "model/data/skills/SkillDataDictionary.h"
 #include "core/data/DataError.h"
@@ -162,6 +164,7 @@ struct Arena {
 // Times 60-second-limit fights on successive seeds after a warm-up, counting fights,
 // ticks and heap allocations; then resets the engine for the next benchmark.
 void MeasureFights(benchmark::State& state, CombatManager& manager) {
+    Log::SetEchoInfo(false);  // as in a quiet run: info lines go nowhere
     int seed = 1;
     for (int i = 0; i < 20; ++i) manager.SimulateCombat(seed++, 60);  // warm-up
     long long ticks = 0, fights = 0;
@@ -245,6 +248,39 @@ void RunShippedFights(benchmark::State& state, int hp) {
 void BM_SimulateCombat_ShippedSkills_TimeLimit(benchmark::State& state) { RunShippedFights(state, 1000000000); }
 void BM_SimulateCombat_ShippedSkills_Typical(benchmark::State& state) { RunShippedFights(state, 1200); }
 
+// The shipped skills against the plain ones, a 60 s fight each, timed in turns so that
+// both see the same machine load. relative_speed is the plain fight's time over the
+// shipped one's: the shipped skills are to keep it at 0.8 or above.
+void BM_SimulateCombat_ShippedSkills_RelativeSpeed(benchmark::State& state) {
+    Arena plain(1000000000);
+    ShippedArena shipped(1000000000);
+    if (!shipped.ok) {
+        state.SkipWithError("the shipped skill catalogue did not load");
+        return;
+    }
+    Log::SetEchoInfo(false);
+    int seed = 1;
+    for (int i = 0; i < 20; ++i, ++seed) {
+        plain.manager->SimulateCombat(seed, 60);
+        shipped.manager->SimulateCombat(seed, 60);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration plainTime{}, shippedTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(plain.manager->SimulateCombat(seed, 60));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(shipped.manager->SimulateCombat(seed, 60));
+        const auto t2 = Clock::now();
+        plainTime += t1 - t0;
+        shippedTime += t2 - t1;
+        ++seed;
+    }
+    state.counters["relative_speed"] =
+        shippedTime.count() > 0 ? static_cast<double>(plainTime.count()) / static_cast<double>(shippedTime.count()) : 0;
+    EngineHooks::ResetAll();
+}
+
 }  // namespace
 
 
@@ -252,4 +288,5 @@ BENCHMARK(BM_SimulateCombat_TimeLimit);
 BENCHMARK(BM_SimulateCombat_Typical);
 BENCHMARK(BM_SimulateCombat_ShippedSkills_TimeLimit);
 BENCHMARK(BM_SimulateCombat_ShippedSkills_Typical);
+BENCHMARK(BM_SimulateCombat_ShippedSkills_RelativeSpeed);
 BENCHMARK_MAIN();

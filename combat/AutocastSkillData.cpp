@@ -5,6 +5,7 @@
 #include "combat/CombatParticipant.h"
 #include "combat/SaturatingConvert.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 
 void AutocastSkillData::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
                                                 int level) const {
@@ -40,6 +41,6 @@ void AutocastSkillData::ProcSideEffect(CombatParticipant&, CombatParticipant&, C
 
 void AutocastSkillData::Read(DataReader& r) {
     SkillData::Read(r);
-    r.Field("baseDamage", baseDamage);
-    r.Field("bonusDamagePerLevel", bonusDamagePerLevel);
+    r.Field("baseDamage", baseDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusDamagePerLevel", bonusDamagePerLevel, DataRanges::SKILL_GROWTH);
 }

@@ -71,8 +71,15 @@ void CombatManager::SetParticipants(CombatParticipant* left, CombatParticipant* 
         right->manager = this;
     }
     if (popupCombat) {
-        if (left) left->SetCombatUI(popupCombat->LeftParticipant());
-        if (right) right->SetCombatUI(popupCombat->RightParticipant());
+        if (left) {
+            left->SetCombatUI(popupCombat->LeftParticipant());
+            left->animator = popupCombat->LeftAnimator();
+        }
+        if (right) {
+            right->SetCombatUI(popupCombat->RightParticipant());
+            right->animator = popupCombat->RightAnimator();
+        }
+        if (!soundPlayer) soundPlayer = popupCombat->SoundPlayer();
     }
 }
 
@@ -129,14 +136,16 @@ bool CombatManager::RunTick(bool timed) {
         actor = left_;
     else if (CanAct(right_->stamina))
         actor = right_;
-    if (!actor) return false;
-    left_->offset = 0;
-    right_->offset = 0;
-    actor->Attack();
-    actor->stamina = 0;
-    actor->VisualizeStaminaBar();
-    if (!timed) waitAttack += 1;
-    return true;
+    if (actor) {
+        left_->offset = 0;
+        right_->offset = 0;
+        actor->Attack();
+        actor->stamina = 0;
+        actor->VisualizeStaminaBar();
+        if (!timed) waitAttack += 1;
+    }
+    if (onTicksRun) onTicksRun(combatTickTimer, combatTickTimer);
+    return actor != nullptr;
 }
 
 int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
@@ -165,6 +174,7 @@ int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
             left_->SkipIdleTicks(idle);
             right_->SkipIdleTicks(idle);
             combatTickTimer += idle;
+            if (onTicksRun) onTicksRun(combatTickTimer - idle + 1, combatTickTimer);
             continue;
         }
         RunTick(false);

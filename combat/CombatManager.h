@@ -63,9 +63,14 @@ public:
     int combatTimeLimit = 0;
     int combatTickTimer = 0;
     int waitAttack = 0;
+    // Optional watcher of a fight's progress (balancing tools, tests): called after ticks
+    // have run, with the first and last of them. The timed fight reports every tick; the
+    // simulation reports a stretch of idle ticks (in which no hit points change) at once.
+    std::function<void(int firstTick, int lastTick)> onTicksRun;
 
     // Wires the two sides: left attacks (ATTACKER counters), right defends; each becomes
-    // the other's opponent. Binds their views when popupCombat is set.
+    // the other's opponent. When popupCombat is set, binds their views and picture
+    // animators, and takes the view's sound player unless one is wired already.
     void SetParticipants(CombatParticipant* left, CombatParticipant* right);
     CombatParticipant* LeftParticipant() const { return leftParticipant.get(); }
     CombatParticipant* RightParticipant() const { return rightParticipant.get(); }

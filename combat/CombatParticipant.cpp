@@ -25,6 +25,7 @@ void CombatParticipant::Init() {
     // A fight depends only on its seed and its two participants: nothing of the
     // previous fight's last blow or text stacking carries over.
     lastAttack = CombatAttack{};
+    inFlight_ = nullptr;
     offset = 0;
     missingAutocastLogged_ = false;
     deliveries_ = 0;
@@ -46,7 +47,11 @@ int CombatParticipant::IdleTicksAhead(int cap) {
     aheadTicks_ = -1;
     int k = effects.ShortestDuration() - 1;  // an effect with d ticks left ends in the d-th tick
     if (k > cap) k = cap;
-    if (k <= 0 || effects.HasStun()) return k < 0 ? 0 : k;
+    if (k <= 0) return 0;
+    // The loop's action check reads the meter alone, and a stun only holds the meter:
+    // a fighter stunned while its meter is full (it lost the tie to the other side's
+    // turn) still acts in the next tick.
+    if (effects.HasStun()) return CombatManager::CanAct(stamina) ? 0 : k;
     if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
     if (!(gain_ > 0.0f)) return 0;
     // The turn meter moves by repeated 32-bit additions, so step it the same way.
@@ -129,12 +134,18 @@ void CombatParticipant::StartingAutocast() {
 void CombatParticipant::ProcAttack(const CombatAttack& atk) {
     CombatAttack a = atk;  // atk may be a participant's lastAttack that reactions overwrite
     a.delivery = ++deliveries_;
+    // Reactions change a blow through lastAttack. When a new blow replaces it while the
+    // old one is still being received, the old one keeps what they did to it.
+    if (inFlight_ && lastAttack.delivery == inFlight_->delivery) *inFlight_ = lastAttack;
     lastAttack = a;
     if (!other) return;
+    CombatAttack* const outer = inFlight_;
+    inFlight_ = &a;
     if (a.isHit) {
         Log(CombatEvents::COUNT_HIT, 1);
         skill_Trigger.Trigger(*this, TriggerSkillCondition::Proc_Attack);
         other->BeingAttack(a);
+        if (lastAttack.delivery == a.delivery) a = lastAttack;
         if (a.isCritical) {
             skill_Trigger.Trigger(*this, TriggerSkillCondition::Proc_Critical_Attack);
             other->ShowText("CRITICAL!", CombatTextStyle::NEGATIVE_EFFECT);
@@ -144,15 +155,17 @@ void CombatParticipant::ProcAttack(const CombatAttack& atk) {
         other->ShowText("MISS!", CombatTextStyle::POSITIVE_EFFECT);
         other->Log(CombatEvents::COUNT_EVADE, 1);
     }
+    inFlight_ = outer;
 }
 
 void CombatParticipant::BeingAttack(const CombatAttack& atk) {
-    CombatAttack a = atk;
     skill_Trigger.Trigger(*this, TriggerSkillCondition::Being_Attacked);
     effects.ApplyEffect(EffectActivateCondition::After_Attack_Landed);
-    // The attacker's last attack is this very blow unless a slash replaced it: what
-    // the reactions above did to it (a softened hit) is what lands.
-    if (other && atk.delivery != 0 && other->lastAttack.delivery == atk.delivery) a = other->lastAttack;
+    // The blow as the reactions left it: the attacker's last attack while that is still
+    // this blow; else the blow itself, which kept what was done to it before a slash or
+    // another blow of the attacker replaced the last attack.
+    const CombatAttack a =
+        other && atk.delivery != 0 && other->lastAttack.delivery == atk.delivery ? other->lastAttack : atk;
     if (other) {
         const std::string* typeKey = nullptr;
         switch (a.type) {

@@ -120,6 +120,8 @@ private:
     void PlayAnimation(std::string_view state);
     bool missingAutocastLogged_ = false;
     unsigned deliveries_ = 0;
+    // The innermost blow this participant is delivering (ProcAttack's own copy), or null.
+    CombatAttack* inFlight_ = nullptr;
     // The stamina gain of the last attack speed seen; recomputed only when it changes.
     int gainSpeed_ = 0;
     float gain_ = 1.0f;

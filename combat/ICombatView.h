@@ -1,6 +1,8 @@
 #pragma once
 // What the fight engine touches of the fight view popup.
+class ICombatAnimator;
 class ICombatParticipantUI;
+class ICombatSoundPlayer;
 
 class ICombatView {
 public:
@@ -10,4 +12,9 @@ public:
     virtual ICombatParticipantUI* RightParticipant() = 0;
     // The remaining whole seconds of the fight, every tick of a timed fight.
     virtual void UpdateTimer(int seconds) = 0;
+    // Where the fighters' sounds play and the animators of their pictures; a view
+    // without them leaves the fight silent and still.
+    virtual ICombatSoundPlayer* SoundPlayer() { return nullptr; }
+    virtual ICombatAnimator* LeftAnimator() { return nullptr; }
+    virtual ICombatAnimator* RightAnimator() { return nullptr; }
 };

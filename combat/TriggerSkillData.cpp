@@ -3,6 +3,7 @@
 #include "combat/CombatHelper.h"
 #include "combat/SaturatingConvert.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 
 bool TriggerSkillData::OnTrigger(CombatParticipant&, CombatParticipant&, int) const { return false; }
 
@@ -21,8 +22,8 @@ bool TriggerSkillData::Trigger(CombatParticipant& self, CombatParticipant& other
 
 void TriggerSkillData::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("baseChance", baseChance);
-    r.Field("chanceByLevel", chanceByLevel);
+    r.Field("baseChance", baseChance, DataRanges::SKILL_VALUE);
+    r.Field("chanceByLevel", chanceByLevel, DataRanges::SKILL_GROWTH);
     int c = static_cast<int>(condition);
     r.Field("condition", c);
     if (c < 0 || c > static_cast<int>(TriggerSkillCondition::Casted_Debuff))

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/config/GlobalConfiguration.h"
 #include "online/VexaGameConfiguration.h"
 #include "platform/EngineHooks.h"
 #include "platform/store/KeyValueStore.h"
@@ -17,9 +18,13 @@ std::unique_ptr<VexaManager>& Slot() {
 EMessageResponse ReadReply(const std::string& direction, const HttpResponse& response, bool logBody) {
     EMessageResponse rsp;
     if (response.ok) {
-        if (logBody) Log::Info(response.body);
         std::string why;
         rsp.wrapper = EMessageWrapper::Parse(response.body, &why);
+        // One short line: the path, the envelope's state and the length, then the start.
+        if (logBody)
+            Log::Info("Server reply of " + direction + ": state " +
+                      (rsp.wrapper ? std::to_string(rsp.wrapper->state) : std::string("unreadable")) + ", " +
+                      std::to_string(response.body.size()) + " bytes: " + Http::Excerpt(response.body));
         if (!rsp.wrapper) Log::Warning("Server reply of " + direction + " is not a JSON envelope: " + why);
     } else {
         Log::Error(direction + ": " + response.error);
@@ -99,3 +104,5 @@ void VexaManager::_GET(const std::string& direction, OnEnvelope done) {
         done(ReadReply(direction, response, false));
     });
 }
+
+std::string VexaManager::GameVersion() { return GlobalConfiguration::Version().SERVER_VERSION(); }

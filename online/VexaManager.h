@@ -61,6 +61,37 @@ public:
     void GetServerTime(OnNetworkMsgCallback callback);
     // GET "ksv/get_game_version_numb" → NetworkMsg_GetGameVersionNumb (version_numb).
     void GetGameVersionNumb(OnNetworkMsgCallback callback);
+    // POST "vexa/register" (username, password, email) → NetworkMsg_Register.
+    void Register(const std::string& username, const std::string& password, const std::string& email,
+                  OnNetworkMsgCallback callback);
+
+    // Game operations (POST "ksv/..."). Those marked guarded refuse at once without a
+    // token; the reply records are in online/messages/.
+    void CreateID(OnNetworkMsgCallback callback);         // guarded → NetworkMsg_CreateID
+    void GetMMRInfo(OnNetworkMsgCallback callback);       // guarded → NetworkMsg_GetMMRInfo
+    void GetTop10(OnNetworkMsgCallback callback);         // guarded → NetworkMsg_GetTop10
+    void GetMMROpponents(OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetMMROpponents
+    // guarded → NetworkMsg_UploadData; data is the whole cloud-save text.
+    void UploadData(const std::string& data, OnNetworkMsgCallback callback);
+    void DownloadData(OnNetworkMsgCallback callback);                    // guarded → NetworkMsg_GetDownloadData
+    void GetLatestUploadInfo(OnNetworkMsgCallback callback);             // guarded → NetworkMsg_GetLatestUploadInfo
+    void Combat(const std::string& uid, OnNetworkMsgCallback callback);  // guarded → NetworkMsg_Combat
+    void GetMail(OnNetworkMsgCallback callback);                         // not guarded, no token → NetworkMsg_GetMail
+    // Not guarded: the stored token goes out even when empty → NetworkMsg_SendChat.
+    void SendChat(const std::string& chatContent, OnNetworkMsgCallback callback);
+    void GetChat(int from_line, OnNetworkMsgCallback callback);  // not guarded, no token → NetworkMsg_GetChat
+    // guarded → NetworkMsg_UpdateMMRInfo. "lvl" and "class" are sent only when above
+    // 0, "name" and "data" only when not empty.
+    void UpdateMMRInfo(int level, const std::string& name, const std::string& data, int classId,
+                       OnNetworkMsgCallback callback);
+    // guarded → NetworkMsg_UpdateMatchInfo; result 1 when the attacker won, else 2.
+    void UpdateMatchInfo(const std::string& def_uid, int randomize, int result, OnNetworkMsgCallback callback);
+    void GetHeroInfo(const std::string& uid, OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetHeroInfo
+    // guarded → NetworkMsg_SubmitStatsRank; "invalid" is sent as the inverse of isValid.
+    void SubmitStatsRank(int hp, int phys_atk, int attack_rating, int phys_def, int evasion, int attack_speed,
+                         int crit_chance, bool isValid, OnNetworkMsgCallback callback);
+    void GetStatsRank(OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetStatsRank
+    void GetRewards(OnNetworkMsgCallback callback);    // guarded → NetworkMsg_GetRewards
 
 private:
     VexaManager();
@@ -73,6 +104,39 @@ private:
     using OnEnvelope = std::function<void(const EMessageResponse&)>;
     static void _POST(const std::string& direction, const HttpFormFields& form, bool logBody, OnEnvelope done);
     static void _GET(const std::string& direction, OnEnvelope done);
+
+    // The request routines, one per endpoint: post the form, read the reply, call back.
+    static void API_Register(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_CreateID(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetMMRInfo(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetTop10(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetMMROpponents(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_UploadData(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_DownloadData(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetLatestDownloadInfo(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_Combat(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetMail(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_SendChat(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetChat(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_UpdateMMRInfo(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_UpdateMatchInfo(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetHeroInfo(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_SubmitStatsRank(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetStatsRank(HttpFormFields form, OnNetworkMsgCallback callback);
+    static void API_GetRewards(HttpFormFields form, OnNetworkMsgCallback callback);
+
+    // Posts a form and hands the reply record T to the callback; readPayload as Reply.
+    template <class T, class ReadPayload>
+    static void PostFor(const std::string& direction, HttpFormFields form, OnNetworkMsgCallback callback,
+                        ReadPayload readPayload) {
+        _POST(direction, form, true,
+              [direction, callback = std::move(callback), readPayload](const EMessageResponse& rsp) {
+                  Reply<T>(direction, rsp, callback, readPayload);
+              });
+    }
+
+    // The configured server version text, sent as "game_version".
+    static std::string GameVersion();
 
     // Turns an envelope into the reply record T and calls back. readPayload(msg, T&)
     // reads a success payload; false makes the reply a failure.

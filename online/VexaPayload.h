@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 
 namespace VexaPayload {
@@ -17,10 +18,14 @@ inline bool Text(const std::string& msg, std::string& out) {
 inline bool Integer(const std::string& msg, int& out) { return Str::TryParseInt(Str::Trim(msg), out); }
 
 // A JSON document sent as a string, read into a record by field name (missing
-// fields keep their defaults; wrong types fail).
+// fields keep their defaults; wrong types and numbers out of range fail, with the
+// field named in a log line).
 template <Json::JsonRecord T>
 bool Record(const std::string& msg, T& out) {
-    return Json::ReadRecord(std::string_view(msg), out);
+    std::string why;
+    if (Json::ReadRecord(std::string_view(msg), out, &why)) return true;
+    Log::Warning("Server payload does not read: " + why);
+    return false;
 }
 
 }  // namespace VexaPayload

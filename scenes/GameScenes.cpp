@@ -3,6 +3,7 @@
 #include "core/data/DataLoader.h"
 #include "core/systems/Loading.h"
 #include "core/systems/SystemGenerator.h"
+#include "legacy/model/LegacyDataTables.h"
 #include "model/data/GameDataTables.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +22,7 @@ void BuildStartupScene() {
     GameObject* root = GameObject::Create("Startup");
     auto* loader = GameObject::Create("DataLoader", root)->AddComponent<DataLoader>();
     loader->datas = GameDataTables::Templates();
+    for (Template& table : LegacyDataTables::Templates()) loader->datas.push_back(std::move(table));
     auto* generator = GameObject::Create("SystemGenerator", root)->AddComponent<SystemGenerator>();
     generator->systemObjects = SystemTemplates();
 

@@ -1,7 +1,8 @@
 #include "scenes/GameUtilities.h"
 
 #include "core/systems/GameSystem.h"
-#include "legacy/GameTracking.h"
+#include "legacy/model/GameTracking.h"
+#include "legacy/model/UnitPropertyDrawer.h"
 #include "model/hero/quests/QuestCreator.h"
 #include "model/items/ItemForging.h"
 #include "model/items/ItemGenerator.h"
@@ -19,6 +20,7 @@ void RegisterGameUtilities() {
     ItemDrawer::Register();
     ItemForging::Register();
     ItemGenerator::Register();
+    UnitPropertyDrawer::Register();
     QuestCreator::Register();
     GeneralUtilities::Register();
     VersionChecking::Register();

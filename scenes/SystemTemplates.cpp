@@ -11,7 +11,7 @@
 #include "core/systems/ResourceSystem.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "legacy/NetworkSystem.h"
-#include "legacy/ProfileSystem.h"
+#include "legacy/profile/ProfileSystem.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/ui/SoundSystemTemplate.h"
 #include "scenes/ui/UISceneParts.h"

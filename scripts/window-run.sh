@@ -41,6 +41,32 @@ mkdir -p "$work/fight"
 for shot in fight reward; do
     python3 scripts/check-png.py "$work/fight/$shot.png" 405 720
 done
+# Windowed: the equipment-change popup with the longest items the generator makes, on
+# a data copy whose first monster falls at once and always drops such an item.
+mkdir -p "$work/change"
+python3 scripts/longest-item-data.py "$repo/data" "$work/change/data"
+(cd "$work/change" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/change/profile" \
+    --data "$work/change/data" --script "$repo/tests/scripts/equipment-change.txt")
+for shot in equipment-change equipment-change-worn; do
+    python3 scripts/check-png.py "$work/change/$shot.png" 405 720
+done
+# Windowed: the hero screens: settings, both hero-sheet pages, the skills and a skill's
+# detail popup.
+mkdir -p "$work/hero"
+(cd "$work/hero" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/hero/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/hero-screens.txt")
+for shot in settings hero-attributes hero-stats skills skill-tree skill-info; do
+    python3 scripts/check-png.py "$work/hero/$shot.png" 405 720
+done
+# Windowed: the bag and board screens on a profile seeded with items, with pictures of
+# the quest board, the inventory, the inspector's comparison, the filter and the forge.
+mkdir -p "$work/bag"
+python3 tests/scripts/seed-bag.py "$work/bag/profile" data
+(cd "$work/bag" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/bag/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/bag-screens.txt")
+for shot in quests inventory compare filter alchemy forge; do
+    python3 scripts/check-png.py "$work/bag/$shot.png" 405 720
+done
 # Windowed: the shop, the prize wheel during and after a spin, and the gem store with a
 # pack bought through the store's dialog.
 mkdir -p "$work/economy"

@@ -2,6 +2,7 @@
 
 #include "combat/effects/EffectMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using D = CombatParticipantData;
@@ -35,10 +36,10 @@ void Effect_GreatAvatar::Compute(const CombatEffect& ce, const CombatParticipant
 }
 void Effect_GreatAvatar::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("baseDefense", baseDefense);
-    r.Field("defensePerlevel", defensePerlevel);
-    r.Field("baseDamageReducePoint", baseDamageReducePoint);
-    r.Field("damageReducePointPerLevel", damageReducePointPerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseDefense", baseDefense, DataRanges::SKILL_VALUE);
+    r.Field("defensePerlevel", defensePerlevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseDamageReducePoint", baseDamageReducePoint, DataRanges::SKILL_VALUE);
+    r.Field("damageReducePointPerLevel", damageReducePointPerLevel, DataRanges::SKILL_GROWTH);
 }

@@ -30,9 +30,9 @@ std::string Effect_Rage::GetDescription(int level) const {
 void Effect_Rage::Read(DataReader& r) {
     EffectData::Read(r);
     r.Field("effectData", effectDataCode);
-    r.Field("baseStat", baseStat);
-    r.Field("bonusStatPerLevel", bonusStatPerLevel);
-    r.Field("duration", duration);
+    r.Field("baseStat", baseStat, DataRanges::SKILL_VALUE);
+    r.Field("bonusStatPerLevel", bonusStatPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("duration", duration, DataRanges::DURATION);
 }
 
 void Effect_Rage::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {

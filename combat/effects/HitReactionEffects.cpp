@@ -5,6 +5,7 @@
 #include "combat/CombatTextStyle.h"
 #include "combat/effects/EffectMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 void Effect_Bleeding::ApplyEffect_AfterAttackLanded(CombatEffect& ce) const {
@@ -20,7 +21,7 @@ std::string Effect_Bleeding::GetDescription(int) const { return Str::Format(desc
 
 void Effect_Bleeding::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("hpLostPercent", hpLostPercent);
+    r.Field("hpLostPercent", hpLostPercent, DataRanges::SKILL_VALUE);
 }
 
 float Effect_HolyGrant::GetHpConvertPercent(int l) const {
@@ -57,6 +58,6 @@ std::string Effect_HolyGrant::GetDescription(int level) const {
 
 void Effect_HolyGrant::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseHpConvertPercent", baseHpConvertPercent);
-    r.Field("hpConvertPercentPerLevel", hpConvertPercentPerLevel);
+    r.Field("baseHpConvertPercent", baseHpConvertPercent, DataRanges::SKILL_VALUE);
+    r.Field("hpConvertPercentPerLevel", hpConvertPercentPerLevel, DataRanges::SKILL_GROWTH);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/effects/EffectMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using D = CombatParticipantData;
@@ -14,8 +15,8 @@ const StatSlot* Effect_Monster_Accuracy_Down::Slots() const {
 }
 void Effect_Monster_Accuracy_Down::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseAttackRatingReduction", baseAttackRatingReduction);
-    r.Field("attackRatingReductionPerLevel", attackRatingReductionPerLevel);
+    r.Field("baseAttackRatingReduction", baseAttackRatingReduction, DataRanges::SKILL_VALUE);
+    r.Field("attackRatingReductionPerLevel", attackRatingReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Accuracy_Up::GetAttackRatingPercent(int level) const { return EffectMath::PerLevel(baseAttackRatingReduction, attackRatingIncreasePerLevel, level); }
@@ -26,8 +27,8 @@ const StatSlot* Effect_Monster_Accuracy_Up::Slots() const {
 }
 void Effect_Monster_Accuracy_Up::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseAttackRatingReduction", baseAttackRatingReduction);
-    r.Field("attackRatingIncreasePerLevel", attackRatingIncreasePerLevel);
+    r.Field("baseAttackRatingReduction", baseAttackRatingReduction, DataRanges::SKILL_VALUE);
+    r.Field("attackRatingIncreasePerLevel", attackRatingIncreasePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Attack_Down::GetPhysicalDamagePercent(int level) const { return EffectMath::PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, level); }
@@ -38,8 +39,8 @@ const StatSlot* Effect_Monster_Attack_Down::Slots() const {
 }
 void Effect_Monster_Attack_Down::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Attack_Up::GetPhysicalDamagePercent(int level) const { return EffectMath::PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, level); }
@@ -50,8 +51,8 @@ const StatSlot* Effect_Monster_Attack_Up::Slots() const {
 }
 void Effect_Monster_Attack_Up::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Evasion_Down::GetEvasionPercent(int level) const { return EffectMath::PerLevel(baseEvasionReduction, evasionReductionPerLevel, level); }
@@ -62,8 +63,8 @@ const StatSlot* Effect_Monster_Evasion_Down::Slots() const {
 }
 void Effect_Monster_Evasion_Down::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseEvasionReduction", baseEvasionReduction);
-    r.Field("evasionReductionPerLevel", evasionReductionPerLevel);
+    r.Field("baseEvasionReduction", baseEvasionReduction, DataRanges::SKILL_VALUE);
+    r.Field("evasionReductionPerLevel", evasionReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Evasion_Up::GetEvasionPercent(int level) const { return EffectMath::PerLevel(baseEvasionIncrease, evasionIncreasePerLevel, level); }
@@ -74,8 +75,8 @@ const StatSlot* Effect_Monster_Evasion_Up::Slots() const {
 }
 void Effect_Monster_Evasion_Up::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseEvasionIncrease", baseEvasionIncrease);
-    r.Field("evasionIncreasePerLevel", evasionIncreasePerLevel);
+    r.Field("baseEvasionIncrease", baseEvasionIncrease, DataRanges::SKILL_VALUE);
+    r.Field("evasionIncreasePerLevel", evasionIncreasePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Slam_Ground::GetSpeedMultiplyPercent(int level) const { return EffectMath::PerLevel(baseSpeedReduction, speedReductionPerLevel, level); }
@@ -86,8 +87,8 @@ const StatSlot* Effect_Monster_Slam_Ground::Slots() const {
 }
 void Effect_Monster_Slam_Ground::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseSpeedReduction", baseSpeedReduction);
-    r.Field("speedReductionPerLevel", speedReductionPerLevel);
+    r.Field("baseSpeedReduction", baseSpeedReduction, DataRanges::SKILL_VALUE);
+    r.Field("speedReductionPerLevel", speedReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Monster_Speed_Up::GetSpeedMultiplyPercent(int level) const { return EffectMath::PerLevel(baseSpeedMultiply, speedMultiplyPerLevel, level); }
@@ -98,6 +99,6 @@ const StatSlot* Effect_Monster_Speed_Up::Slots() const {
 }
 void Effect_Monster_Speed_Up::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseSpeedMultiply", baseSpeedMultiply);
-    r.Field("speedMultiplyPerLevel", speedMultiplyPerLevel);
+    r.Field("baseSpeedMultiply", baseSpeedMultiply, DataRanges::SKILL_VALUE);
+    r.Field("speedMultiplyPerLevel", speedMultiplyPerLevel, DataRanges::SKILL_GROWTH);
 }

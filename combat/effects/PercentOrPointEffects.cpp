@@ -2,6 +2,7 @@
 
 #include "combat/effects/EffectMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using EffectMath::PerLevel;
@@ -34,10 +35,10 @@ const StatSlot* Effect_Accelerate::Slots() const {
 }
 void Effect_Accelerate::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseSpeedMultiply", baseSpeedMultiply);
-    r.Field("speedMultiplyPerLevel", speedMultiplyPerLevel);
-    r.Field("baseSpeedPoint", baseSpeedPoint);
-    r.Field("speedPointPerLevel", speedPointPerLevel);
+    r.Field("baseSpeedMultiply", baseSpeedMultiply, DataRanges::SKILL_VALUE);
+    r.Field("speedMultiplyPerLevel", speedMultiplyPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseSpeedPoint", baseSpeedPoint, DataRanges::SKILL_VALUE);
+    r.Field("speedPointPerLevel", speedPointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Battle cry: physical defence down.
@@ -49,10 +50,10 @@ const StatSlot* Effect_BattleCry::Slots() const {
 }
 void Effect_BattleCry::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseArmorReduce", baseArmorReduce);
-    r.Field("armorReducePerLevel", armorReducePerLevel);
-    r.Field("baseArmorPoint", baseArmorPoint);
-    r.Field("armorPointPerLevel", armorPointPerLevel);
+    r.Field("baseArmorReduce", baseArmorReduce, DataRanges::SKILL_VALUE);
+    r.Field("armorReducePerLevel", armorReducePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseArmorPoint", baseArmorPoint, DataRanges::SKILL_VALUE);
+    r.Field("armorPointPerLevel", armorPointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Faith: physical and magical defence up.
@@ -64,10 +65,10 @@ const StatSlot* Effect_Faith::Slots() const {
 }
 void Effect_Faith::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseArmorAdd", baseArmorAdd);
-    r.Field("armorAddPerLevel", armorAddPerLevel);
-    r.Field("baseArmorPoint", baseArmorPoint);
-    r.Field("armorPointPerLevel", armorPointPerLevel);
+    r.Field("baseArmorAdd", baseArmorAdd, DataRanges::SKILL_VALUE);
+    r.Field("armorAddPerLevel", armorAddPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseArmorPoint", baseArmorPoint, DataRanges::SKILL_VALUE);
+    r.Field("armorPointPerLevel", armorPointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Focus: critical chance up.
@@ -79,10 +80,10 @@ const StatSlot* Effect_Focus::Slots() const {
 }
 void Effect_Focus::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseCriticalChance", baseCriticalChance);
-    r.Field("criticalChancePerLevel", criticalChancePerLevel);
-    r.Field("baseCriticalPoint", baseCriticalPoint);
-    r.Field("criticalPointPerLevel", criticalPointPerLevel);
+    r.Field("baseCriticalChance", baseCriticalChance, DataRanges::SKILL_VALUE);
+    r.Field("criticalChancePerLevel", criticalChancePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseCriticalPoint", baseCriticalPoint, DataRanges::SKILL_VALUE);
+    r.Field("criticalPointPerLevel", criticalPointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Shine of light: evasion down.
@@ -94,10 +95,10 @@ const StatSlot* Effect_ShineOfLight::Slots() const {
 }
 void Effect_ShineOfLight::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseEvasionReduction", baseEvasionReduction);
-    r.Field("evasionReductionPerLevel", evasionReductionPerLevel);
-    r.Field("baseEvasionPoint", baseEvasionPoint);
-    r.Field("evasionPointPerLevel", evasionPointPerLevel);
+    r.Field("baseEvasionReduction", baseEvasionReduction, DataRanges::SKILL_VALUE);
+    r.Field("evasionReductionPerLevel", evasionReductionPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseEvasionPoint", baseEvasionPoint, DataRanges::SKILL_VALUE);
+    r.Field("evasionPointPerLevel", evasionPointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Smoke: attack rating down.
@@ -111,10 +112,10 @@ const StatSlot* Effect_Smoke::Slots() const {
 }
 void Effect_Smoke::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseAttackRatingReduction", baseAttackRatingReduction);
-    r.Field("attackRatingReductionPerLevel", attackRatingReductionPerLevel);
-    r.Field("baseAttackRatingPoint", baseAttackRatingPoint);
-    r.Field("attackRatingPointPerLevel", attackRatingPointPerLevel);
+    r.Field("baseAttackRatingReduction", baseAttackRatingReduction, DataRanges::SKILL_VALUE);
+    r.Field("attackRatingReductionPerLevel", attackRatingReductionPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseAttackRatingPoint", baseAttackRatingPoint, DataRanges::SKILL_VALUE);
+    r.Field("attackRatingPointPerLevel", attackRatingPointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // War cry: both ends of the physical damage range up.
@@ -128,10 +129,10 @@ const StatSlot* Effect_WarCry::Slots() const {
 }
 void Effect_WarCry::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel);
-    r.Field("basePhysicalDamagePoint", basePhysicalDamagePoint);
-    r.Field("bonusPhysicalDamagePointPerLevel", bonusPhysicalDamagePointPerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("basePhysicalDamagePoint", basePhysicalDamagePoint, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePointPerLevel", bonusPhysicalDamagePointPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Weaken: both ends of the physical damage range down.
@@ -145,8 +146,8 @@ const StatSlot* Effect_Weaken::Slots() const {
 }
 void Effect_Weaken::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel);
-    r.Field("basePhysicalDamagePoint", basePhysicalDamagePoint);
-    r.Field("bonusPhysicalDamagePointPerLevel", bonusPhysicalDamagePointPerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("basePhysicalDamagePoint", basePhysicalDamagePoint, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePointPerLevel", bonusPhysicalDamagePointPerLevel, DataRanges::SKILL_GROWTH);
 }

@@ -3,6 +3,7 @@
 #include "combat/CombatTextStyle.h"
 #include "combat/effects/EffectMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 
@@ -22,8 +23,8 @@ void Effect_Skill_BattleShout_Negative::AfterChange(CombatEffect& ce) const {
 }
 void Effect_Skill_BattleShout_Negative::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalDamageReduction", basePhysicalDamageReduction);
-    r.Field("physicalDamageReductionPerLevel", physicalDamageReductionPerLevel);
+    r.Field("basePhysicalDamageReduction", basePhysicalDamageReduction, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamageReductionPerLevel", physicalDamageReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Skill_BattleShout_Positive::Percent(int l) const { return PerLevel(baseArmorAdded, armorAddedPerLevel, l); }
@@ -37,8 +38,8 @@ void Effect_Skill_BattleShout_Positive::AfterChange(CombatEffect& ce) const {
 }
 void Effect_Skill_BattleShout_Positive::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseArmorAdded", baseArmorAdded);
-    r.Field("armorAddedPerLevel", armorAddedPerLevel);
+    r.Field("baseArmorAdded", baseArmorAdded, DataRanges::SKILL_VALUE);
+    r.Field("armorAddedPerLevel", armorAddedPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Skill_PhysicalArmorReduction::Percent(int l) const {
@@ -53,8 +54,8 @@ const StatSlot* Effect_Skill_PhysicalArmorReduction::Slots() const {
 }
 void Effect_Skill_PhysicalArmorReduction::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("basePhysicalArmorReduction", basePhysicalArmorReduction);
-    r.Field("physicalArmorReductionPerLevel", physicalArmorReductionPerLevel);
+    r.Field("basePhysicalArmorReduction", basePhysicalArmorReduction, DataRanges::SKILL_VALUE);
+    r.Field("physicalArmorReductionPerLevel", physicalArmorReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_Skill_HolyGrant::GetHpConvertPercent(int l) const {
@@ -73,6 +74,6 @@ void Effect_Skill_HolyGrant::ActiveEffect(CombatEffect& effect, int hpModified, 
 std::string Effect_Skill_HolyGrant::GetDescription(int l) const { return Str::Format(descriptionFormat, GetHpConvertPercent(l)); }
 void Effect_Skill_HolyGrant::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseHpConvertPercent", baseHpConvertPercent);
-    r.Field("hpConvertPercentPerLevel", hpConvertPercentPerLevel);
+    r.Field("baseHpConvertPercent", baseHpConvertPercent, DataRanges::SKILL_VALUE);
+    r.Field("hpConvertPercentPerLevel", hpConvertPercentPerLevel, DataRanges::SKILL_GROWTH);
 }

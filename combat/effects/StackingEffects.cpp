@@ -2,6 +2,7 @@
 
 #include "combat/effects/EffectMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using D = CombatParticipantData;
@@ -26,10 +27,10 @@ void Effect_Frenzy::Compute(const CombatEffect& ce, const CombatParticipantData&
 }
 void Effect_Frenzy::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseSpeedPerStack", baseSpeedPerStack);
-    r.Field("speedPerStackPerLevel", speedPerStackPerLevel);
-    r.Field("baseSpeedPointPerStack", baseSpeedPointPerStack);
-    r.Field("speedPointStackPerLevel", speedPointStackPerLevel);
+    r.Field("baseSpeedPerStack", baseSpeedPerStack, DataRanges::SKILL_VALUE);
+    r.Field("speedPerStackPerLevel", speedPerStackPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseSpeedPointPerStack", baseSpeedPointPerStack, DataRanges::SKILL_VALUE);
+    r.Field("speedPointStackPerLevel", speedPointStackPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Effect_CriticalSwipe::GetCrititalDamagePerStack(int l) const {
@@ -54,8 +55,8 @@ void Effect_CriticalSwipe::Compute(const CombatEffect& ce, const CombatParticipa
 }
 void Effect_CriticalSwipe::Read(DataReader& r) {
     EffectData::Read(r);
-    r.Field("baseCriticalDamageStack", baseCriticalDamageStack);
-    r.Field("criticalDamageStackPerLevel", criticalDamageStackPerLevel);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerStackPerLevel", physicalDamagePerStackPerLevel);
+    r.Field("baseCriticalDamageStack", baseCriticalDamageStack, DataRanges::SKILL_VALUE);
+    r.Field("criticalDamageStackPerLevel", criticalDamageStackPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerStackPerLevel", physicalDamagePerStackPerLevel, DataRanges::SKILL_GROWTH);
 }

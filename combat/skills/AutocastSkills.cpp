@@ -5,6 +5,7 @@
 #include "combat/effects/StackingEffects.h"
 #include "combat/skills/SkillMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -25,7 +26,7 @@ std::string Skill_Autocast_LifeStealer::GetSkillDescription(int l) const {
 }
 void Skill_Autocast_LifeStealer::Read(DataReader& r) {
     AutocastSkillData::Read(r);
-    r.Field("regenDamagePercentage", regenDamagePercentage);
+    r.Field("regenDamagePercentage", regenDamagePercentage, DataRanges::SKILL_VALUE);
 }
 
 float Skill_Autocast_DoubleSwing::GetFirstAttackDamage(int l) const {
@@ -45,7 +46,7 @@ std::string Skill_Autocast_DoubleSwing::GetSkillDescription(int l) const {
 }
 void Skill_Autocast_DoubleSwing::Read(DataReader& r) {
     AutocastSkillData::Read(r);
-    r.Field("secondAttackBaseDamage", secondAttackBaseDamage);
+    r.Field("secondAttackBaseDamage", secondAttackBaseDamage, DataRanges::SKILL_VALUE);
 }
 
 void Skill_Autocast_Frenzy::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp,
@@ -66,7 +67,7 @@ std::string Skill_Autocast_Frenzy::GetSkillDescription(int l) const {
 void Skill_Autocast_Frenzy::Read(DataReader& r) {
     AutocastSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("duration", duration);
+    r.Field("duration", duration, DataRanges::DURATION);
 }
 void Skill_Autocast_Frenzy::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     AutocastSkillData::Resolve(dictionary, r);
@@ -89,9 +90,9 @@ std::string Skill_Autocast_Sacrifice::GetSkillDescription(int l) const {
 }
 void Skill_Autocast_Sacrifice::Read(DataReader& r) {
     AutocastSkillData::Read(r);
-    r.Field("baseHPToDamagePercent", baseHPToDamagePercent);
-    r.Field("hpToDamagePercentPerLevel", hpToDamagePercentPerLevel);
-    r.Field("hpLoss", hpLoss);
+    r.Field("baseHPToDamagePercent", baseHPToDamagePercent, DataRanges::SKILL_VALUE);
+    r.Field("hpToDamagePercentPerLevel", hpToDamagePercentPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("hpLoss", hpLoss, DataRanges::SKILL_VALUE);
 }
 
 void Skill_Autocast_HolySarcifice::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp,
@@ -115,12 +116,12 @@ std::string Skill_Autocast_HolySarcifice::GetSkillDescription(int l) const {
 }
 void Skill_Autocast_HolySarcifice::Read(DataReader& r) {
     AutocastSkillData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("hpLoss", hpLoss);
-    r.Field("baseChanceToRegen", baseChanceToRegen);
-    r.Field("chanceToRegenPerLevel", chanceToRegenPerLevel);
-    r.Field("regenDamagePercentage", regenDamagePercentage);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("hpLoss", hpLoss, DataRanges::SKILL_VALUE);
+    r.Field("baseChanceToRegen", baseChanceToRegen, DataRanges::SKILL_VALUE);
+    r.Field("chanceToRegenPerLevel", chanceToRegenPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("regenDamagePercentage", regenDamagePercentage, DataRanges::SKILL_VALUE);
 }
 
 void Skill_Autocast_Rage::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
@@ -138,9 +139,9 @@ std::string Skill_Autocast_Rage::GetSkillDescription(int l) const {
 }
 void Skill_Autocast_Rage::Read(DataReader& r) {
     AutocastSkillData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("baseHpLossIntoDamage", baseHpLossIntoDamage);
-    r.Field("hpLossIntoDamagePerLevel", hpLossIntoDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("baseHpLossIntoDamage", baseHpLossIntoDamage, DataRanges::SKILL_VALUE);
+    r.Field("hpLossIntoDamagePerLevel", hpLossIntoDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 void Skill_Autocast_Slash::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
@@ -162,11 +163,11 @@ std::string Skill_Autocast_Slash::GetSkillDescription(int l) const {
 void Skill_Autocast_Slash::Read(DataReader& r) {
     AutocastSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("baseChanceBleeding", baseChanceBleeding);
-    r.Field("chanceBleedingPerLevel", chanceBleedingPerLevel);
-    r.Field("bleedingDuration", bleedingDuration);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseChanceBleeding", baseChanceBleeding, DataRanges::SKILL_VALUE);
+    r.Field("chanceBleedingPerLevel", chanceBleedingPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("bleedingDuration", bleedingDuration, DataRanges::DURATION);
 }
 void Skill_Autocast_Slash::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     AutocastSkillData::Resolve(dictionary, r);

@@ -45,7 +45,7 @@ public:
     void Read(DataReader& r) override {
         CooldownSkillData::Read(r);
         r.Field("effect", effectCode);
-        r.Field("effectDuration", effectDuration);
+        r.Field("effectDuration", effectDuration, DataRanges::DURATION);
     }
     void Resolve(const SkillDataDictionary& dictionary, DataReader& r) override {
         CooldownSkillData::Resolve(dictionary, r);

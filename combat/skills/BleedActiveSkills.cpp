@@ -4,6 +4,7 @@
 #include "combat/effects/HitReactionEffects.h"
 #include "combat/skills/SkillMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -33,11 +34,11 @@ std::string Skill_Active_DoubleEdge::GetSkillDescription(int l) const {
 void Skill_Active_DoubleEdge::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("bleedingChance", bleedingChance);
-    r.Field("bleedingDuration", bleedingDuration);
-    r.Field("bleedingMultiplier", bleedingMultiplier);
-    r.Field("baseHpDamage", baseHpDamage);
-    r.Field("hpDamagePerLevel", hpDamagePerLevel);
+    r.Field("bleedingChance", bleedingChance, DataRanges::SKILL_VALUE);
+    r.Field("bleedingDuration", bleedingDuration, DataRanges::DURATION);
+    r.Field("bleedingMultiplier", bleedingMultiplier, DataRanges::SKILL_VALUE);
+    r.Field("baseHpDamage", baseHpDamage, DataRanges::SKILL_VALUE);
+    r.Field("hpDamagePerLevel", hpDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 void Skill_Active_LifeTap::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
@@ -64,10 +65,10 @@ std::string Skill_Active_LifeTap::GetSkillDescription(int l) const {
 void Skill_Active_LifeTap::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("bleedingChance", bleedingChance);
-    r.Field("bleedingDuration", bleedingDuration);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("bleedingMultipiler", bleedingMultipiler);
-    r.Field("hpRegenPercent", hpRegenPercent);
+    r.Field("bleedingChance", bleedingChance, DataRanges::SKILL_VALUE);
+    r.Field("bleedingDuration", bleedingDuration, DataRanges::DURATION);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("bleedingMultipiler", bleedingMultipiler, DataRanges::SKILL_VALUE);
+    r.Field("hpRegenPercent", hpRegenPercent, DataRanges::SKILL_VALUE);
 }

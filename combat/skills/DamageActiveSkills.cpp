@@ -3,6 +3,7 @@
 #include "combat/CombatEvents.h"
 #include "combat/skills/SkillMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -21,8 +22,8 @@ std::string Skill_Active_BasicSwing::GetSkillDescription(int l) const {
 }
 void Skill_Active_BasicSwing::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Skill_Active_CriticalHit::GetPhysicalDamage(int l) const { return PerLevel(basePhysicalAttack, bonusPhysicalAttack, l); }
@@ -39,8 +40,8 @@ std::string Skill_Active_CriticalHit::GetSkillDescription(int l) const {
 }
 void Skill_Active_CriticalHit::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("basePhysicalAttack", basePhysicalAttack);
-    r.Field("bonusPhysicalAttack", bonusPhysicalAttack);
+    r.Field("basePhysicalAttack", basePhysicalAttack, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalAttack", bonusPhysicalAttack, DataRanges::SKILL_GROWTH);
 }
 
 float Skill_Active_DeadlyDagger::GetPhysicalDamage(int l) const { return PerLevel(basePhysicalAttack, bonusPhysicalAttack, l); }
@@ -63,10 +64,10 @@ std::string Skill_Active_DeadlyDagger::GetSkillDescription(int l) const {
 }
 void Skill_Active_DeadlyDagger::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("basePhysicalAttack", basePhysicalAttack);
-    r.Field("bonusPhysicalAttack", bonusPhysicalAttack);
-    r.Field("baseBonusDamagePerHpLoss", baseBonusDamagePerHpLoss);
-    r.Field("bonusDamagePerHpLossPerLevel", bonusDamagePerHpLossPerLevel);
+    r.Field("basePhysicalAttack", basePhysicalAttack, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalAttack", bonusPhysicalAttack, DataRanges::SKILL_GROWTH);
+    r.Field("baseBonusDamagePerHpLoss", baseBonusDamagePerHpLoss, DataRanges::SKILL_VALUE);
+    r.Field("bonusDamagePerHpLossPerLevel", bonusDamagePerHpLossPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Skill_Active_DoubleHit::GetDamagePercent(int l) const { return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l); }
@@ -88,8 +89,8 @@ std::string Skill_Active_DoubleHit::GetSkillDescription(int l) const {
 }
 void Skill_Active_DoubleHit::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
 float Skill_Active_ShurikenRain::GetDamagePercent(int l) const {
@@ -109,6 +110,6 @@ std::string Skill_Active_ShurikenRain::GetSkillDescription(int l) const {
 }
 void Skill_Active_ShurikenRain::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("bonusPhysicalDamagePerLevel", bonusPhysicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }

@@ -4,6 +4,7 @@
 #include "combat/effects/EffectRef.h"
 #include "combat/skills/SkillMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -52,10 +53,10 @@ std::string Skill_Active_SlamGround::GetSkillDescription(int l) const {
 void Skill_Active_SlamGround::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("effectDuration", effectDuration);
-    r.Field("effectDurationPerLevel", effectDurationPerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("effectDuration", effectDuration, DataRanges::DURATION);
+    r.Field("effectDurationPerLevel", effectDurationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Hammer bolt.
@@ -85,10 +86,10 @@ std::string Skill_Active_HammerBolt::GetSkillDescription(int l) const {
 void Skill_Active_HammerBolt::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("baseBashDuration", baseBashDuration);
-    r.Field("bashDurationPerLevel", bashDurationPerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseBashDuration", baseBashDuration, DataRanges::DURATION);
+    r.Field("bashDurationPerLevel", bashDurationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Bash: the skill damage is counted only when the stun lands.
@@ -115,11 +116,11 @@ std::string Skill_Active_Bash::GetSkillDescription(int l) const {
 void Skill_Active_Bash::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("baseChanceStun", baseChanceStun);
-    r.Field("chanceStunPerLevel", chanceStunPerLevel);
-    r.Field("bashDuration", bashDuration);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseChanceStun", baseChanceStun, DataRanges::SKILL_VALUE);
+    r.Field("chanceStunPerLevel", chanceStunPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("bashDuration", bashDuration, DataRanges::DURATION);
 }
 
 // Pierce: the skill damage counted is the amount after resolution (raised by a critical).
@@ -143,11 +144,11 @@ std::string Skill_Active_Pierce::GetSkillDescription(int l) const {
 void Skill_Active_Pierce::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
-    r.Field("baseChancePierce", baseChancePierce);
-    r.Field("chancePiercePerLevel", chancePiercePerLevel);
-    r.Field("pierceDuration", pierceDuration);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseChancePierce", baseChancePierce, DataRanges::SKILL_VALUE);
+    r.Field("chancePiercePerLevel", chancePiercePerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("pierceDuration", pierceDuration, DataRanges::DURATION);
 }
 
 // Armour break: the effect is in place before the blow.
@@ -170,9 +171,9 @@ std::string Skill_Active_ArmorBreak::GetSkillDescription(int l) const {
 void Skill_Active_ArmorBreak::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("baseArmorDamageMultiply", baseArmorDamageMultiply);
-    r.Field("armorDamageMultiplyPerLevel", armorDamageMultiplyPerLevel);
-    r.Field("armorBreakDuration", armorBreakDuration);
+    r.Field("baseArmorDamageMultiply", baseArmorDamageMultiply, DataRanges::SKILL_VALUE);
+    r.Field("armorDamageMultiplyPerLevel", armorDamageMultiplyPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("armorBreakDuration", armorBreakDuration, DataRanges::DURATION);
 }
 
 // Smite: the blow first, then the effect.
@@ -200,8 +201,8 @@ std::string Skill_Active_Smite::GetSkillDescription(int l) const {
 }
 void Skill_Active_Smite::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("baseArmorDamageMultiply", baseArmorDamageMultiply);
-    r.Field("armorDamageMultiplyPerLevel", armorDamageMultiplyPerLevel);
+    r.Field("baseArmorDamageMultiply", baseArmorDamageMultiply, DataRanges::SKILL_VALUE);
+    r.Field("armorDamageMultiplyPerLevel", armorDamageMultiplyPerLevel, DataRanges::SKILL_GROWTH);
     r.Field("effect", effectCode);
-    r.Field("effectDuration", effectDuration);
+    r.Field("effectDuration", effectDuration, DataRanges::DURATION);
 }

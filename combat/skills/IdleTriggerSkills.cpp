@@ -7,6 +7,7 @@
 #include "combat/skills/SkillMath.h"
 #include "model/data/skills/EffectData.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -27,8 +28,8 @@ std::string Skill_Trigger_AttackConversion::GetSkillDescription(int l) const {
 }
 void Skill_Trigger_AttackConversion::Read(DataReader& r) {
     TriggerSkillData::Read(r);
-    r.Field("baseHpConversion", baseHpConversion);
-    r.Field("hpConversionPerLevel", hpConversionPerLevel);
+    r.Field("baseHpConversion", baseHpConversion, DataRanges::SKILL_VALUE);
+    r.Field("hpConversionPerLevel", hpConversionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 void Skill_Trigger_AttackCounter::Active(CombatParticipant& self, CombatParticipant&, CombatAttack& attack,
@@ -66,9 +67,9 @@ std::string Skill_Trigger_SoulSwap::GetSkillDescription(int l) const {
 void Skill_Trigger_SoulSwap::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("baseMinimumHpPercent", baseMinimumHpPercent);
-    r.Field("minimumHpPercentPerLevel", minimumHpPercentPerLevel);
-    r.Field("minimumSwapAdded", minimumSwapAdded);
-    r.Field("baseBleedingDuration", baseBleedingDuration);
-    r.Field("bleedingDurationPerLevel", bleedingDurationPerLevel);
+    r.Field("baseMinimumHpPercent", baseMinimumHpPercent, DataRanges::SKILL_VALUE);
+    r.Field("minimumHpPercentPerLevel", minimumHpPercentPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("minimumSwapAdded", minimumSwapAdded, DataRanges::SKILL_VALUE);
+    r.Field("baseBleedingDuration", baseBleedingDuration, DataRanges::DURATION);
+    r.Field("bleedingDurationPerLevel", bleedingDurationPerLevel, DataRanges::SKILL_GROWTH);
 }

@@ -5,6 +5,7 @@
 #include "combat/effects/SkillEffects.h"
 #include "combat/skills/SkillMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -22,8 +23,8 @@ std::string Skill_Active_BasicHealing::GetSkillDescription(int l) const {
 }
 void Skill_Active_BasicHealing::Read(DataReader& r) {
     CooldownSkillData::Read(r);
-    r.Field("heal_amount", heal_amount);
-    r.Field("heal_amount_per_level", heal_amount_per_level);
+    r.Field("heal_amount", heal_amount, DataRanges::SKILL_VALUE);
+    r.Field("heal_amount_per_level", heal_amount_per_level, DataRanges::SKILL_GROWTH);
 }
 
 void Skill_Active_BattleShout::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
@@ -42,7 +43,7 @@ void Skill_Active_BattleShout::Read(DataReader& r) {
     CooldownSkillData::Read(r);
     r.Field("positiveEffect", positiveEffectCode);
     r.Field("negativeEffect", negativeEffectCode);
-    r.Field("effectDuration", effectDuration);
+    r.Field("effectDuration", effectDuration, DataRanges::DURATION);
 }
 void Skill_Active_BattleShout::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     ActiveSkillData::Resolve(dictionary, r);

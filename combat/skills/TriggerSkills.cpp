@@ -8,6 +8,7 @@
 #include "combat/effects/StackingEffects.h"
 #include "combat/skills/SkillMath.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -62,8 +63,8 @@ std::string Skill_Trigger_AdditionalSlash::GetSkillDescription(int l) const {
 }
 void Skill_Trigger_AdditionalSlash::Read(DataReader& r) {
     TriggerSkillData::Read(r);
-    r.Field("basePhysicalDamage", basePhysicalDamage);
-    r.Field("physicalDamagePerLevel", physicalDamagePerLevel);
+    r.Field("basePhysicalDamage", basePhysicalDamage, DataRanges::SKILL_VALUE);
+    r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 void Skill_Trigger_AdditionalSlash::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     TriggerSkillData::Resolve(dictionary, r);
@@ -91,8 +92,8 @@ std::string Skill_Trigger_Bash::GetSkillDescription(int l) const {
 void Skill_Trigger_Bash::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("baseDuration", baseDuration);
-    r.Field("durationPerLevel", durationPerLevel);
+    r.Field("baseDuration", baseDuration, DataRanges::DURATION);
+    r.Field("durationPerLevel", durationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Critical swipe.
@@ -111,7 +112,7 @@ std::string Skill_Trigger_CriticalSwipe::GetSkillDescription(int l) const {
 void Skill_Trigger_CriticalSwipe::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("duration", duration);
+    r.Field("duration", duration, DataRanges::DURATION);
 }
 void Skill_Trigger_CriticalSwipe::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     TriggerSkillData::Resolve(dictionary, r);
@@ -139,8 +140,8 @@ std::string Skill_Trigger_DamageReduction::GetSkillDescription(int l) const {
 }
 void Skill_Trigger_DamageReduction::Read(DataReader& r) {
     TriggerSkillData::Read(r);
-    r.Field("baseDamageReduction", baseDamageReduction);
-    r.Field("damageReductionPerLevel", damageReductionPerLevel);
+    r.Field("baseDamageReduction", baseDamageReduction, DataRanges::SKILL_VALUE);
+    r.Field("damageReductionPerLevel", damageReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Damage reflection.
@@ -160,8 +161,8 @@ std::string Skill_Trigger_DamageReflection::GetSkillDescription(int l) const {
 }
 void Skill_Trigger_DamageReflection::Read(DataReader& r) {
     TriggerSkillData::Read(r);
-    r.Field("baseDamageReflection", baseDamageReflection);
-    r.Field("damageReflectionPerLevel", damageReflectionPerLevel);
+    r.Field("baseDamageReflection", baseDamageReflection, DataRanges::SKILL_VALUE);
+    r.Field("damageReflectionPerLevel", damageReflectionPerLevel, DataRanges::SKILL_GROWTH);
 }
 void Skill_Trigger_DamageReflection::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
     TriggerSkillData::Resolve(dictionary, r);
@@ -191,10 +192,10 @@ std::string Skill_Trigger_GreatAvatar::GetSkillDescription(int l) const {
 void Skill_Trigger_GreatAvatar::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("baseMinimumHpPercent", baseMinimumHpPercent);
-    r.Field("minimumHpPercentPerLevel", minimumHpPercentPerLevel);
-    r.Field("baseGreatAvatarDuration", baseGreatAvatarDuration);
-    r.Field("greatAvatarDurationPerLevel", greatAvatarDurationPerLevel);
+    r.Field("baseMinimumHpPercent", baseMinimumHpPercent, DataRanges::SKILL_VALUE);
+    r.Field("minimumHpPercentPerLevel", minimumHpPercentPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseGreatAvatarDuration", baseGreatAvatarDuration, DataRanges::DURATION);
+    r.Field("greatAvatarDurationPerLevel", greatAvatarDurationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Holy grant.
@@ -219,10 +220,10 @@ std::string Skill_Trigger_HolyGrant::GetSkillDescription(int l) const {
 void Skill_Trigger_HolyGrant::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("baseMinimumHpPercent", baseMinimumHpPercent);
-    r.Field("minimumHpPercentPerLevel", minimumHpPercentPerLevel);
-    r.Field("baseHolyGrantDuration", baseHolyGrantDuration);
-    r.Field("holyGrantDurationPerLevel", holyGrantDurationPerLevel);
+    r.Field("baseMinimumHpPercent", baseMinimumHpPercent, DataRanges::SKILL_VALUE);
+    r.Field("minimumHpPercentPerLevel", minimumHpPercentPerLevel, DataRanges::SKILL_GROWTH);
+    r.Field("baseHolyGrantDuration", baseHolyGrantDuration, DataRanges::DURATION);
+    r.Field("holyGrantDurationPerLevel", holyGrantDurationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Monster hunt.
@@ -240,8 +241,8 @@ std::string Skill_Trigger_MonsterHunt::GetSkillDescription(int l) const {
 }
 void Skill_Trigger_MonsterHunt::Read(DataReader& r) {
     TriggerSkillData::Read(r);
-    r.Field("monsterBaseHpLoss", monsterBaseHpLoss);
-    r.Field("monsterHpLossPerLevel", monsterHpLossPerLevel);
+    r.Field("monsterBaseHpLoss", monsterBaseHpLoss, DataRanges::SKILL_VALUE);
+    r.Field("monsterHpLossPerLevel", monsterHpLossPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Nature heal.
@@ -256,8 +257,8 @@ std::string Skill_Trigger_NatureHeal::GetSkillDescription(int l) const {
 }
 void Skill_Trigger_NatureHeal::Read(DataReader& r) {
     TriggerSkillData::Read(r);
-    r.Field("baseHealAmount", baseHealAmount);
-    r.Field("healAmountPerLevel", healAmountPerLevel);
+    r.Field("baseHealAmount", baseHealAmount, DataRanges::SKILL_VALUE);
+    r.Field("healAmountPerLevel", healAmountPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Rage.
@@ -274,8 +275,8 @@ std::string Skill_Trigger_Rage::GetSkillDescription(int l) const {
 void Skill_Trigger_Rage::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("baseRageDuration", baseRageDuration);
-    r.Field("rageDurationPerLevel", rageDurationPerLevel);
+    r.Field("baseRageDuration", baseRageDuration, DataRanges::DURATION);
+    r.Field("rageDurationPerLevel", rageDurationPerLevel, DataRanges::SKILL_GROWTH);
 }
 
 // Reflection.
@@ -310,5 +311,5 @@ std::string Skill_Trigger_SharpBlade::GetSkillDescription(int l) const {
 void Skill_Trigger_SharpBlade::Read(DataReader& r) {
     TriggerSkillData::Read(r);
     r.Field("effect", effectCode);
-    r.Field("duration", duration);
+    r.Field("duration", duration, DataRanges::DURATION);
 }

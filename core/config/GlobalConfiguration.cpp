@@ -65,10 +65,25 @@ void AtLeast(Json::Reader& r, const char* field, int value, int minimum) {
     }
 }
 
-void NotNegative(Json::Reader& r, const char* field, float value) {
-    if (!(value >= 0.0f) || !std::isfinite(value)) {
+// Upper bounds keep what the game computes from a value (levels times points, costs
+// summed, times added to clocks) inside 32 bits.
+constexpr int kTimeMost = 100000000;   // seconds, about three years
+constexpr int kMoneyMost = 100000000;  // gold or gems
+constexpr int kCountMost = 1000;
+
+void Within(Json::Reader& r, const char* field, int value, int minimum, int maximum) {
+    AtLeast(r, field, value, minimum);
+    if (value > maximum) {
         std::string name = r.Path().empty() ? field : r.Path() + "." + field;
-        r.Fail(name + ": must be a finite number of at least 0");
+        r.Fail(name + ": " + std::to_string(value) + " is above the maximum " + std::to_string(maximum));
+    }
+}
+
+// Stats per attribute point: at most 100 each.
+void NotNegative(Json::Reader& r, const char* field, float value) {
+    if (!(value >= 0.0f) || !std::isfinite(value) || value > 100.0f) {
+        std::string name = r.Path().empty() ? field : r.Path() + "." + field;
+        r.Fail(name + ": must be a finite number from 0 to 100");
     }
 }
 
@@ -84,25 +99,25 @@ const Section& SectionOf(Section GlobalConfiguration::*member) {
 void GlobalConfiguration::C_VersionCheck::ReadJson(Json::Reader& r) {
     r.Required("v_n", v_n).Required("f_c_t", f_c_t).Required("c_v", c_v).Required("s_v", s_v)
         .Required("a_s_l", a_s_l).Required("i_s_l", i_s_l);
-    AtLeast(r, "v_n", v_n, 0);
-    AtLeast(r, "f_c_t", f_c_t, 0);
+    Within(r, "v_n", v_n, 0, 1000000000);
+    Within(r, "f_c_t", f_c_t, 0, kTimeMost);
 }
 
 void GlobalConfiguration::C_Alchemy::ReadJson(Json::Reader& r) {
     r.Required("m_gr", m_gr).Required("m_enc_lv", m_enc_lv).Required("m_opt_c", m_opt_c);
-    AtLeast(r, "m_gr", m_gr, 1);
-    AtLeast(r, "m_enc_lv", m_enc_lv, 0);
-    AtLeast(r, "m_opt_c", m_opt_c, 0);
+    Within(r, "m_gr", m_gr, 1, 100);
+    Within(r, "m_enc_lv", m_enc_lv, 0, 100);
+    Within(r, "m_opt_c", m_opt_c, 0, 20);
 }
 
 void GlobalConfiguration::C_Hero::ReadJson(Json::Reader& r) {
     r.Required("m_lvl", m_lvl).Required("a_p_l", a_p_l).Required("skp_p_l", skp_p_l)
         .Required("r_a_c", r_a_c).Required("r_s_c", r_s_c);
-    AtLeast(r, "m_lvl", m_lvl, 1);
-    AtLeast(r, "a_p_l", a_p_l, 0);
-    AtLeast(r, "skp_p_l", skp_p_l, 0);
-    AtLeast(r, "r_a_c", r_a_c, 0);
-    AtLeast(r, "r_s_c", r_s_c, 0);
+    Within(r, "m_lvl", m_lvl, 1, 1000);
+    Within(r, "a_p_l", a_p_l, 0, 100);
+    Within(r, "skp_p_l", skp_p_l, 0, 100);
+    Within(r, "r_a_c", r_a_c, 0, kMoneyMost);
+    Within(r, "r_s_c", r_s_c, 0, kMoneyMost);
 }
 
 void GlobalConfiguration::C_Attribute::ReadJson(Json::Reader& r) {
@@ -122,47 +137,47 @@ void GlobalConfiguration::C_Quest::ReadJson(Json::Reader& r) {
     r.Required("q_cd", q_cd).Required("q_cd_up", q_cd_up).Required("q_st", q_st)
         .Required("q_st_up", q_st_up).Required("q_add", q_add).Required("q_add_cs", q_add_cs);
     // Cool-downs divide elapsed time into quests: they must be positive.
-    AtLeast(r, "q_cd", q_cd, 1);
-    AtLeast(r, "q_cd_up", q_cd_up, 1);
-    AtLeast(r, "q_st", q_st, 0);
-    AtLeast(r, "q_st_up", q_st_up, 0);
-    AtLeast(r, "q_add", q_add, 0);
-    AtLeast(r, "q_add_cs", q_add_cs, 0);
+    Within(r, "q_cd", q_cd, 1, kTimeMost);
+    Within(r, "q_cd_up", q_cd_up, 1, kTimeMost);
+    Within(r, "q_st", q_st, 0, kCountMost);
+    Within(r, "q_st_up", q_st_up, 0, kCountMost);
+    Within(r, "q_add", q_add, 0, kMoneyMost);
+    Within(r, "q_add_cs", q_add_cs, 0, kCountMost);
 }
 
 void GlobalConfiguration::C_Chest::ReadJson(Json::Reader& r) {
     r.Required("mfc", mfc).Required("crt", crt).Required("g_p_c", g_p_c);
-    AtLeast(r, "mfc", mfc, 0);
-    AtLeast(r, "crt", crt, 1);
-    AtLeast(r, "g_p_c", g_p_c, 0);
+    Within(r, "mfc", mfc, 0, kCountMost);
+    Within(r, "crt", crt, 1, kTimeMost);
+    Within(r, "g_p_c", g_p_c, 0, kMoneyMost);
 }
 
 void GlobalConfiguration::C_Shop::ReadJson(Json::Reader& r) {
     r.Required("srt", srt).Required("srtu", srtu).Required("nsra", nsra).Required("nsrc", nsrc);
-    AtLeast(r, "srt", srt, 1);
-    AtLeast(r, "srtu", srtu, 1);
-    AtLeast(r, "nsra", nsra, 0);
-    AtLeast(r, "nsrc", nsrc, 0);
+    Within(r, "srt", srt, 1, kTimeMost);
+    Within(r, "srtu", srtu, 1, kTimeMost);
+    Within(r, "nsra", nsra, 0, kCountMost);
+    Within(r, "nsrc", nsrc, 0, kMoneyMost);
 }
 
 void GlobalConfiguration::C_Arena::ReadJson(Json::Reader& r) {
     r.Required("alrt", alrt).Required("amrt", amrt).Required("auic", auic);
-    AtLeast(r, "alrt", alrt, 0);
-    AtLeast(r, "amrt", amrt, 0);
-    AtLeast(r, "auic", auic, 0);
+    Within(r, "alrt", alrt, 0, kTimeMost);
+    Within(r, "amrt", amrt, 0, kTimeMost);
+    Within(r, "auic", auic, 0, kMoneyMost);
 }
 
 void GlobalConfiguration::C_IAP::IAPGem::ReadJson(Json::Reader& r) {
     r.Required("code", code).Required("value", value);
-    AtLeast(r, "value", value, 0);
+    Within(r, "value", value, 0, kMoneyMost);
 }
 
 void GlobalConfiguration::C_IAP::ReadJson(Json::Reader& r) {
     r.Required("mn_f_g", mn_f_g).Required("mx_f_g", mx_f_g).Required("f_g_r_t", f_g_r_t)
         .Required("iap_g", iap_g);
-    AtLeast(r, "mn_f_g", mn_f_g, 0);
-    AtLeast(r, "mx_f_g", mx_f_g, mn_f_g);
-    AtLeast(r, "f_g_r_t", f_g_r_t, 1);
+    Within(r, "mn_f_g", mn_f_g, 0, kMoneyMost);
+    Within(r, "mx_f_g", mx_f_g, mn_f_g, kMoneyMost);
+    Within(r, "f_g_r_t", f_g_r_t, 1, kTimeMost);
 }
 
 int GlobalConfiguration::C_IAP::GetRandomGem() const {
@@ -181,11 +196,11 @@ int GlobalConfiguration::C_IAP::GetGemFromIAPPackGem(const std::string& code) co
 void GlobalConfiguration::C_Ads::ReadJson(Json::Reader& r) {
     r.Required("a_s_bf_p", a_s_bf_p).Required("a_rf_r", a_rf_r).Required("a_t_mx", a_t_mx)
         .Required("a_t_c", a_t_c).Required("b_fq", b_fq);
-    AtLeast(r, "a_s_bf_p", a_s_bf_p, 0);
-    AtLeast(r, "a_rf_r", a_rf_r, 0);
-    AtLeast(r, "a_t_mx", a_t_mx, 0);
-    AtLeast(r, "a_t_c", a_t_c, 0);
-    AtLeast(r, "b_fq", b_fq, 1);  // a banner on every b_fq-th fight: 0 would divide by zero
+    Within(r, "a_s_bf_p", a_s_bf_p, 0, kTimeMost);
+    Within(r, "a_rf_r", a_rf_r, 0, kTimeMost);
+    Within(r, "a_t_mx", a_t_mx, 0, kTimeMost);
+    Within(r, "a_t_c", a_t_c, 0, kTimeMost);
+    Within(r, "b_fq", b_fq, 1, kCountMost);  // a banner on every b_fq-th fight: 0 would divide by zero
 }
 
 void GlobalConfiguration::ReadJson(Json::Reader& r) {

@@ -1,6 +1,8 @@
 #include "core/data/DataReader.h"
 
 #include <cmath>
+
+#include <fmt/format.h>
 #include <limits>
 
 namespace data_read {
@@ -73,6 +75,11 @@ bool Integer(const nlohmann::json& j, long long min, unsigned long long max, lon
     return true;
 }
 
+std::string Show(long long v) { return fmt::format("{}", v); }
+std::string Show(unsigned long long v) { return fmt::format("{}", v); }
+std::string Show(double v) { return fmt::format("{}", v); }
+std::string Show(float v) { return fmt::format("{}", v); }
+
 }  // namespace data_read
 
 const nlohmann::json* DataReader::Member(const char* name) const {
@@ -115,4 +122,10 @@ std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index) {
         if (c != row.end() && c->is_string()) code = c->get<std::string>();
     }
     return DataRowLabel(static_cast<int>(index), id, code);
+}
+
+bool DataReader::CheckRange(double value, const std::string& shown, const DataRange& range, const std::string& path) {
+    if (range.Contains(value)) return true;
+    FailAt(path, "is " + shown + ", outside the range " + range.Text());
+    return false;
 }

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/DataError.h"
+#include "core/data/DataRange.h"
 #include "core/data/TypeFactory.h"
 
 namespace data_read {
@@ -31,6 +32,18 @@ bool Scalar(const nlohmann::json& j, double& out, std::string& why);
 // Every integer width goes through the 64-bit range check.
 bool Integer(const nlohmann::json& j, long long min, unsigned long long max, long long& outSigned,
              unsigned long long& outUnsigned, bool wantUnsigned, std::string& why);
+
+// A number as the message shows it (a float by its shortest form).
+std::string Show(long long v);
+std::string Show(unsigned long long v);
+std::string Show(double v);
+std::string Show(float v);
+template <class T>
+std::string ShowNumber(T v) {
+    if constexpr (std::is_floating_point_v<T>) return Show(v);
+    else if constexpr (std::is_unsigned_v<T>) return Show(static_cast<unsigned long long>(v));
+    else return Show(static_cast<long long>(v));
+}
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -49,6 +62,30 @@ public:
     void Field(const char* name, V& out) {
         if (Failed()) return;
         if (const nlohmann::json* m = Member(name)) ReadInto(*m, out, Join(name));
+    }
+
+    // A number (or a list of numbers) that must lie within `range`.
+    template <class V>
+    void Field(const char* name, V& out, const DataRange& range) {
+        if (Failed()) return;
+        const nlohmann::json* m = Member(name);
+        if (!m) return;
+        V value = out;
+        const std::string path = Join(name);
+        ReadInto(*m, value, path);
+        if (Failed()) return;
+        if constexpr (data_read::IsVector<V>::value) {
+            static_assert(std::is_arithmetic_v<typename V::value_type> && !std::is_same_v<typename V::value_type, bool>,
+                          "a range applies to numbers");
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (!CheckRange(static_cast<double>(value[i]), data_read::ShowNumber(value[i]), range,
+                                path + "[" + std::to_string(i) + "]"))
+                    return;
+        } else {
+            static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>, "a range applies to numbers");
+            if (!CheckRange(static_cast<double>(value), data_read::ShowNumber(value), range, path)) return;
+        }
+        out = std::move(value);
     }
 
     // A list of polymorphic rows, each created by `factory` from its "type" member.
@@ -100,6 +137,7 @@ public:
     }
 
 private:
+    bool CheckRange(double value, const std::string& shown, const DataRange& range, const std::string& path);
     const nlohmann::json* Member(const char* name) const;
     std::string Join(const char* name) const { return path_.empty() ? std::string(name) : path_ + "." + name; }
     void FailAt(const std::string& field, const std::string& rule);

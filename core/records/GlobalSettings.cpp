@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/sound/SoundSystem.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -64,12 +65,16 @@ void GlobalSettings::SetIsShowAds(bool value) {
 
 void GlobalSettings::SetIsMusicOn(bool value) {
     config.isMusicOn = value;
-    if (muteMusic) muteMusic(!value);
+    SoundBG* music = SoundSystem::soundBGs();
+    if (music && value) music->Unmute();
+    if (music && !value) music->Mute();
 }
 
 void GlobalSettings::SetIsSfxOn(bool value) {
     config.isSfxOn = value;
-    if (muteSfx) muteSfx(!value);
+    SoundEffect* effects = SoundSystem::soundEffects();
+    if (effects && value) effects->Unmute();
+    if (effects && !value) effects->Mute();
 }
 
 void GlobalSettings::ActiveMusicAndAudio() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 // The older settings record, kept as JSON under "__Settings__". The current
@@ -22,8 +21,10 @@ public:
     bool IsShowAds() const { return config.isShowAds; }
     void SetIsShowAds(bool value);
     bool IsMusicOn() const { return config.isMusicOn; }
+    // Mutes (false) or unmutes (true) the sound system's music player; does not save.
     void SetIsMusicOn(bool value);
     bool IsSfxOn() const { return config.isSfxOn; }
+    // The same for the sound-effect player.
     void SetIsSfxOn(bool value);
     bool AskBeforeShowAds() const { return config.askBeforeShowAds; }
     void SetAskBeforeShowAds(bool value) { config.askBeforeShowAds = value; }
@@ -34,7 +35,4 @@ public:
     static bool FromJson(const std::string& text, Config& config, std::string* error);
 
     Config config;
-    // Wired by the game to the music and sound-effect players.
-    std::function<void(bool muted)> muteMusic;
-    std::function<void(bool muted)> muteSfx;
 };

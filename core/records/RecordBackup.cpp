@@ -22,4 +22,18 @@ void Keep(const std::string& key, const std::string& rawText, const std::string&
     }
 }
 
+std::string ReadText(const std::string& key) {
+    switch (KeyValueStore::KindOf(key)) {
+        case KeyValueStore::Kind::Text: return KeyValueStore::GetString(key, "");
+        case KeyValueStore::Kind::Missing: return {};
+        case KeyValueStore::Kind::Int:
+            Keep(key, KeyValueStore::RawValue(key), "the stored value is an integer, not a text");
+            return {};
+        case KeyValueStore::Kind::Unreadable:
+            Keep(key, KeyValueStore::RawValue(key), "the stored value is neither a text nor an integer");
+            return {};
+    }
+    return {};
+}
+
 }  // namespace RecordBackup

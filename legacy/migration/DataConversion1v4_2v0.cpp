@@ -12,6 +12,7 @@
 #include "core/records/GlobalSettings.h"
 #include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
+#include "legacy/migration/StatEquivalents.h"
 #include "legacy/profile/LocalUserProfile.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
@@ -44,16 +45,18 @@ InventoryManager* InventoryRecords() {
     return InventoryManager::Current();
 }
 
-// Properties whose definition is missing are left out: every rolled property of the
-// current game names one.
+// First-generation stat ids go through the table of equivalents; a stat without an
+// equivalent, or whose equivalent has no definition, is left out: every rolled
+// property of the current game names one.
 std::vector<ItemPropertyValue> ConvertProperties(const std::vector<ItemPropertyValue_Old>& old, int templateId) {
     std::vector<ItemPropertyValue> out;
     auto* dict = Datas::TryGetDict<ItemPropertyDictionary>();
     for (const auto& p : old) {
-        const ItemProperty* property = dict ? dict->Get(p.propertyId) : nullptr;
+        const int id = StatEquivalents::CurrentPropertyId(p.propertyId);
+        const ItemProperty* property = dict && id >= 0 ? dict->Get(id) : nullptr;
         if (!property) {
-            Log::Warning("Save conversion: item " + std::to_string(templateId) + " has property " +
-                         std::to_string(p.propertyId) + " without a definition; it is dropped");
+            Log::Warning("Save conversion: item " + std::to_string(templateId) + " has stat " +
+                         std::to_string(p.propertyId) + " without a current equivalent; it is dropped");
             continue;
         }
         out.emplace_back(property, p.value);
@@ -123,11 +126,20 @@ int DataConversion1v4_2v0::GetStoneId(int heroLevel, int rarity) {
 }
 
 bool DataConversion1v4_2v0::ConvertEquipment(const ItemEquipmentData& oldE, Equipment& newE) {
+    // A converted item starts from fresh property lists and cleared flags, whatever
+    // object it is written into.
+    newE.BaseProperties().clear();
+    newE.EnchantProperties().clear();
+    newE.ExtraProperties().clear();
+    newE.SetIsLocked(false);
+    newE.SetSellable(false);
+    newE.SetRepairState(0);
+    newE.SetCurrentDurability(0);
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
     EquipmentData* data = items ? dynamic_cast<EquipmentData*>(items->GetItemData(oldE.templateId)) : nullptr;
     newE.SetData(data);
     Log::Error(std::string(data ? "True" : "False") + " " + std::to_string(oldE.templateId));
-    newE.SetLevel(oldE.ilevel);
+    newE.SetLevel(std::max(oldE.ilevel, 0));
     if (auto* grades = Datas::TryGetDict<ItemGradeDictionary>()) newE.SetGrade(grades->GetGradeWithValue(oldE.iGrade));
     if (auto* rarities = Datas::TryGetDict<ItemRarityDictionary>())
         newE.SetRarity(rarities->GetRarityWithOptionCount(oldE.extraOptionCount()));
@@ -142,11 +154,18 @@ void DataConversion1v4_2v0::DoConvert() {
     LocalUserProfile profile;
     std::string error;
     if (!LocalProfile::ProfileFromJSON(KeyValueStore::GetString(previous_key, ""), profile, &error)) {
-        // Left for a later start (or a fixed text); the current records stay as loaded.
+        // Nothing is converted and the current records stay as loaded; the store is
+        // still marked, so the same text is not tried at every start.
         Log::Error("Save conversion: the first-generation profile could not be read (" + error +
                    "); nothing was converted");
+        MarkConverted();
         return;
     }
+    // Old counts that cannot be right are brought into range.
+    profile.level = std::max(profile.level, 1);
+    profile.exp = std::max(profile.exp, 0);
+    profile.gold = std::max(profile.gold, 0);
+    profile.gem = std::max(profile.gem, 0);
     UserManager* user = UserRecords();
     InventoryManager* inventory = InventoryRecords();
     HeroStats* stats = user ? user->Stats() : nullptr;
@@ -236,7 +255,11 @@ void DataConversion1v4_2v0::DoConvert() {
         user->Save();
         inventory->Save();
     }
+    MarkConverted();
+}
+
+void DataConversion1v4_2v0::MarkConverted() {
     KeyValueStore::SetString(version_key, "2.0.0");
     KeyValueStore::SetInt(version_value, version_value_match);
-    KeyValueStore::Save();
+    if (!KeyValueStore::Save()) Log::Error("Save conversion: the version keys could not be written");
 }

@@ -18,7 +18,8 @@ public:
 
     // A profile is stored and the version number (0 when absent) is below 2.
     bool IsNeededConversion() override;
-    // A profile text that does not read is logged and left alone: nothing changes.
+    // A profile text that does not read is logged and nothing is converted; the
+    // version keys are still written, so it is not tried again.
     void DoConvert() override;
 
     // False when the first-generation template id names no equipment definition.
@@ -26,4 +27,8 @@ public:
     // One of the three stone ids of a rarity (1 to 3) in the band of the hero level
     // (below 30, 30 to 59, 60 and above); 0 for any other rarity.
     static int GetStoneId(int heroLevel, int rarity);
+
+private:
+    // Writes "2.0.0" and 2 under the version keys and flushes the store.
+    void MarkConverted();
 };

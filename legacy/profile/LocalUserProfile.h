@@ -1,24 +1,13 @@
 #pragma once
 // The first-generation profile, kept as one JSON text under "__LOCAL__": the hero's
 // name, level, experience, money, highest unlocked monster level and inventory.
-#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "legacy/profile/ItemData_Old.h"
+#include <nlohmann/json.hpp>
+
+#include "legacy/profile/GameInventory.h"
 #include "platform/json/Json.h"
-
-struct GameInventory {
-    std::optional<ItemEquipmentData> head, armor, shield, amulet, leftRing, rightRing, weapon, charm;
-    std::vector<ItemEquipmentData> equipItems;
-    std::vector<ItemMiscData> miscItems;
-
-    void ReadJson(Json::Reader& r) {
-        r.Field("head", head).Field("armor", armor).Field("shield", shield).Field("amulet", amulet);
-        r.Field("leftRing", leftRing).Field("rightRing", rightRing).Field("weapon", weapon).Field("charm", charm);
-        r.Field("equipItems", equipItems).Field("miscItems", miscItems);
-    }
-};
 
 struct LocalUserProfile {
     std::string name;
@@ -29,18 +18,42 @@ struct LocalUserProfile {
     int unlock = 1;
     GameInventory heroInventory;
 
+    int Level() const { return level; }
+    void SetLevel(int v) { level = v; }
+    int Exp() const { return exp; }
+    void SetExp(int v) { exp = v; }
+    int Gold() const { return gold; }
+    void SetGold(int v) { gold = v < 0 ? 0 : v; }
+    int Gem() const { return gem; }
+    void SetGem(int v) { gem = v; }
+
     void ReadJson(Json::Reader& r) {
-        r.Field("name", name).Field("level", level).Field("exp", exp).Field("gold", gold).Field("gem", gem);
-        r.Field("unlock", unlock).Field("heroInventory", heroInventory);
+        r.Field("name", name);
+        for (auto [field, value] : {std::pair{"level", &level}, {"exp", &exp}, {"gold", &gold}, {"gem", &gem},
+                                    {"unlock", &unlock}})
+            legacy_json::ReadSaturated(r, field, *value);
+        r.Field("heroInventory", heroInventory);
     }
+    nlohmann::ordered_json ToJson() const;
 };
 
-// The stored profile and its reader.
+// The stored profile: read once at start-up by the profile system, written only by
+// first-generation code (never by the current game or the save conversion).
 class LocalProfile {
 public:
     static constexpr const char* key = "__LOCAL__";
 
+    LocalUserProfile& Profile() { return profile; }
+    // Reads "__LOCAL__": missing or empty gives a new profile; a text that does not
+    // read gives a new profile too, with an error line (the text stays stored).
+    void InitProfile();
+    // Writes the profile under "__LOCAL__" and flushes the store.
+    void SaveProfile();
+
     // Parses a profile text; false (with the reason in *error) when it does not read.
     // Never throws.
     static bool ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error);
+    static std::string ProfileToJSON(const LocalUserProfile& profile);
+
+    LocalUserProfile profile;
 };

@@ -2,6 +2,7 @@
 
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/DataRules.h"
 #include "core/data/Datas.h"
 #include "model/data/LevelData.h"
@@ -10,11 +11,11 @@ void HeroData::Read(DataReader& r) {
     UnitData::Read(r);
     r.Field("introImage", introImage);
     r.Field("levelDataId", levelDataId);
-    r.Field("strengthPerLevel", strengthPerLevel);
-    r.Field("agilityPerLevel", agilityPerLevel);
-    r.Field("vitalityPerLevel", vitalityPerLevel);
-    r.Field("dexterityPerLevel", dexterityPerLevel);
-    r.Field("intelligentPerLevel", intelligentPerLevel);
+    r.Field("strengthPerLevel", strengthPerLevel, DataRanges::ATTRIBUTE_GROWTH);
+    r.Field("agilityPerLevel", agilityPerLevel, DataRanges::ATTRIBUTE_GROWTH);
+    r.Field("vitalityPerLevel", vitalityPerLevel, DataRanges::ATTRIBUTE_GROWTH);
+    r.Field("dexterityPerLevel", dexterityPerLevel, DataRanges::ATTRIBUTE_GROWTH);
+    r.Field("intelligentPerLevel", intelligentPerLevel, DataRanges::ATTRIBUTE_GROWTH);
     r.Field("skillTables", skillTables);
     r.Field("sound", sound);
 }

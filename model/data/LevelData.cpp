@@ -5,13 +5,14 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/DataRules.h"
 #include "platform/log/Log.h"
 
 void LevelData::Read(DataReader& r) {
     DataUnit::Read(r);
-    r.Field("expPenalty", expPenalty);
-    r.Field("exps", exps);
+    r.Field("expPenalty", expPenalty, DataRanges::FACTOR);
+    r.Field("exps", exps, DataRanges::EXPERIENCE);
 }
 
 int64_t LevelData::GetNextLevelExp(int level) const {

@@ -1,10 +1,11 @@
 #include "model/data/MonsterData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 
 void MonsterData::SkillInfo::Read(DataReader& r) {
     r.Field("codeId", codeId);
-    r.Field("level", level);
+    r.Field("level", level, DataRanges::SKILL_LEVEL);
 }
 
 void MonsterData::Skills::Read(DataReader& r) {
@@ -16,10 +17,10 @@ void MonsterData::Skills::Read(DataReader& r) {
 
 void MonsterData::Read(DataReader& r) {
     UnitData::Read(r);
-    r.Field("level", level);
-    r.Field("exp", exp);
-    r.Field("gold", gold);
-    r.Field("gem", gem);
+    r.Field("level", level, DataRanges::LEVEL);
+    r.Field("exp", exp, DataRanges::MONEY);
+    r.Field("gold", gold, DataRanges::MONEY);
+    r.Field("gem", gem, DataRanges::MONEY);
     r.Field("skillInfos", skillInfos);
     r.Field("sound", sound);
     r.Field("normalTreasures", normalTreasures);

@@ -3,15 +3,24 @@
 #include "core/serializers/TextFields.h"
 
 int64_t* HeroTracking::Find(const std::string& key) {
-    for (auto& entry : dicts)
-        if (entry.first == key) return &entry.second;
-    return nullptr;
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : &dicts[it->second].second;
+}
+
+const int64_t* HeroTracking::Find(const std::string& key) const {
+    auto it = index.find(key);
+    return it == index.end() ? nullptr : &dicts[it->second].second;
+}
+
+void HeroTracking::Append(const std::string& key, int64_t value) {
+    index.emplace(key, dicts.size());
+    dicts.emplace_back(key, value);
 }
 
 void HeroTracking::AddValue(const std::string& key, int64_t value) {
     int64_t* counter = Find(key);
     if (!counter) {
-        dicts.emplace_back(key, 0);
+        Append(key, 0);
         counter = &dicts.back().second;
     }
     // Wraps like the 64-bit counter it is, without undefined overflow.
@@ -21,16 +30,15 @@ void HeroTracking::AddValue(const std::string& key, int64_t value) {
 void HeroTracking::SetValue(const std::string& key, int64_t value, bool baseOnHigherValue) {
     int64_t* counter = Find(key);
     if (!counter) {
-        dicts.emplace_back(key, value);
+        Append(key, value);
         return;
     }
     if (!baseOnHigherValue || value > *counter) *counter = value;
 }
 
 int64_t HeroTracking::GetValue(const std::string& key) const {
-    for (const auto& entry : dicts)
-        if (entry.first == key) return entry.second;
-    return 0;
+    const int64_t* counter = Find(key);
+    return counter ? *counter : 0;
 }
 
 void HeroTracking::Serialize(std::string& builder) const {
@@ -46,12 +54,16 @@ void HeroTracking::Serialize(std::string& builder) const {
 
 bool HeroTracking::Deserialize(const std::string& text, std::string* error) {
     dicts.clear();
-    const auto f = TextFields::Split(text, ',');
+    index.clear();
+    const auto f = TextFields::SplitViews(text, ',');
+    dicts.reserve(f.size() / 2);
+    index.reserve(f.size() / 2);
     for (std::size_t i = 0; 2 * i + 1 < f.size(); ++i) {
         int64_t value = 0;
         if (!TextFields::ReadInt64(f, 2 * i + 1, value, error, "tracking counter")) return false;
-        if (Find(f[2 * i])) return TextFields::Fail(error, "tracking key " + f[2 * i] + " occurs twice");
-        dicts.emplace_back(f[2 * i], value);
+        std::string key(f[2 * i]);
+        if (Find(key)) return TextFields::Fail(error, "tracking key " + key + " occurs twice");
+        Append(key, value);
     }
     return true;
 }

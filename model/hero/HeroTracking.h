@@ -3,6 +3,7 @@
 // the keys were first added (fourth section of the user text: key,value,...).
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,12 @@ public:
     void Serialize(std::string& builder) const override;
     bool Deserialize(const std::string& text, std::string* error = nullptr) override;
 
-    std::vector<std::pair<std::string, int64_t>> dicts;
-
 private:
     int64_t* Find(const std::string& key);
+    const int64_t* Find(const std::string& key) const;
+    void Append(const std::string& key, int64_t value);
+
+    std::vector<std::pair<std::string, int64_t>> dicts;
+    // Position of each key in dicts: a record may hold tens of thousands of counters.
+    std::unordered_map<std::string, std::size_t> index;
 };

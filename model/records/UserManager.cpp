@@ -103,8 +103,7 @@ void UserManager::SetInfo(const std::string& heroText, const std::string& userTe
 }
 
 void UserManager::Load() {
-    SetInfo(KeyValueStore::GetString(KEY_HERO, ""), KeyValueStore::GetString(KEY_USER, ""),
-            KeyValueStore::GetString(KEY_GLOBAL, ""));
+    SetInfo(RecordBackup::ReadText(KEY_HERO), RecordBackup::ReadText(KEY_USER), RecordBackup::ReadText(KEY_GLOBAL));
 }
 
 std::string UserManager::Text(const std::string& key) const {

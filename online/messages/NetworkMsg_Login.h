@@ -3,7 +3,9 @@
 
 #include "online/NetworkMsg.h"
 
-// "vexa/login": the new access token (text payload).
+// The account family ("vexa/...").
+
+// "vexa/login": the new access token (text payload; never empty).
 struct NetworkMsg_Login : NetworkMsg {
     std::string token;
 };
@@ -12,3 +14,6 @@ struct NetworkMsg_Login : NetworkMsg {
 struct NetworkMsg_Authenticate : NetworkMsg {
     std::string token;
 };
+
+// "vexa/register": no payload.
+struct NetworkMsg_Register : NetworkMsg {};

@@ -237,6 +237,19 @@ void Http::PostForm(const std::string& url, const HttpFormFields& fields, HttpCa
 
 void Http::Get(const std::string& url, HttpCallback callback) { Start(url, nullptr, std::move(callback)); }
 
+std::string Http::Excerpt(const std::string& body, std::size_t most) {
+    std::size_t cut = body.size();
+    if (cut > most) {
+        cut = most;
+        while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80) --cut;
+    }
+    std::string out = body.substr(0, cut);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (cut < body.size()) out += "...";
+    return out;
+}
+
 std::size_t Http::PendingCount() {
     if (!g_state) return 0;
     return g_state->active.size() + g_state->refused.size() + g_state->undelivered;

@@ -54,6 +54,10 @@ public:
     // The form body as sent: key=value pairs, percent-encoded, joined by '&'.
     static std::string EncodeForm(const HttpFormFields& fields);
 
+    // At most `most` bytes of a body for a log line (whole UTF-8 characters, control
+    // characters as spaces, "..." when cut): a reply can be megabytes long.
+    static std::string Excerpt(const std::string& body, std::size_t most = 300);
+
     // Runs one pump step: the frame service calls it; tests may call it directly.
     static void Pump();
 };

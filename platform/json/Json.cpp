@@ -4,22 +4,56 @@
 
 namespace Json {
 
-std::optional<nlohmann::json> Parse(std::string_view text, std::string* error) {
-    // The non-throwing parse, with a callback-free strict mode (no comments).
-    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) {
-        if (error) {
-            // Re-run with exceptions only to get the position text; contained here.
-            try {
-                nlohmann::json again = nlohmann::json::parse(text.begin(), text.end());
-                *error = again.is_discarded() ? "not JSON" : "not JSON";
-            } catch (const nlohmann::json::exception& e) {
-                *error = e.what();
-            }
+namespace {
+
+// True when arrays and objects nest deeper than `limit` (brackets inside strings do
+// not count). One pass, stopping at the first level too deep.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
         }
+    }
+    return false;
+}
+
+// Messages may quote the offending token, which can be megabytes long.
+std::string Clip(std::string message) {
+    constexpr std::size_t kMost = 200;
+    if (message.size() > kMost) {
+        std::size_t cut = kMost;
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+        message = message.substr(0, cut) + "...";
+    }
+    return message;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> Parse(std::string_view text, std::string* error) {
+    if (NestsDeeperThan(text, kMaxDepth)) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         return std::nullopt;
     }
-    return value;
+    // One parse; its exception (for the position text) stays in here.
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = Clip(e.what());
+    } catch (const std::exception& e) {
+        if (error) *error = Clip(e.what());
+    }
+    return std::nullopt;
 }
 
 std::string Dump(const nlohmann::json& value, int indent) {

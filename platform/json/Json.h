@@ -23,7 +23,11 @@
 
 namespace Json {
 
-// Never throws; on failure no value and a message ("line 1, column 5: ...").
+// Arrays and objects nested deeper than this are refused before parsing, so that a
+// hostile text can neither take long to parse nor exhaust the stack of whoever walks it.
+constexpr int kMaxDepth = 128;
+
+// Never throws; on failure no value and a short message ("line 1, column 5: ...").
 std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
 // Dump that never throws (invalid UTF-8 is replaced).
 std::string Dump(const nlohmann::json& value, int indent = -1);

@@ -11,9 +11,15 @@
 
 namespace {
 
+struct ListenerEntry {
+    int id;
+    LogLevel lowest;
+    Log::Listener listener;
+};
+
 struct LogState {
     std::mutex mutex;
-    std::vector<std::pair<int, Log::Listener>> listeners;
+    std::vector<ListenerEntry> listeners;
     int nextId = 1;
     bool echo = true;
     bool echoInfo = true;
@@ -25,10 +31,31 @@ bool QuietFromEnvironment() {
     return q && std::strcmp(q, "1") == 0;
 }
 
+unsigned LevelBit(LogLevel level) { return 1u << static_cast<unsigned>(level); }
+
+}  // namespace
+
+// Recomputes the levels someone takes; called with the lock held after every change.
+struct LogListenedLevels {
+    static void Update(const LogState& s) {
+        unsigned bits = 0;
+        for (LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+            bool taken = s.echo && (level != LogLevel::Info || s.echoInfo);
+            for (const auto& entry : s.listeners)
+                if (entry.listener && level >= entry.lowest) taken = true;
+            if (taken) bits |= LevelBit(level);
+        }
+        Log::listened_.store(bits, std::memory_order_relaxed);
+    }
+};
+
+namespace {
+
 LogState& State() {
     static LogState* state = [] {
         auto* s = new LogState();  // never destroyed: threads may log during exit
         s->echoInfo = !QuietFromEnvironment();
+        LogListenedLevels::Update(*s);
         return s;
     }();
     return *state;
@@ -45,6 +72,7 @@ void EnsureResetHook(LogState& s) {
         st.echo = true;
         st.echoInfo = !QuietFromEnvironment();
         st.hookRegistered = false;
+        LogListenedLevels::Update(st);
     });
 }
 
@@ -59,12 +87,9 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message, std::string_view detail) { Write(LogLevel::Error, message, detail); }
-
 void Log::Write(LogLevel level, std::string_view message, std::string_view detail) {
     LogState& s = State();
+    if (!IsListened(level)) return;
     std::string msg(message);
     std::string det(detail);
     std::lock_guard lock(s.mutex);
@@ -78,24 +103,26 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view detai
         line += '\n';
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
-    for (auto& [id, listener] : s.listeners) {
-        if (listener) listener(level, msg, det);
+    for (auto& entry : s.listeners) {
+        if (entry.listener && level >= entry.lowest) entry.listener(level, msg, det);
     }
 }
 
-int Log::AddListener(Listener listener) {
+int Log::AddListener(Listener listener, LogLevel lowest) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     EnsureResetHook(s);
     int id = s.nextId++;
-    s.listeners.emplace_back(id, std::move(listener));
+    s.listeners.push_back({id, lowest, std::move(listener)});
+    LogListenedLevels::Update(s);
     return id;
 }
 
 void Log::RemoveListener(int id) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    std::erase_if(s.listeners, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(s.listeners, [id](const auto& entry) { return entry.id == id; });
+    LogListenedLevels::Update(s);
 }
 
 void Log::SetEchoInfo(bool on) {
@@ -103,6 +130,7 @@ void Log::SetEchoInfo(bool on) {
     std::lock_guard lock(s.mutex);
     EnsureResetHook(s);
     s.echoInfo = on;
+    LogListenedLevels::Update(s);
 }
 
 void Log::SetEcho(bool on) {
@@ -110,4 +138,5 @@ void Log::SetEcho(bool on) {
     std::lock_guard lock(s.mutex);
     EnsureResetHook(s);
     s.echo = on;
+    LogListenedLevels::Update(s);
 }

@@ -14,6 +14,7 @@
 
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
+#include "platform/render/TextLayout.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -49,6 +50,9 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(v * 255.0f));
 }
 
+// A control that cannot be pressed is drawn greyed at this share of its alpha.
+constexpr float kDisabledAlpha = 0.45f;
+
 Color Greyed(Color c) {
     float l = 0.30f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {l, l, l, c.a};
@@ -77,18 +81,6 @@ struct Sprite {
     bool missing = false;
 };
 
-struct Piece {
-    std::string text;
-    const TextRun* style = nullptr;
-    int w = 0, h = 0;
-    bool space = false;
-};
-
-struct Line {
-    std::vector<Piece> pieces;
-    int w = 0, h = 0;
-};
-
 }  // namespace
 
 struct UIRenderer::Impl {
@@ -96,9 +88,7 @@ struct UIRenderer::Impl {
     float k = 1.0f;             // canvas to output
     float ox = 0.0f, oy = 0.0f; // letterbox offset
     std::unordered_map<std::string, Sprite> sprites;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::unordered_map<std::string, SDL_Texture*> texts;
-    bool fontFailed = false;
 
     explicit Impl(SDL_Renderer* renderer) : r(renderer) {
         if (!TTF_WasInit()) TTF_Init();
@@ -110,24 +100,10 @@ struct UIRenderer::Impl {
             if (s.grey) SDL_DestroyTexture(s.grey);
         }
         for (auto& [k, t] : texts) SDL_DestroyTexture(t);
-        for (auto& [k, f] : fonts) TTF_CloseFont(f);
     }
 
     SDL_FRect ToOutput(const Rect& rc) const {
         return {ox + rc.x * k, oy + rc.y * k, rc.width * k, rc.height * k};
-    }
-
-    TTF_Font* Font(int px, bool bold) {
-        auto key = std::make_pair(px, bold);
-        auto it = fonts.find(key);
-        if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(UIRenderer::FontPath(bold).c_str(), px);
-        if (!f && !fontFailed) {
-            fontFailed = true;
-            Log::Error("No font for labels", TTF_GetError());
-        }
-        fonts[key] = f;
-        return f;
     }
 
     Sprite& LoadSprite(const std::string& name) {
@@ -195,8 +171,9 @@ struct UIRenderer::Impl {
     }
 
     void DrawImage(const Image& img, const UIWalkState& s) {
-        float alpha = s.alpha;
-        Color c = img.grey ? Greyed(img.color) : img.color;
+        const bool grey = img.grey || s.disabledLook;
+        float alpha = s.alpha * (s.disabledLook ? kDisabledAlpha : 1.0f);
+        Color c = grey ? Greyed(img.color) : img.color;
         SDL_FRect d = ToOutput(s.rect);
         if (d.w <= 0 || d.h <= 0) return;
         SDL_Texture* tex = nullptr;
@@ -207,7 +184,7 @@ struct UIRenderer::Impl {
                 DrawPlaceholder(img.sprite, d, alpha);
                 return;
             }
-            tex = img.grey && sp.grey ? sp.grey : sp.texture;
+            tex = grey && sp.grey ? sp.grey : sp.texture;
             tw = sp.w;
             th = sp.h;
             if (img.preserveAspect && tw > 0 && th > 0) {
@@ -277,7 +254,7 @@ struct UIRenderer::Impl {
                 texts.clear();
             }
             SDL_Texture* tex = nullptr;
-            if (TTF_Font* font = Font(px, bold)) {
+            if (TTF_Font* font = TextLayout::Font(px, bold)) {
                 TTF_SetFontStyle(font, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                     tex = SDL_CreateTextureFromSurface(r, s);
@@ -291,61 +268,48 @@ struct UIRenderer::Impl {
         return it->second;
     }
 
-    // Lays runs out in lines (wrapping at spaces when asked) and draws them aligned in d.
-    // Sizes in runs are canvas font sizes; `scale` converts them to output pixels.
+    // Draws runs in d (output pixels), aligned. Lines are broken in canvas units
+    // (sizes and width divided by `scale`), so a label wraps the same way at every
+    // window size and as the test driver measures it; each line is then measured and
+    // drawn at output size.
     void DrawRuns(const std::vector<TextRun>& runs, SDL_FRect d, int basePx, TextAlign align, bool wrap,
                   float scale) {
-        std::vector<Line> lines(1);
+        std::vector<TextLine> lines = TextLayout::Break(runs, basePx, wrap, d.w / scale);
         auto pxOf = [&](const TextRun& run) {
             return std::max(1, static_cast<int>(std::lround((run.size > 0 ? run.size : basePx) * scale)));
         };
-        for (const TextRun& run : runs) {
-            int px = pxOf(run);
-            TTF_Font* font = Font(px, run.bold);
-            if (!font) return;
-            size_t i = 0;
-            while (i < run.text.size()) {
-                char c = run.text[i];
-                if (c == '\n') {
-                    if (lines.back().h == 0) lines.back().h = TTF_FontLineSkip(font);
-                    lines.emplace_back();
-                    ++i;
-                    continue;
-                }
-                size_t j = i;
-                bool space = c == ' ';
-                while (j < run.text.size() && run.text[j] != '\n' && (run.text[j] == ' ') == space) ++j;
-                Piece p;
-                p.text = run.text.substr(i, j - i);
-                p.style = &run;
-                p.space = space;
-                TTF_SetFontStyle(font, run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-                TTF_SizeUTF8(font, p.text.c_str(), &p.w, &p.h);
-                p.h = std::max(p.h, TTF_FontLineSkip(font));
-                Line* line = &lines.back();
-                if (wrap && !space && !line->pieces.empty() && line->w + p.w > d.w) {
-                    while (!line->pieces.empty() && line->pieces.back().space) {
-                        line->w -= line->pieces.back().w;
-                        line->pieces.pop_back();
-                    }
-                    lines.emplace_back();
-                    line = &lines.back();
-                }
-                if (!(space && line->pieces.empty() && lines.size() > 1 && wrap)) {
-                    line->w += p.w;
-                    line->h = std::max(line->h, p.h);
-                    line->pieces.push_back(std::move(p));
-                }
-                i = j;
-            }
-        }
+        struct Drawn {
+            std::vector<int> widths;
+            int w = 0, h = 0;
+        };
+        std::vector<Drawn> drawn(lines.size());
         int total = 0;
-        for (Line& l : lines) total += l.h;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            Drawn& out = drawn[i];
+            for (const TextPiece& p : lines[i].pieces) {
+                const int px = pxOf(*p.style);
+                int w = 0, h = 0;
+                if (TTF_Font* font = TextLayout::Font(px, p.style->bold)) {
+                    TTF_SetFontStyle(font, p.style->italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+                    TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
+                    h = std::max(h, TTF_FontLineSkip(font));
+                } else {
+                    return;
+                }
+                out.widths.push_back(w);
+                out.w += w;
+                out.h = std::max(out.h, h);
+            }
+            if (lines[i].pieces.empty()) out.h = static_cast<int>(std::lround(lines[i].height * scale));
+            total += out.h;
+        }
         int col = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
         float y = d.y + (row == 0 ? 0.0f : row == 1 ? (d.h - total) * 0.5f : d.h - total);
-        for (const Line& l : lines) {
-            float x = d.x + (col == 0 ? 0.0f : col == 1 ? (d.w - l.w) * 0.5f : d.w - l.w);
-            for (const Piece& p : l.pieces) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Drawn& out = drawn[i];
+            float x = d.x + (col == 0 ? 0.0f : col == 1 ? (d.w - out.w) * 0.5f : d.w - out.w);
+            for (size_t k = 0; k < lines[i].pieces.size(); ++k) {
+                const TextPiece& p = lines[i].pieces[k];
                 if (!p.space) {
                     int w = 0, h = 0;
                     SDL_Texture* tex = TextTexture(p.text, pxOf(*p.style), p.style->bold, p.style->italic, &w, &h);
@@ -353,24 +317,28 @@ struct UIRenderer::Impl {
                         Color c = p.style->color;
                         SDL_SetTextureColorMod(tex, Channel(c.r), Channel(c.g), Channel(c.b));
                         SDL_SetTextureAlphaMod(tex, Channel(c.a));
-                        SDL_FRect dst{std::round(x), std::round(y + (l.h - h)), static_cast<float>(w), static_cast<float>(h)};
+                        SDL_FRect dst{std::round(x), std::round(y + (out.h - h)), static_cast<float>(w), static_cast<float>(h)};
                         SDL_RenderCopyF(r, tex, nullptr, &dst);
                     }
                 }
-                x += p.w;
+                x += out.widths[k];
             }
-            y += l.h;
+            y += out.h;
         }
     }
 
     void DrawText(const Text& t, const UIWalkState& s) {
         if (t.text().empty()) return;
-        std::vector<TextRun> runs = RichText::Parse(t.text(), t.color, t.fontSize);
+        // Fitted in the label's own units: an animated scale shrinks the drawing, not the fit.
+        const float sx = s.scale.x > 0.0f ? s.scale.x : 1.0f, sy = s.scale.y > 0.0f ? s.scale.y : 1.0f;
+        const int px = TextLayout::FittedSize(t, {s.rect.width / sx, s.rect.height / sy});
+        std::vector<TextRun> runs = RichText::Parse(t.text(), t.color, px);
         for (TextRun& run : runs) {
-            run.color.a *= s.alpha;
+            if (s.disabledLook) run.color = Greyed(run.color);
+            run.color.a *= s.alpha * (s.disabledLook ? kDisabledAlpha : 1.0f);
             run.bold = run.bold || t.bold;
         }
-        DrawRuns(runs, ToOutput(s.rect), t.fontSize, t.alignment, t.wrap, k * s.scale.y);
+        DrawRuns(runs, ToOutput(s.rect), px, t.alignment, t.wrap, k * s.scale.y);
     }
 
     void Draw(int outW, int outH) {

@@ -1,7 +1,11 @@
 #include "platform/services/LocalAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/EngineHooks.h"
 #include "platform/store/KeyValueStore.h"
@@ -28,12 +32,24 @@ State& Current() {
     return state;
 }
 
+// The log sits next to the store and says what the player did: owner-only like it
+// (an older file with wider permissions is narrowed).
 void Append(const std::string& line) {
     Current().lines.push_back(line);
     const std::string store = KeyValueStore::OpenPath();
     if (store.empty()) return;
-    std::ofstream out(std::filesystem::path(store).parent_path() / "analytics.log", std::ios::app);
-    out << line << '\n';
+    const std::string path = (std::filesystem::path(store).parent_path() / "analytics.log").string();
+    int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    ::fchmod(fd, 0600);
+    const std::string text = line + '\n';
+    for (std::size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 
 }  // namespace

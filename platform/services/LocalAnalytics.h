@@ -1,8 +1,9 @@
 #pragma once
 // The engine's local analytics service: every screen and event sent, kept in memory in
 // the order they came (for tests) and appended to "analytics.log" beside the store
-// file when the store lives in a file. Events come in two forms: category, action,
-// label and value (the tracker form), or a name with one parameter.
+// file when the store lives in a file (owner-only, like the store). Events come in two
+// forms: category, action, label and value (the tracker form), or a name with one
+// parameter.
 #include <cstdint>
 #include <string>
 #include <vector>

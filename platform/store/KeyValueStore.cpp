@@ -14,6 +14,8 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/EngineHooks.h"
 #include "platform/datetime/DateTime.h"
@@ -25,10 +27,13 @@ namespace {
 
 constexpr int KIND_TEXT = 1;
 constexpr int KIND_INT = 2;
+// Never stored: a row read from the file that is neither a text nor an integer. It is
+// kept in memory (and left as it is in the file) until the key is written or deleted.
+constexpr int KIND_UNREADABLE = -1;
 
 struct Entry {
     int kind = KIND_TEXT;
-    std::string text;
+    std::string text;  // the text; for an unreadable row its raw value
     int num = 0;
 };
 
@@ -88,10 +93,61 @@ bool IsCorruption(int rc) {
 
 enum class OpenResult { Ok, Corrupt, Failed };
 
+std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
+    // Blobs and numbers come as their bytes / decimal text; NULL as empty.
+    const void* p = sqlite3_column_type(stmt, column) == SQLITE_BLOB ? sqlite3_column_blob(stmt, column)
+                                                                     : sqlite3_column_text(stmt, column);
+    int n = sqlite3_column_bytes(stmt, column);
+    return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string();
+}
+
+const char* TypeName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER: return "integer";
+        case SQLITE_FLOAT: return "real";
+        case SQLITE_TEXT: return "text";
+        case SQLITE_BLOB: return "blob";
+        default: return "null";
+    }
+}
+
+// A row is a text when its kind is 1 and it holds a text, and an integer when its kind
+// is 2 and it holds a 32-bit number (the other column is ignored, as a row written by
+// hand may fill it). Anything else (a kind changed by hand or by a flipped bit, which
+// SQLite's checks do not see) is unreadable: its raw value is kept, the text if there
+// is one, else the number.
+Entry ReadRow(sqlite3_stmt* stmt, std::string& why) {
+    const int kindType = sqlite3_column_type(stmt, 1);
+    const int textType = sqlite3_column_type(stmt, 2);
+    const int numType = sqlite3_column_type(stmt, 3);
+    const sqlite3_int64 kind = kindType == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 1) : 0;
+    Entry e;
+    if (kindType == SQLITE_INTEGER && kind == KIND_TEXT && textType == SQLITE_TEXT) {
+        e.kind = KIND_TEXT;
+        e.text = ColumnBytes(stmt, 2);
+        return e;
+    }
+    if (kindType == SQLITE_INTEGER && kind == KIND_INT && numType == SQLITE_INTEGER) {
+        sqlite3_int64 n = sqlite3_column_int64(stmt, 3);
+        if (n >= INT32_MIN && n <= INT32_MAX) {
+            e.kind = KIND_INT;
+            e.num = static_cast<int>(n);
+            return e;
+        }
+    }
+    e.kind = KIND_UNREADABLE;
+    e.text = ColumnBytes(stmt, textType != SQLITE_NULL ? 2 : 3);
+    why = std::string("kind ") + (kindType == SQLITE_INTEGER ? std::to_string(kind) : ColumnBytes(stmt, 1)) + " (" +
+          TypeName(kindType) + "), text " + TypeName(textType) + ", num " + TypeName(numType);
+    if (numType == SQLITE_INTEGER && textType == SQLITE_NULL) why += " " + ColumnBytes(stmt, 3);
+    return e;
+}
+
 // Opens, configures and loads the file into `data`.
 OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string, Entry>& data,
-                   std::string& error) {
+                   std::vector<std::pair<std::string, std::string>>& unreadable, std::string& error) {
     data.clear();
+    unreadable.clear();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](OpenResult r, const std::string& what) {
@@ -129,6 +185,25 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
     if (rc != SQLITE_ROW || check != "ok")
         return fail(OpenResult::Corrupt, check.empty() ? sqlite3_errmsg(db) : check);
 
+    // A file that holds tables but not ours is somebody's data, or ours damaged: it is
+    // not an empty store to start over in.
+    bool hasKv = false;
+    std::vector<std::string> others;
+    stmt = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::string name = ColumnBytes(stmt, 0);
+        if (name == "kv") hasKv = true;
+        else others.push_back(std::move(name));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
+    if (!hasKv && !others.empty())
+        return fail(OpenResult::Corrupt, "the table kv is missing (the file holds " + std::to_string(others.size()) +
+                                             " other table" + (others.size() == 1 ? "" : "s") + ", e.g. " +
+                                             others.front() + ")");
+
     rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, kind INTEGER, text TEXT, num INTEGER)",
                       nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -140,31 +215,21 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
     rc = sqlite3_prepare_v2(db, "SELECT key, kind, text, num FROM kv", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return fail(OpenResult::Corrupt, std::string("unexpected table layout: ") + sqlite3_errmsg(db));
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(stmt, 0);
-        if (!key) continue;
-        Entry e;
-        e.kind = sqlite3_column_int(stmt, 1);
-        if (e.kind == KIND_TEXT) {
-            const unsigned char* t = sqlite3_column_text(stmt, 2);
-            if (t) e.text.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(stmt, 2));
-        } else if (e.kind == KIND_INT) {
-            sqlite3_int64 n = sqlite3_column_int64(stmt, 3);
-            if (n < INT32_MIN || n > INT32_MAX) {
-                Log::Warning(std::string("KeyValueStore: integer out of range ignored for key ") +
-                             reinterpret_cast<const char*>(key));
-                continue;
-            }
-            e.num = static_cast<int>(n);
-        } else {
-            Log::Warning(std::string("KeyValueStore: unknown kind ignored for key ") +
-                         reinterpret_cast<const char*>(key));
+        if (sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
+            // Nothing can read or replace it; it stays in the file as it is.
+            Log::Error("KeyValueStore: a row without a key is left as it is in " + path);
             continue;
         }
-        data[reinterpret_cast<const char*>(key)] = std::move(e);
+        std::string key = ColumnBytes(stmt, 0);
+        std::string why;
+        Entry e = ReadRow(stmt, why);
+        if (e.kind == KIND_UNREADABLE) unreadable.emplace_back(key, why);
+        data[key] = std::move(e);
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         data.clear();
+        unreadable.clear();
         return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
     }
     *out = db;
@@ -220,6 +285,45 @@ bool EnsureFolder(const fs::path& folder, std::string& error) {
     return true;
 }
 
+// A row that is neither a text nor an integer reads as missing to the game, which
+// would then write its default record over it: its raw value is first copied as a
+// text under "<key>.bak", or when that holds something else (an earlier backup, the
+// lines an item list kept aside) under the first free "<key>.bak-2", "-3"... The same
+// value is never backed up twice, and the row itself stays in the file until the key
+// is written.
+void KeepUnreadableRows(StoreState& s, const std::vector<std::pair<std::string, std::string>>& unreadable) {
+    bool added = false;
+    for (const auto& [key, why] : unreadable) {
+        const std::string& raw = s.data[key].text;
+        const std::string base = key + KeyValueStore::BACKUP_SUFFIX;
+        std::string backupKey = base;
+        bool already = false;
+        for (int n = 2;; ++n) {
+            auto it = s.data.find(backupKey);
+            if (it == s.data.end()) break;
+            if (it->second.kind == KIND_TEXT && it->second.text == raw) {
+                already = true;
+                break;
+            }
+            backupKey = base + "-" + std::to_string(n);
+        }
+        const std::string what = "KeyValueStore: the stored value of " + key + " is neither a text nor an integer (" +
+                                 why + ")";
+        if (already) {
+            Log::Error(what + "; its raw value is already kept under " + backupKey);
+            continue;
+        }
+        Entry backup;
+        backup.kind = KIND_TEXT;
+        backup.text = raw;
+        s.data[backupKey] = std::move(backup);
+        s.dirty.insert(backupKey);
+        added = true;
+        Log::Error(what + "; its raw value (" + std::to_string(raw.size()) + " bytes) is kept under " + backupKey);
+    }
+    if (added) KeyValueStore::Save();
+}
+
 }  // namespace
 
 bool KeyValueStore::Open(const std::string& path, std::string* error) {
@@ -237,19 +341,21 @@ bool KeyValueStore::Open(const std::string& path, std::string* error) {
     if (!CreateOwnerOnlyFile(path, err)) return fail(err);
 
     sqlite3* db = nullptr;
-    OpenResult r = TryOpen(path, &db, s.data, err);
+    std::vector<std::pair<std::string, std::string>> unreadable;
+    OpenResult r = TryOpen(path, &db, s.data, unreadable, err);
     if (r == OpenResult::Corrupt) {
         std::string movedTo;
         if (!MoveAside(path, movedTo)) return fail("damaged (" + err + ") and cannot be moved aside");
         Log::Error("KeyValueStore: the store " + path + " is damaged (" + err + "); kept as " + movedTo +
                    ", starting a new store");
         if (!CreateOwnerOnlyFile(path, err)) return fail(err);
-        r = TryOpen(path, &db, s.data, err);
+        r = TryOpen(path, &db, s.data, unreadable, err);
     }
     if (r != OpenResult::Ok) return fail(err);
     s.db = db;
     s.path = path;
     s.lastError.clear();
+    KeepUnreadableRows(s, unreadable);
     return true;
 }
 
@@ -310,6 +416,24 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
 }
 
 bool KeyValueStore::HasKey(const std::string& key) { return State().data.count(key) != 0; }
+
+KeyValueStore::Kind KeyValueStore::KindOf(const std::string& key) {
+    StoreState& s = State();
+    auto it = s.data.find(key);
+    if (it == s.data.end()) return Kind::Missing;
+    switch (it->second.kind) {
+        case KIND_TEXT: return Kind::Text;
+        case KIND_INT: return Kind::Int;
+        default: return Kind::Unreadable;
+    }
+}
+
+std::string KeyValueStore::RawValue(const std::string& key) {
+    StoreState& s = State();
+    auto it = s.data.find(key);
+    if (it == s.data.end()) return {};
+    return it->second.kind == KIND_INT ? std::to_string(it->second.num) : it->second.text;
+}
 
 void KeyValueStore::DeleteKey(const std::string& key) {
     StoreState& s = State();

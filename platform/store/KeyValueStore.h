@@ -7,9 +7,15 @@
 // (or after Close()) the store works in memory only and Save() succeeds.
 //
 // The file holds one table, kv(key TEXT PRIMARY KEY, kind INTEGER, text TEXT,
-// num INTEGER), readable by its owner only. A file that is not a database or is
-// damaged is renamed aside ("store.db.corrupt-<timestamp>", never deleted) and a
-// new store is started.
+// num INTEGER), readable by its owner only. A file that is not a database, is
+// damaged, or holds other tables but no kv table is renamed aside
+// ("store.db.corrupt-<timestamp>", never deleted) and a new store is started.
+//
+// A row that is neither a text (kind 1 with a text) nor an integer (kind 2 with a
+// 32-bit number) is never dropped: it reads as neither kind (HasKey is true,
+// KindOf says Unreadable), stays in the file until its key is written or deleted,
+// and at Open its raw value is copied as a text under "<key>.bak" (when that holds
+// something else, the first free "<key>.bak-2", "-3"...), with an error log line.
 #include <string>
 
 class KeyValueStore {
@@ -32,6 +38,13 @@ public:
     static int GetInt(const std::string& key, int def = 0);
     static void SetInt(const std::string& key, int value);
     static bool HasKey(const std::string& key);
+
+    static constexpr const char* BACKUP_SUFFIX = ".bak";
+    enum class Kind { Missing, Text, Int, Unreadable };
+    static Kind KindOf(const std::string& key);
+    // What the key holds in text form: the text, the number in decimal, or the raw
+    // value of an unreadable row (its text column, else its number); empty if missing.
+    static std::string RawValue(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineHooks.h"
 #include "platform/input/BackKey.h"
+#include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -56,6 +57,18 @@ Rect VisibleRect(const GameObject* widget, int* drawIndex) {
             *drawIndex = index;
         }
         ++index;
+    });
+    return found;
+}
+
+// The walk state of a shown object (false when it is not drawn).
+bool StateOf(const GameObject* object, UIWalkState* out) {
+    bool found = false;
+    UIWalk::ForEach([&](const UIWalkState& s) {
+        if (s.object == object) {
+            *out = s;
+            found = true;
+        }
     });
     return found;
 }
@@ -179,6 +192,43 @@ bool TestDriver::IsInteractable(const std::string& pathOrText) {
     for (const GameObject* p = o; p; p = p->parent())
         if (PointerHandler* h = HandlerOf(p)) return h->IsInteractable();
     return false;
+}
+
+bool TestDriver::LooksDisabled(const std::string& pathOrText) {
+    GameObject* o = Resolve(pathOrText);
+    UIWalkState s;
+    return o && StateOf(o, &s) && s.disabledLook;
+}
+
+Rect TestDriver::RectOf(const std::string& pathOrText) {
+    GameObject* o = Resolve(pathOrText);
+    UIWalkState s;
+    LayoutGroup::RebuildAll();
+    return o && StateOf(o, &s) ? s.rect : Rect{};
+}
+
+namespace {
+Text* LabelOf(GameObject* o) {
+    if (!o) return nullptr;
+    if (Text* t = o->GetComponent<Text>()) return t;
+    return o->GetComponentInChildren<Text>(false);
+}
+}  // namespace
+
+Rect TestDriver::TextBoxOf(const std::string& pathOrText) {
+    Text* t = LabelOf(Resolve(pathOrText));
+    UIWalkState s;
+    LayoutGroup::RebuildAll();
+    if (!t || !t->enabled() || !StateOf(t->gameObject(), &s)) return {};
+    return TextLayout::Extent(*t, s.rect);
+}
+
+int TestDriver::FontSizeOf(const std::string& pathOrText) {
+    Text* t = LabelOf(Resolve(pathOrText));
+    UIWalkState s;
+    LayoutGroup::RebuildAll();
+    if (!t || !t->enabled() || !StateOf(t->gameObject(), &s)) return 0;
+    return TextLayout::FittedSize(*t, {s.rect.width, s.rect.height});
 }
 
 std::vector<std::string> TestDriver::VisibleTexts() {

@@ -43,6 +43,15 @@ public:
     // The widget (or the control it belongs to) is shown and interactable; the input
     // switch is read apart, through EventSystem::IsEnabled.
     static bool IsInteractable(const std::string& pathOrText);
+    // How it is drawn: greyed and faded as a control that cannot be pressed (it, or a
+    // control it belongs to, is not interactable). False when hidden.
+    static bool LooksDisabled(const std::string& pathOrText);
+    // Its rect on the canvas; empty when hidden.
+    static Rect RectOf(const std::string& pathOrText);
+    // The box its label's text covers as drawn, and the font size it is drawn at (a
+    // best-fit label shrinks to fit); an empty box and 0 when hidden or no label.
+    static Rect TextBoxOf(const std::string& pathOrText);
+    static int FontSizeOf(const std::string& pathOrText);
     // Plain texts of every shown, non-empty label, in draw order.
     static std::vector<std::string> VisibleTexts();
 

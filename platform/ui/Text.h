@@ -19,6 +19,10 @@ public:
     int fontSize = 28;
     bool bold = false;
     bool wrap = true;
+    // Shrinks the text to fit the label's rect: drawn at the largest size from fontSize
+    // down to minFontSize at which every line fits the width and all lines the height.
+    bool bestFit = false;
+    int minFontSize = 12;
     TextAlign alignment = TextAlign::MiddleCenter;
 
     const std::string& text() const { return text_; }

@@ -9,6 +9,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 
 Rect UIWalk::Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -34,6 +35,9 @@ void Visit(GameObject* object, const UIWalkState& parent, const std::function<vo
     s.clip = parent.clip;
     s.alpha = parent.alpha;
     s.blocksRaycasts = parent.blocksRaycasts;
+    s.disabledLook = parent.disabledLook;
+    for (Selectable* control : object->GetComponents<Selectable>())
+        if (control->enabled() && !control->interactable) s.disabledLook = true;
     for (CanvasGroup* g : object->GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         s.alpha *= g->alpha;

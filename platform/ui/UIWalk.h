@@ -15,6 +15,10 @@ struct UIWalkState {
     Rect clip;                  // masks above (canvas rect when none)
     float alpha = 1.0f;         // CanvasGroup alphas multiplied
     bool blocksRaycasts = true; // no CanvasGroup above turns raycasts off
+    // A control on the object or above it cannot be pressed (its own interactable
+    // flag is off): its graphics are drawn greyed and faded, as a player expects of a
+    // disabled button.
+    bool disabledLook = false;
     int depth = 0;
 };
 

@@ -60,6 +60,8 @@ void BuildResult(GameObject* part, const std::string& heading, RewardTexts texts
         const float y = 80.0f * static_cast<float>(i / 2);
         UIFactory::CreateImage(std::string(names[i]) + "Icon", rewards, {x + 20, y + 10, 56, 56}, icons[i]);
         *slots[i] = UIFactory::CreateLabel(names[i], rewards, {x + 90, y + 10, 200, 56}, "0", 32, TextAlign::MiddleLeft);
+        (*slots[i])->bestFit = true;  // large sums shrink to fit the column
+        (*slots[i])->minFontSize = 14;
     }
     GameObject* items = UIFactory::CreateObject("Items", part, {60, 590, 600, 300});
     for (int i = 0; i < kRewardCells; ++i) {
@@ -70,7 +72,9 @@ void BuildResult(GameObject* part, const std::string& heading, RewardTexts texts
         ui->image_background = UIFactory::CreateImage("Background", cell, {0, 0, 130, 130});
         ui->image_icon = UIFactory::CreateImage("Icon", cell, {10, 10, 110, 110});
         ui->image_border = UIFactory::CreateImage("Border", cell, {0, 0, 130, 130});
-        ui->text_property = UIFactory::CreateLabel("Property", cell, {50, 2, 76, 30}, "", 22, TextAlign::MiddleRight);
+        ui->text_property = UIFactory::CreateLabel("Property", cell, {40, 2, 86, 30}, "", 22, TextAlign::MiddleRight);
+        ui->text_property->bestFit = true;  // large stacks shrink to fit the cell
+        ui->text_property->minFontSize = 12;
         ui->object_lock = UIFactory::CreateImage("Lock", cell, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
         ui->object_lock->SetActive(false);
         cell->SetActive(false);

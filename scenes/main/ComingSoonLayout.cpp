@@ -46,18 +46,9 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
-    SoonPanel<PanelAlchemy>(panelRoot, "PanelAlchemy", "Alchemy", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
-    SoonPanel<PanelInventory>(panelRoot, "PanelInventory", "Inventory", true);
-    SoonPanel<PanelSkill>(panelRoot, "PanelSkill", "Skills", true);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
-    SoonPopup<PopupQuest>(popupRoot, "PopupQuest", "Quests");
-    SoonPopup<PopupAchievement>(popupRoot, "PopupAchievement", "Achievements");
     SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
-    SoonPopup<PopupSettings>(popupRoot, "PopupSettings", "Settings");
-    SoonPopup<PopupAboutUs>(popupRoot, "PopupAboutUs", "About");
-    SoonPopup<PopupHeroInformation>(popupRoot, "PopupHeroInformation", "Hero Information");
-    SoonPopup<PopupCloud>(popupRoot, "PopupCloud", "Cloud Save");
 }

@@ -50,6 +50,9 @@ PanelMain_UserInformation* BuildUserInformation(GameObject* panel) {
         UIFactory::CreateImage(std::string(currencies[i].first) + "Icon", object, {x, 165, 48, 48}, currencies[i].second);
         *labels[i] = UIFactory::CreateLabel(currencies[i].first, object, {x + 56, 165, 160, 48}, "0", 30,
                                             TextAlign::MiddleLeft);
+        // Large sums shrink to fit before the next currency's icon.
+        (*labels[i])->bestFit = true;
+        (*labels[i])->minFontSize = 14;
     }
     return info;
 }

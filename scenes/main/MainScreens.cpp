@@ -3,6 +3,8 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/economy/EconomyScreens.h"
+#include "scenes/main/HeroScreens.h"
+#include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -10,13 +12,18 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPanelIntro(roots.panels);
     BuildPanelMain(roots.panels);
     BuildPanelEquipment(roots.panels);
+    BuildHeroPanels(roots.panels);
+    BuildBagPanels(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
     BuildEconomyPanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
+    BuildHeroPopups(roots.popups);
+    BuildBagPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
+    BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
     BuildEconomyPopups(roots.popups);
 }

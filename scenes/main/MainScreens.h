@@ -9,6 +9,7 @@ class PanelEquipment;
 class PanelIntro;
 class PanelMain;
 class PopupChooseClass;
+class PopupCloud;
 class PopupEquipmentChange;
 struct ScreenRoots;
 
@@ -21,6 +22,8 @@ PanelMain* BuildPanelMain(GameObject* panelRoot);
 PanelEquipment* BuildPanelEquipment(GameObject* panelRoot);
 PopupChooseClass* BuildPopupChooseClass(GameObject* popupRoot);
 PopupEquipmentChange* BuildPopupEquipmentChange(GameObject* popupRoot);
+// The account popup: login, registration and the cloud save.
+PopupCloud* BuildPopupCloud(GameObject* popupRoot);
 // The named stand-ins of the screens not built yet.
 void BuildComingSoonPanels(GameObject* panelRoot);
 void BuildComingSoonPopups(GameObject* popupRoot);

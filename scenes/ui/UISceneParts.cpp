@@ -46,6 +46,11 @@ Window DialogWindow(const std::string& name, GameObject* parent) {
     Text* title = UIFactory::CreateLabel("Title", object, {110, 420, 500, 60}, "", 34);
     title->bold = true;
     Text* content = UIFactory::CreateLabel("Content", object, {110, 490, 500, 250}, "", 28);
+    // Long titles and messages (server errors, item names) shrink to stay in the window.
+    title->bestFit = true;
+    title->minFontSize = 20;
+    content->bestFit = true;
+    content->minFontSize = 16;
     return {object, title, content};
 }
 
@@ -119,6 +124,9 @@ PopupDialog_Old* BuildPopupDialogOld(GameObject* popupRoot) {
     UIFactory::CreateImage("Window", object, {90, 400, 540, 480}, "", kWindow);
     dialog->header = UIFactory::CreateLabel("Header", object, {110, 420, 500, 60}, "", 34);
     dialog->content = UIFactory::CreateLabel("Content", object, {110, 490, 500, 250}, "", 28);
+    dialog->header->bestFit = dialog->content->bestFit = true;
+    dialog->header->minFontSize = 20;
+    dialog->content->minFontSize = 16;
 
     GameObject* msg = UIFactory::CreateObject("Message", object);
     Button* ok = UIFactory::CreateButton("OK", msg, {260, 770, 200, 80}, "OK", "", kConfirm);

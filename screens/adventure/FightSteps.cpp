@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupCombat_ExternalInfo.h"
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
@@ -166,4 +167,12 @@ bool FightSteps::PayAndDraw(FightingReward& reward, const std::vector<PopupFight
             Log::Error("A reward item could not enter the inventory");
     }
     return added;
+}
+
+void FightSteps::ShowNothingPaid(Text* gold, Text* gem, Text* soul, Text* exp,
+                                 const std::vector<PopupFighting_ItemUI*>& cells) {
+    for (Text* total : {gold, gem, soul, exp})
+        if (total) total->SetText("0");
+    for (PopupFighting_ItemUI* cell : cells)
+        if (cell) cell->gameObject()->SetActive(false);
 }

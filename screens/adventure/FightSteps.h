@@ -12,6 +12,7 @@ class MonsterCombatInfoBuilder;
 class MonsterData;
 class PopupFighting;
 class PopupFighting_ItemUI;
+class Text;
 
 namespace FightSteps {
 // Rebuilds the hero from the unchanged record, binds both sides, fills both sides of
@@ -34,4 +35,7 @@ void CloseView(PopupFighting* root, GameObject* ownWin, GameObject* ownLose, boo
 // Experience, then gold, souls and gems, then the items into the inventory (the cells
 // are drawn first, as a merged stack leaves the reward). True when items were added.
 bool PayAndDraw(FightingReward& reward, const std::vector<PopupFighting_ItemUI*>& cells);
+// A lost series pays nothing, and its result says so: every total reads 0 and no item
+// cell is shown (not what an earlier series paid).
+void ShowNothingPaid(Text* gold, Text* gem, Text* soul, Text* exp, const std::vector<PopupFighting_ItemUI*>& cells);
 }  // namespace FightSteps

@@ -97,6 +97,8 @@ void PanelInstance::OnPostInit() {
 
 void PanelInstance::OnPostOpen() { CollectMapData(); }
 
+void PanelInstance::OnEnable() { RefreshPage(); }
+
 void PanelInstance::CollectMapData() {
     maps.clear();
     if (const auto* dict = Datas::TryGetDict<MapDataDictionary>())

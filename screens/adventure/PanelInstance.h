@@ -38,4 +38,9 @@ public:
     void RefreshPage();
     void TestLa();
     void OnClick_Back();
+
+protected:
+    // The panel is shown again after an instance's fights (it was only hidden): the
+    // cards show the keys held now, not those held before the fights.
+    void OnEnable() override;
 };

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "combat/CombatManager.h"
+#include "combat/CombatParticipant.h"
+#include "core/sound/SoundEffect.h"
+#include "core/sound/SoundSystem.h"
+#include "core/sound/UnitSounds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
@@ -10,9 +15,27 @@
 
 ICombatParticipantUI* PopupCombat::LeftParticipant() { return leftParticipant; }
 ICombatParticipantUI* PopupCombat::RightParticipant() { return rightParticipant; }
+ICombatAnimator* PopupCombat::LeftAnimator() { return leftParticipant; }
+ICombatAnimator* PopupCombat::RightAnimator() { return rightParticipant; }
+
+void PopupCombat::PlayUnitSound(const CombatParticipant& fighter, std::string_view key, float delay) {
+    if (CombatManager::IS_SIMULATE) return;
+    const UnitSounds* table = fighter.UnitSoundTable();
+    SoundEffect* player = SoundSystem::soundEffects();
+    if (!table || !player) return;
+    const std::string clip = table->GetSound(std::string(key));
+    if (clip.empty()) return;
+    if (delay > 0.0f)
+        player->PlaySoundEffectDelay(clip, delay, kSoundVolume);
+    else
+        player->PlaySoundEffect(clip, kSoundVolume);
+}
 
 void PopupCombat::OnPostInit() {
     if (externalInfo) externalInfo->Init();
+    // Each fighter lunges towards the other.
+    if (leftParticipant) leftParticipant->lungeDirection = 1.0f;
+    if (rightParticipant) rightParticipant->lungeDirection = -1.0f;
 }
 
 void PopupCombat::UpdateTimer(int time) {

@@ -1,6 +1,10 @@
 #pragma once
 // The screen a timed fight is watched on: both fighters, the countdown, the fight
-// counter of a series and the opponent panel. It holds no fight logic.
+// counter of a series and the opponent panel; it plays the fighters' sounds and
+// animates their pictures. It holds no fight logic.
+#include <string_view>
+
+#include "combat/ICombatPresentation.h"
 #include "combat/ICombatView.h"
 #include "core/ui/Popup.h"
 
@@ -9,8 +13,11 @@ class PopupCombat_ExternalInfo;
 class PopupCombat_ParticipantUI;
 class Text;
 
-class PopupCombat : public Popup, public ICombatView {
+class PopupCombat : public Popup, public ICombatView, public ICombatSoundPlayer {
 public:
+    // Volume of the fighters' sounds.
+    static constexpr float kSoundVolume = 1.0f;
+
     PopupCombat_ParticipantUI* leftParticipant = nullptr;
     PopupCombat_ParticipantUI* rightParticipant = nullptr;
     Text* text_timer = nullptr;
@@ -28,6 +35,12 @@ public:
     void OnPhysicBackButtonDown() override {}
 
     void UpdateTimer(int time) override;
+    ICombatSoundPlayer* SoundPlayer() override { return this; }
+    ICombatAnimator* LeftAnimator() override;
+    ICombatAnimator* RightAnimator() override;
+    // The clip the fighter's sound table picks for the key, on the sound-effect player;
+    // nothing for a key the table lacks, while muted, or in a simulation.
+    void PlayUnitSound(const CombatParticipant& fighter, std::string_view key, float delay) override;
     // "{0:D2}/{1:D2}"
     void UpdateAttackTimes(int current, int max);
     void DisableAttackTimes();

@@ -41,8 +41,10 @@ void PopupCombat_ExternalInfo::SetCombatParcitipantInfo(const CombatParticipant*
     skillIndex = 0;
     int level = 0;
     // Every fighter is expected to have an autocast skill; without one the skill part
-    // is cleared rather than left showing the previous opponent's.
-    UpdateSkillUI(SlotSkill(*cp, 0, level), level);
+    // is cleared rather than left showing the previous opponent's. (The slot is read
+    // before the call: the order in which arguments are evaluated is not fixed.)
+    const SkillData* autocast = SlotSkill(*cp, 0, level);
+    UpdateSkillUI(autocast, level);
 }
 
 void PopupCombat_ExternalInfo::UpdateInfoExtra(const CombatParticipant& p) {

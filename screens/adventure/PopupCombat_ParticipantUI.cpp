@@ -1,13 +1,19 @@
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "combat/CombatEffect.h"
 #include "combat/CombatSkill_Active.h"
 #include "combat/CombatSkill_AutoCast.h"
 #include "combat/CombatSkill_Trigger.h"
 #include "model/data/skills/EffectData.h"
 #include "model/data/skills/SkillData.h"
+#include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/adventure/PopupCombat_ParticipantUI_EffectUI.h"
 #include "screens/adventure/PopupCombat_ParticipantUI_SkillUI.h"
@@ -86,4 +92,45 @@ void PopupCombat_ParticipantUI::VisualizeSkill(const CombatSkill_AutoCast& autoc
     Show(uiSkill_activeLeft, activeLeft);
     Show(uiSkill_activeRight, activeRight);
     Show(uiSkill_trigger, trigger);
+}
+
+void PopupCombat_ParticipantUI::Play(std::string_view state) {
+    EnsureAnimator();
+    if (animator && animator->HasState(std::string(state))) animator->Play(std::string(state));
+}
+
+void PopupCombat_ParticipantUI::OnDisable() {
+    // A fight that ends mid-animation leaves the picture where it rests.
+    if (animator) animator->Stop();
+    if (restKnown_) Pose(0, 0, restColor_);
+}
+
+void PopupCombat_ParticipantUI::EnsureAnimator() {
+    if (!sr_participantImage) return;
+    if (!restKnown_) {
+        if (RectTransform* rt = RectTransform::Of(sr_participantImage->gameObject())) restPosition_ = rt->anchoredPosition;
+        restColor_ = sr_participantImage->color;
+        restKnown_ = true;
+    }
+    if (!animator) animator = sr_participantImage->gameObject()->AddComponent<Animator>();
+    constexpr float pi = std::numbers::pi_v<float>;
+    if (!animator->HasState("attack")) {
+        animator->AddState("attack", kAttackLength, [this](float p) {
+            Pose(lungeDirection * lungeDistance * std::sin(pi * p), 0, restColor_);
+        });
+    }
+    if (!animator->HasState("hit")) {
+        animator->AddState("hit", kHitLength, [this](float p) {
+            const float shake = 8.0f * std::sin(6.0f * pi * p) * (1.0f - p);
+            const float fade = 0.4f + 0.6f * p;  // red at the blow, back to normal at the end
+            Pose(-lungeDirection * shake, 0, restColor_ * Color{1.0f, fade, fade, 1.0f});
+        });
+    }
+}
+
+void PopupCombat_ParticipantUI::Pose(float dx, float dy, Color tint) {
+    if (!sr_participantImage) return;
+    if (RectTransform* rt = RectTransform::Of(sr_participantImage->gameObject()))
+        rt->anchoredPosition = {restPosition_.x + dx, restPosition_.y + dy};
+    sr_participantImage->SetColor(tint);
 }

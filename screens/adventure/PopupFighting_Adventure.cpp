@@ -78,6 +78,7 @@ void PopupFighting_Adventure::OnCombatFinish(bool isWin) {
     if (!monsterData) return;
     if (!isWin) {
         FightSteps::CloseView(root, object_win, object_lose, false, true);
+        FightSteps::ShowNothingPaid(text_gold, text_gem, text_soul, text_exp, itemUIs);
         reward.ClearRewards();
         if (root) root->PlayLoseSound();
         return;

@@ -83,6 +83,7 @@ void PopupFighting_Instance::SetupFight() {
 void PopupFighting_Instance::OnCombatFinish(bool isWin) {
     if (!isWin || !monsterData) {
         FightSteps::CloseView(root, object_win, object_lose, false, false);
+        FightSteps::ShowNothingPaid(text_gold, text_gem, text_soul, text_exp, itemUIs);
         reward.ClearRewards();
         if (root) root->PlayLoseSound();
         return;

@@ -3,6 +3,10 @@
 // is built, its class moves to its own header and its line here goes; a screen whose
 // header already exists is taken from there (and its stand-in is not built).
 #include "screens/hub/ComingSoon.h"
+#include "screens/hub/achievements/PopupAchievement.h"
+#include "screens/hub/alchemy/PanelAlchemy.h"
+#include "screens/hub/inventory/PanelInventory.h"
+#include "screens/hub/quests/PopupQuest.h"
 
 #if __has_include("screens/adventure/PanelAdventure.h")
 #include "screens/adventure/PanelAdventure.h"
@@ -16,19 +20,20 @@ class PanelAdventure : public ComingSoonPanel {};
 #else
 class PanelInstance : public ComingSoonPanel {};
 #endif
-class PanelAlchemy : public ComingSoonPanel {};
 #include "screens/adventure/shop/PanelShop.h"
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
-class PanelInventory : public ComingSoonPanel {};
-class PanelSkill : public ComingSoonPanel {};
 
-class PopupAchievement : public ComingSoonPopup {};
-class PopupQuest : public ComingSoonPopup {};
 #include "screens/adventure/chest/PopupChest.h"
 class PopupInbox : public ComingSoonPopup {};
-class PopupSettings : public ComingSoonPopup {};
-class PopupAboutUs : public ComingSoonPopup {};
-class PopupHeroInformation : public ComingSoonPopup {};
 #include "screens/adventure/gemstore/PopupIAPShop.h"
-class PopupCloud : public ComingSoonPopup {};
+
+// The account popup.
+#include "online/cloud/PopupCloud.h"
+
+// The hero screens, and the first-generation hub the news panel returns to.
+#include "screens/hub/hero/PopupHeroInformation.h"
+#include "screens/hub/settings/PopupAboutUs.h"
+#include "screens/hub/settings/PopupSettings.h"
+#include "screens/hub/skills/PanelSkill.h"
+class PanelMain_Old : public ComingSoonPanel {};

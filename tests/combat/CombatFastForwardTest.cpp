@@ -59,6 +59,7 @@ TEST_F(CombatFastForwardTest, SkippingEqualsTickingAndStopsBeforeTheFirstEvent) 
         {777, 80.99f, 0, 0, 0, {}, false, "acts on the very next tick"},
         {2500, 40.0f, 20, 20, 20, {1}, false, "an effect ends on the next tick"},
         {4000, 10.0f, 50, 60, 70, {200}, true, "stunned: the meter stands still"},
+        {4000, 85.0f, 50, 60, 70, {200}, true, "stunned with a full meter: still acts on the next tick"},
         {-11000, 0.0f, 3, 3, 3, {}, false, "a meter that never grows"},
     };
     for (const auto& s : setups) {

@@ -10,11 +10,11 @@
 #include "platform/store/KeyValueStore.h"
 #include "screens/hub/HubFixture.h"
 #include "server/FramePump.h"
-#include "server/LoopbackServer.h"
+#include "server/GameServerProcess.h"
 
 namespace {
 
-const char* kPath = "/ksv/get_game_version_numb";
+const char* kPath = "ksv/get_game_version_numb";
 
 class HubVersionCheck : public hubtest::HubGame {
 protected:
@@ -34,15 +34,20 @@ protected:
             return TestDriver::FindByText(text) != nullptr;
         });
     }
-    LoopbackServer server;
+    void ServerVersion(int number) {
+        server.Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
+    }
+    size_t Asked() { return server.Requests(kPath).size(); }
+
+    GameServerProcess server;
 };
 
 TEST_F(HubVersionCheck, OpeningTheHubFindsANewerVersionAndUpdateSavesBeforeQuitting) {
     const int client = GlobalConfiguration::Version().VERSION_NUMBER();
-    server.Route(kPath, LoopbackRoute::Reply(200, R"({"state":1,"msg":")" + std::to_string(client + 1) + R"("})"));
+    ServerVersion(client + 1);
     ReachHubWithClass();
     ASSERT_TRUE(WaitForReplyText("Game Update"));
-    EXPECT_EQ(server.RequestCount(kPath), 1u);
+    EXPECT_EQ(Asked(), 1u);
 
     // Money earned since the last save must be on disk when the game stops.
     HubRecords::Wallet()->SetGold(4321);
@@ -57,13 +62,13 @@ TEST_F(HubVersionCheck, OpeningTheHubFindsANewerVersionAndUpdateSavesBeforeQuitt
 
 TEST_F(HubVersionCheck, ReturningToTheHubSoonAfterDoesNotAskAgain) {
     const int client = GlobalConfiguration::Version().VERSION_NUMBER();
-    server.Route(kPath, LoopbackRoute::Reply(200, R"({"state":1,"msg":")" + std::to_string(client) + R"("})"));
+    ServerVersion(client);
     ReachHubWithClass();
-    ASSERT_TRUE(PumpFramesUntil([&] { return server.RequestCount(kPath) == 1; }));
+    ASSERT_TRUE(PumpFramesUntil([&] { return Asked() == 1; }));
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/ShareContent/Hub")) << TestDriver::LastError();
     PumpFrames(20);
-    EXPECT_EQ(server.RequestCount(kPath), 1u);
+    EXPECT_EQ(Asked(), 1u);
     EXPECT_EQ(TestDriver::FindByText("Game Update"), nullptr);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "VexaTestFixture.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/ui/PopupDialog.h"
 #include "core/ui/UISystem.h"
@@ -16,16 +15,17 @@
 #include "platform/testing/TestDriver.h"
 #include "platform/time/Time.h"
 #include "scenes/ui/UISceneParts.h"
+#include "server/LocalServerTest.h"
 
 namespace {
 
 const char* kPath = "ksv/get_game_version_numb";
 
 // The screen manager with the shared dialog, and the game server on loopback.
-class VersionCheckTest : public VexaTest {
+class VersionCheckTest : public LocalServerTest {
 protected:
     void SetUp() override {
-        VexaTest::SetUp();
+        LocalServerTest::SetUp();
         Device::SetOpenUrlEnabled(false);
         GameObject* system = Instantiate(UISystemTemplate());
         system->GetComponent<UISystem>()->ForceStart();
@@ -38,14 +38,15 @@ protected:
         Engine::Step(0.25f);  // the first frame: the timer passes the interval
     }
 
-    void AnswerVersion(int number) { Answer(kPath, R"({"state":1,"msg":")" + std::to_string(number) + R"("})"); }
+    void AnswerVersion(int number) {
+        server->Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
+    }
 
     // One check sent and answered (false when no request went out).
     bool CheckAndWait() {
-        const std::size_t before = server.RequestCount("/" + std::string(kPath));
+        const std::size_t before = RequestCount(kPath);
         check->ForceCheck();
-        if (server.RequestCount("/" + std::string(kPath)) == before &&
-            !PumpFramesUntil([&] { return server.RequestCount("/" + std::string(kPath)) > before; }, 1.0))
+        if (RequestCount(kPath) == before && !PumpFramesUntil([&] { return RequestCount(kPath) > before; }, 1.0))
             return false;
         PumpFrames(20);
         return true;
@@ -76,8 +77,8 @@ TEST_F(VersionCheckTest, NewerServerVersionShowsTheUpdateDialogWhoseButtonOpensT
     EXPECT_EQ(TestDriver::TextOf(base + "Title"), "Game Update");
     EXPECT_EQ(TestDriver::TextOf(base + "Content"), "A new version has been updated on Store, please update client!");
     EXPECT_EQ(TestDriver::TextOf(base + "Confirm"), "Update");
-    EXPECT_TRUE(Logged(LogLevel::Info,
-                       "Server " + std::to_string(Client() + 1) + " - Client " + std::to_string(Client())));
+    EXPECT_TRUE(
+        Logged(LogLevel::Info, "Server " + std::to_string(Client() + 1) + " - Client " + std::to_string(Client())));
 
     // The back key does not get rid of it.
     UISystem::OnUserPressPhysicButton();
@@ -118,32 +119,32 @@ TEST_F(VersionCheckTest, OneCheckPerIntervalOfUnscaledTime) {
     AnswerVersion(Client());
     const float interval = static_cast<float>(GlobalConfiguration::Version().FORCE_CHECK_TIME());
     ASSERT_TRUE(CheckAndWait());
-    EXPECT_EQ(server.RequestCount("/" + std::string(kPath)), 1u);
+    EXPECT_EQ(RequestCount(kPath), 1u);
 
     // A second hub opening soon after sends nothing, even with the game paused.
     Time::SetTimeScale(0.0f);
     Engine::Advance(interval - 1.0f, 1.0f);
     check->ForceCheck();
     PumpFrames(20);
-    EXPECT_EQ(server.RequestCount("/" + std::string(kPath)), 1u);
+    EXPECT_EQ(RequestCount(kPath), 1u);
 
     // Exactly the interval is not enough; a little more is.
     check->helper()->timer = interval;
     check->ForceCheck();
     PumpFrames(5);
-    EXPECT_EQ(server.RequestCount("/" + std::string(kPath)), 1u);
+    EXPECT_EQ(RequestCount(kPath), 1u);
     Engine::Advance(2.0f, 1.0f);
     ASSERT_TRUE(CheckAndWait());
-    EXPECT_EQ(server.RequestCount("/" + std::string(kPath)), 2u);
+    EXPECT_EQ(RequestCount(kPath), 2u);
 }
 
 TEST_F(VersionCheckTest, ASecondCallWhileTheReplyIsOutstandingIsRefused) {
-    server.Route("/" + std::string(kPath), LoopbackRoute::Reply(200, R"({"state":1,"msg":"1"})").Delay(0.3));
+    server->Fault(kPath, "delay", {{"ms", "300"}});
     check->ForceCheck();
     check->ForceCheck();
     EXPECT_EQ(check->helper()->timer, 0.0f);
     PumpFrames(200);
-    EXPECT_EQ(server.RequestCount("/" + std::string(kPath)), 1u);
+    EXPECT_EQ(RequestCount(kPath), 1u);
 }
 
 TEST_F(VersionCheckTest, BeforeTheFirstFrameNothingIsSent) {
@@ -152,7 +153,7 @@ TEST_F(VersionCheckTest, BeforeTheFirstFrameNothingIsSent) {
     EXPECT_FALSE(fresh.helper()->CanCheck());
     fresh.ForceCheck();
     PumpFrames(5);
-    EXPECT_EQ(server.RequestCount("/" + std::string(kPath)), 0u);
+    EXPECT_EQ(RequestCount(kPath), 0u);
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "VexaTestFixture.h"
-#include "online/VexaGameConfiguration.h"
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_Login.h"
 #include "platform/http/Http.h"
 #include "platform/store/KeyValueStore.h"
+#include "server/LocalServerTest.h"
 
 namespace {
 
@@ -30,62 +29,68 @@ struct LoginReplies {
 
 }  // namespace
 
-using VexaLogin = VexaTest;
+using VexaLogin = LocalServerTest;
 
 TEST_F(VexaLogin, SuccessStoresTheTokenAndLogsNoSecret) {
-    Answer("vexa/login", R"({"state":1,"msg":"tkn"})");
+    // Blanks and form characters in the credentials survive the encoding.
+    server->SeedAccount("hero one", "p@ss&word");
     LoginReplies replies;
     VexaManager::Instance().Login("hero one", "p@ss&word", replies.Callback());
     ASSERT_TRUE(PumpFramesUntil([&] { return replies.calls > 0; }));
-
-    EXPECT_TRUE(replies.isSuccess);
-    EXPECT_EQ(replies.token, "tkn");
-    EXPECT_EQ(replies.storedAtCallback, "tkn");
-    EXPECT_EQ(KeyValueStore::GetString(VexaManager::KEY_TOKEN), "tkn");
-    EXPECT_TRUE(VexaManager::Instance().IsTokenLoaded());
-
-    auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].query, "");
-    EXPECT_EQ(requests[0].body, "username=hero%20one&password=p%40ss%26word&code=" +
-                                    Http::EncodeForm({{"", VexaGameConfiguration::GetInstance().gameCode}}).substr(1));
+    ASSERT_TRUE(replies.isSuccess) << replies.error;
+    EXPECT_EQ(replies.storedAtCallback, replies.token);
+    EXPECT_EQ(KeyValueStore::GetString(VexaManager::KEY_TOKEN), replies.token);
     EXPECT_TRUE(Logged(LogLevel::Info, "Login with credentials hero one"));
-    EXPECT_FALSE(LoggedAnywhere("tkn"));
+    EXPECT_FALSE(LoggedAnywhere(replies.token));
     EXPECT_FALSE(LoggedAnywhere("p@ss"));
     EXPECT_FALSE(LoggedAnywhere("p%40ss"));
+    auto requests = Requests("vexa/login");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["method"], "POST");
+    EXPECT_EQ(GameServerProcess::FieldValue(requests[0], "username"), "hero one");
+
+    // Whatever text the server hands out is the token, three letters included.
+    Answer("vexa/login", R"({"state":1,"msg":"tkn"})");
+    LoginReplies second;
+    VexaManager::Instance().Login("hero one", "p@ss&word", second.Callback());
+    ASSERT_TRUE(PumpFramesUntil([&] { return second.calls > 0; }));
+    EXPECT_TRUE(second.isSuccess);
+    EXPECT_EQ(second.token, "tkn");
+    EXPECT_EQ(KeyValueStore::GetString(VexaManager::KEY_TOKEN), "tkn");
+    EXPECT_FALSE(LoggedAnywhere("tkn"));
 }
 
 TEST_F(VexaLogin, RefusedLoginKeepsTheStoredToken) {
+    server->SeedAccount("hero", "right-pass");
     VexaManager::Instance().SetToken("old");
-    Answer("vexa/login", R"({"state":0,"msg":"Wrong user name or password"})");
     LoginReplies replies;
-    VexaManager::Instance().Login("hero", "bad", replies.Callback());
+    VexaManager::Instance().Login("hero", "bad-pass", replies.Callback());
     ASSERT_TRUE(PumpFramesUntil([&] { return replies.calls > 0; }));
     EXPECT_FALSE(replies.isSuccess);
-    EXPECT_EQ(replies.error, "Wrong user name or password");
+    EXPECT_EQ(replies.error, "Invalid username or password");
     EXPECT_EQ(VexaManager::Instance().Token(), "old");
 }
 
 TEST_F(VexaLogin, AuthenticateSendsTheTokenEvenWhenEmptyAndStoresTheNewOne) {
-    Answer("vexa/authenticate", R"({"state":1,"msg":"fresh"})");
+    // A server that hands out a new token on authenticate.
+    Answer("vexa/authenticate", R"({"state":1,"msg":"fresh"})", 200, 1);
     LoginReplies first;
     VexaManager::Instance().Authenticate(first.Callback());
     ASSERT_TRUE(PumpFramesUntil([&] { return first.calls > 0; }));
     EXPECT_EQ(VexaManager::Instance().Token(), "fresh");
 
-    Answer("vexa/authenticate", R"({"state":0,"msg":"Token expired"})");
+    // "fresh" is no token the server knows.
     LoginReplies second;
     VexaManager::Instance().Authenticate(second.Callback());
     ASSERT_TRUE(PumpFramesUntil([&] { return second.calls > 0; }));
     EXPECT_FALSE(second.isSuccess);
-    EXPECT_EQ(second.error, "Token expired");
+    EXPECT_EQ(second.error, "Session expired, please login again");
     EXPECT_EQ(VexaManager::Instance().Token(), "fresh") << "a failed authenticate keeps the token";
 
-    auto requests = server.Requests();
+    auto requests = Requests("vexa/authenticate");
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].body, "access_token=");
-    EXPECT_EQ(requests[1].body, "access_token=fresh");
+    EXPECT_EQ(GameServerProcess::FieldValue(requests[0], "access_token"), "");
+    EXPECT_EQ(GameServerProcess::FieldValue(requests[1], "access_token"), "<redacted>");
     EXPECT_FALSE(LoggedAnywhere("fresh"));
 }
 

@@ -252,3 +252,25 @@ TEST_F(VexaServerTime, ReplyForADestroyedScreenIsDeliveredOnceAndIgnored) {
     for (int i = 0; i < 5; ++i) Engine::Step(0.25f);
     EXPECT_EQ(calls, 1);
 }
+
+// Replies of megabytes: a hostile nesting is a failed reply at once, and nothing of
+// either reaches the log beyond a short line.
+TEST_F(VexaServerTime, HugeRepliesAreReadOrRefusedWithoutHugeLogLines) {
+    const std::string nested = std::string(2000000, '[') + std::string(2000000, ']');
+    const std::string bodies[] = {nested, "{\"state\":1,\"msg\":\"" + std::string(3 * 1024 * 1024, 'x') + "\"}",
+                                  "{\"state\":0,\"msg\":" + std::string(1000000, '[')};
+    const bool succeeds[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        lines.clear();
+        Answer("vexa/get_server_time", bodies[i]);
+        TimeReplies replies;
+        VexaManager::Instance().GetServerTime(replies.Callback());
+        AwaitOnce(replies);
+        EXPECT_EQ(replies.isSuccess, succeeds[i]);
+        if (!succeeds[i]) {
+            EXPECT_EQ(replies.error, VexaManager::FAILED_TO_CONTACT);
+        }
+        for (const auto& line : lines) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 200);
+    }
+}

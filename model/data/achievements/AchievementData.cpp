@@ -1,6 +1,7 @@
 #include "model/data/achievements/AchievementData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "platform/text/TextFormat.h"
 
 void AchievementData::Read(DataReader& r) {
@@ -9,8 +10,8 @@ void AchievementData::Read(DataReader& r) {
     r.Field("description", description);
     r.Field("tracking_key", tracking_key);
     r.Field("icon", icon);
-    r.Field("value", value);
-    r.Field("gem_reward", gem_reward);
+    r.Field("value", value, DataRanges::COUNTER);
+    r.Field("gem_reward", gem_reward, DataRanges::MONEY);
     r.Field("allow_trackNumb", allow_trackNumb);
 }
 

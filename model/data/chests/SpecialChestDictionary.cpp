@@ -4,6 +4,7 @@
 
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/Datas.h"
 #include "model/records/UserManager.h"
 #include "model/data/chests/TreasureChestData.h"
@@ -68,11 +69,11 @@ bool SpecialChestDictionary::ReadData(const std::string& file, const nlohmann::j
     int nPrice = normalChestPrice, souls = maxSoulPerChest, gPrice = gemChestPrice;
     std::string nChest = normalChestData, sChest = soulChestData, gChest = gemChestData;
     DataReader r(doc, file, {}, error);
-    r.Field("normalChestPrice", nPrice);
+    r.Field("normalChestPrice", nPrice, DataRanges::MONEY);
     r.Field("normalChestData", nChest);
-    r.Field("maxSoulPerChest", souls);
+    r.Field("maxSoulPerChest", souls, DataRanges::COUNT);
     r.Field("soulChestData", sChest);
-    r.Field("gemChestPrice", gPrice);
+    r.Field("gemChestPrice", gPrice, DataRanges::MONEY);
     r.Field("gemChestData", gChest);
     if (error.HasError()) return false;
     normalChestPrice = nPrice;

@@ -7,6 +7,7 @@
 
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/DataRules.h"
 #include "core/data/Datas.h"
 #include "model/data/MonsterDataDictionary.h"
@@ -18,36 +19,36 @@
 
 void TreasureChestTreasureChance::Read(DataReader& r) {
     r.Field("treasureId", treasureId);
-    r.Field("chance", chance);
+    r.Field("chance", chance, DataRanges::CHANCE);
 }
 
 void TreasureChestItemChance::Read(DataReader& r) {
     r.Field("itemCodeId", itemCodeId);
-    r.Field("chance", chance);
+    r.Field("chance", chance, DataRanges::CHANCE);
 }
 
 void TreasureChestStackableItemChance::Read(DataReader& r) {
     TreasureChestItemChance::Read(r);
-    r.Field("quantity", quantity);
+    r.Field("quantity", quantity, DataRanges::COUNT);
 }
 
 void TreasureChestShardItemChance::Read(DataReader& r) {
     TreasureChestItemChance::Read(r);
-    r.Field("minLevel", minLevel);
-    r.Field("maxLevel", maxLevel);
+    r.Field("minLevel", minLevel, DataRanges::LEVEL);
+    r.Field("maxLevel", maxLevel, DataRanges::LEVEL);
 }
 
 void TreasureChestData::Read(DataReader& reader) {
     DataUnit::Read(reader);
     reader.Field("imagePlaceHolder", imagePlaceHolder);
-    reader.Field("treasureLevel", treasureLevel);
+    reader.Field("treasureLevel", treasureLevel, DataRanges::LEVEL);
     reader.Field("useHeroLevel", useHeroLevel);
-    reader.Field("noDrop", noDrop);
-    reader.Field("baseRandomizeItem", baseRandomizeItem);
-    reader.Field("minTreasureEquiplevel", minTreasureEquiplevel);
-    reader.Field("maxTreasureEquipLevel", maxTreasureEquipLevel);
-    reader.Field("minOptions", minOptions);
-    reader.Field("maxOptions", maxOptions);
+    reader.Field("noDrop", noDrop, DataRanges::CHANCE);
+    reader.Field("baseRandomizeItem", baseRandomizeItem, DataRanges::COUNT);
+    reader.Field("minTreasureEquiplevel", minTreasureEquiplevel, DataRanges::LEVEL);
+    reader.Field("maxTreasureEquipLevel", maxTreasureEquipLevel, DataRanges::LEVEL);
+    reader.Field("minOptions", minOptions, DataRanges::OPTIONS);
+    reader.Field("maxOptions", maxOptions, DataRanges::OPTIONS);
     reader.Field("treasureChances", treasureChances);
     reader.Field("equipmentChances", equipmentChances);
     reader.Field("stackableChances", stackableChances);

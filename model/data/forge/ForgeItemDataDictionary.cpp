@@ -5,6 +5,7 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/Datas.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemDataDictionary.h"
@@ -25,9 +26,9 @@ void ForgeItemTypeData::Read(DataReader& r) {
 }
 
 void ForgeItemDataDictionary::StoneRequire::Read(DataReader& r) {
-    r.Field("normal", normal);
-    r.Field("rare", rare);
-    r.Field("veryrare", veryrare);
+    r.Field("normal", normal, DataRanges::FACTOR);
+    r.Field("rare", rare, DataRanges::FACTOR);
+    r.Field("veryrare", veryrare, DataRanges::FACTOR);
 }
 
 ForgeItemDataDictionary::ForgeItemDataDictionary() : stoneRequires(15) {}
@@ -106,15 +107,15 @@ bool ForgeItemDataDictionary::ReadData(const std::string& file, const nlohmann::
     r.Field("accessory", b);
     r.Field("weapon", w);
     r.Field("stoneRequires", rows);
-    r.Field("upgradeNormalStonePerTierGrade", c[0]);
-    r.Field("upgradeNormalStonePerTier", c[1]);
-    r.Field("upgradeNormalStonePerRarity", c[2]);
-    r.Field("upgradeRareStonePerTierGrade", c[3]);
-    r.Field("upgradeRareStonePerTier", c[4]);
-    r.Field("upgradeRareStonePerRarity", c[5]);
-    r.Field("upgradeVeryrareStonePerTierGrade", c[6]);
-    r.Field("upgradeVeryrareStonePerTier", c[7]);
-    r.Field("upgradeVeryrareStonePerRarity", c[8]);
+    r.Field("upgradeNormalStonePerTierGrade", c[0], DataRanges::FACTOR);
+    r.Field("upgradeNormalStonePerTier", c[1], DataRanges::FACTOR);
+    r.Field("upgradeNormalStonePerRarity", c[2], DataRanges::FACTOR);
+    r.Field("upgradeRareStonePerTierGrade", c[3], DataRanges::FACTOR);
+    r.Field("upgradeRareStonePerTier", c[4], DataRanges::FACTOR);
+    r.Field("upgradeRareStonePerRarity", c[5], DataRanges::FACTOR);
+    r.Field("upgradeVeryrareStonePerTierGrade", c[6], DataRanges::FACTOR);
+    r.Field("upgradeVeryrareStonePerTier", c[7], DataRanges::FACTOR);
+    r.Field("upgradeVeryrareStonePerRarity", c[8], DataRanges::FACTOR);
     if (error.HasError()) return false;
     armor = a;
     accessory = b;

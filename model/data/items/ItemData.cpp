@@ -2,6 +2,7 @@
 #include "model/data/items/ItemData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/Datas.h"
 #include "model/data/items/EquipmentData.h"
 #include "model/data/items/EquipmentType.h"
@@ -15,7 +16,7 @@ void ItemData::Read(DataReader& r) {
     r.Field("baseName", baseName);
     r.Field("description", description);
     r.Field("icons", icons);
-    r.Field("baseCost", baseCost);
+    r.Field("baseCost", baseCost, DataRanges::MONEY);
 }
 
 ItemType* ItemData::GetItemType() const {
@@ -25,8 +26,8 @@ ItemType* ItemData::GetItemType() const {
 
 void StackableData::Read(DataReader& r) {
     ItemData::Read(r);
-    r.Field("maxQuantity", maxQuantity);
-    r.Field("gemCost", gemCost);
+    r.Field("maxQuantity", maxQuantity, DataRanges::COUNT);
+    r.Field("gemCost", gemCost, DataRanges::MONEY);
     r.Field("rarity", rarity);
 }
 
@@ -37,14 +38,14 @@ ItemRarity* StackableData::Rarity() const {
 
 void StoneData::Read(DataReader& r) {
     StackableData::Read(r);
-    r.Field("minLevel", minLevel);
-    r.Field("maxLevel", maxLevel);
+    r.Field("minLevel", minLevel, DataRanges::LEVEL);
+    r.Field("maxLevel", maxLevel, DataRanges::LEVEL);
 }
 
 void PropData::Read(DataReader& r) {
     StackableData::Read(r);
-    r.Field("minLevel", minLevel);
-    r.Field("maxLevel", maxLevel);
+    r.Field("minLevel", minLevel, DataRanges::LEVEL);
+    r.Field("maxLevel", maxLevel, DataRanges::LEVEL);
 }
 
 void ShardData::Read(DataReader& r) {
@@ -55,11 +56,11 @@ void ShardData::Read(DataReader& r) {
 void EquipmentData::Read(DataReader& r) {
     ItemData::Read(r);
     r.Field("equipmentTypeId", equipmentTypeId);
-    r.Field("costPerLevel", costPerLevel);
+    r.Field("costPerLevel", costPerLevel, DataRanges::MONEY_GROWTH);
     r.Field("repairState", repairState);
-    r.Field("maximumDurability", maximumDurability);
-    r.Field("repairBaseCost", repairBaseCost);
-    r.Field("repairCostPerLevel", repairCostPerLevel);
+    r.Field("maximumDurability", maximumDurability, DataRanges::COUNT);
+    r.Field("repairBaseCost", repairBaseCost, DataRanges::MONEY);
+    r.Field("repairCostPerLevel", repairCostPerLevel, DataRanges::MONEY_GROWTH);
     r.Field("baseProperties", baseProperties);
 }
 

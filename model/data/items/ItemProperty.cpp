@@ -4,6 +4,7 @@
 
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/DataRules.h"
 #include "model/data/items/ItemMath.h"
 #include "model/data/items/ItemPropertyEnum.h"
@@ -11,7 +12,7 @@
 
 void ItemPropertyAffixes::Read(DataReader& r) {
     r.Field("affix", affix);
-    r.Field("minValue", minValue);
+    r.Field("minValue", minValue, DataRanges::PROPERTY_THRESHOLD);
 }
 
 void ItemProperty::Read(DataReader& r) {
@@ -20,10 +21,10 @@ void ItemProperty::Read(DataReader& r) {
     r.Field("description", description);
     r.Field("format", format);
     r.Field("shortFormat", shortFormat);
-    r.Field("poolChance", poolChance);
-    r.Field("minLevelAppear", minLevelAppear);
-    r.Field("propertyCoinValue", propertyCoinValue);
-    r.Field("propertyStatValue", propertyStatValue);
+    r.Field("poolChance", poolChance, DataRanges::CHANCE);
+    r.Field("minLevelAppear", minLevelAppear, DataRanges::LEVEL);
+    r.Field("propertyCoinValue", propertyCoinValue, DataRanges::FACTOR);
+    r.Field("propertyStatValue", propertyStatValue, DataRanges::FACTOR);
     r.Field("isPercentValue", isPercentValue);
     r.Field("isPrefix", isPrefix);
     if (!r.Has("affixes")) r.Fail("affixes", "must be given (an empty list when the property has none)");

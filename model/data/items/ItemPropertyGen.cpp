@@ -1,20 +1,21 @@
 #include "model/data/items/ItemPropertyGen.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "model/data/items/ItemMath.h"
 #include "platform/random/Random.h"
 
 void ItemPropertyGen::Grade::Read(DataReader& r) {
-    r.Field("gradeNumb", gradeNumb);
-    r.Field("maxValue", maxValue);
-    r.Field("enhanceNumb", enhanceNumb);
+    r.Field("gradeNumb", gradeNumb, DataRanges::GRADE);
+    r.Field("maxValue", maxValue, DataRanges::PROPERTY);
+    r.Field("enhanceNumb", enhanceNumb, DataRanges::GRADE);
 }
 
 void ItemPropertyGen::Read(DataReader& r) {
-    r.Field("minimumValue", minimumValue);
-    r.Field("minValue", minValue);
-    r.Field("maxValue", maxValue);
-    r.Field("additionPerGrade", additionPerGrade);
+    r.Field("minimumValue", minimumValue, DataRanges::PROPERTY);
+    r.Field("minValue", minValue, DataRanges::PROPERTY);
+    r.Field("maxValue", maxValue, DataRanges::PROPERTY);
+    r.Field("additionPerGrade", additionPerGrade, DataRanges::PROPERTY_GROWTH);
     r.Field("grades", grades);
 }
 
@@ -67,11 +68,11 @@ int ItemPropertyGen::GetEnhanceNumb(int grade) const {
 
 void ItemPropertyValueGen::Read(DataReader& r) {
     r.Field("propertyCodeId", propertyCodeId);
-    r.Field("min", min);
-    r.Field("max", max);
-    r.Field("minPerLevel", minPerLevel);
-    r.Field("maxPerLevel", maxPerLevel);
-    r.Field("additionPerGrade", additionPerGrade);
+    r.Field("min", min, DataRanges::PROPERTY);
+    r.Field("max", max, DataRanges::PROPERTY);
+    r.Field("minPerLevel", minPerLevel, DataRanges::PROPERTY_GROWTH);
+    r.Field("maxPerLevel", maxPerLevel, DataRanges::PROPERTY_GROWTH);
+    r.Field("additionPerGrade", additionPerGrade, DataRanges::PROPERTY_GROWTH);
 }
 
 int ItemPropertyValueGen::GetMinPerGrade(int grade) const {

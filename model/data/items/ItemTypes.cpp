@@ -4,6 +4,7 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/DataRules.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemGrade.h"
@@ -52,7 +53,7 @@ void EquipmentTypeDictionary::AddChecks(DataChecks& checks) const {
 
 void ItemGrade::Read(DataReader& r) {
     DataUnit::Read(r);
-    r.Field("gradeValue", gradeValue);
+    r.Field("gradeValue", gradeValue, DataRanges::GRADE);
     r.Field("gradeBG", gradeBG);
 }
 
@@ -92,9 +93,9 @@ void ItemRarity::Read(DataReader& r) {
     r.Field("name", name);
     r.Field("description", description);
     r.Field("hexColor", hexColor);
-    r.Field("minSeed", minSeed);
-    r.Field("maxSeed", maxSeed);
-    r.Field("optionCount", optionCount);
+    r.Field("minSeed", minSeed, DataRanges::CHANCE);
+    r.Field("maxSeed", maxSeed, DataRanges::CHANCE);
+    r.Field("optionCount", optionCount, DataRanges::OPTIONS);
     r.Field("background", background);
     r.Field("backgroundColor", backgroundColor);
 }

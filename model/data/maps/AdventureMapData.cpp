@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 
 void AdventureMapData::Read(DataReader& r) {
     DataUnit::Read(r);
     r.Field("name", name);
     r.Field("miniImg", miniImg);
     r.Field("background", background);
-    r.Field("minLevelRequire", minLevelRequire);
-    r.Field("maxLevelRequire", maxLevelRequire);
+    r.Field("minLevelRequire", minLevelRequire, DataRanges::LEVEL);
+    r.Field("maxLevelRequire", maxLevelRequire, DataRanges::LEVEL);
     r.Field("monsters", monsters);
 }
 

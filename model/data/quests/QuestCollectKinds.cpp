@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/Datas.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemRarity.h"
@@ -71,14 +72,14 @@ void QuestCollectBase::OnCompleteQuest(Quest& quest) {
 }
 
 void Quest_CollectMiscItem::CollectableItem::Read(DataReader& r) {
-    r.Field("level", level);
+    r.Field("level", level, DataRanges::LEVEL);
     r.Field("id", id);
 }
 
 void Quest_CollectMiscItem::Read(DataReader& r) {
     QuestData::Read(r);
     r.Field("collectables", collectables);
-    r.Field("lowestItemLevel", lowestItemLevel);
+    r.Field("lowestItemLevel", lowestItemLevel, DataRanges::LEVEL_OFFSET);
 }
 
 void Quest_CollectMiscItem::CreateQuest(Quest& quest, int heroLevel) {
@@ -106,14 +107,14 @@ void Quest_CollectMiscItem::CreateQuest(Quest& quest, int heroLevel) {
 }
 
 void Quest_CollectShopItem::CollectableItem::Read(DataReader& r) {
-    r.Field("level", level);
+    r.Field("level", level, DataRanges::LEVEL);
     r.Field("id", id);
 }
 
 void Quest_CollectShopItem::Read(DataReader& r) {
     QuestData::Read(r);
     r.Field("collectable", collectable);
-    r.Field("chanceToSpawnAtShop", chanceToSpawnAtShop);
+    r.Field("chanceToSpawnAtShop", chanceToSpawnAtShop, DataRanges::CHANCE);
 }
 
 void Quest_CollectShopItem::CreateQuest(Quest& quest, int heroLevel) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "model/data/items/ItemMath.h"
 #include "model/hero/quests/Quest.h"
 #include "platform/text/TextFormat.h"
@@ -20,15 +21,15 @@ int LevelScaledReward(int level, int value, float perValue, float multiply) {
 
 void QuestData::Read(DataReader& r) {
     DataUnit::Read(r);
-    r.Field("exp_per_value", exp_per_value);
-    r.Field("gold_per_value", gold_per_value);
-    r.Field("soul_per_value", soul_per_value);
-    r.Field("gem_per_quest", gem_per_quest);
-    r.Field("base_value", base_value);
-    r.Field("value_per_level", value_per_level);
-    r.Field("multiply_per_5_level", multiply_per_5_level);
-    r.Field("maximum_allowed", maximum_allowed);
-    r.Field("chance", chance);
+    r.Field("exp_per_value", exp_per_value, DataRanges::AMOUNT);
+    r.Field("gold_per_value", gold_per_value, DataRanges::AMOUNT);
+    r.Field("soul_per_value", soul_per_value, DataRanges::AMOUNT);
+    r.Field("gem_per_quest", gem_per_quest, DataRanges::MONEY);
+    r.Field("base_value", base_value, DataRanges::COUNT);
+    r.Field("value_per_level", value_per_level, DataRanges::FACTOR);
+    r.Field("multiply_per_5_level", multiply_per_5_level, DataRanges::FACTOR);
+    r.Field("maximum_allowed", maximum_allowed, DataRanges::COUNT);
+    r.Field("chance", chance, DataRanges::CHANCE);
     r.Field("track_key", track_key);
     r.Field("str_format", str_format);
 }

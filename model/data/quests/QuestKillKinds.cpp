@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/Datas.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/maps/MapDataDictionary.h"
@@ -52,8 +53,8 @@ int MapIdForLevel(int heroLevel) {
 
 void Quest_KillMonster_Weak::Read(DataReader& r) {
     QuestData::Read(r);
-    r.Field("minLevelAccept", minLevelAccept);
-    r.Field("maxLevelAccept", maxLevelAccept);
+    r.Field("minLevelAccept", minLevelAccept, DataRanges::LEVEL_OFFSET);
+    r.Field("maxLevelAccept", maxLevelAccept, DataRanges::LEVEL_OFFSET);
 }
 
 void Quest_KillMonster_Weak::CreateQuest(Quest& quest, int heroLevel) {
@@ -86,12 +87,12 @@ void Quest_KillMonsterMap_Weak::QuestCallback_KillMonsterMap(int mapId, Quest& q
 void Quest_KillMonster::Read(DataReader& r) {
     QuestData::Read(r);
     r.Field("questMode", questMode);
-    r.Field("minLevelAccept", minLevelAccept);
-    r.Field("maxLevelAccept", maxLevelAccept);
+    r.Field("minLevelAccept", minLevelAccept, DataRanges::LEVEL_OFFSET);
+    r.Field("maxLevelAccept", maxLevelAccept, DataRanges::LEVEL_OFFSET);
     r.Field("exact_format", exact_format);
-    r.Field("minRange", minRange);
-    r.Field("maxRange", maxRange);
-    r.Field("randomRange", randomRange);
+    r.Field("minRange", minRange, DataRanges::LEVEL_OFFSET);
+    r.Field("maxRange", maxRange, DataRanges::LEVEL_OFFSET);
+    r.Field("randomRange", randomRange, DataRanges::COUNT);
     r.Field("range_format", range_format);
     r.Field("mapId", mapId);
     r.Field("map_format", map_format);

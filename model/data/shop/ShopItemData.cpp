@@ -1,6 +1,7 @@
 #include "model/data/shop/ShopItemData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "model/data/items/ItemMath.h"
 #include "platform/random/Random.h"
 
@@ -11,8 +12,8 @@ int ShopItemData::GetQuantity(int level) const {
 
 void ShopItemData::Read(DataReader& r) {
     r.Field("itemCodeId", itemCodeId);
-    r.Field("baseQuantity", baseQuantity);
-    r.Field("maxQuantityAddedPerLevel", maxQuantityAddedPerLevel);
-    r.Field("discountRate", discountRate);
+    r.Field("baseQuantity", baseQuantity, DataRanges::AMOUNT);
+    r.Field("maxQuantityAddedPerLevel", maxQuantityAddedPerLevel, DataRanges::AMOUNT_GROWTH);
+    r.Field("discountRate", discountRate, DataRanges::FACTOR);
     r.Field("sellGem", sellGem);
 }

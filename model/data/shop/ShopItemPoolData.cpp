@@ -1,6 +1,7 @@
 #include "model/data/shop/ShopItemPoolData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "model/data/items/ItemMath.h"
 #include "platform/random/Random.h"
 
@@ -23,15 +24,15 @@ int ShopItemPoolData::GetSoulPrice(int amount) const { return Price(soulPricePer
 void ShopItemPoolData::Read(DataReader& r) {
     r.Field("name", name);
     r.Field("itemId", itemId);
-    r.Field("baseAmount", baseAmount);
-    r.Field("amountPerLevel", amountPerLevel);
-    r.Field("amountAddedRange", amountAddedRange);
-    r.Field("minLevelSell", minLevelSell);
-    r.Field("maxLevelSell", maxLevelSell);
-    r.Field("poolChance", poolChance);
-    r.Field("goldPricePerAmount", goldPricePerAmount);
-    r.Field("gemPricePerAmount", gemPricePerAmount);
-    r.Field("soulPricePerAmount", soulPricePerAmount);
-    r.Field("maximumDecreasePrice", maximumDecreasePrice);
-    r.Field("maximumIncreasePrice", maximumIncreasePrice);
+    r.Field("baseAmount", baseAmount, DataRanges::AMOUNT);
+    r.Field("amountPerLevel", amountPerLevel, DataRanges::AMOUNT_GROWTH);
+    r.Field("amountAddedRange", amountAddedRange, DataRanges::AMOUNT);
+    r.Field("minLevelSell", minLevelSell, DataRanges::LEVEL);
+    r.Field("maxLevelSell", maxLevelSell, DataRanges::LEVEL);
+    r.Field("poolChance", poolChance, DataRanges::CHANCE);
+    r.Field("goldPricePerAmount", goldPricePerAmount, DataRanges::AMOUNT);
+    r.Field("gemPricePerAmount", gemPricePerAmount, DataRanges::AMOUNT);
+    r.Field("soulPricePerAmount", soulPricePerAmount, DataRanges::AMOUNT);
+    r.Field("maximumDecreasePrice", maximumDecreasePrice, DataRanges::FACTOR);
+    r.Field("maximumIncreasePrice", maximumIncreasePrice, DataRanges::FACTOR);
 }

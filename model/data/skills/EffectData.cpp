@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 
 std::string EffectData::GetDescription(int /*level*/) const { return descriptionFormat; }
 
@@ -35,7 +36,7 @@ void EffectData::Read(DataReader& r) {
     stackType = static_cast<EffectStackType>(stack);
     r.Field("icon", icon);
     r.Field("combatIcon", combatIcon);
-    r.Field("maxStack", maxStack);
+    r.Field("maxStack", maxStack, DataRanges::COUNT);
     std::vector<int> conditions;
     r.Field("activateConditions", conditions);
     activateConditions.clear();

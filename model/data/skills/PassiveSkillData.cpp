@@ -1,6 +1,7 @@
 #include "model/data/skills/PassiveSkillData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "core/data/Datas.h"
 #include "model/data/items/ItemProperty.h"
 
@@ -9,8 +10,8 @@ struct PassiveRow {
     PassiveData d;
     void Read(DataReader& r) {
         r.Field("code", d.code);
-        r.Field("baseValue", d.baseValue);
-        r.Field("valuePerLevel", d.valuePerLevel);
+        r.Field("baseValue", d.baseValue, DataRanges::SKILL_VALUE);
+        r.Field("valuePerLevel", d.valuePerLevel, DataRanges::SKILL_GROWTH);
     }
 };
 }  // namespace

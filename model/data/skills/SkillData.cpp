@@ -1,6 +1,7 @@
 #include "model/data/skills/SkillData.h"
 
 #include "core/data/DataReader.h"
+#include "core/data/DataRange.h"
 #include "model/data/skills/SkillDataDictionary.h"
 
 std::string SkillData::GetSkillRequirement(int skillLevel) const {
@@ -23,7 +24,7 @@ struct RequireRow {
     int level = 0;
     void Read(DataReader& r) {
         r.Field("skill", skill);
-        r.Field("level", level);
+        r.Field("level", level, DataRanges::SKILL_LEVEL);
     }
 };
 }  // namespace
@@ -39,13 +40,13 @@ void SkillData::Read(DataReader& r) {
     r.Field("requires", reqs);
     requirements.clear();
     for (auto& q : reqs) requirements.push_back(RequireSkill{nullptr, q.level, q.skill});
-    r.Field("defaultLevel", defaultLevel);
-    r.Field("maximumLevel", maximumLevel);
-    r.Field("levelRequire", levelRequire);
+    r.Field("defaultLevel", defaultLevel, DataRanges::SKILL_LEVEL);
+    r.Field("maximumLevel", maximumLevel, DataRanges::SKILL_LEVEL);
+    r.Field("levelRequire", levelRequire, DataRanges::LEVEL);
     r.Field("incrementLevelRequire", incrementLevelRequire);
-    r.Field("levelRequirePerLevel", levelRequirePerLevel);
-    r.Field("baseCost", baseCost);
-    r.Field("costPerLevel", costPerLevel);
+    r.Field("levelRequirePerLevel", levelRequirePerLevel, DataRanges::GRADE);
+    r.Field("baseCost", baseCost, DataRanges::MONEY);
+    r.Field("costPerLevel", costPerLevel, DataRanges::MONEY_GROWTH);
     r.Field("descriptionFormat", descriptionFormat);
 }
 

@@ -29,7 +29,7 @@
 #include "screens/adventure/EconomyDialogs.h"
 #include "screens/adventure/chest/PopupChest_ItemUI.h"
 #include "screens/adventure/chest/PopupChest_OpenMultiply.h"
-#include "screens/hub/items/ItemInspection.h"
+#include "screens/hub/inspector/PopupItemInspector.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ Routine PopupChest::Wheel() {
     }
     std::unique_ptr<Item> won = std::move(items[prize]);
     if (won) {
-        ItemInspection::ShowItemInfoOnly(won.get());
+        if (auto* inspector = UISystem::ShowPopup<PopupItemInspector>()) inspector->ShowItemInfoOnly(won.get());
         InventoryManager* inventory = InventoryManager::Current();
         if (inventory && inventory->AddItem(won)) {
             won.release();  // the inventory holds it (or merged it into a stack)

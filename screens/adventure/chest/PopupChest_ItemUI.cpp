@@ -1,11 +1,12 @@
 #include "screens/adventure/chest/PopupChest_ItemUI.h"
 
 #include "core/ui/ExtensionClass.h"
+#include "core/ui/UISystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screens/hub/items/ItemDrawer.h"
-#include "screens/hub/items/ItemInspection.h"
+#include "screens/hub/inspector/PopupItemInspector.h"
 
 std::string PopupChest_ItemUI::sprite_cover_border_on;
 std::string PopupChest_ItemUI::sprite_cover_border_off;
@@ -28,7 +29,7 @@ void PopupChest_ItemUI::ShowItem() {
     ExtensionClass::SetActiveSelf(object_itemIcon, true);
 }
 
-void PopupChest_ItemUI::LoadItem(const Item* prize) {
+void PopupChest_ItemUI::LoadItem(Item* prize) {
     item = prize;
     if (!prize) return;
     if (ItemDrawer* drawer = ItemDrawer::Current()) drawer->DrawItemIconElement(prize, *this);
@@ -40,5 +41,5 @@ void PopupChest_ItemUI::OnClick() {
         return;
     }
     if (IsCovered()) return;
-    ItemInspection::ShowItemInfoOnly(item);
+    if (auto* inspector = UISystem::ShowPopup<PopupItemInspector>()) inspector->ShowItemInfoOnly(item);
 }

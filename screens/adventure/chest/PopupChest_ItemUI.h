@@ -18,7 +18,7 @@ public:
     Image* image_icon = nullptr;
     Text* text_property = nullptr;
     // The prize drawn into the cell; owned by the wheel (or, once won, the inventory).
-    const Item* item = nullptr;
+    Item* item = nullptr;
 
     static std::string sprite_cover_border_on, sprite_cover_border_off, sprite_cover_bg_on, sprite_cover_bg_off;
 
@@ -31,6 +31,6 @@ public:
     bool IsCovered() const;
     void ShowCover(bool coverOn);
     void ShowItem();
-    void LoadItem(const Item* prize);
+    void LoadItem(Item* prize);
     void OnClick();
 };

@@ -124,6 +124,39 @@ TEST_F(TriggerSkillsTest, DamageReductionSoftensTheBlowThatLands) {
     EXPECT_EQ(manager->GetValue(CombatSide::DEFENDER, CombatEvents::TOTAL_DAMAGE_ALL), 75);
 }
 
+TEST_F(TriggerSkillsTest, ASoftenedBlowStaysSoftWhenTheAttackerStrikesAgainWhileItIsReceived) {
+    // The defender softens the blow; then its rage hands the attacker a debuff, on which
+    // the attacker's slash strikes before the first blow has landed.
+    Skill_Trigger_DamageReduction red;
+    Setup(red, TriggerSkillCondition::Being_Attacked);
+    red.baseDamageReduction = 25;
+    left->skill_Trigger.SetSkillData(&red, 1);
+    Effect_Weaken weaken;
+    Effect_Rage rage;
+    rage.activateConditions = {EffectActivateCondition::After_Attack_Landed};
+    rage.effectData = &weaken;
+    rage.duration = 70;
+    Skill_Trigger_AdditionalSlash slash;
+    Setup(slash, TriggerSkillCondition::Casted_Debuff);
+    slash.basePhysicalDamage = 10;
+    right->skill_Trigger.SetSkillData(&slash, 1);
+    CombatAttack blow;
+    blow.type = DamageType::PHYSICAL;
+    blow.isHit = true;
+    blow.hpDeal = 100;
+    int slashes = 0;
+    ASSERT_TRUE(Until([&] { left->ApplyEffect(&rage, 1, 500); },
+                      [&] {
+                          right->ProcAttack(blow);
+                          slashes = manager->GetValue(CombatSide::DEFENDER, CombatEvents::TOTAL_CRITICAL_DAMAGE_ALL);
+                          return slashes > 0;
+                      }))
+        << "no seed where a slash lands during the blow";
+    EXPECT_EQ(manager->GetValue(CombatSide::DEFENDER, CombatEvents::TOTAL_DAMAGE_ALL), 75);
+    EXPECT_EQ(left->data_Current.hp, 1000 - 75 - slashes);
+    EXPECT_TRUE(right->lastAttack.isCritical) << "the attacker's last attack is the slash";
+}
+
 TEST_F(TriggerSkillsTest, DamageReflectionReturnsAShareAndReportsNothingBelowOne) {
     Skill_Trigger_DamageReflection refl;
     Setup(refl, TriggerSkillCondition::Being_Attacked);

@@ -111,6 +111,12 @@ TEST(GlobalConfiguration, ParseRejectsBadValuesNamingTheField) {
         {"zero divisor", [](nlohmann::json& a) { a["ads"]["b_fq"] = 0; }, "ads.b_fq"},
         {"bad gem entry", [](nlohmann::json& a) { a["iap"]["iap_g"][1]["value"] = "x"; }, "iap.iap_g[1].value"},
         {"section not object", [](nlohmann::json& a) { a["arena"] = 3; }, "arena"},
+        // Values whose products or sums later leave 32 bits.
+        {"huge level cap", [](nlohmann::json& a) { a["hero"]["m_lvl"] = 2147483647; },
+         "hero.m_lvl: 2147483647 is above the maximum 1000"},
+        {"huge points per level", [](nlohmann::json& a) { a["hero"]["a_p_l"] = 30000000; }, "hero.a_p_l"},
+        {"huge stat per point", [](nlohmann::json& a) { a["attribute"]["vit_hp"] = 1e30; }, "attribute.vit_hp"},
+        {"huge refresh time", [](nlohmann::json& a) { a["chest"]["crt"] = 2147483647; }, "chest.crt"},
     };
     for (const Case& c : cases) {
         auto asset = ShippedAsset();

@@ -193,3 +193,49 @@ TEST(DataReader, NestedPolymorphicListsCarryTheirPath) {
         "Data/H.json", rows, err));
     EXPECT_EQ(err.Message(), "Data/H.json, row 1 (id 9), field shapes[1].edge: must be a number");
 }
+
+namespace {
+struct Ranged {
+    int level = 5;
+    float growth = 0.5f;
+    std::vector<int64_t> exps;
+    void Read(DataReader& r) {
+        r.Field("level", level, DataRanges::LEVEL);
+        r.Field("growth", growth, DataRanges::ATTRIBUTE_GROWTH);
+        r.Field("exps", exps, DataRanges::EXPERIENCE);
+    }
+};
+
+std::string ReadRanged(const char* text, Ranged& out) {
+    DataError error;
+    const nlohmann::json json = nlohmann::json::parse(text);
+    DataReader reader(json, "Data/T.json", "row 1 (id 1, A)", error);
+    out.Read(reader);
+    return error.HasError() ? error.Message() : "";
+}
+}  // namespace
+
+TEST(DataReaderRanges, ValuesOutsideTheirRangeNameTheFileRowAndField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"level":0,"growth":100,"exps":[0,1000000000000000]})", ""},
+        {R"({"level":1001})", "Data/T.json, row 1 (id 1, A), field level: is 1001, outside the range 0 to 1000"},
+        {R"({"level":-1})", "Data/T.json, row 1 (id 1, A), field level: is -1, outside the range 0 to 1000"},
+        {R"({"growth":100.5})", "Data/T.json, row 1 (id 1, A), field growth: is 100.5, outside the range 0 to 100"},
+        {R"({"exps":[1,2,-3]})", "Data/T.json, row 1 (id 1, A), field exps[2]: is -3, outside the range 0 to 1000000000000000"},
+        {R"({"level":"x"})", "Data/T.json, row 1 (id 1, A), field level: must be an integer"},
+    };
+    for (const Case& c : cases) {
+        Ranged row;
+        EXPECT_EQ(ReadRanged(c.json, row), c.message) << c.json;
+    }
+    // A missing member keeps the default; a refused value leaves the field as it was.
+    Ranged row;
+    EXPECT_EQ(ReadRanged("{}", row), "");
+    EXPECT_EQ(row.level, 5);
+    ReadRanged(R"({"level":2147483647})", row);
+    EXPECT_EQ(row.level, 5);
+}

@@ -160,3 +160,23 @@ TEST_F(DialogTest, LoadingIsClosedByTypeWhenTheReplyArrives) {
 }
 
 }  // namespace
+
+TEST_F(DialogTest, ALongMessageStaysInTheWindowAboveTheButtons) {
+    std::string message;
+    for (int i = 0; i < 12; ++i) message += "The server could not be reached, please try again later. ";
+    UISystem::ShowPopup<PopupDialog>()
+        ->ShowConfirmationDialog()
+        .SetTitle("A title far too long for one line of the window")
+        .SetContent(message);
+    const std::string base = "UI/Popups/PopupDialog/Confirmation/";
+    const Rect button = TestDriver::RectOf(base + "Confirm");
+    for (const char* label : {"Title", "Content"}) {
+        const Rect box = TestDriver::TextBoxOf(base + label);
+        const Rect rect = TestDriver::RectOf(base + label);
+        EXPECT_GE(box.x, rect.x) << label;
+        EXPECT_GE(box.y, rect.y) << label;
+        EXPECT_LE(box.x + box.width, rect.x + rect.width + 0.5f) << label;
+        EXPECT_LE(box.y + box.height, rect.y + rect.height + 0.5f) << label;
+        EXPECT_LE(box.y + box.height, button.y) << label;
+    }
+}

@@ -15,6 +15,7 @@
 #include "model/data/items/ItemProperty.h"
 #include "model/data/items/ItemRarity.h"
 #include "model/data/items/ItemType.h"
+#include "model/data/skills/SkillDataDictionary.h"
 #include "platform/EngineHooks.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -92,6 +93,17 @@ TEST(DataLoadRules, EachBrokenFixtureStopsWithItsMessage) {
          "Data/Rarities.json, row 1 (id 1, R1), field optionCount: the first rarity must have 0 extra properties"},
         {"grades_wrong_order", {Table<ItemGradeDictionary>()},
          "Data/Grades.json, row 4 (id 4, G4), field gradeValue: must be 4 (grades ascend from 1 by one)"},
+        // Numbers the game would later multiply or sum past 32 bits.
+        {"monsters_extreme_level", {Table<MonsterDataDictionary>()},
+         "Data/Monsters.json, row 2 (id 2, MON_B), field level: is 2147483647, outside the range 0 to 1000"},
+        {"heroes_extreme_growth", {Table<HeroDataDictionary>(), Table<LevelDataDictionary>()},
+         "Data/Heroes.json, row 1 (id 1, warrior), field strengthPerLevel: is 1000000000, outside the range 0 to 100"},
+        {"properties_extreme_growth", ItemTables(),
+         "Data/ItemProperties.json, row 1 (id 0, MAX_PHYSICAL_DAMAGE_POINT), field itemPropertyGen.additionPerGrade: "
+         "is 50000000, outside the range 0 to 1000"},
+        {"skills_extreme_value", {Table<SkillDataDictionary>()},
+         "Data/Skills.json skills, row 1 (id 101, SK_WAR_STRIKE), field bonusDamagePerLevel: is 100000000, outside the "
+         "range -1000 to 1000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadFixture(c), c.message) << c.fixture;

@@ -35,6 +35,12 @@ protected:
 
 }  // namespace
 
+TEST_F(GameDataTest, ShippedDataAndConfigurationKeepEveryRange) {
+    // SetUp loaded every table with each number's range checked; the configuration too.
+    EXPECT_TRUE(GlobalConfiguration::EnsureLoaded()) << GlobalConfiguration::LastError();
+    EXPECT_LE(GlobalConfiguration::Hero().MAX_LEVEL(), 1000);
+}
+
 TEST_F(GameDataTest, TablesHaveTheGamesShape) {
     auto* heroes = Datas::GetDict<HeroDataDictionary>();
     ASSERT_EQ(heroes->Count(), 2);

@@ -80,6 +80,15 @@ TEST_F(UserSectionsTest, TrackingCountersKeepTheirFirstOrder) {
     ASSERT_TRUE(odd.Deserialize("tk_lv,5,tk_x"));
     EXPECT_EQ(Write(odd), "tk_lv,5") << "a last odd field is ignored";
     EXPECT_FALSE(odd.Deserialize("tk_lv,five"));
+
+    // A read replaces every counter: the keys read are the ones found afterwards.
+    HeroTracking again;
+    again.SetValue("tk_old", 1, false);
+    EXPECT_FALSE(again.Deserialize("tk_lv,1,tk_lv,2")) << "a repeated key";
+    ASSERT_TRUE(again.Deserialize("tk_lv,1,tk_arena_win,4"));
+    again.AddValue("tk_arena_win", 2);
+    again.AddValue("tk_old", 3);
+    EXPECT_EQ(Write(again), "tk_lv,1,tk_arena_win,6,tk_old,3");
 }
 
 TEST_F(UserSectionsTest, ExtraObjectsWriteTheShopSlotsAndReadTimesAs64Bit) {

@@ -272,3 +272,15 @@ TEST(Http, RequestsCompleteIndependentlyAndMayChain) {
     EXPECT_EQ(order.size(), 2u);
     EXPECT_EQ(chained.calls, 1);
 }
+
+TEST(HttpExcerpt, KeepsShortBodiesAndCutsLongOnesOnACharacterBoundary) {
+    EXPECT_EQ(Http::Excerpt("{\"state\":1}"), "{\"state\":1}");
+    EXPECT_EQ(Http::Excerpt("a\nb\tc"), "a b c");
+    const std::string long3mb(3 * 1024 * 1024, 'x');
+    EXPECT_EQ(Http::Excerpt(long3mb), std::string(300, 'x') + "...");
+    // "é" is two bytes; a cut never splits it.
+    std::string accents;
+    for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";
+    const std::string cut = Http::Excerpt(accents, 7);
+    EXPECT_EQ(cut, "\xC3\xA9\xC3\xA9\xC3\xA9...");
+}

@@ -14,6 +14,33 @@ TEST(JsonTest, ParseNeverThrowsAndExplainsFailures) {
     EXPECT_EQ(Json::Dump(nlohmann::json(std::string("a\xff"))), "\"a\xEF\xBF\xBD\"");
 }
 
+TEST(JsonTest, NestingIsCappedAndMessagesStayShort) {
+    auto nested = [](int depth, const std::string& inner = "1") {
+        return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    };
+    EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth)).has_value());
+    std::string error;
+    EXPECT_FALSE(Json::Parse(nested(Json::kMaxDepth + 1), &error).has_value());
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    // Objects count as arrays do; brackets inside strings do not count.
+    std::string objects;
+    for (int i = 0; i <= Json::kMaxDepth; ++i) objects += "{\"a\":";
+    objects += "1" + std::string(Json::kMaxDepth + 1, '}');
+    EXPECT_FALSE(Json::Parse(objects).has_value());
+    EXPECT_TRUE(Json::Parse("{\"s\":\"" + std::string(10000, '[') + "\\\"{{\"}").has_value());
+
+    // A hostile 4 MB reply: refused at once, never a 4 MB message.
+    const std::string hostile = nested(2 * 1024 * 1024);
+    error.clear();
+    EXPECT_FALSE(Json::Parse(hostile, &error).has_value());
+    EXPECT_LT(error.size(), 300u);
+    const std::string unterminated = "{\"msg\":\"" + std::string(4 * 1024 * 1024, 'x');
+    error.clear();
+    EXPECT_FALSE(Json::Parse(unterminated, &error).has_value());
+    EXPECT_FALSE(error.empty());
+    EXPECT_LT(error.size(), 300u);
+}
+
 template <class T>
 bool ReadOne(const char* text, T& out, std::string* error = nullptr) {
     return Json::Read(*Json::Parse(text), "v", out, error);

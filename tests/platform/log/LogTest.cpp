@@ -35,6 +35,39 @@ TEST(LogTest, ResetDropsListeners) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(LogTest, ALevelIsListenedOnlyWhileTheEchoOrAListenerTakesIt) {
+    Log::SetEcho(false);
+    for (LogLevel l : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) EXPECT_FALSE(Log::IsListened(l));
+    Log::SetEcho(true);
+    Log::SetEchoInfo(false);
+    EXPECT_FALSE(Log::IsListened(LogLevel::Info));
+    EXPECT_TRUE(Log::IsListened(LogLevel::Warning));
+    EXPECT_TRUE(Log::IsListened(LogLevel::Error));
+    Log::SetEcho(false);
+
+    std::vector<std::string> warnings;
+    int id = Log::AddListener([&](LogLevel, const std::string& m, const std::string&) { warnings.push_back(m); },
+                              LogLevel::Warning);
+    EXPECT_FALSE(Log::IsListened(LogLevel::Info));
+    EXPECT_TRUE(Log::IsListened(LogLevel::Warning));
+    EXPECT_TRUE(Log::IsListened(LogLevel::Error));
+    Log::Info("dropped");
+    Log::Write(LogLevel::Info, "dropped too");
+    Log::Warning("kept");
+    Log::Error("kept too");
+    EXPECT_EQ(warnings, (std::vector<std::string>{"kept", "kept too"}));
+
+    int all = Log::AddListener([](LogLevel, const std::string&, const std::string&) {});
+    EXPECT_TRUE(Log::IsListened(LogLevel::Info));
+    Log::RemoveListener(all);
+    EXPECT_FALSE(Log::IsListened(LogLevel::Info));
+    Log::RemoveListener(id);
+    EXPECT_FALSE(Log::IsListened(LogLevel::Error));
+
+    EngineHooks::ResetAll();  // back to the echo of every level (unless the environment is quiet)
+    EXPECT_TRUE(Log::IsListened(LogLevel::Error));
+}
+
 TEST(LogTest, ManyThreadsLoseNoLineAndNeverOverlap) {
     Log::SetEcho(false);
     constexpr int THREADS = 8;

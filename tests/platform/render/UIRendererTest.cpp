@@ -11,6 +11,7 @@
 #include "platform/render/UIRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -181,4 +182,47 @@ TEST(Screenshot, WritesAPngOfTheRequestedSizeWithoutADisplay) {
     std::string error;
     EXPECT_FALSE(Screenshot::Save("/nonexistent-dir/x.png", 10, 10, &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(UIRenderer, AControlThatCannotBePressedIsDrawnGreyedAndFaded) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateButton("On", root, {0, 0, 200, 100}, "", "", Color::Rgb8(0, 0, 255));
+    Button* off = UIFactory::CreateButton("Off", root, {200, 0, 200, 100}, "", "", Color::Rgb8(0, 0, 255));
+    off->SetInteractable(false);
+    // Its children (a label, an icon) fade with it.
+    UIFactory::CreateImage("Icon", off->gameObject(), {10, 10, 20, 20}, "", Color::Rgb8(255, 0, 0));
+
+    Frame f;
+    f.Draw();
+    EXPECT_EQ(f.At(100, 60).b, 255);
+    Pixel greyed = f.At(300, 60);
+    EXPECT_EQ(greyed.r, greyed.g);
+    EXPECT_EQ(greyed.g, greyed.b);
+    EXPECT_GT(greyed.b, 0);
+    EXPECT_LT(greyed.b, 60);
+    Pixel icon = f.At(220, 20);
+    EXPECT_EQ(icon.r, icon.g);
+    EXPECT_LT(icon.r, 120);
+
+    off->SetInteractable(true);
+    f.Draw();
+    EXPECT_EQ(f.At(300, 60).b, 255);
+    EXPECT_EQ(f.At(220, 20).r, 255);
+}
+
+TEST(UIRenderer, ABestFitLabelIsDrawnWithinItsRect) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    const std::string words = "A very long label that would run far past its box at full size";
+    Text* plain = UIFactory::CreateLabel("Plain", root, {100, 0, 200, 40}, words, 28, TextAlign::MiddleLeft);
+    plain->wrap = false;
+    Text* fitted = UIFactory::CreateLabel("Fitted", root, {100, 100, 200, 40}, words, 28, TextAlign::MiddleLeft);
+    fitted->wrap = false;
+    fitted->bestFit = true;
+    fitted->minFontSize = 4;
+
+    Frame f;
+    f.Draw();
+    EXPECT_GT(f.CountNonBlack(300, 0, 420, 40), 50);   // the plain label runs out of its rect
+    EXPECT_GT(f.CountNonBlack(100, 100, 200, 40), 50);
+    EXPECT_EQ(f.CountNonBlack(302, 100, 418, 40), 0);  // the fitted one stays in it
 }

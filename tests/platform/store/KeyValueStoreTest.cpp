@@ -9,6 +9,7 @@
 
 #include "platform/EngineHooks.h"
 #include "platform/log/LogCapture.h"
+#include "platform/store/StoreDamage.h"
 
 namespace fs = std::filesystem;
 
@@ -223,6 +224,137 @@ TEST_F(KeyValueStoreTest, ADamagedDatabaseIsMovedAside) {
     EXPECT_EQ(logs.Count(LogLevel::Error, "damaged"), 1);
     EXPECT_EQ(CorruptCopies(dir / "profile").size(), 1u);
     EXPECT_FALSE(KeyValueStore::HasKey("key1"));
+}
+
+// A row written by hand with its kind and value right reads as that kind, whatever the
+// other column holds (tools and people filling the table often write 0 there).
+TEST_F(KeyValueStoreTest, HandWrittenRowsReadByTheirKind) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("t", "a text");
+    KeyValueStore::SetInt("n", 5);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "UPDATE kv SET num = 0 WHERE key = 't'"));
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "UPDATE kv SET text = '' WHERE key = 'n'"));
+
+    LogCapture logs;
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("t"), "a text");
+    EXPECT_EQ(KeyValueStore::GetInt("n", -1), 5);
+    EXPECT_FALSE(KeyValueStore::HasKey("t.bak"));
+    EXPECT_FALSE(KeyValueStore::HasKey("n.bak"));
+}
+
+// Rows changed behind the store's back: none is dropped, each one's value is kept
+// under "<key>.bak", and the row stays in the file until the key is written.
+TEST_F(KeyValueStoreTest, RowsOfAnOddKindAreKeptAndBackedUpNeverDropped) {
+    struct Case {
+        const char* sql;  // applied to the row of key 'k' holding the text "the list"
+        const char* raw;  // what the backup must hold
+    };
+    const Case cases[] = {
+        {"UPDATE kv SET kind = 2 WHERE key = 'k'", "the list"},
+        {"UPDATE kv SET kind = 0 WHERE key = 'k'", "the list"},
+        {"UPDATE kv SET kind = 3 WHERE key = 'k'", "the list"},
+        {"UPDATE kv SET kind = NULL WHERE key = 'k'", "the list"},
+        {"UPDATE kv SET kind = 'text' WHERE key = 'k'", "the list"},
+        {"UPDATE kv SET text = CAST('the list' AS BLOB) WHERE key = 'k'", "the list"},
+        {"UPDATE kv SET kind = 1, text = NULL, num = 12 WHERE key = 'k'", "12"},
+        {"UPDATE kv SET kind = 2, text = NULL, num = 4294967296 WHERE key = 'k'", "4294967296"},
+        {"UPDATE kv SET kind = 2, text = NULL, num = 2.5 WHERE key = 'k'", "2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        KeyValueStore::Close();
+        fs::remove_all(dir / "profile");
+        ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+        KeyValueStore::SetString("k", "the list");
+        KeyValueStore::SetString("other", "untouched");
+        ASSERT_TRUE(KeyValueStore::Save());
+        KeyValueStore::Close();
+        ASSERT_TRUE(StoreDamage::Exec(StorePath(), c.sql));
+
+        LogCapture logs;
+        Restart();
+        EXPECT_EQ(logs.Count(LogLevel::Error, "k.bak"), 1);
+        EXPECT_TRUE(KeyValueStore::HasKey("k"));
+        EXPECT_EQ(KeyValueStore::KindOf("k"), KeyValueStore::Kind::Unreadable);
+        EXPECT_EQ(KeyValueStore::GetString("k", "default"), "default");
+        EXPECT_EQ(KeyValueStore::GetInt("k", -1), -1);
+        EXPECT_EQ(KeyValueStore::RawValue("k"), c.raw);
+        EXPECT_EQ(KeyValueStore::GetString("k.bak"), c.raw);
+        EXPECT_EQ(KeyValueStore::GetString("other"), "untouched");
+
+        // Saving other keys leaves the odd row as it is; a second start backs up nothing new.
+        KeyValueStore::SetString("other", "changed");
+        ASSERT_TRUE(KeyValueStore::Save());
+        Restart();
+        EXPECT_EQ(KeyValueStore::KindOf("k"), KeyValueStore::Kind::Unreadable);
+        EXPECT_EQ(KeyValueStore::GetString("k.bak"), c.raw);
+        EXPECT_FALSE(KeyValueStore::HasKey("k.bak-2"));
+
+        // Writing the key replaces the row; the backup stays.
+        KeyValueStore::SetString("k", "new");
+        ASSERT_TRUE(KeyValueStore::Save());
+        Restart();
+        EXPECT_EQ(KeyValueStore::GetString("k"), "new");
+        EXPECT_EQ(KeyValueStore::GetString("k.bak"), c.raw);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFlippedKindBitThatSqliteDoesNotNoticeKeepsTheText) {
+    const std::string list(5000, 'e');  // long enough to spill onto overflow pages
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("__INV_MNG_EQUIP__", list);
+    KeyValueStore::SetInt("__SOUNDBG__", 1);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::FlipTextKindBit(StorePath(), "__INV_MNG_EQUIP__"));
+    ASSERT_EQ(StoreDamage::QuickCheck(StorePath()), "ok");
+
+    Restart();
+    EXPECT_EQ(KeyValueStore::KindOf("__INV_MNG_EQUIP__"), KeyValueStore::Kind::Unreadable);
+    EXPECT_EQ(KeyValueStore::GetString("__INV_MNG_EQUIP__.bak"), list);
+    EXPECT_EQ(KeyValueStore::GetInt("__SOUNDBG__"), 1);
+}
+
+TEST_F(KeyValueStoreTest, ABackupKeyInUseGetsTheNextFreeName) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("k", "second");
+    KeyValueStore::SetString("k.bak", "first");
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "UPDATE kv SET kind = 0 WHERE key = 'k'"));
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("k.bak"), "first");
+    EXPECT_EQ(KeyValueStore::GetString("k.bak-2"), "second");
+}
+
+TEST_F(KeyValueStoreTest, AFileWithOtherTablesButNoKvTableIsMovedAside) {
+    fs::create_directories(dir / "profile");
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::SetString("__USER_MNG_HERO__", "hero");
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "ALTER TABLE kv RENAME TO kv_old"));
+
+    LogCapture logs;
+    std::string error;
+    ASSERT_TRUE(KeyValueStore::Open(StorePath(), &error)) << error;
+    EXPECT_EQ(logs.Count(LogLevel::Error, "the table kv is missing"), 1);
+    EXPECT_FALSE(KeyValueStore::HasKey("__USER_MNG_HERO__"));
+    auto copies = CorruptCopies(dir / "profile");
+    ASSERT_EQ(copies.size(), 1u);
+    KeyValueStore::Close();
+    // The copy still holds the player's row, untouched.
+    ASSERT_TRUE(StoreDamage::Exec(copies[0].string(), "SELECT text FROM kv_old WHERE key = '__USER_MNG_HERO__'"));
+
+    // An empty database is simply a new store.
+    fs::remove_all(dir / "profile");
+    fs::create_directories(dir / "profile");
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "PRAGMA user_version = 1", true));
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    EXPECT_TRUE(CorruptCopies(dir / "profile").empty());
 }
 
 TEST(KeyValueStoreDefaultPath, FollowsXdgDataHomeAndKeepsTheProfileOneFolder) {

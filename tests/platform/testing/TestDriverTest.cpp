@@ -145,3 +145,22 @@ TEST(TestDriver, AdvanceRunsTheFrameLoop) {
     TestDriver::Advance(1.0f);
     EXPECT_EQ(c->updates, 32);
 }
+
+TEST(TestDriver, ReadsHowWidgetsAreDrawn) {
+    Screen s;
+    EXPECT_FALSE(TestDriver::LooksDisabled("Root/Panel/Start"));
+    s.start->SetInteractable(false);
+    EXPECT_TRUE(TestDriver::LooksDisabled("Root/Panel/Start"));
+    EXPECT_TRUE(TestDriver::LooksDisabled("Start game"));  // its label too
+    EXPECT_FALSE(TestDriver::LooksDisabled("Root/Panel/Status"));
+    EXPECT_FALSE(TestDriver::LooksDisabled("Root/Popup/Ok"));  // hidden
+
+    EXPECT_EQ(TestDriver::RectOf("Root/Panel/Start"), (Rect{100, 100, 300, 100}));
+    EXPECT_TRUE(TestDriver::RectOf("Root/Popup/Ok").empty());
+    const Rect box = TestDriver::TextBoxOf("Root/Panel/Status");
+    EXPECT_GT(box.width, 0.0f);
+    EXPECT_GT(box.height, 0.0f);
+    EXPECT_NEAR(box.x + box.width / 2, 360.0f, 0.01f);  // centred in its rect
+    EXPECT_EQ(TestDriver::FontSizeOf("Root/Panel/Status"), s.status->fontSize);
+    EXPECT_EQ(TestDriver::FontSizeOf("Root/Popup/Ok"), 0);
+}

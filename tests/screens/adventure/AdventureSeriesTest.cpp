@@ -130,3 +130,53 @@ TEST_F(AdventureGame, AMonsterWithoutChestsPaysItsSumsWithoutItems) {
     EXPECT_EQ(HubRecords::Wallet()->Gold(), gold0 + 10);
     EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
 }
+
+// After a won series, a lost one shows what it paid (nothing), not the last win's totals
+// and items.
+TEST_F(AdventureGame, ALostSeriesAfterAWonOneShowsNothingPaid) {
+    ReachHubWithClass();
+    RollKeysOnWins();
+    StartSeries(1);
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Victory"));
+    ASSERT_EQ(Reward("Gold"), "10");
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kFighting) + "/Close")) << TestDriver::LastError();
+
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    rat->baseHp = 1000000;
+    rat->baseMinPhysicalDamage = rat->baseMaxPhysicalDamage = 100000;
+    rat->baseAttackRating = 100000;
+    ASSERT_TRUE(TestDriver::Click(std::string(advtest::kSelect) + "/Monsters/Monster1")) << TestDriver::LastError();
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Defeat"));
+    for (const char* total : {"Gold", "Gem", "Soul", "Exp"}) EXPECT_EQ(Reward(total), "0") << total;
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Adventure/Items/Item1"));
+}
+
+// Large totals stay within their column of the result, a large stack within its cell.
+TEST_F(AdventureGame, LargeRewardsStayWithinTheirColumnsAndCells) {
+    ReachHubWithClass();
+    RollKeysOnWins();
+    Datas::GetDict<TreasureChestDataDictionary>()->Get("CH_MON_GIANT_RAT")->stackableChances[0].quantity = 99999;
+    // Gems come without a bonus, so the sum is exactly the monster's.
+    Monster("MON_GIANT_RAT")->gem = 2000000000;
+    StartSeries(1);
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Victory"));
+    const std::string rewards = std::string(kFighting) + "/Adventure/Rewards/";
+    EXPECT_EQ(Reward("Gem"), "2000000000");
+    for (const char* total : {"Gold", "Gem", "Soul", "Exp"}) {
+        const Rect box = TestDriver::TextBoxOf(rewards + total);
+        const Rect column = TestDriver::RectOf(rewards + total);
+        EXPECT_GE(box.x, column.x) << total;
+        EXPECT_LE(box.x + box.width, column.x + column.width) << total;
+    }
+    const std::string cell = std::string(kFighting) + "/Adventure/Items/Item1";
+    EXPECT_EQ(TestDriver::TextOf(cell + "/Property"), "x99999");
+    const Rect stack = TestDriver::TextBoxOf(cell + "/Property");
+    const Rect frame = TestDriver::RectOf(cell);
+    EXPECT_GE(stack.x, frame.x);
+    EXPECT_LE(stack.x + stack.width, frame.x + frame.width);
+    EXPECT_GE(TestDriver::FontSizeOf(cell + "/Property"), 12);
+}

@@ -184,3 +184,49 @@ TEST(FightRewardRule, BonusIsAppliedInSinglePrecisionAndTruncated) {
     for (const auto& c : cases)
         EXPECT_EQ(FightSteps::WithBonus(c.value, c.bonus), c.expected) << c.value << " +" << c.bonus;
 }
+
+// Two entries in a row: after each the card shows the keys still held, and a lost row
+// after a won one shows nothing paid.
+TEST_F(AdventureGame, TheInstanceCardShowsTheKeysHeldAndALostRowShowsNothingPaid) {
+    ReachHubWithClass();
+    const auto* map = Datas::GetDict<MapDataDictionary>()->InstanceNormalMaps().front().get();
+    const int need = map->ItemRequireAmount();
+    ASSERT_GT(need, 0);
+    for (const auto& code : map->Monsters()) Monster(code)->baseHp = 1;
+    auto keys = MakeKey(2 * need);
+    ASSERT_TRUE(HubRecords::Inventory()->AddItem(keys));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Instances")) << TestDriver::LastError();
+    const std::string keyName = std::string(kCard) + "/KeyName";
+    auto held = [&] {
+        const std::string shown = TestDriver::TextOf(keyName);
+        const auto open = shown.rfind("( "), close = shown.rfind(" )");
+        return open == std::string::npos || close == std::string::npos ? std::string("?")
+                                                                       : shown.substr(open + 2, close - open - 2);
+    };
+    EXPECT_EQ(held(), std::to_string(2 * need));
+
+    ASSERT_TRUE(TestDriver::Click(kCard)) << TestDriver::LastError();
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Victory"));
+    ASSERT_NE(TestDriver::TextOf(std::string(kFighting) + "/Instance/Rewards/Soul"), "0");
+    ASSERT_TRUE(TestDriver::Click(std::string(kFighting) + "/Close")) << TestDriver::LastError();
+    ASSERT_TRUE(TestDriver::IsShown(kCard));
+    EXPECT_EQ(held(), std::to_string(need));
+
+    for (const auto& code : map->Monsters()) {
+        MonsterData* m = Monster(code);
+        m->baseHp = 1000000;
+        m->baseMinPhysicalDamage = m->baseMaxPhysicalDamage = 100000;
+        m->baseAttackRating = 100000;
+    }
+    ASSERT_TRUE(TestDriver::Click(kCard)) << TestDriver::LastError();
+    ASSERT_TRUE(RunToResult());
+    ASSERT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Defeat"));
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kFighting) + "/Instance/Lost"));
+    for (const char* total : {"Gold", "Gem", "Soul", "Exp"})
+        EXPECT_EQ(TestDriver::TextOf(std::string(kFighting) + "/Instance/Rewards/" + total), "0") << total;
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kFighting) + "/Instance/Items/Item1"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kFighting) + "/Close")) << TestDriver::LastError();
+    EXPECT_EQ(held(), "0");
+    EXPECT_NE(TestDriver::Find(keyName)->GetComponent<Text>()->text().find("<color=red>0</color>"), std::string::npos);
+}

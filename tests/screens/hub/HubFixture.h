@@ -79,6 +79,14 @@ protected:
         TestDriver::Frame();
     }
 
+    // The start-up scene again, as a restart does (the records live on in memory),
+    // then the intro's tap: the hub of the new main scene.
+    void RestartToHub() {
+        Scenes::LoadScene(GameScenes::kStartupScene);
+        TestDriver::Frame();
+        ReachHub();
+    }
+
     // A bag item of the game's data: equipment code id, rarity id, grade value, level.
     Equipment* GiveEquipment(const std::string& codeId, int rarityId = 1, int grade = 1, int level = 1) {
         auto item = std::make_unique<Equipment>();

@@ -266,17 +266,8 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
         {"Buttons/Instances", "UI/Panels/PanelInstance", "Instances: coming soon"},
 #endif
         {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
-        {"Buttons/Alchemy", "UI/Panels/PanelAlchemy", "Alchemy: coming soon"},
         {"Buttons/World Chat", "UI/Panels/PanelWorldChat", "World Chat: coming soon"},
-        {"Buttons/Quests", "UI/Popups/PopupQuest", "Quests: coming soon"},
-        {"Buttons/Achievements", "UI/Popups/PopupAchievement", "Achievements: coming soon"},
         {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
-        {"Buttons/Settings", "UI/Popups/PopupSettings", "Settings: coming soon"},
-        {"Buttons/About", "UI/Popups/PopupAboutUs", "About: coming soon"},
-        {"UserInformation/HeroIcon", "UI/Popups/PopupHeroInformation", "Hero Information: coming soon"},
-        {"UserInformation/Cloud", "UI/Popups/PopupCloud", "Cloud Save: coming soon"},
-        {"ShareContent/Inventory", "UI/Panels/PanelInventory", "Inventory: coming soon"},
-        {"ShareContent/Skills", "UI/Panels/PanelSkill", "Skills: coming soon"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "
@@ -304,14 +295,17 @@ TEST_F(HubGame, FeedbackAndLinksOpenEncodedAddresses) {
 
 TEST_F(HubGame, ChangePopupPagesThroughTheBagItemsOfTheSlotsType) {
     ReachHubWithClass();
-    for (int i = 0; i < 4; ++i) GiveEquipment("EQ_IRON_HELM", 1, 1, i + 1);
+    for (int i = 0; i < 5; ++i) GiveEquipment("EQ_IRON_HELM", 1, 1, i + 1);
     GiveEquipment("EQ_IRON_GREAVES");  // another type: never a helm candidate
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment"));
     ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/Helm"));
-    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/02");
-    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate3/Property"), "+3");
+    // Two cards a page.
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/03");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate2/Property"), "+2");
     ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/NavigationPage/Next"));
-    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "02/02");
-    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Property"), "+4");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "02/03");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Property"), "+3");
+    ASSERT_TRUE(TestDriver::Click(std::string(kChange) + "/NavigationPage/Next"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/Candidate1/Property"), "+5");
     EXPECT_FALSE(TestDriver::IsShown(std::string(kChange) + "/Candidate2"));
 }

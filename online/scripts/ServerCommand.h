@@ -1,0 +1,17 @@
+#pragma once
+// `kestrivon-tools server <operation> [--uid UID] [--data TEXT]`: one test-script
+// operation against KESTRIVON_SERVER_URL. Credentials come from the environment
+// (KESTRIVON_USERNAME, KESTRIVON_PASSWORD; KESTRIVON_EMAIL for register), never from
+// the command line. The game operations log in first. The script's log lines go to
+// `out`; the exit code is 0 on success, 1 with one message on `err` for a failed
+// call, 2 for bad arguments. The token lives in memory only.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ServerCommand {
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+const char* Usage();
+
+}  // namespace ServerCommand

@@ -1,0 +1,51 @@
+#pragma once
+// How a label's text is laid out: broken into lines at spaces to the label's width
+// (when it wraps), measured with the label fonts, in canvas units. The renderer draws
+// these lines and the test driver measures them, so a test reads what a window shows.
+//
+// A label with bestFit is laid out at the largest size from its fontSize down to its
+// minFontSize at which the text fits its rect (every line within the width, all lines
+// within the height); when even minFontSize does not fit, it is drawn at minFontSize.
+// Sizes set by <size=N> tags stay as written.
+#include <string>
+#include <vector>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/RichText.h"
+
+struct _TTF_Font;
+class Text;
+
+struct TextPiece {
+    std::string text;
+    const TextRun* style = nullptr;
+    float width = 0.0f;
+    bool space = false;
+};
+
+struct TextLine {
+    std::vector<TextPiece> pieces;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+namespace TextLayout {
+
+// The label font at that pixel size (cached for the process); null when no font file
+// can be opened (logged once).
+_TTF_Font* Font(int px, bool bold);
+
+// Lays runs out in lines no wider than maxWidth when wrapping (a word wider than that
+// stays whole on its own line). Run sizes of 0 mean basePx. Sizes and widths are in
+// the same units; the runs must outlive the lines.
+std::vector<TextLine> Break(const std::vector<TextRun>& runs, int basePx, bool wrap, float maxWidth);
+
+// The font size the label is drawn at in a rect of that size (its fontSize unless it
+// fits its text, see above).
+int FittedSize(const Text& text, Vector2 size);
+
+// The box the label's text covers when drawn in rect: the lines at the fitted size,
+// aligned as the label aligns them. Empty for an empty text.
+Rect Extent(const Text& text, Rect rect);
+
+}  // namespace TextLayout

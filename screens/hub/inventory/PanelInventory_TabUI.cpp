@@ -1,0 +1,7 @@
+#include "screens/hub/inventory/PanelInventory_TabUI.h"
+
+#include "screens/hub/inventory/PanelInventory.h"
+
+void PanelInventory_TabUI::OnClick_TabSelect() {
+    if (inv) inv->SelectTab(tab);
+}

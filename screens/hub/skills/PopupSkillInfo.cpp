@@ -1,0 +1,91 @@
+#include "screens/hub/skills/PopupSkillInfo.h"
+
+#include "model/records/UserManager.h"
+#include "core/ui/ExtensionClass.h"
+#include "core/ui/UISystem.h"
+#include "model/data/skills/SkillData.h"
+#include "model/data/skills/SkillType.h"
+#include "model/hero/HeroStats.h"
+#include "model/hero/HeroWallet.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "screens/hub/HubRecords.h"
+#include "screens/hub/skills/PanelSkill.h"
+#include "screens/hub/skills/PanelSkill_Table.h"
+
+namespace {
+int LearnedLevel(const SkillData* skill) {
+    HeroStats* stats = HubRecords::Stats();
+    const HeroSkillDistributedInfo* learned = stats && skill ? stats->Skills().GetSkill(skill->Id()) : nullptr;
+    return learned ? learned->distributedLevel : 0;
+}
+}  // namespace
+
+void PopupSkillInfo::OnPreClose() {
+    if (!skillChanged) return;
+    auto* panel = UISystem::GetPanel<PanelSkill>();
+    if (panel && panel->table) panel->table->ForceReset();
+}
+
+void PopupSkillInfo::DrawHeader(const SkillData* skill, int level) {
+    const SkillType* type = skill->GetSkillType();
+    if (image_skillBG) image_skillBG->SetSprite(type ? type->BorderIconUI() : std::string());
+    if (image_skillIcon) image_skillIcon->SetSprite(skill->IconUI());
+    if (text_skillName) text_skillName->SetText(skill->SkillName());
+    if (text_skillLevel) text_skillLevel->SetText(std::to_string(level));
+    if (text_skillInfo)
+        text_skillInfo->SetText(Str::Format("Level {0}/{1}", level, skill->MaximumLevel()) + "\n" +
+                                (type ? type->TypeName() : std::string()) + "\n" + skill->GetSkillRequirement(level));
+}
+
+void PopupSkillInfo::ShowSkill(const SkillData* skill) {
+    if (!skill) return;
+    if (button_upgrade) ExtensionClass::SetActiveSelf(button_upgrade->gameObject(), true);
+    data = skill;
+    const int level = LearnedLevel(skill);
+    DrawHeader(skill, level);
+    if (image_skillIcon) image_skillIcon->grey = level <= 0 ? gray_material : normal_material;
+    std::string description;
+    if (level > 0) description += skill->GetSkillDescription(level) + "\n\n";
+    description += "=====UPGRADE=====\n\n";
+    description += level < skill->MaximumLevel() ? skill->GetSkillDescription(level + 1) : "Already at max level!";
+    if (text_skillDescription) text_skillDescription->SetText(description);
+    if (rect_description) rect_description->ScrollToTop();
+    const bool allowed = CanUpgrade(level, skill);
+    if (button_upgrade) button_upgrade->SetInteractable(allowed);
+    const std::string cost = std::to_string(skill->GetSkillCost(level));
+    if (text_upgradeCost) text_upgradeCost->SetText(allowed ? cost : "<color=red>" + cost + "</color>");
+}
+
+bool PopupSkillInfo::CanUpgrade(int /*level*/, const SkillData* skill) const {
+    HeroStats* stats = HubRecords::Stats();
+    HeroWallet* wallet = HubRecords::Wallet();
+    if (!skill || !stats || !wallet) return false;
+    return stats->Skills().CheckUpgrade(*skill, wallet->Gold()) == HeroStatsSkill::Upgrade::Allowed;
+}
+
+void PopupSkillInfo::OnApplyUpgrade() {
+    UserManager* user = HubRecords::User();
+    if (!data || !user) return;
+    // The rule is checked again here: the gold the upgrade costs must be there.
+    if (!user->UpgradeSkill(*data)) {
+        Log::Warning("Skill upgrade refused: " + data->CodeId());
+        ShowSkill(data);
+        return;
+    }
+    ShowSkill(data);
+    skillChanged = true;
+}
+
+void PopupSkillInfo::ShowSkillDisableCommand(const SkillData* skill, int level) {
+    if (!skill) return;
+    if (button_upgrade) ExtensionClass::SetActiveSelf(button_upgrade->gameObject(), false);
+    data = skill;
+    DrawHeader(skill, level);
+    if (text_skillDescription) text_skillDescription->SetText(skill->GetSkillDescription(level) + "\n");
+}

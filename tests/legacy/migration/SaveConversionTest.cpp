@@ -1,0 +1,277 @@
+// The first-generation save conversion as a returning player meets it: the intro
+// converts the stored profile once, and the hub then asks for a class.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/records/UserManager.h"
+#include "legacy/migration/DataConversion1v4_2v0.h"
+#include "legacy/migration/DataConversion2v0_2v1.h"
+#include "legacy/migration/DataConversionManager.h"
+#include "legacy/profile/LocalUserProfile.h"
+#include "model/hero/HeroProgress.h"
+#include "model/hero/HeroStats.h"
+#include "model/hero/HeroTracking.h"
+#include "model/hero/HeroWallet.h"
+#include "model/items/InventoryManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "screens/hub/HubFixture.h"
+
+namespace {
+
+const char* kChoose = "UI/Popups/PopupChooseClass";
+
+std::string Equip(int templateId, const std::string& basePs, const std::string& extraPs = "[]") {
+    return R"({"templateId":)" + std::to_string(templateId) + R"(,"ilevel":4,"iGrade":2,"isLocked":true,"basePs":)" +
+           basePs + R"(,"enchantP":{"propertyId":3,"value":9},"extraPs":)" + extraPs + "}";
+}
+
+std::string Misc(int templateId, long long quantity) {
+    return R"({"templateId":)" + std::to_string(templateId) + R"(,"ilevel":1,"iGrade":1,"isLocked":false,"quantity":)" +
+           std::to_string(quantity) + "}";
+}
+
+// The first-generation materials of the stored profile: every row of the material
+// table, a count that overflows 32 bits when tripled, a negative count, and ids
+// outside the table.
+std::string DefaultMisc() {
+    return Misc(1002, 10) + "," + Misc(1012, 10) + "," + Misc(1016, 7) + "," + Misc(1020, 5) + "," +
+           Misc(1026, 600) + "," + Misc(1013, 2000000000) + "," + Misc(1005, -4) + "," + Misc(1029, 25) + "," +
+           Misc(1030, 4) + "," + Misc(1000, 4);
+}
+
+// Level 12 with money, monster level 7, two worn items (the amulet and the weapon of
+// the current data's ids), an empty head slot, three bag items (one without base
+// properties, one of an unknown template) and materials.
+std::string Profile(int level = 12, int unlock = 7, const std::string& misc = DefaultMisc()) {
+    const std::string prop = R"([{"propertyId":1,"value":5}])";
+    const std::string three = R"([{"propertyId":1,"value":1},{"propertyId":2,"value":2},{"propertyId":4,"value":3}])";
+    return R"({"name":"Old","level":)" + std::to_string(level) + R"(,"exp":345,"gold":1000,"gem":50,"unlock":)" +
+           std::to_string(unlock) + R"(,"heroInventory":{"head":)" + Equip(5008, "[]") + R"(,"armor":null,"shield":null,)" +
+           R"("amulet":)" + Equip(5012, prop, three) + R"(,"leftRing":null,"rightRing":null,"weapon":)" +
+           Equip(5001, prop) + R"(,"charm":null,"equipItems":[)" + Equip(5003, "[]") + "," + Equip(9999, prop) + "," +
+           Equip(5004, prop) + R"(],"miscItems":[)" + misc + "]}}";
+}
+
+class SaveConversion : public hubtest::HubGame {
+protected:
+    std::vector<Equipment*> Bag() const {
+        std::vector<Equipment*> items;
+        HubRecords::Inventory()->FetchListItems(items);
+        return items;
+    }
+    // The converted stones' quantities by the rarity of their definition; every stone
+    // must have a definition of the band `band` (0, 1, 2) for its rarity.
+    std::map<int, long long> StonesByRarity(int band) const {
+        std::map<int, long long> totals;
+        for (const auto& stone : HubRecords::Inventory()->Stones()) {
+            EXPECT_NE(stone->Data(), nullptr);
+            if (!stone->Data()) continue;
+            const int r = stone->Data()->RarityId();
+            const int first = 1001 + 3 * (r - 1) + 9 * band;
+            EXPECT_GE(stone->Data()->Id(), first) << "rarity " << r;
+            EXPECT_LE(stone->Data()->Id(), first + 2) << "rarity " << r;
+            totals[r] += stone->Quantity();
+        }
+        return totals;
+    }
+    int LogContaining(const std::string& part) const {
+        int n = 0;
+        for (const auto& l : logs) n += l.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain) {
+    KeyValueStore::SetString("__LOCAL__", Profile());
+    ReachHub();
+
+    HeroStats* stats = HubRecords::Stats();
+    EXPECT_EQ(stats->HeroLevel(), 12);
+    EXPECT_EQ(stats->Exp(), 345);
+    EXPECT_FALSE(stats->IsSelectClass());
+    EXPECT_TRUE(TestDriver::IsShown(kChoose));
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), 1000);
+    EXPECT_EQ(HubRecords::Wallet()->Gem(), 50);
+    EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 7);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), 12);
+
+    // Worn items first, locked, in slot order (amulet before weapon), then the bag in
+    // its order; the empty head slot and the unknown template are not carried over.
+    std::vector<int> ids;
+    std::vector<bool> locked;
+    for (Equipment* e : Bag()) {
+        ids.push_back(e->Data() ? e->Data()->Id() : -1);
+        locked.push_back(e->IsLocked());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{5012, 5001, 5003, 5004}));
+    EXPECT_EQ(locked, (std::vector<bool>{true, true, false, false}));
+    Equipment* amulet = Bag()[0];
+    EXPECT_EQ(amulet->Level(), 4);
+    ASSERT_NE(amulet->Grade(), nullptr);
+    EXPECT_EQ(amulet->Grade()->GradeValue(), 2);
+    ASSERT_EQ(amulet->BaseProperties().size(), 1u);
+    EXPECT_EQ(amulet->BaseProperties()[0].Value(), 5);
+    EXPECT_EQ(amulet->ExtraProperties().size(), 3u);
+    EXPECT_TRUE(amulet->EnchantProperties().empty());
+    EXPECT_TRUE(Bag()[2]->BaseProperties().empty());
+    EXPECT_GE(LogCount("False 9999"), 1);
+    EXPECT_GE(LogCount("True 5012"), 1);
+
+    // Marked done, with the converted records already in storage; the profile stays.
+    EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_HERO), HubRecords::User()->Text(UserManager::KEY_HERO));
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_EQUIP),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_EQUIP));
+    EXPECT_FALSE(KeyValueStore::GetString("__LOCAL__").empty());
+
+    DataConversionManager again;
+    EXPECT_FALSE(again.NeedConversion());
+    again.DoConvert();
+    EXPECT_EQ(Bag().size(), 4u);
+}
+
+TEST_F(SaveConversion, MaterialsBecomeStonesOfTheProfileLevelsBandAndTheOldPropBecomesProp2001) {
+    KeyValueStore::SetString("__LOCAL__", Profile());
+    ReachHub();
+
+    // Rarity 1: 1002 x10 set, 1005 x-4 nothing. Rarity 2: 1016 x7 set. Rarity 3, added
+    // with the cap: 1012 x10 tripled, 1020 x5, 1026 x600 doubled (999), 1013 x2e9
+    // tripled (999, not a wrapped negative).
+    const std::map<int, long long> expected = {{1, 10}, {2, 7}, {3, 30 + 5 + 999 + 999}};
+    EXPECT_EQ(StonesByRarity(0), expected);
+    for (const auto& stone : HubRecords::Inventory()->Stones()) {
+        EXPECT_FALSE(stone->IsLocked());
+        if (stone->Data() && stone->Data()->RarityId() == 3) {
+            EXPECT_LE(stone->Quantity(), stone->Data()->MaxQuantity());
+        }
+    }
+
+    // 1029 is the one prop; 1030 and 1000 are no material.
+    const auto& props = HubRecords::Inventory()->Props();
+    ASSERT_EQ(props.size(), 1u);
+    ASSERT_NE(props[0]->Data(), nullptr);
+    EXPECT_EQ(props[0]->Data()->Id(), 2001);
+    EXPECT_EQ(props[0]->Quantity(), 25);
+    EXPECT_EQ(LogContaining("is not converted"), 0);
+
+    // In storage with the rest, and read back whole at the next start.
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_STONE),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_STONE));
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_PROP),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_PROP));
+    HubRecords::Inventory()->Load();
+    EXPECT_EQ(StonesByRarity(0), expected);
+    EXPECT_FALSE(KeyValueStore::HasKey(std::string(InventoryManager::KEY_STONE) + ".bak"));
+}
+
+TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKeepsTheLoadedOne) {
+    KeyValueStore::SetString("__LOCAL__", Profile(500, 0, Misc(1002, 10) + "," + Misc(1008, 1500)));
+    ReachHub();
+    EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), 1);
+    EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    // The stones follow the profile's level (the third band), not the hero's; a set
+    // count above the cap stays as it was.
+    auto totals = StonesByRarity(2);
+    EXPECT_EQ(totals[1], 10);
+    EXPECT_EQ(totals[2], 1500);
+}
+
+TEST_F(SaveConversion, AnUnreadableProfileIsLoggedConvertsNothingAndIsNotTriedAgain) {
+    const std::string broken = R"({"name":"Old","level":"twelve","heroInventory":{)";
+    for (const std::string& text : {broken, std::string(R"({"level":"twelve"})"), std::string("[1,2]")}) {
+        SCOPED_TRACE(text);
+        KeyValueStore::DeleteAll();
+        KeyValueStore::SetString("__LOCAL__", text);
+        logs.clear();
+        DataConversionManager conversion;
+        ASSERT_TRUE(conversion.NeedConversion());
+        conversion.DoConvert();
+        EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
+        EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
+        EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+        EXPECT_EQ(KeyValueStore::GetString("__LOCAL__"), text);
+        EXPECT_FALSE(DataConversionManager().NeedConversion());
+    }
+}
+
+TEST_F(SaveConversion, AfterAnUnreadableProfileTheIntroFinishesOnTheLoadedRecords) {
+    KeyValueStore::SetString("__LOCAL__", "not json at all");
+    ReachHub();
+    EXPECT_TRUE(TestDriver::IsShown(kChoose));
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), 0);
+    EXPECT_TRUE(Bag().empty());
+    EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
+    EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
+}
+
+}  // namespace
+
+// Without the game: only the store decides whether a conversion is pending.
+TEST(SaveConversionNeed, NoProfileOrADoneVersionMeansNothingToDo) {
+    struct Case {
+        const char* name;
+        const char* profile;  // null: no key
+        int version;          // < 0: no key
+        bool needed;
+    };
+    const Case cases[] = {
+        {"no profile", nullptr, -1, false}, {"empty profile", "", -1, false}, {"no version", "{}", -1, true},
+        {"version 1", "{}", 1, true},       {"version 2", "{}", 2, false},     {"version 3", "{}", 3, false},
+        {"negative", "{}", -5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyValueStore::DeleteAll();
+        if (c.profile) KeyValueStore::SetString("__LOCAL__", c.profile);
+        if (c.version >= 0 || c.version == -5) KeyValueStore::SetInt("__VERSION_VAL__", c.version);
+        DataConversionManager conversion;
+        EXPECT_EQ(conversion.NeedConversion(), c.needed);
+        if (!c.needed) {
+            conversion.DoConvert();
+            EXPECT_FALSE(KeyValueStore::HasKey("__VERSION__"));
+        }
+    }
+}
+
+TEST(SaveConversionStones, IdsFollowTheRarityAndTheLevelBand) {
+    struct Case {
+        int level, rarity, first;
+    };
+    const Case cases[] = {{1, 1, 1001}, {29, 2, 1004}, {30, 3, 1016}, {59, 1, 1010}, {60, 2, 1022}, {200, 3, 1025}};
+    for (const Case& c : cases) {
+        for (int draw = 0; draw < 30; ++draw) {
+            const int id = DataConversion1v4_2v0::GetStoneId(c.level, c.rarity);
+            EXPECT_GE(id, c.first) << c.level << "/" << c.rarity;
+            EXPECT_LE(id, c.first + 2) << c.level << "/" << c.rarity;
+        }
+    }
+    EXPECT_EQ(DataConversion1v4_2v0::GetStoneId(10, 4), 0);
+}
+
+TEST(SaveConversionLaterStep, MarksVersion2AsVersion3AndIsNotInTheList) {
+    struct Case {
+        int version;  // < 0: no key
+        bool needed;
+    };
+    for (const Case& c : {Case{-1, false}, Case{0, false}, Case{1, true}, Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.version);
+        KeyValueStore::DeleteAll();
+        if (c.version >= 0) KeyValueStore::SetInt("__VERSION_VAL__", c.version);
+        DataConversion2v0_2v1 step;
+        EXPECT_EQ(step.IsNeededConversion(), c.needed);
+        step.DoConvert();
+        EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), c.needed ? "2.0.1" : "");
+        if (c.needed) {
+            EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 3);
+        }
+    }
+    DataConversionManager manager;
+    ASSERT_EQ(manager.units.size(), 1u);
+    EXPECT_NE(dynamic_cast<DataConversion1v4_2v0*>(manager.units[0].get()), nullptr);
+}

@@ -1,0 +1,61 @@
+#include "Crypto.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Moderate argon2id limits: this server runs on developer machines and in tests
+// beside many other processes.
+constexpr unsigned long long kOps = 2;
+constexpr size_t kMem = 16u * 1024u * 1024u;
+
+std::string Hex(const unsigned char* bytes, size_t size) {
+    std::string out(size * 2 + 1, '\0');
+    sodium_bin2hex(out.data(), out.size(), bytes, size);
+    out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+bool Crypto::Init() { return sodium_init() >= 0; }
+
+std::string Crypto::HashPassword(const std::string& password) {
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, password.data(), password.size(), kOps, kMem, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("password hashing ran out of memory");
+    return out;
+}
+
+bool Crypto::VerifyPassword(const std::string& hash, const std::string& password) {
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+void Crypto::VerifyDummy(const std::string& password) {
+    static const std::string dummy = HashPassword("not-a-password");
+    VerifyPassword(dummy, password);
+}
+
+std::string Crypto::NewToken() {
+    unsigned char bytes[32];
+    randombytes_buf(bytes, sizeof bytes);
+    return Hex(bytes, sizeof bytes);
+}
+
+std::string Crypto::TokenHash(const std::string& token) {
+    unsigned char out[crypto_generichash_BYTES];
+    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+    return Hex(out, sizeof out);
+}
+
+std::string Crypto::Sha256Hex(const std::string& data) {
+    unsigned char out[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(out, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    return Hex(out, sizeof out);
+}
+
+long long Crypto::RandomBelow(long long bound) {
+    return static_cast<long long>(randombytes_uniform(static_cast<uint32_t>(bound)));
+}

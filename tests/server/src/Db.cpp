@@ -1,0 +1,101 @@
+#include "Db.h"
+
+#include <stdexcept>
+
+namespace {
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
+}
+
+void Bind(sqlite3* db, sqlite3_stmt* stmt, const Db::Params& params) {
+    for (size_t i = 0; i < params.size(); ++i) {
+        const auto& p = params[i];
+        int index = static_cast<int>(i) + 1;
+        int rc;
+        if (p.is_null()) {
+            rc = sqlite3_bind_null(stmt, index);
+        } else if (p.is_number_integer() || p.is_boolean()) {
+            rc = sqlite3_bind_int64(stmt, index, p.is_boolean() ? (p.get<bool>() ? 1 : 0) : p.get<long long>());
+        } else if (p.is_number()) {
+            rc = sqlite3_bind_double(stmt, index, p.get<double>());
+        } else {
+            const std::string& text = p.get_ref<const std::string&>();
+            rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) Fail(db, "bind");
+    }
+}
+
+}  // namespace
+
+Db::Db(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw std::runtime_error("cannot open database " + path + ": " + why);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Script("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+}
+
+Db::~Db() { sqlite3_close(db_); }
+
+nlohmann::json Db::Query(const std::string& sql, const Params& params) {
+    Statement s;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s.stmt, nullptr) != SQLITE_OK) Fail(db_, "prepare");
+    Bind(db_, s.stmt, params);
+    nlohmann::json rows = nlohmann::json::array();
+    while (true) {
+        int rc = sqlite3_step(s.stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) Fail(db_, "step");
+        nlohmann::json row = nlohmann::json::object();
+        int n = sqlite3_column_count(s.stmt);
+        for (int c = 0; c < n; ++c) {
+            const char* name = sqlite3_column_name(s.stmt, c);
+            switch (sqlite3_column_type(s.stmt, c)) {
+                case SQLITE_INTEGER:
+                    row[name] = static_cast<long long>(sqlite3_column_int64(s.stmt, c));
+                    break;
+                case SQLITE_FLOAT:
+                    row[name] = sqlite3_column_double(s.stmt, c);
+                    break;
+                case SQLITE_NULL:
+                    row[name] = nullptr;
+                    break;
+                default: {
+                    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, c));
+                    row[name] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, c)));
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::json Db::One(const std::string& sql, const Params& params) {
+    auto rows = Query(sql, params);
+    return rows.empty() ? nlohmann::json() : rows[0];
+}
+
+int Db::Exec(const std::string& sql, const Params& params) {
+    Query(sql, params);
+    return sqlite3_changes(db_);
+}
+
+void Db::Script(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string why = error ? error : "unknown";
+        sqlite3_free(error);
+        throw std::runtime_error("sql: " + why);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The server's one SQLite connection. Every statement is prepared and bound; rows
+// come back as JSON objects keyed by column name. Callers hold Lock() around a whole
+// request (cpp-httplib serves from a thread pool).
+#include <sqlite3.h>
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class Db {
+public:
+    using Params = std::vector<nlohmann::json>;  // null, integer, float or text
+
+    explicit Db(const std::string& path);
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+
+    // Throws std::runtime_error on any SQLite error (the request then answers 500).
+    nlohmann::json Query(const std::string& sql, const Params& params = {});
+    // The first row, or null.
+    nlohmann::json One(const std::string& sql, const Params& params = {});
+    // Runs a statement; the number of changed rows.
+    int Exec(const std::string& sql, const Params& params = {});
+    long long LastId() const { return sqlite3_last_insert_rowid(db_); }
+    void Script(const std::string& sql);  // several statements, no parameters
+
+    std::mutex& Mutex() { return mutex_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+};
+
+// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
+class Transaction {
+public:
+    explicit Transaction(Db& db) : db_(db) { db_.Script("BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!done_) {
+            try {
+                db_.Script("ROLLBACK");
+            } catch (...) {
+            }
+        }
+    }
+    void Commit() {
+        db_.Script("COMMIT");
+        done_ = true;
+    }
+
+private:
+    Db& db_;
+    bool done_ = false;
+};

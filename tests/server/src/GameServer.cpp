@@ -1,0 +1,144 @@
+#include "GameServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <thread>
+
+#include "Crypto.h"
+#include "Schema.h"
+
+namespace {
+
+const std::map<std::string, std::string>& Defaults() {
+    static const std::map<std::string, std::string> defaults = {
+        {"version_numb", "1"},        {"game_code", "kestrivon"}, {"top_count", "10"}, {"opponent_count", "5"},
+        {"stats_column", "phys_atk"}, {"max_level", "75"},        {"classes", "1,2"},  {"news", ""},
+    };
+    return defaults;
+}
+
+constexpr size_t kLoggedValueBytes = 200;
+
+}  // namespace
+
+Db& Call::db() const { return server.db(); }
+
+std::optional<long long> Call::TokenUid() const {
+    std::string token = form.Get("access_token");
+    if (token.empty()) return std::nullopt;
+    auto row = db().One(
+        "SELECT t.uid FROM tokens t JOIN accounts a ON a.uid = t.uid "
+        "WHERE t.hash = ? AND t.revoked = 0 AND t.expiry > ? AND a.banned = 0",
+        {Crypto::TokenHash(token), server.clock().Now()});
+    if (row.is_null()) return std::nullopt;
+    return row["uid"].get<long long>();
+}
+
+GameServer::GameServer(const ServerOptions& options) : testHooks_(options.testHooks), db_(options.dbPath) {
+    Schema::Create(db_);
+    RegisterAccountRoutes(*this);
+    RegisterCloudRoutes(*this);
+    RegisterArenaRoutes(*this);
+    RegisterStatsRoutes(*this);
+    RegisterSocialRoutes(*this);
+    if (testHooks_) RegisterTestHooks(*this);
+}
+
+bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }
+
+std::string GameServer::Config(const std::string& key) {
+    auto row = db_.One("SELECT value FROM config WHERE key = ?", {key});
+    if (!row.is_null()) return row["value"].get<std::string>();
+    auto it = Defaults().find(key);
+    return it == Defaults().end() ? "" : it->second;
+}
+
+long long GameServer::ConfigInt(const std::string& key) {
+    try {
+        return std::stoll(Config(key));
+    } catch (...) {
+        return std::stoll(Defaults().at(key));
+    }
+}
+
+bool GameServer::IsSecretField(const std::string& name) {
+    static const std::set<std::string> secrets = {"password", "access_token", "token", "secret"};
+    return secrets.count(name) > 0;
+}
+
+Reply GameServer::Handle(const std::string& method, const std::string& path, const Form& form) {
+    const bool hook = path.rfind("__test/", 0) == 0;
+    std::optional<Fault> fault = hook ? std::nullopt : faults_.Take(path);
+    Reply reply;
+    if (fault) {
+        // Delays and hangs wait outside the database lock.
+        if (fault->kind == "delay") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+            reply = Dispatch(method, path, form);
+        } else if (fault->kind == "hang") {
+            faults_.Hang();
+            reply = Reply{0, ""};  // the connection is dropped
+        } else if (fault->kind == "http500") {
+            reply = Reply{500, Reply::Dump({{"state", 1}, {"msg", fault->msg}})};
+        } else if (fault->kind == "not_json") {
+            reply = Reply::Text("<html><body>Bad gateway</body></html>");
+        } else if (fault->kind == "array") {
+            reply = Reply{200, R"([{"state":1,"msg":""}])"};
+        } else if (fault->kind == "state") {
+            reply = Reply::Envelope(fault->state, fault->msg);
+        } else if (fault->kind == "wrong_payload") {
+            reply = Reply::Ok(fault->msg.empty() ? std::string("[1,2,3]") : fault->msg);
+        } else if (fault->kind == "huge") {
+            reply = Reply{200, R"({"state":1,"msg":")" + std::string(20u * 1024u * 1024u, 'x') + "\"}"};
+        } else if (fault->kind == "body") {
+            reply = Reply::Text(fault->msg);
+        } else if (fault->kind == "raw") {
+            reply = Reply{fault->status, fault->msg};
+        } else if (fault->kind == "reset") {
+            reply = Reply{-1, ""};
+        }
+    } else {
+        reply = Dispatch(method, path, form);
+    }
+    if (!hook) {
+        std::lock_guard<std::mutex> lock(db_.Mutex());
+        try {
+            LogRequest(method, path, form, std::max(reply.status, 0));  // 0: no reply (reset, hang)
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "request log: %s\n", e.what());
+        }
+    }
+    return reply;
+}
+
+Reply GameServer::Dispatch(const std::string& method, const std::string& path, const Form& form) {
+    auto it = routes_.find(path);
+    if (it == routes_.end()) return Reply::Text("Not found", 404);
+    std::unique_lock<std::mutex> lock(db_.Mutex());
+    Call call{*this, method, path, form, &lock};
+    try {
+        return it->second(call);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), e.what());
+        return Reply{500, Reply::Dump({{"state", 0}, {"msg", "Server error"}})};
+    }
+}
+
+void GameServer::LogRequest(const std::string& method, const std::string& path, const Form& form, int status) {
+    nlohmann::json fields = nlohmann::json::array();
+    for (const auto& [name, value] : form.fields) {
+        std::string shown;
+        if (IsSecretField(name)) {
+            shown = value.empty() ? "" : "<redacted>";
+        } else if (value.size() > kLoggedValueBytes) {
+            shown = value.substr(0, kLoggedValueBytes) + "...(" + std::to_string(value.size()) + " bytes)";
+        } else {
+            shown = value;
+        }
+        fields.push_back({name, shown});
+    }
+    db_.Exec("INSERT INTO request_log (time, method, path, fields, status) VALUES (?, ?, ?, ?, ?)",
+             {clock_.NowText(), method, path, Reply::Dump(fields), status});
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The local game server: routes by path, the request log, injected faults. Transport
+// (cpp-httplib) lives in ServerMain.cpp; Handle() is all a request needs.
+//
+// Routes register per family (Accounts, Cloud, Arena, Stats, Social, TestHooks); a
+// later family (first-generation server, moderator API) adds its own Register*.
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Clock.h"
+#include "Db.h"
+#include "Faults.h"
+#include "Form.h"
+#include "Reply.h"
+
+class GameServer;
+
+// One request as a route sees it. The database lock is held while a route runs.
+struct Call {
+    GameServer& server;
+    const std::string& method;
+    const std::string& path;
+    const Form& form;
+    std::unique_lock<std::mutex>* lock = nullptr;
+
+    Db& db() const;
+    // Runs slow work that needs no database (password hashing) without the lock.
+    template <class F>
+    auto Unlocked(F work) {
+        lock->unlock();
+        struct Relock {
+            std::unique_lock<std::mutex>* l;
+            ~Relock() { l->lock(); }
+        } relock{lock};
+        return work();
+    }
+    // The account of the "access_token" field: valid, not revoked, not expired, not
+    // banned. None otherwise.
+    std::optional<long long> TokenUid() const;
+};
+
+using Route = std::function<Reply(Call&)>;
+
+struct ServerOptions {
+    std::string dbPath;
+    bool testHooks = false;
+};
+
+class GameServer {
+public:
+    static constexpr const char* kBadToken = "Error! Please login again!";
+    static constexpr long long kTokenLifetime = 30LL * 24 * 3600;
+
+    explicit GameServer(const ServerOptions& options);
+
+    Reply Handle(const std::string& method, const std::string& path, const Form& form);
+
+    void Add(const std::string& path, Route route) { routes_[path] = std::move(route); }
+
+    Db& db() { return db_; }
+    Clock& clock() { return clock_; }
+    Faults& faults() { return faults_; }
+    bool testHooks() const { return testHooks_; }
+
+    // Configuration (table config over built-in defaults).
+    std::string Config(const std::string& key);
+    long long ConfigInt(const std::string& key);
+    static bool KnownConfigKey(const std::string& key);
+
+    // Fields whose values never reach the log.
+    static bool IsSecretField(const std::string& name);
+
+private:
+    Reply Dispatch(const std::string& method, const std::string& path, const Form& form);
+    void LogRequest(const std::string& method, const std::string& path, const Form& form, int status);
+
+    bool testHooks_;
+    Db db_;
+    Clock clock_;
+    Faults faults_;
+    std::map<std::string, Route> routes_;
+};
+
+// Route families.
+void RegisterAccountRoutes(GameServer& server);
+void RegisterCloudRoutes(GameServer& server);
+void RegisterArenaRoutes(GameServer& server);
+void RegisterStatsRoutes(GameServer& server);
+void RegisterSocialRoutes(GameServer& server);
+void RegisterTestHooks(GameServer& server);

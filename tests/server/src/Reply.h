@@ -1,0 +1,22 @@
+#pragma once
+// What a route answers. Application results, refusals included, are HTTP 200 with
+// the envelope {"state": int, "msg": text}; a JSON payload travels as text in msg.
+#include <nlohmann/json.hpp>
+#include <string>
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+
+    static std::string Dump(const nlohmann::json& value) {
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    static Reply Envelope(int state, const std::string& msg) {
+        return Reply{200, Dump({{"state", state}, {"msg", msg}})};
+    }
+    static Reply Ok(const std::string& msg = "") { return Envelope(1, msg); }
+    static Reply OkJson(const nlohmann::json& payload) { return Envelope(1, Dump(payload)); }
+    static Reply Refuse(const std::string& msg) { return Envelope(0, msg); }
+    static Reply Text(const std::string& body, int status = 200) { return Reply{status, body, "text/plain"}; }
+};

@@ -1,0 +1,151 @@
+// kestrivon-server: the local game server for tests and for trying the online
+// screens by hand. Binds 127.0.0.1 only.
+//   --port P         0 (default) lets the system pick; printed as "listening 127.0.0.1:P"
+//   --port-file F    also writes the port to F
+//   --db FILE        the SQLite database (default: a fresh file in a temporary folder)
+//   --test-hooks     enables the __test/ routes
+#include <httplib.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "Crypto.h"
+#include "GameServer.h"
+
+namespace {
+
+constexpr size_t kMaxBodyBytes = 16u * 1024u * 1024u;
+
+int Usage(const char* why) {
+    std::fprintf(stderr,
+                 "kestrivon-server: %s\nusage: kestrivon-server [--port P] [--port-file F] [--db FILE] "
+                 "[--test-hooks]\n",
+                 why);
+    return 2;
+}
+
+std::string FreshDatabase() {
+    std::string dir = (std::filesystem::temp_directory_path() / "kestrivon-server-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return "";
+    return dir + "/server.db";
+}
+
+void Answer(GameServer& game, const httplib::Request& req, const std::string& body, httplib::Response& res) {
+    std::string path = req.path;
+    while (!path.empty() && path.front() == '/') path.erase(path.begin());
+    std::string encoded;
+    if (req.method == "POST") {
+        encoded = body;
+    } else if (auto q = req.target.find('?'); q != std::string::npos) {
+        encoded = req.target.substr(q + 1);
+    }
+    Reply reply = game.Handle(req.method, path, Form::Parse(encoded));
+    if (reply.status == -1 || reply.status == 0) {
+        // A reset connection (or the end of a hang): a promised body that never comes.
+        res.status = 200;
+        res.set_content_provider(1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    res.status = reply.status;
+    res.set_content(reply.body, reply.contentType);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    std::string portFile;
+    ServerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--port") {
+            const char* v = value();
+            if (!v) return Usage("--port needs a number");
+            port = std::atoi(v);
+        } else if (arg == "--port-file") {
+            const char* v = value();
+            if (!v) return Usage("--port-file needs a file");
+            portFile = v;
+        } else if (arg == "--db") {
+            const char* v = value();
+            if (!v) return Usage("--db needs a file");
+            options.dbPath = v;
+        } else if (arg == "--test-hooks") {
+            options.testHooks = true;
+        } else {
+            return Usage(("unknown option " + arg).c_str());
+        }
+    }
+    if (!Crypto::Init()) return Usage("libsodium does not start");
+    if (options.dbPath.empty()) options.dbPath = FreshDatabase();
+    if (options.dbPath.empty()) return Usage("cannot make a temporary folder");
+
+    // The database holds password and token hashes: owner only.
+    umask(077);
+    std::unique_ptr<GameServer> game;
+    try {
+        game = std::make_unique<GameServer>(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrivon-server: %s\n", e.what());
+        return 1;
+    }
+    chmod(options.dbPath.c_str(), 0600);
+
+    // SIGTERM and SIGINT stop the server cleanly; a thread waits for them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    httplib::Server http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(24); };
+    http.set_payload_max_length(kMaxBodyBytes);
+    http.set_keep_alive_timeout(5);
+    http.Get("/(.*)", [&](const httplib::Request& req, httplib::Response& res) { Answer(*game, req, "", res); });
+    // Posts read their body themselves: cpp-httplib caps url-encoded bodies it parses
+    // at 8 KiB, far below a cloud save.
+    http.Post("/(.*)", [&](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&](const char* data, size_t size) {
+            body.append(data, size);
+            return body.size() <= kMaxBodyBytes;
+        });
+        Answer(*game, req, body, res);
+    });
+
+    int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) {
+        std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    std::printf("listening 127.0.0.1:%d\n", bound);
+    std::fflush(stdout);
+    if (!portFile.empty()) std::ofstream(portFile) << bound << "\n";
+    std::fprintf(stderr, "kestrivon-server: database %s%s\n", options.dbPath.c_str(),
+                 options.testHooks ? ", test hooks on" : "");
+
+    std::thread waiter([&] {
+        int sig = 0;
+        sigwait(&signals, &sig);
+        game->faults().Release();
+        http.stop();
+        // Idle keep-alive connections would hold the worker threads for seconds; once
+        // no request holds the database, nothing is left to finish.
+        std::lock_guard<std::mutex> lock(game->db().Mutex());
+        std::fflush(nullptr);
+        _exit(0);
+    });
+    waiter.detach();
+    http.listen_after_bind();
+    return 0;
+}
