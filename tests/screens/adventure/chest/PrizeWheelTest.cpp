@@ -12,6 +12,7 @@
 #include "model/items/Stone.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/adventure/chest/PopupChest.h"
+#include "screens/adventure/chest/PopupChest_ItemUI.h"
 
 using econtest::EconomyGame;
 
@@ -101,6 +102,16 @@ TEST_F(WheelGame, AFreeSpinTurnsInputOffUntilThePrizeIsInTheSavedInventory) {
     EXPECT_TRUE(InventorySaved());
     // Every position of the ring holds a prize and is revealed.
     for (int i = 1; i <= 12; ++i) EXPECT_TRUE(TestDriver::IsShown(kWheel + "/Ring/Cell" + std::to_string(i) + "/Item")) << i;
+    // The prize is shown in the inspector; the others can be looked at there too.
+    const std::string inspector = "UI/Popups/PopupItemInspector";
+    ASSERT_TRUE(TestDriver::IsShown(inspector));
+    ASSERT_TRUE(TestDriver::Click(inspector + "/Close")) << TestDriver::LastError();
+    PopupChest* wheel = UISystem::GetPopup<PopupChest>();
+    int other = 0;
+    while (other < 12 && !wheel->itemUIs[other]->item) ++other;
+    ASSERT_LT(other, 12);
+    ASSERT_TRUE(TestDriver::Click(kWheel + "/Ring/Cell" + std::to_string(other + 1))) << TestDriver::LastError();
+    EXPECT_TRUE(TestDriver::IsShown(inspector));
 }
 
 TEST_F(WheelGame, APaidSpinTakesTheGemsAndSavesThemWithThePrize) {

@@ -238,3 +238,16 @@ TEST_F(GemStoreBeforeTheStoreIsReady, OffersAreDisabledUntilTheStoreAnswers) {
     Buy(1);
     EXPECT_EQ(Wallet()->Gem(), 60);
 }
+
+TEST_F(GemStoreGame, AFailedVideoPaysNothingAndSaysSo) {
+    ReachHubWithClass();
+    OpenStore();
+    ASSERT_TRUE(TestDriver::Click(kPage + "/FreeGems"));
+    LocalAds::ScriptResults({LocalAds::FAILED});
+    ConfirmTwo();
+    TestDriver::Frame();
+    EXPECT_EQ(OneButtonTitle(), "Free gems");
+    EXPECT_EQ(OneButtonContent(), "An error occurred! Please try again later!");
+    EXPECT_EQ(Wallet()->Gem(), 0);
+    EXPECT_GT(User()->Tracking()->GetValue(HeroTracking::NEXT_SHOW_ADS), Now()) << "the wait starts whatever the result";
+}
