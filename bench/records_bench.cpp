@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/managers/Managers.h"
+#include "model/records/PlayerManagers.h"
 #include "model/records/UserManager.h"
 #include "model/records/UserSerializer.h"
 #include "core/utils/UtilsTimer.h"
@@ -60,12 +61,13 @@ void BM_StartWithUserRecordOf80000Counters(benchmark::State& state) {
     KeyValueStore::SetString(UserManager::KEY_USER, UserText());
     KeyValueStore::Save();
     KeyValueStore::Close();
+    PlayerManagers::Register();
     for (auto _ : state) {
         KeyValueStore::Open(path);
         Managers managers;
         managers.LoadData();
         auto* user = managers.Get<UserManager>(ManagerId::USER_MANAGER);
-        if (user->Tracking()->GetValue("tk_counter_79999") != 79999 * 7LL) {
+        if (!user || user->Tracking()->GetValue("tk_counter_79999") != 79999 * 7LL) {
             state.SkipWithError("the stored user record did not load");
             break;
         }
