@@ -15,6 +15,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/LocalStoreDialog.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/testing/DriverScript.h"
 #include "platform/time/Time.h"
@@ -82,6 +83,8 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
             result.windowed = true;
             // Minimising pauses the game (it saves) and stops its clock.
             GameWindow::SetPauseHandler([](bool paused) { Engine::ApplicationPause(paused); });
+            // Purchases ask the person how they end.
+            LocalStoreDialog::Install();
         }
     }
 

@@ -17,7 +17,10 @@
 #include "scenes/ui/UISceneParts.h"
 #include "screens/adventure/services/Analytics.h"
 #include "screens/adventure/services/DisplayAds.h"
+#include "screens/adventure/services/InappPurchase.h"
+#include "screens/adventure/services/TrackerAnalytics.h"
 #include "screens/adventure/services/VideoAds.h"
+#include "screens/adventure/services/VideoAdsSetup.h"
 
 namespace {
 
@@ -35,9 +38,13 @@ Template ThirdPartySystemTemplate() {
     return [](GameObject* parent) {
         GameObject* object = GameObject::Create("ThirdPartySystem", parent);
         auto* system = object->AddComponent<ThirdPartySystem>();
+        system->parties.push_back(std::make_unique<InappPurchase>());
         system->parties.push_back(std::make_unique<DisplayAds>());
+        system->parties.push_back(std::make_unique<VideoAdsSetup>());
         system->parties.push_back(std::make_unique<VideoAds>());
         system->parties.push_back(std::make_unique<Analytics>());
+        system->parties.push_back(std::make_unique<TrackerAnalytics>());
+        system->parties.push_back(std::make_unique<PlatformAnalytics>());
         return object;
     };
 }

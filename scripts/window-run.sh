@@ -67,6 +67,14 @@ python3 tests/scripts/seed-bag.py "$work/bag/profile" data
 for shot in quests inventory compare filter alchemy forge; do
     python3 scripts/check-png.py "$work/bag/$shot.png" 405 720
 done
+# Windowed: the shop, the prize wheel during and after a spin, and the gem store with a
+# pack bought through the store's dialog.
+mkdir -p "$work/economy"
+(cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/economy/profile" \
+    --data "$repo/data" --script "$repo/tests/scripts/economy.txt")
+for shot in shop wheel-spin wheel-after gem-store gem-store-wait; do
+    python3 scripts/check-png.py "$work/economy/$shot.png" 405 720
+done
 # Windowed: the account popup against a local game server started here: register, log
 # in and upload, with the registration, login and info pages.
 server="${BUILD_DIR:-build}/tests/server/kestrivon-server"

@@ -5,4 +5,6 @@ class BaseThirdParty {
 public:
     virtual ~BaseThirdParty() = default;
     virtual void Init() = 0;
+    // Once a frame, with the frame's scaled seconds, for wrappers that count time.
+    virtual void Tick(float /*deltaTime*/) {}
 };

@@ -13,6 +13,11 @@ public:
 
     void InitSystem() override;
 
+protected:
+    void Update() override;
+
+public:
+
     template <class T>
     static T* Get() {
         auto* system = Instance();

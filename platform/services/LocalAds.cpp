@@ -13,6 +13,10 @@ struct Pending {
     int result = LocalAds::FINISHED;
 };
 
+struct UnitAnswer {
+    std::function<void()> run;
+};
+
 struct State {
     bool supported = true;
     bool initialized = false;
@@ -22,11 +26,19 @@ struct State {
     std::vector<Pending> pending;
     bool banner = false;
     int bannerShows = 0;
+    std::map<std::string, bool> unitFails;
+    std::map<std::string, int> unitLoads;
+    std::vector<UnitAnswer> unitAnswers;
 };
 
 State* g_state = nullptr;
 
 void Deliver() {
+    if (!g_state) return;
+    std::vector<UnitAnswer> answers;
+    answers.swap(g_state->unitAnswers);
+    for (auto& a : answers)
+        if (a.run) a.run();
     if (!g_state || g_state->pending.empty()) return;
     std::vector<Pending> due;
     due.swap(g_state->pending);
@@ -75,6 +87,27 @@ void LocalAds::Show(const std::string& placement, std::function<void(int)> onRes
 }
 void LocalAds::ScriptResults(std::vector<int> results) { S().script.assign(results.begin(), results.end()); }
 const std::vector<std::string>& LocalAds::Shown() { return S().shown; }
+
+void LocalAds::LoadUnit(const std::string& unit,
+                        std::function<void(bool loaded, const std::string& message)> onLoad) {
+    State& s = S();
+    s.unitLoads[unit] += 1;
+    const bool fails = s.unitFails[unit];
+    s.unitAnswers.push_back({[onLoad, fails] {
+        if (onLoad) onLoad(!fails, fails ? "No fill" : "");
+    }});
+}
+void LocalAds::SetUnitFails(const std::string& unit, bool fails) { S().unitFails[unit] = fails; }
+int LocalAds::LoadCount(const std::string& unit) {
+    auto it = S().unitLoads.find(unit);
+    return it == S().unitLoads.end() ? 0 : it->second;
+}
+void LocalAds::ShowUnit(const std::string& unit, std::function<void()> onOpening, std::function<void()> onClosed) {
+    S().shown.push_back(unit);
+    Log::Info("Local ad shown: " + unit);
+    if (onOpening) onOpening();
+    S().unitAnswers.push_back({std::move(onClosed)});
+}
 
 void LocalAds::ShowBanner() {
     S().banner = true;

@@ -31,6 +31,14 @@ public:
     // Placements shown so far, in order.
     static const std::vector<std::string>& Shown();
 
+    // Ad units of the banner-and-interstitial network: a load answers next frame with
+    // success, or failure and a message (scripted with SetUnitFails).
+    static void LoadUnit(const std::string& unit, std::function<void(bool loaded, const std::string& message)> onLoad);
+    static void SetUnitFails(const std::string& unit, bool fails);
+    static int LoadCount(const std::string& unit);
+    // Shows a loaded interstitial unit: opening now, closed next frame.
+    static void ShowUnit(const std::string& unit, std::function<void()> onOpening, std::function<void()> onClosed);
+
     // The banner.
     static void ShowBanner();
     static void HideBanner();

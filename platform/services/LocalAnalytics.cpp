@@ -14,7 +14,9 @@ namespace {
 
 struct State {
     std::string screen;
+    std::vector<std::string> screens;
     std::vector<LocalAnalytics::Event> events;
+    std::vector<std::string> lines;
 };
 
 State& Current() {
@@ -33,6 +35,7 @@ State& Current() {
 // The log sits next to the store and says what the player did: owner-only like it
 // (an older file with wider permissions is narrowed).
 void Append(const std::string& line) {
+    Current().lines.push_back(line);
     const std::string store = KeyValueStore::OpenPath();
     if (store.empty()) return;
     const std::string path = (std::filesystem::path(store).parent_path() / "analytics.log").string();
@@ -53,6 +56,7 @@ void Append(const std::string& line) {
 
 void LocalAnalytics::SetScreen(const std::string& name) {
     Current().screen = name;
+    Current().screens.push_back(name);
     Append("screen\t" + name);
 }
 
@@ -65,3 +69,11 @@ void LocalAnalytics::SendEvent(const Event& event) {
 }
 
 const std::vector<LocalAnalytics::Event>& LocalAnalytics::Events() { return Current().events; }
+
+const std::vector<std::string>& LocalAnalytics::Screens() { return Current().screens; }
+
+void LocalAnalytics::SendParamEvent(const std::string& name, const std::string& param, const std::string& value) {
+    Append("param\t" + name + "\t" + param + "\t" + value);
+}
+
+const std::vector<std::string>& LocalAnalytics::Lines() { return Current().lines; }

@@ -1,7 +1,5 @@
 #include <string>
 
-#include "core/ui/PopupDialog_Options.h"
-#include "core/ui/UISystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -48,14 +46,9 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
-    SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
-    SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
     SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
-    SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
-    // "Not enough gems" dialogs offer the gem store.
-    PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });
 }

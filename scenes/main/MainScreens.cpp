@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
+#include "scenes/economy/EconomyScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
@@ -15,6 +16,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildBagPanels(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
+    BuildEconomyPanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -23,4 +25,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildComingSoonPopups(roots.popups);
     BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
+    BuildEconomyPopups(roots.popups);
 }

@@ -20,13 +20,13 @@ class PanelAdventure : public ComingSoonPanel {};
 #else
 class PanelInstance : public ComingSoonPanel {};
 #endif
-class PanelShop : public ComingSoonPanel {};
+#include "screens/adventure/shop/PanelShop.h"
 class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
 
-class PopupChest : public ComingSoonPopup {};
+#include "screens/adventure/chest/PopupChest.h"
 class PopupInbox : public ComingSoonPopup {};
-class PopupIAPShop : public ComingSoonPopup {};
+#include "screens/adventure/gemstore/PopupIAPShop.h"
 
 // The account popup.
 #include "online/cloud/PopupCloud.h"

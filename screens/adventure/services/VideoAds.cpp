@@ -36,7 +36,7 @@ void VideoAds::HandleResultCallback(int result) {
     if (result != COMPLETED) return;
     auto listeners = onAdComplete;
     for (auto& l : listeners)
-        if (l) l();
+        if (l.second) l.second();
 }
 
 void VideoAds::HandleAdCallback(int result) {
@@ -46,4 +46,14 @@ void VideoAds::HandleAdCallback(int result) {
 void VideoAds::ShowIads() {
     if (!LocalAds::IsSupported() || !LocalAds::IsReady(kInterstitialPlacement)) return;
     LocalAds::Show(kInterstitialPlacement, nullptr);
+}
+
+int VideoAds::AddAdComplete(std::function<void()> handler) {
+    static int lastId = 0;
+    onAdComplete.emplace_back(++lastId, std::move(handler));
+    return lastId;
+}
+
+void VideoAds::RemoveAdComplete(int id) {
+    std::erase_if(onAdComplete, [id](const auto& h) { return h.first == id; });
 }

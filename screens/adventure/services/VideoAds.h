@@ -3,6 +3,7 @@
 // interstitial placement "iads", on the engine's local ad service.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/systems/BaseThirdParty.h"
@@ -18,7 +19,9 @@ public:
     std::string zoneId = "rewardedVideo";
     // Raised when a video started by WatchVideo() was watched to the end. A skipped
     // video raises nothing: only a finished one may pay.
-    std::vector<std::function<void()>> onAdComplete;
+    std::vector<std::pair<int, std::function<void()>>> onAdComplete;
+    int AddAdComplete(std::function<void()> handler);
+    void RemoveAdComplete(int id);
     OnAction<int> onAdCallback;
 
     // The wrapper the third-party system holds, else one kept for the process (so

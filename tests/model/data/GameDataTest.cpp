@@ -77,8 +77,16 @@ TEST_F(GameDataTest, TablesHaveTheGamesShape) {
     auto* items = Datas::GetDict<ItemDataDictionary>();
     EXPECT_GE(items->EquipmentDatas().size(), 18u);
     EXPECT_LE(items->EquipmentDatas().size(), 27u);
-    EXPECT_EQ(items->StoneDatas().size(), 27u);
-    EXPECT_EQ(items->PropDatas().size(), 8u);
+    // 27 forge stones and 6 rare prize stones; 8 props and 2 prize props.
+    EXPECT_EQ(items->StoneDatas().size(), 33u);
+    EXPECT_EQ(items->PropDatas().size(), 10u);
+    // The prize wheel draws stones of rarities 2 to 5 and props of rarities 2 and 4 at
+    // every hero level.
+    for (int level = 1; level <= 75; ++level) {
+        for (int rarity = 2; rarity <= 5; ++rarity)
+            EXPECT_NE(items->GetRandomStoneDataWithRarity(level, rarity), nullptr) << level << " " << rarity;
+        for (int rarity : {2, 4}) EXPECT_NE(items->GetRandomPropDataWithRarity(level, rarity), nullptr) << level;
+    }
     for (int type = 1; type <= 9; ++type) EXPECT_NE(items->GetRandomEquipmentDataWithType(type), nullptr) << type;
     for (const auto& e : items->EquipmentDatas())
         for (const auto& gen : e->BaseProperties()) {
