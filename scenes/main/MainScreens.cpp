@@ -4,6 +4,7 @@
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
+#include "scenes/legacy/LegacyScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -15,6 +16,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildBagPanels(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
+    BuildLegacyPanels(roots);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -23,4 +25,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildComingSoonPopups(roots.popups);
     BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
+    BuildLegacyPopups(roots);
 }
