@@ -238,3 +238,99 @@ TEST_F(DuelScreens, FightersThatCannotHurtEachOtherEndAtTheTurnCapAsALoss) {
 }
 
 }  // namespace
+
+#include "legacy/screens/CombatHP.h"
+#include "legacy/screens/CombatText_Old.h"
+#include "legacy/screens/CombatTextManager_Old.h"
+#include "legacy/screens/CombatUILoader.h"
+#include "legacy/screens/UITabSelectMap.h"
+#include "legacy/screens/UITabSelectMonster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+TEST_F(DuelScreens, MapListFollowsTheUnlockLevel) {
+    struct Case {
+        int level, maps;
+    } cases[] = {{0, 0}, {6, 1}, {7, 2}, {12, 2}, {13, 3}, {59, 10}, {60, 10}, {75, 10}};
+    for (const Case& c : cases) EXPECT_EQ(UITabSelectMap::ReachedMaps(c.level), c.maps) << c.level;
+    Progress()->SetMonsterUnlockedLevel(13);
+    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Adventure"));
+    // The shipped table has fewer maps than thirteen levels reach? It shows what it has.
+    EXPECT_TRUE(TestDriver::IsShown("Green Meadow"));
+    EXPECT_TRUE(TestDriver::IsShown("Whispering Forest"));
+    EXPECT_TRUE(TestDriver::IsShown("Black Swamp"));
+    ASSERT_TRUE(TestDriver::Click("Whispering Forest"));
+    // Monsters up to the first above the unlock level (10 and 12 of 10, 12, ...).
+    EXPECT_TRUE(TestDriver::IsShown(Monster("MON_FOREST_WOLF")->Name()));
+    EXPECT_TRUE(TestDriver::IsShown(Monster("MON_THORN_SPRITE")->Name()));
+    EXPECT_FALSE(TestDriver::IsShown(Monster("MON_BANDIT")->Name()));
+    // The counter wraps both ways between 1 and 5.
+    const std::string count = std::string(kAdventure) + "/Monsters/Times/Count";
+    EXPECT_EQ(TestDriver::TextOf(count), "1/5");
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Monsters/Times/Decrease"));
+    EXPECT_EQ(TestDriver::TextOf(count), "5/5");
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Monsters/Times/Increase"));
+    EXPECT_EQ(TestDriver::TextOf(count), "1/5");
+    // Back goes to the maps, then to the classic hub.
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Back"));
+    EXPECT_TRUE(TestDriver::IsShown("Green Meadow"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Back"));
+    EXPECT_TRUE(TestDriver::IsShown(kMain));
+}
+
+TEST_F(DuelScreens, StackReusesClearedEntriesFromTheFront) {
+    PopupCombat_Old* duel = Duel();
+    duel->ClearCombatStack();
+    duel->AddUnitToStack(3, 1, 4);
+    duel->ClearCombatStack();
+    duel->AddUnitToStack(5, 2, 1);
+    duel->AddUnitToStack(6, 1, 2);
+    ASSERT_EQ(duel->combatStack.size(), 4u);
+    EXPECT_EQ(duel->combatStack[0].monsterId, 5);
+    EXPECT_FLOAT_EQ(duel->combatStack[0].factor, 2);
+    EXPECT_EQ(duel->combatStack[2].monsterId, 6);
+    EXPECT_FALSE(duel->combatStack[3].isValid());
+}
+
+TEST_F(DuelScreens, TextPoolBarAndInformationPanel) {
+    PopupCombat_Old* duel = UISystem::ShowPopup<PopupCombat_Old>();
+    CombatTextManager_Old* pool = duel->textManager;
+    CombatText_Old* a = pool->GetText(CombatTextSide::Monster);
+    CombatText_Old* b = pool->GetText(CombatTextSide::Monster);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_NE(RectTransform::Of(a->gameObject())->anchoredPosition, RectTransform::Of(b->gameObject())->anchoredPosition);
+    a->SetText("12", CombatTextType::Missed);
+    EXPECT_EQ(a->text->text(), "<color=#B0B0B0FF>MISSED</color>");
+    const size_t made = pool->combattextList.size();
+    TestDriver::Advance(2.0f);  // both flew and went back to the pool
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    pool->GetText(CombatTextSide::Hero);
+    EXPECT_EQ(pool->combattextList.size(), made);
+
+    CombatHP* bar = duel->hero.hpBar;
+    bar->Load(100);
+    bar->UpdateValue(-5);
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kDuel) + "/CombatContent/HeroHp/Fill"), 0.0f);
+    bar->UpdateValue(250);
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kDuel) + "/CombatContent/HeroHp/Fill"), 1.0f);
+    bar->Load(0);  // no maximum: an empty bar, not a division by zero
+    bar->UpdateValue(10);
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kDuel) + "/CombatContent/HeroHp/Fill"), 0.0f);
+
+    // A recorded fight of exactly 60 turns has no spread: 60 + level difference + noise.
+    LeaderboardCombat lb;
+    lb.combatTurns.resize(60);
+    lb.isWin = true;
+    lb.attacker.level = 12;
+    lb.defender.level = 10;
+    Random::ScriptFloats({0.4f, 1.5f});
+    Random::ScriptInts({-3, 2});
+    duel->uiLoader->LoadPredict(lb, 20, 30);
+    Random::ClearScript();
+    EXPECT_EQ(duel->uiLoader->estimateMMRText->text(), "Win chance : 63.50%\nPoint : 17 - 22");
+}
+
+}  // namespace
