@@ -65,6 +65,23 @@ def generate(art):
                 _scene(art, m["miniImg"], (220, 150), top, bottom, art.initials(m.get("name", "?")))
                 count += 1
 
+    # The possible drops the duel shows: the chest pictures of the current chest table,
+    # unless another screen's art already drew them.
+    shades = {"equipment": (150, 90, 50), "stone": (80, 110, 170), "prop": (120, 150, 70), "gem": (60, 160, 170),
+              "soul": (130, 70, 160), "boss": (170, 50, 50), "normal": (140, 110, 70)}
+    for name in sorted({row.get("imagePlaceHolder") for row in art.rows("Chests.json") if row.get("imagePlaceHolder")}):
+        if os.path.exists(os.path.join(art.OUT, name + ".png")):
+            continue
+        wood = shades.get(name.split("_")[-1], (140, 110, 70))
+        c = art.Canvas(64, 64)
+        c.rect(6, 24, 58, 58, wood + (255,))
+        c.rect(6, 12, 58, 28, tuple(min(255, v + 40) for v in wood) + (255,))
+        c.rect(4, 26, 60, 30, (230, 190, 80, 255))
+        c.rect(28, 22, 36, 36, (240, 210, 110, 255))
+        c.frame(2, (30, 20, 10, 200))
+        _save(art, c, name)
+        count += 1
+
     for name, text, color in (("Legacy/Duel/logo_win", "WIN", (220, 170, 60)),
                               ("Legacy/Duel/logo_lose", "LOSE", (150, 60, 70))):
         c = art.Canvas(200, 120)
