@@ -65,6 +65,10 @@ void PopupCombat_Old::ForceClose() {
     Popup::ForceClose();
     if (shareContent) shareContent->SetActive(true);
     if (combatContent) combatContent->SetActive(false);
+    // Closed from outside (not through the result popup): the screen under the duel
+    // comes back and the banner goes, as the result popup would have done.
+    UISystem::TemporaryHidePanel(false);
+    if (AdsAllowed()) DisplayAds::Current()->HideBanner();
 }
 
 void PopupCombat_Old::ClearCombatStack() {

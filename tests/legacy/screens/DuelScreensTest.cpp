@@ -333,4 +333,23 @@ TEST_F(DuelScreens, TextPoolBarAndInformationPanel) {
     EXPECT_EQ(duel->uiLoader->estimateMMRText->text(), "Win chance : 63.50%\nPoint : 17 - 22");
 }
 
+TEST_F(DuelScreens, ClosingTheDuelFromOutsideStopsTheFight) {
+    Progress()->SetMonsterUnlockedLevel(1);
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    rat->baseMinPhysicalDamage = rat->baseMaxPhysicalDamage = 1;
+    rat->baseStrength = 0;
+    rat->baseHp = 100000;
+    StartSeries(1);
+    TestDriver::Advance(3.0f);
+    ASSERT_TRUE(Duel()->IsFighting());
+    const int turn = Duel()->CurrentTurn();
+    const int heroHp = Duel()->hero.Hp();
+    UISystem::ClosePopup<PopupCombat_Old>();
+    TestDriver::Advance(20.0f);
+    EXPECT_EQ(Duel()->CurrentTurn(), turn);
+    EXPECT_EQ(Duel()->hero.Hp(), heroHp);
+    EXPECT_FALSE(TestDriver::IsShown(kResult));
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kAdventure) + "/Monsters"));  // the tab is back
+}
+
 }  // namespace
