@@ -264,3 +264,53 @@ TEST(LeaderboardRecord, TurnsWinnerAndDamageSums) {
     json.def.inf.resize(6);
     EXPECT_FALSE(LeaderboardCombat::IsComplete(json));
 }
+
+#include "model/data/items/ItemProperty.h"
+#include "model/data/items/ItemPropertyEnum.h"
+#include "model/hero/HeroInventory.h"
+#include "model/items/Equipment.h"
+
+TEST(DuelSheet, WornPropertiesFoldIntoTheSheet) {
+    namespace P = ItemPropertyEnum;
+    std::vector<std::unique_ptr<ItemProperty>> defs;
+    auto prop = [&defs](uint16_t id, int value) {
+        defs.push_back(std::make_unique<ItemProperty>());
+        defs.back()->id = id;
+        return ItemPropertyValue(defs.back().get(), value);
+    };
+    Equipment helm, sword;
+    helm.BaseProperties() = {prop(P::ATTRIBUTE_STRENGTH, 2), prop(P::ATTRIBUTE_ALL, 1),
+                             prop(P::ENHANCED_PHYSICAL_DAMAGE_PERCENT, 100), prop(P::CRITICAL_DAMAGE, 250)};
+    sword.ExtraProperties() = {prop(P::MIN_PHYSICAL_DAMAGE_POINT, 4), prop(P::LIFE_STEAL, 50),
+                               prop(P::REDUCE_PHYSICAL_DAMAGE_POINT, 3), prop(P::DAMAGE_MELEE_REFLECT_POINT, 9),
+                               prop(P::HP_RECOVERY_PERCENT, 20)};
+    HeroInventory worn;
+    worn.SetHelm(&helm);
+    worn.SetPrimaryWeapon(&sword);
+    HeroData hero;
+    hero.baseStrength = 10;
+    hero.baseDexterity = 1;
+    hero.baseMinPhysicalDamage = 2;
+    CombatUnit unit;
+    unit.Load(hero, 1);
+    unit.AddInventory(worn);
+    EXPECT_EQ(unit.Strength(), 13);      // 10 + 2 + 1 (all attributes)
+    EXPECT_EQ(unit.Dexterity(), 2);      // 1 + 1
+    EXPECT_EQ(unit.BaseMinPhysicalDamage(), 12);  // nearest(2 + 0.8 x 13 = 12.4)
+    EXPECT_EQ(unit.BonusMinPhysicalDamage(), 5);  // nearest(4 + 12 x 100 / 1000 = 5.2)
+    EXPECT_EQ(unit.bonusPercentMaxPhysicalDamage, 100);  // one property raises both ends
+    EXPECT_EQ(unit.DoubleTurnChance(), 250);     // the duel reads property 15 as its double turn
+    EXPECT_EQ(unit.LifeStealPercent(), 50);
+    EXPECT_EQ(unit.ReducePhysicalDamagePoint(), 3);
+    EXPECT_EQ(unit.HpRecoveryPercent(), 20);
+    EXPECT_EQ(unit.MeleeDamageReflectPoint(), 0);  // reflect properties are not read
+
+    UnitCombatElement fighter;
+    fighter.Init();
+    fighter.LoadHeroData(hero, 1);
+    fighter.AddItemBonus(worn);
+    fighter.ReOriginHeroData();
+    fighter.Load();
+    EXPECT_EQ(fighter.minPhysicalDamage, 17);
+    EXPECT_EQ(fighter.Hp(), fighter.GetOriginalData()->Hp());
+}
