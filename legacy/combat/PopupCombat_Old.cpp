@@ -389,3 +389,17 @@ Routine PopupCombat_Old::LeaderboardUnitTurn(LeaderboardCombat::CombatTurn turn)
     }
     co_await AnimationWait(defender, 1.0f);
 }
+
+Routine PopupCombat_Old::UnitAttackAnimation(UnitCombatElement* attacker, UnitCombatElement* defender, int damage,
+                                             CombatText_Old* text) {
+    PlayState(attacker, key_attack);
+    co_await AnimationWait(attacker, 0.5f);
+    if (damage != 0) {
+        PlayState(defender, key_hit);
+        if (text) text->SetText(std::to_string(-static_cast<int64_t>(damage)));
+    } else {
+        PlayState(defender, key_evade);
+        if (text) text->SetText("Missed!");
+    }
+    co_await AnimationWait(defender, 1.0f);
+}

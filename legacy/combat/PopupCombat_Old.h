@@ -72,6 +72,10 @@ public:
     void SetResult(bool isWin);
     void LoadCombat(const LeaderboardCombat& leaderboardCombat, int mymmr, int opmmr);
     void RestartCombat();
+    // One attack shown on the figures alone: a damage of 0 shows an evasion and
+    // "Missed!" on the given text, any other the hit and the negated damage.
+    Routine UnitAttackAnimation(UnitCombatElement* attacker, UnitCombatElement* defender, int damage,
+                                CombatText_Old* text);
 
     // Reads for tests and tools.
     int CurrentTurn() const { return turn_; }
