@@ -329,6 +329,10 @@ void PopupCombat_Old::LoadCombat(const LeaderboardCombat& leaderboardCombat, int
     monsterData_ = nullptr;
     monster.SetName(replay_.defender.name);
     monster.LoadUnitImage(mmrOpp);
+    // The left figure is the player's own hero, whatever the last duel showed.
+    UserManager* user = UserManager::Current();
+    if (const HeroData* own = user && user->Stats() ? user->Stats()->GetHeroData() : nullptr)
+        hero.LoadUnitImage(own->Image());
     if (uiLoader) {
         uiLoader->LoadLevel(replay_.attacker.level, replay_.defender.level);
         uiLoader->LoadImage(mmrMy, mmrIcon);
