@@ -5,6 +5,7 @@
 #include "scenes/economy/EconomyScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
+#include "scenes/legacy/LegacyScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -17,6 +18,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
     BuildEconomyPanels(roots.panels);
+    BuildLegacyPanels(roots);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -26,4 +28,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
     BuildEconomyPopups(roots.popups);
+    BuildLegacyPopups(roots);
 }

@@ -142,6 +142,7 @@ void BuildNewsPanels(GameObject* panelRoot) {
         UIFactory::CreateButton("MainMenu", object, {160, 1050, 400, 110}, "Main menu", "", MainStyle::kAccent);
     menu->onClick.AddListener([panel] { panel->OpenMainmenu(); });
 
+#ifndef HUB_HAS_PANEL_MAIN_OLD
     // The classic hub is not built yet: a named stand-in that returns to the hub.
     GameObject* old = MainStyle::ScreenFrame("PanelMain_Old", panelRoot);
     auto* oldPanel = old->AddComponent<PanelMain_Old>();
@@ -149,4 +150,5 @@ void BuildNewsPanels(GameObject* panelRoot) {
                            MainStyle::kMuted);
     Button* back = UIFactory::CreateButton("Back", old, {210, 1000, 300, 100}, "Back");
     back->onClick.AddListener([oldPanel] { oldPanel->OnClick_Back(); });
+#endif
 }

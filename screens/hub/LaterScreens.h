@@ -36,4 +36,9 @@ class PopupInbox : public ComingSoonPopup {};
 #include "screens/hub/settings/PopupAboutUs.h"
 #include "screens/hub/settings/PopupSettings.h"
 #include "screens/hub/skills/PanelSkill.h"
+#if __has_include("legacy/screens/PanelMain_Old.h")
+#include "legacy/screens/PanelMain_Old.h"
+#define HUB_HAS_PANEL_MAIN_OLD 1
+#else
 class PanelMain_Old : public ComingSoonPanel {};
+#endif

@@ -1,0 +1,355 @@
+// The first-generation duel played through its screens as a player would: adventure
+// series won and lost, an instance row, the back key during a duel, a replayed server
+// fight, and the turn cap.
+#include <chrono>
+#include <string>
+
+#include "../../screens/hub/HubFixture.h"
+#include "core/ui/UISystem.h"
+#include "legacy/combat/PopupCombat_Old.h"
+#include "legacy/screens/PanelAdventure_Old.h"
+#include "legacy/screens/PanelMain_Old.h"
+#include "legacy/screens/PopupCombatResult.h"
+#include "model/data/MonsterDataDictionary.h"
+#include "model/hero/HeroProgress.h"
+#include "model/hero/HeroStats.h"
+#include "model/hero/HeroWallet.h"
+#include "platform/random/Random.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+constexpr const char* kDuel = "UI/Popups/PopupCombat_Old";
+constexpr const char* kResult = "UI/Popups/PopupCombatResult";
+constexpr const char* kMain = "UI/Panels/PanelMain_Old";
+constexpr const char* kAdventure = "UI/Panels/PanelAdventure_Old";
+
+class DuelScreens : public hubtest::HubGame {
+protected:
+    void SetUp() override {
+        hubtest::HubGame::SetUp();
+        Random::Seed(2024);
+        ReachHubWithClass();
+        // Tests open the first-generation hub directly; nothing in the current hub does.
+        ASSERT_NE(UISystem::OpenPanel<PanelMain_Old>(), nullptr);
+        TestDriver::Frame();
+    }
+
+    static MonsterData* Monster(const std::string& code) { return Datas::GetDict<MonsterDataDictionary>()->Get(code); }
+    static HeroProgress* Progress() { return HubRecords::User()->Progress(); }
+    static PopupCombat_Old* Duel() { return UISystem::GetPopup<PopupCombat_Old>(); }
+
+    // A monster that falls to the first hit and cannot hurt the hero.
+    static void Weaken(MonsterData* m) {
+        m->baseHp = 1;
+        m->baseVitality = 0;
+        m->baseMinPhysicalDamage = m->baseMaxPhysicalDamage = 0;
+        m->baseStrength = 0;
+        m->baseEvasion = 0;
+        m->baseAgility = 0;
+        m->baseDamageMeleeReflectPoint = 0;
+    }
+    // A monster that kills the hero with any hit and never misses often.
+    static void Empower(MonsterData* m) {
+        m->baseMinPhysicalDamage = m->baseMaxPhysicalDamage = 1000000;
+        m->baseAttackRating = 100000;
+        m->baseAttackSpeed = 100000;
+        m->baseHp = 1000000;
+    }
+
+    // Hub -> Adventure -> first map -> `count` fights -> first monster.
+    void StartSeries(int count) {
+        ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Adventure")) << TestDriver::LastError();
+        ASSERT_TRUE(TestDriver::Click("Green Meadow")) << TestDriver::LastError();
+        for (int i = 1; i < count; ++i)
+            ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Monsters/Times/Increase"));
+        ASSERT_EQ(TestDriver::TextOf(std::string(kAdventure) + "/Monsters/Times/Count"), std::to_string(count) + "/5");
+        ASSERT_TRUE(TestDriver::Click(Monster("MON_GIANT_RAT")->Name())) << TestDriver::LastError();
+    }
+
+    // Frames until the result popup has settled (its buttons shown).
+    bool RunToResult(float seconds = 600, float step = 0.1f) {
+        for (float t = 0; t < seconds; t += step) {
+            if (TestDriver::IsShown(std::string(kResult) + "/Buttons")) return true;
+            TestDriver::Frame(step);
+        }
+        return false;
+    }
+};
+
+TEST_F(DuelScreens, StackedSeriesWonPaysSavesAndReturnsToTheClassicScreens) {
+    Progress()->SetMonsterUnlockedLevel(10);  // the rat (level 1) is passed: it can be stacked
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    Weaken(rat);
+    rat->exp = 150;
+    rat->gold = 40;
+    rat->gem = 1;
+    rat->normalTreasures.clear();
+    const int64_t gold = HubRecords::Wallet()->Gold();
+    const int soul = HubRecords::Wallet()->Soul();
+    const int64_t exp = HubRecords::Stats()->Exp();
+
+    StartSeries(3);
+    ASSERT_TRUE(TestDriver::IsShown(kDuel));
+    EXPECT_FLOAT_EQ(Duel()->combatSpeed, 1.14f);
+    EXPECT_EQ(Duel()->maxCount, 3);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kDuel) + "/Info/Top/Raid"), "1/3");
+    EXPECT_FALSE(TestDriver::IsShown(kAdventure));  // the panel under the duel is hidden
+    bool sawSecond = false;
+    for (int i = 0; i < 2000 && !TestDriver::IsShown(kResult); ++i) {
+        sawSecond = sawSecond || TestDriver::TextOf(std::string(kDuel) + "/Info/Top/Raid") == "2/3";
+        TestDriver::Frame(0.1f);
+    }
+    EXPECT_TRUE(sawSecond);
+    ASSERT_TRUE(RunToResult());
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Obtain reward");
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kResult) + "/Win"));
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Win/Gold"), "120");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Win/Gem"), "3");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Win/Soul"), "3");
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), gold + 120);
+    EXPECT_EQ(HubRecords::Wallet()->Soul(), soul + 3);
+    EXPECT_GT(HubRecords::Stats()->Exp() + HubRecords::Stats()->HeroLevel(), exp + 1);
+    // Paid and saved at once.
+    const std::string wallet = HubRecords::User()->Text(UserManager::KEY_USER);
+    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER).substr(0, wallet.find(';')), wallet.substr(0, wallet.find(';')));
+    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_HERO), HubRecords::User()->Text(UserManager::KEY_HERO));
+    EXPECT_EQ(Progress()->MonsterUnlockedLevel(), 10);  // only ever rises
+
+    ASSERT_TRUE(TestDriver::Click(std::string(kResult) + "/Buttons/MainMenu")) << TestDriver::LastError();
+    TestDriver::Frame();
+    EXPECT_FALSE(TestDriver::IsShown(kResult));
+    EXPECT_FALSE(TestDriver::IsShown(kDuel));
+    EXPECT_TRUE(TestDriver::IsShown(kMain));
+    EXPECT_TRUE(EventSystem::IsEnabled());
+}
+
+TEST_F(DuelScreens, LostSeriesDropsTheRewardAndContinueShowsTheTabAgain) {
+    Progress()->SetMonsterUnlockedLevel(10);
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    const int64_t gold = HubRecords::Wallet()->Gold();
+    // The first fight is won, the second lost: the first fight's gold is dropped.
+    Weaken(rat);
+    StartSeries(2);
+    for (int i = 0; i < 4000 && Duel()->currentIndex == 0; ++i) TestDriver::Frame(0.1f);
+    ASSERT_EQ(Duel()->currentIndex, 1);
+    EXPECT_GT(Duel()->reward->goldAdd, 0);
+    Empower(rat);
+    Duel()->LoadCombat(*rat, 1);  // the second fight reloads on the stronger rat
+    ASSERT_TRUE(RunToResult());
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Try again");
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kResult) + "/Lose"));
+    EXPECT_FALSE(TestDriver::IsShown(std::string(kResult) + "/Win"));
+    EXPECT_EQ(Duel()->reward->goldAdd, 0);
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), gold);
+    ASSERT_TRUE(TestDriver::Click(std::string(kResult) + "/Buttons/Continue")) << TestDriver::LastError();
+    TestDriver::Frame();
+    EXPECT_FALSE(TestDriver::IsShown(kDuel));
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kAdventure) + "/Monsters"));
+}
+
+TEST_F(DuelScreens, FrontierMonsterIsFoughtOnceAndTheBackKeyCannotLeaveTheDuel) {
+    Progress()->SetMonsterUnlockedLevel(1);  // the rat is the frontier
+    Weaken(Monster("MON_GIANT_RAT"));
+    StartSeries(4);
+    EXPECT_EQ(Duel()->maxCount, 1);
+    EXPECT_FLOAT_EQ(Duel()->combatSpeed, 1.0f);
+    ASSERT_TRUE(TestDriver::IsShown(kDuel));
+    TestDriver::Back();
+    TestDriver::Frame();
+    EXPECT_TRUE(TestDriver::IsShown(kDuel));
+    ASSERT_TRUE(RunToResult());
+    TestDriver::Back();
+    TestDriver::Frame();
+    EXPECT_TRUE(TestDriver::IsShown(kResult));  // nor the result popup
+    EXPECT_EQ(Progress()->MonsterUnlockedLevel(), Monster("MON_GIANT_RAT")->Level() + 1);
+}
+
+TEST_F(DuelScreens, InstanceRowIsFoughtInOrder) {
+    for (int id : {8, 9, 10}) Weaken(Datas::GetDict<MonsterDataDictionary>()->Get(id));
+    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Instance")) << TestDriver::LastError();
+    ASSERT_TRUE(TestDriver::IsShown("Rat King's Den"));
+    ASSERT_TRUE(TestDriver::Click("Rat King's Den")) << TestDriver::LastError();
+    ASSERT_TRUE(TestDriver::IsShown(kDuel));
+    EXPECT_EQ(Duel()->maxCount, 3);
+    EXPECT_EQ(Duel()->CurrentMonster()->Id(), 8);
+    ASSERT_TRUE(RunToResult());
+    EXPECT_EQ(Duel()->CurrentMonster()->Id(), 10);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Obtain reward");
+}
+
+TEST_F(DuelScreens, ReplayOfARecordedServerFightShowsEachTurnAndTheRecordedWinner) {
+    LeaderboardCombatJSON json;
+    json.atk = {"Me", 12, {10, 20, 5, 100, 50, 40, 30}};
+    json.def = {"Rival", 11, {8, 16, 4, 90, 45, 35, 25}};
+    for (int t = 0; t < 6; ++t) {
+        const bool mine = t % 2 == 0;
+        const int killed = t == 5 ? 1 : 0;  // the opponent's last hit kills the player
+        for (int v : {mine ? 1 : 2, mine ? 2 : 1, t, 0, 0, 1, 0, 20, 0, killed}) json.cb.push_back(v);
+    }
+    LeaderboardCombat lb(json);
+    ASSERT_FALSE(lb.isWin);
+    PopupCombat_Old* duel = UISystem::ShowPopup<PopupCombat_Old>();
+    ASSERT_NE(duel, nullptr);
+    duel->LoadCombat(lb, -7, 9);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kDuel) + "/Info/MonsterInfo/Name"), "Rival");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kDuel) + "/Info/MonsterInfo/Atk"), "ATK : 8-16");
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kDuel) + "/Info/MonsterInfo/Estimate"));
+    std::vector<std::string> turns;
+    for (int i = 0; i < 2000 && !TestDriver::IsShown(kResult); ++i) {
+        const std::string shown = TestDriver::TextOf(std::string(kDuel) + "/Info/Top/Turn");
+        if (turns.empty() || turns.back() != shown) turns.push_back(shown);
+        TestDriver::Frame(0.05f);
+    }
+    EXPECT_EQ(turns, (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(duel->hero.Hp(), 100 - 60);
+    EXPECT_EQ(duel->monster.Hp(), 90 - 60);
+    ASSERT_TRUE(RunToResult());
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Battle Report");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/MyPoint"), "Your point -7");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/OppPoint"), "Opp's point +9");
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/MyDamage"), "60");
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kResult) + "/Report/OpDamageBar"), 1.0f);
+}
+
+TEST_F(DuelScreens, FightersThatCannotHurtEachOtherEndAtTheTurnCapAsALoss) {
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    rat->baseHp = 1000;
+    rat->basePhysicalDamageReducePoint = 1000000;  // absorbs every hit of the hero
+    rat->baseMinPhysicalDamage = rat->baseMaxPhysicalDamage = 0;
+    rat->baseStrength = 0;
+    PopupCombat_Old* duel = UISystem::GetPopup<PopupCombat_Old>();
+    duel->ClearCombatStack();
+    duel->AddUnitToStack(rat->Id(), 1, 1);
+    UISystem::ShowPopup<PopupCombat_Old>();
+    ASSERT_TRUE(duel->BeginBattle());
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200000 && !TestDriver::IsShown(kResult); ++i) TestDriver::Frame(1.0f);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(TestDriver::IsShown(kResult));
+    EXPECT_EQ(duel->CurrentTurn(), PopupCombat_Old::kMaxTurns);
+    EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Try again");
+    RecordProperty("wall_seconds", std::to_string(seconds));
+    // Closing the duel stops its routines: nothing moves afterwards.
+    UISystem::ClosePopup<PopupCombatResult>();
+    UISystem::ClosePopup<PopupCombat_Old>();
+    EXPECT_FALSE(duel->IsFighting());
+    EXPECT_TRUE(EventSystem::IsEnabled());
+}
+
+}  // namespace
+
+#include "legacy/screens/CombatHP.h"
+#include "legacy/screens/CombatText_Old.h"
+#include "legacy/screens/CombatTextManager_Old.h"
+#include "legacy/screens/CombatUILoader.h"
+#include "legacy/screens/UITabSelectMap.h"
+#include "legacy/screens/UITabSelectMonster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+TEST_F(DuelScreens, MapListFollowsTheUnlockLevel) {
+    struct Case {
+        int level, maps;
+    } cases[] = {{0, 0}, {6, 1}, {7, 2}, {12, 2}, {13, 3}, {59, 10}, {60, 10}, {75, 10}};
+    for (const Case& c : cases) EXPECT_EQ(UITabSelectMap::ReachedMaps(c.level), c.maps) << c.level;
+    Progress()->SetMonsterUnlockedLevel(13);
+    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Adventure"));
+    // The shipped table has fewer maps than thirteen levels reach? It shows what it has.
+    EXPECT_TRUE(TestDriver::IsShown("Green Meadow"));
+    EXPECT_TRUE(TestDriver::IsShown("Whispering Forest"));
+    EXPECT_TRUE(TestDriver::IsShown("Black Swamp"));
+    ASSERT_TRUE(TestDriver::Click("Whispering Forest"));
+    // Monsters up to the first above the unlock level (10 and 12 of 10, 12, ...).
+    EXPECT_TRUE(TestDriver::IsShown(Monster("MON_FOREST_WOLF")->Name()));
+    EXPECT_TRUE(TestDriver::IsShown(Monster("MON_THORN_SPRITE")->Name()));
+    EXPECT_FALSE(TestDriver::IsShown(Monster("MON_BANDIT")->Name()));
+    // The counter wraps both ways between 1 and 5.
+    const std::string count = std::string(kAdventure) + "/Monsters/Times/Count";
+    EXPECT_EQ(TestDriver::TextOf(count), "1/5");
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Monsters/Times/Decrease"));
+    EXPECT_EQ(TestDriver::TextOf(count), "5/5");
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Monsters/Times/Increase"));
+    EXPECT_EQ(TestDriver::TextOf(count), "1/5");
+    // Back goes to the maps, then to the classic hub.
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Back"));
+    EXPECT_TRUE(TestDriver::IsShown("Green Meadow"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Back"));
+    EXPECT_TRUE(TestDriver::IsShown(kMain));
+}
+
+TEST_F(DuelScreens, StackReusesClearedEntriesFromTheFront) {
+    PopupCombat_Old* duel = Duel();
+    duel->ClearCombatStack();
+    duel->AddUnitToStack(3, 1, 4);
+    duel->ClearCombatStack();
+    duel->AddUnitToStack(5, 2, 1);
+    duel->AddUnitToStack(6, 1, 2);
+    ASSERT_EQ(duel->combatStack.size(), 4u);
+    EXPECT_EQ(duel->combatStack[0].monsterId, 5);
+    EXPECT_FLOAT_EQ(duel->combatStack[0].factor, 2);
+    EXPECT_EQ(duel->combatStack[2].monsterId, 6);
+    EXPECT_FALSE(duel->combatStack[3].isValid());
+}
+
+TEST_F(DuelScreens, TextPoolBarAndInformationPanel) {
+    PopupCombat_Old* duel = UISystem::ShowPopup<PopupCombat_Old>();
+    CombatTextManager_Old* pool = duel->textManager;
+    CombatText_Old* a = pool->GetText(CombatTextSide::Monster);
+    CombatText_Old* b = pool->GetText(CombatTextSide::Monster);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_NE(RectTransform::Of(a->gameObject())->anchoredPosition, RectTransform::Of(b->gameObject())->anchoredPosition);
+    a->SetText("12", CombatTextType::Missed);
+    EXPECT_EQ(a->text->text(), "<color=#B0B0B0FF>MISSED</color>");
+    const size_t made = pool->combattextList.size();
+    TestDriver::Advance(2.0f);  // both flew and went back to the pool
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    pool->GetText(CombatTextSide::Hero);
+    EXPECT_EQ(pool->combattextList.size(), made);
+
+    CombatHP* bar = duel->hero.hpBar;
+    bar->Load(100);
+    bar->UpdateValue(-5);
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kDuel) + "/CombatContent/HeroHp/Fill"), 0.0f);
+    bar->UpdateValue(250);
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kDuel) + "/CombatContent/HeroHp/Fill"), 1.0f);
+    bar->Load(0);  // no maximum: an empty bar, not a division by zero
+    bar->UpdateValue(10);
+    EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kDuel) + "/CombatContent/HeroHp/Fill"), 0.0f);
+
+    // A recorded fight of exactly 60 turns has no spread: 60 + level difference + noise.
+    LeaderboardCombat lb;
+    lb.combatTurns.resize(60);
+    lb.isWin = true;
+    lb.attacker.level = 12;
+    lb.defender.level = 10;
+    Random::ScriptFloats({0.4f, 1.5f});
+    Random::ScriptInts({-3, 2});
+    duel->uiLoader->LoadPredict(lb, 20, 30);
+    Random::ClearScript();
+    EXPECT_EQ(duel->uiLoader->estimateMMRText->text(), "Win chance : 63.50%\nPoint : 17 - 22");
+}
+
+TEST_F(DuelScreens, ClosingTheDuelFromOutsideStopsTheFight) {
+    Progress()->SetMonsterUnlockedLevel(1);
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    rat->baseMinPhysicalDamage = rat->baseMaxPhysicalDamage = 1;
+    rat->baseStrength = 0;
+    rat->baseHp = 100000;
+    StartSeries(1);
+    TestDriver::Advance(3.0f);
+    ASSERT_TRUE(Duel()->IsFighting());
+    const int turn = Duel()->CurrentTurn();
+    const int heroHp = Duel()->hero.Hp();
+    UISystem::ClosePopup<PopupCombat_Old>();
+    TestDriver::Advance(20.0f);
+    EXPECT_EQ(Duel()->CurrentTurn(), turn);
+    EXPECT_EQ(Duel()->hero.Hp(), heroHp);
+    EXPECT_FALSE(TestDriver::IsShown(kResult));
+    EXPECT_TRUE(TestDriver::IsShown(std::string(kAdventure) + "/Monsters"));  // the tab is back
+}
+
+}  // namespace
