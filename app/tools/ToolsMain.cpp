@@ -1,6 +1,9 @@
 // kestrivon-tools: the command line of the developer tools.
 //   kestrivon-tools server <operation> ...   the game-server test scripts
+//   kestrivon-tools sim|compare ...          the balancing editor's fight simulator and stat comparison
+//   kestrivon-tools dev <script> ...         the developer scripts
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,12 +12,17 @@
 #include "online/scripts/ServerCommand.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "tools/balancing/BalancingCommand.h"
+#include "tools/dev/DevCommand.h"
 
 namespace {
 
 const char* kUsage =
     "usage: kestrivon-tools <tool> ...\n"
-    "  server <operation>   one game-server call (kestrivon-tools server --help)\n";
+    "  server <operation>   one game-server call (kestrivon-tools server --help)\n"
+    "  sim ...              a batch of simulated fights between two test heroes (sim --help)\n"
+    "  compare ...          the stat comparison of two test heroes (compare --help)\n"
+    "  dev <script>         a developer script (dev --help)\n";
 
 }  // namespace
 
@@ -28,7 +36,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(Resources::Root())) Resources::SetRoot(GAME_DATA_DIR);
 #endif
     // The tools print what the log says themselves.
-    Log::SetEcho(false);
+    if (!std::getenv("KESTRIVON_TOOLS_ECHO")) Log::SetEcho(false);
     const std::string tool = args[0];
     args.erase(args.begin());
     if (tool == "server") {
@@ -38,6 +46,10 @@ int main(int argc, char** argv) {
         }
         return ServerCommand::Run(args, std::cout, std::cerr);
     }
+    const bool help = !args.empty() && (args[0] == "--help" || args[0] == "-h");
+    if (tool == "sim") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Sim(args, std::cout, std::cerr);
+    if (tool == "compare") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Compare(args, std::cout, std::cerr);
+    if (tool == "dev") return help ? (std::fputs(DevCommand::Usage(), stdout), 0) : DevCommand::Run(args, std::cout, std::cerr);
     std::fprintf(stderr, "kestrivon-tools: unknown tool %s\n%s", tool.c_str(), kUsage);
     return 2;
 }
