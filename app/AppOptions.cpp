@@ -35,6 +35,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
             if (!value(&o.screenshot)) return fail("--screenshot needs a file");
         } else if (a == "--script") {
             if (!value(&o.script)) return fail("--script needs a file");
+        } else if (a == "--tool") {
+            if (!value(&o.tool)) return fail("--tool needs a tool name");
         } else {
             return fail("unknown option \"" + a + "\"");
         }
@@ -45,5 +47,5 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
 
 const char* AppOptions::Usage() {
     return "usage: kestrivon [--headless] [--seconds S] [--profile DIR] [--data DIR]\n"
-           "                 [--screenshot FILE] [--script FILE]\n";
+           "                 [--screenshot FILE] [--script FILE] [--tool NAME]\n";
 }

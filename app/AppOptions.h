@@ -7,6 +7,8 @@
 //   --data DIR         the game's data folder
 //   --screenshot FILE  after the run, save the frame shown as a PNG
 //   --script FILE      driver steps to play (see DriverScript.h); a failed step exits 1
+//   --tool NAME        open a developer tool's own scene instead of the game; it runs on
+//                      an in-memory store unless --profile names one
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ struct AppOptions {
     std::string dataDir;
     std::string screenshot;
     std::string script;
+    std::string tool;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.

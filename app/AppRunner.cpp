@@ -44,11 +44,15 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
         Resources::SetRoot(fs::absolute(options.dataDir).string());
     }
 
-    std::string storePath = options.profileDir.empty() ? KeyValueStore::DefaultPath()
-                                                       : (fs::path(options.profileDir) / "store.db").string();
-    std::string storeError;
-    if (!KeyValueStore::Open(storePath, &storeError))
-        return Failed("cannot use the profile " + storePath + ": " + storeError);
+    // A tool never touches the player's save: it keeps its store in memory unless a
+    // profile is named on purpose.
+    if (options.tool.empty() || !options.profileDir.empty()) {
+        std::string storePath = options.profileDir.empty() ? KeyValueStore::DefaultPath()
+                                                           : (fs::path(options.profileDir) / "store.db").string();
+        std::string storeError;
+        if (!KeyValueStore::Open(storePath, &storeError))
+            return Failed("cannot use the profile " + storePath + ": " + storeError);
+    }
 
     std::optional<DriverScript> script;
     if (!options.script.empty()) {

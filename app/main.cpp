@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "app/ToolScenes.h"
 #include "core/systems/Loading.h"
 #include "platform/resources/Resources.h"
 #include "scenes/GameScenes.h"
@@ -24,7 +25,12 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty() && !std::filesystem::is_directory(Resources::Root()))
         options.dataDir = GAME_DATA_DIR;
 #endif
-    AppRunResult result = AppRunner::Run(options, RegisterGameScenes);
+    std::function<void()> scenes = RegisterGameScenes;
+    if (!options.tool.empty() && !(scenes = ToolScenes::Find(options.tool))) {
+        std::fprintf(stderr, "kestrivon: unknown tool \"%s\" (%s)\n", options.tool.c_str(), ToolScenes::Names().c_str());
+        return 2;
+    }
+    AppRunResult result = AppRunner::Run(options, scenes);
     if (result.exitCode == 0 && !Loading::StartupError().empty()) {
         result.exitCode = 1;
         result.message = Loading::StartupError();
