@@ -8,14 +8,14 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
     int code = -1;
     std::string out;
     std::string err;
 };
 
-Run Tools(const std::string& args) {
-    Run run;
+ToolRun Tools(const std::string& args) {
+    ToolRun run;
     const std::string errFile = testing::TempDir() + "/balancing-tools-stderr.txt";
     const std::string command = KESTRIVON_TOOLS_EXE " " + args + " 2>" + errFile;
     FILE* pipe = popen(command.c_str(), "r");
@@ -39,7 +39,7 @@ const std::string kHeroes = "--owner warrior:75 --opponent ranger:75:100,50,50,1
 TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
     for (const char* format : {"text", "csv", "json"}) {
         const std::string args = kHeroes + "--fights 40 --seed 99 --format " + format;
-        const Run first = Tools("sim " + args), second = Tools("sim " + args);
+        const ToolRun first = Tools("sim " + args), second = Tools("sim " + args);
         ASSERT_EQ(first.code, 0) << first.err;
         EXPECT_EQ(first.out, second.out) << format;
         EXPECT_NE(first.out.find("Total time"), std::string::npos) << first.out;
@@ -55,7 +55,7 @@ TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
     // Another seed, other fights.
     EXPECT_NE(Tools("sim " + kHeroes + "--fights 40 --seed 98").out, Tools("sim " + kHeroes + "--fights 40 --seed 99").out);
     // Without a seed one is drawn and told, so the batch can be repeated.
-    const Run drawn = Tools("sim --owner warrior:10 --opponent ranger:10 --fights 3");
+    const ToolRun drawn = Tools("sim --owner warrior:10 --opponent ranger:10 --fights 3");
     ASSERT_EQ(drawn.code, 0);
     ASSERT_EQ(drawn.err.rfind("seed ", 0), 0u) << drawn.err;
     const std::string seed = drawn.err.substr(5, drawn.err.find('\n') - 5);
@@ -63,13 +63,13 @@ TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
 }
 
 TEST(BalancingTools, ALongBatchShowsProgressAndAnUnreadableCountRunsFive) {
-    const Run big = Tools("sim --owner warrior:30 --opponent ranger:30 --random-items --fights 10000 --seed 5");
+    const ToolRun big = Tools("sim --owner warrior:30 --opponent ranger:30 --random-items --fights 10000 --seed 5");
     ASSERT_EQ(big.code, 0) << big.err;
     EXPECT_NE(big.out.find("\ntotal: 10000\n"), std::string::npos) << big.out;
     EXPECT_NE(big.err.find("fights ["), std::string::npos);
     EXPECT_NE(big.err.find("] 10000/10000\n"), std::string::npos);
     for (const char* count : {"abc", "0", "-3"}) {
-        const Run r = Tools(std::string("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights ") + count);
+        const ToolRun r = Tools(std::string("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights ") + count);
         EXPECT_EQ(r.code, 0) << count;
         EXPECT_NE(r.out.find("\ntotal: 5\n"), std::string::npos) << count << r.out;
         EXPECT_EQ(r.err.find("fights ["), std::string::npos);
@@ -97,7 +97,7 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
         {"dev skill-description --level x", "kestrivon-tools dev: --level needs a whole number\n"},
     };
     for (const auto& [args, message] : cases) {
-        const Run r = Tools(args);
+        const ToolRun r = Tools(args);
         EXPECT_EQ(r.code, 1) << args;
         EXPECT_EQ(r.err, message) << args;
         EXPECT_EQ(r.out, "") << args;
@@ -105,26 +105,26 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
 }
 
 TEST(BalancingTools, CompareListsBothHeroesRows) {
-    const Run r = Tools("compare --owner warrior:20:10,0,0,0,0 --opponent 2:20 --format csv");
+    const ToolRun r = Tools("compare --owner warrior:20:10,0,0,0,0 --opponent 2:20 --format csv");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("key,owner,opponent\nClass,Warrior,Ranger\nLevel,20,20\nHp,", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\nMagical Damage Reduce,"), std::string::npos);
-    const Run alone = Tools("compare --owner warrior:1 --format json");
+    const ToolRun alone = Tools("compare --owner warrior:1 --format json");
     ASSERT_EQ(alone.code, 0);
     EXPECT_NE(alone.out.find("\"owner\": \"Warrior\""), std::string::npos) << alone.out;
     EXPECT_EQ(alone.out.find("opponent"), std::string::npos);
 }
 
 TEST(BalancingTools, TheDeveloperScriptsPrintTheirOutputs) {
-    const Run described = Tools("dev skill-description --id 101 --level 3");
+    const ToolRun described = Tools("dev skill-description --id 101 --level 3");
     EXPECT_EQ(described.code, 0) << described.err;
     EXPECT_EQ(described.out, "Strikes for 112% of physical damage.\n");
-    const Run trip = Tools("dev data-round-trip");
+    const ToolRun trip = Tools("dev data-round-trip");
     EXPECT_EQ(trip.code, 0);
     EXPECT_EQ(trip.out, "written: {\"save\":100}\nread: 100\n");
     EXPECT_EQ(Tools("dev data-round-trip --value -9007199254740993").out,
               "written: {\"save\":-9007199254740993}\nread: -9007199254740993\n");
-    const Run battle = Tools("dev skill-battle");
+    const ToolRun battle = Tools("dev skill-battle");
     EXPECT_EQ(battle.code, 0) << battle.err;
     EXPECT_EQ(battle.out.rfind("Test combat in 3s\nwinner: ", 0), 0u) << battle.out;
 }

@@ -203,12 +203,13 @@ int Prepare(const char* tool, const std::vector<std::string>& args, bool sim, Se
     std::string error;
     if (!s->bench.Open(&error)) return Fail(err, tool, "the game's data cannot be loaded: " + error);
     uint64_t seed = s->options.seed ? *s->options.seed : std::random_device{}();
-    if (!s->options.seed) err << "seed " << seed << "\n";
     Random::Seed(seed);
     if (auto f = Build("--owner", *s->options.owner, s->options, *s->bench.owner)) return Fail(err, tool, f->message);
     if (s->options.opponent)
         if (auto f = Build("--opponent", *s->options.opponent, s->options, *s->bench.opponent))
             return Fail(err, tool, f->message);
+    // A drawn seed is told, so the same batch can be run again with --seed.
+    if (!s->options.seed) err << "seed " << seed << "\n";
     return 0;
 }
 
