@@ -1,6 +1,7 @@
 // kestrivon-tools sim, compare and dev as a designer or developer runs them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -16,7 +17,10 @@ struct ToolRun {
 
 ToolRun Tools(const std::string& args) {
     ToolRun run;
-    const std::string errFile = testing::TempDir() + "/balancing-tools-stderr.txt";
+    // Tests of this binary run as parallel processes: one stderr file per process.
+    static int calls = 0;
+    const std::string errFile = testing::TempDir() + "/balancing-tools-" + std::to_string(::getpid()) + "-" +
+                                std::to_string(++calls) + ".txt";
     const std::string command = KESTRIVON_TOOLS_EXE " " + args + " 2>" + errFile;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -29,6 +33,7 @@ ToolRun Tools(const std::string& args) {
         while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) run.err.append(buf.data(), n);
         std::fclose(f);
     }
+    std::remove(errFile.c_str());
     return run;
 }
 
