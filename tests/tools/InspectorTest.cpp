@@ -5,6 +5,7 @@
 #include "model/data/skills/SkillData.h"
 #include "model/data/skills/SkillDataDictionary.h"
 #include "tools/balancing/GE_Inspectors.h"
+#include "platform/scene/GameObject.h"
 #include "tools/balancing/GE_PopupUnitInfo.h"
 
 TEST_F(BalancingTest, TheComparisonListsClassLevelAndEveryStatAsBaseAndBonus) {
@@ -47,4 +48,30 @@ TEST_F(BalancingTest, TheSkillInspectorShowsTheNextLevelOrThatTheMaximumIsReache
     const std::string info = GE_PopupSkillInspect::InfoText(*skill, 2);
     EXPECT_EQ(info.rfind("Level 2/" + std::to_string(max) + "\n", 0), 0u) << info;
     EXPECT_EQ(info.substr(info.size() - skill->GetSkillRequirement(2).size()), skill->GetSkillRequirement(2));
+}
+
+TEST_F(BalancingTest, TheComparisonWithoutAnOpponentHidesItsColumnAndFillsTheOwners) {
+    GameObject* popupObject = GameObject::Create("Compare");
+    auto* popup = popupObject->AddComponent<GE_PopupUnitInfo>();
+    GameObject* left = GameObject::Create("Owner", popupObject);
+    GameObject* right = GameObject::Create("Opponent", popupObject);
+    auto* pool = GameObject::Create("Pool", popupObject)->AddComponent<GE_UIPropertyInfo_Factory>();
+    pool->templateObject = [](GameObject* parent) {
+        GameObject* row = GameObject::Create("Row", parent);
+        row->AddComponent<GE_UIPropertyInfo>();
+        row->SetActive(false);
+        return row;
+    };
+    popup->factory = pool;
+    popup->root_owner = left;
+    popup->root_opponent = right;
+    popup->ShowInfo(owner().Builder(), static_cast<HeroCombatInfoBuilder*>(nullptr));
+    EXPECT_TRUE(left->activeSelf());
+    EXPECT_FALSE(right->activeSelf());
+    EXPECT_EQ(left->children().size(), 16u);
+    EXPECT_TRUE(right->children().empty());
+    // Shown again with both: the pool's rows are reused, 16 a column.
+    popup->ShowInfo(owner().Builder(), opponent().Builder());
+    EXPECT_TRUE(right->activeSelf());
+    EXPECT_EQ(pool->count(), 32);
 }
