@@ -3,7 +3,6 @@
 //   kestrivon-tools sim|compare ...          the balancing editor's fight simulator and stat comparison
 //   kestrivon-tools dev <script> ...         the developer scripts
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(Resources::Root())) Resources::SetRoot(GAME_DATA_DIR);
 #endif
     // The tools print what the log says themselves.
-    if (!std::getenv("KESTRIVON_TOOLS_ECHO")) Log::SetEcho(false);
+    Log::SetEcho(false);
     const std::string tool = args[0];
     args.erase(args.begin());
     if (tool == "server") {
