@@ -6,7 +6,9 @@
 
 #include "combat/CombatManager.h"
 #include "combat/CombatParticipant.h"
+#include "core/data/Datas.h"
 #include "core/ui/UIInvoker.h"
+#include "model/data/HeroData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -138,12 +140,26 @@ GE_ItemIcon* ItemSlot(GameObject* parent, const std::string& name, GE_Item state
     return slot;
 }
 
+void NextClass(GE_PanelMain_Combat_HeroEdit& editor) {
+    const auto* classes = Datas::TryGetDict<HeroDataDictionary>();
+    if (!classes || classes->Count() == 0) return;
+    int index = 0;
+    for (int i = 0; i < classes->Count(); ++i)
+        if (classes->At(i)->CodeId() == editor.hero_class) index = (i + 1) % classes->Count();
+    editor.hero_class = classes->At(index)->CodeId();
+    editor.ResetAll();
+}
+
 GE_PanelMain_Combat_HeroEdit* HeroEditor(GameObject* parent, const std::string& name, const std::string& heroClass,
                                          float x) {
     GameObject* o = UIFactory::CreateObject(name, parent, {x, 0, 360, 1180});
     auto* e = o->AddComponent<GE_PanelMain_Combat_HeroEdit>();
     e->hero_class = heroClass;
-    e->text_name = MakeLabel("Name", o, {10, 10, 340, 40}, "", 28);
+    e->text_name = MakeLabel("Name", o, {10, 10, 255, 40}, "", 28);
+    // The editor's class is scene data; this button steps it through the classes of the
+    // data, starting the hero afresh.
+    Button* classButton = MakeButton("Class", o, {270, 10, 80, 40}, "Class", 22, kSmall);
+    classButton->onClick.AddListener([e] { NextClass(*e); });
     e->input_levelSet = UIFactory::CreateInputField("Level", o, {10, 58, 150, 50}, "Level");
     Button* setLevel = MakeButton("SetLevel", o, {170, 58, 180, 50}, "Set level");
     setLevel->onClick.AddListener([e] { e->SetLevel(); });

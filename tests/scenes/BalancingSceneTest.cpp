@@ -126,6 +126,20 @@ TEST_F(BalancingScene, LevelAttributesSkillsAndItemsAreSetThroughTheEditor) {
     ASSERT_TRUE(TestDriver::Click("UI/Popups/GE_PopupSkillInspect/Close"));
     ASSERT_TRUE(TestDriver::Click(kOpponent + "/AutoSkill"));
 
+    // The opponent becomes a warrior too, starting afresh, and gets random items.
+    auto* opponent = Editor(kOpponent);
+    ASSERT_TRUE(TestDriver::Type(kOpponent + "/Level", "7"));
+    ASSERT_TRUE(TestDriver::Click(kOpponent + "/SetLevel"));
+    ASSERT_TRUE(TestDriver::Click(kOpponent + "/Class"));
+    EXPECT_EQ(TestDriver::TextOf(kOpponent + "/Name"), "Warrior - Level 1");
+    EXPECT_EQ(opponent->hero_class, "warrior");
+    ASSERT_TRUE(TestDriver::Click(kOpponent + "/Class"));
+    EXPECT_EQ(TestDriver::TextOf(kOpponent + "/Name"), "Ranger - Level 1");
+    ASSERT_TRUE(TestDriver::Click(kOpponent + "/RandomItems"));
+    EXPECT_EQ(opponent->ItemAt(GE_Item::PRIMARY_WEAPON)->TypeId(), 1);
+    EXPECT_TRUE(TestDriver::IsShown(kOpponent + "/PrimaryWeapon/Slot/Cell/Icon"));
+    ASSERT_TRUE(TestDriver::Click(kOpponent + "/AutoSkill"));
+
     // Random items of the chosen quality in all nine slots; an empty slot makes one.
     ASSERT_TRUE(TestDriver::Click(kOwner + "/Quality"));
     EXPECT_EQ(TestDriver::TextOf(kOwner + "/Quality/Text"), "Magic");
