@@ -33,14 +33,14 @@ const char* kUsage =
     "the free points of the level and may not exceed them. A fight count that is not a\n"
     "positive whole number means 5; a batch runs at most 100000 fights.\n";
 
-struct HeroSpec {
+struct HeroArgument {
     std::string heroClass;
     int level = 1;
     std::optional<std::vector<int>> points;
 };
 
 struct Options {
-    std::optional<HeroSpec> owner, opponent;
+    std::optional<HeroArgument> owner, opponent;
     int quality = 1;
     bool autoSkill = false;
     bool randomItems = false;
@@ -78,15 +78,15 @@ const HeroData* FindClass(const std::string& name) {
     return nullptr;
 }
 
-std::optional<Failure> ParseHero(const std::string& flag, const std::string& text, HeroSpec* spec) {
+std::optional<Failure> ParseHero(const std::string& flag, const std::string& text, HeroArgument* hero) {
     const std::vector<std::string> parts = Split(text, ':');
     if (parts.size() < 2 || parts.size() > 3 || parts[0].empty())
         return Failure{flag + " needs CLASS:LEVEL[:str,agi,vit,dex,int], got \"" + text + "\""};
-    spec->heroClass = parts[0];
+    hero->heroClass = parts[0];
     long long level = 0;
     if (!StrictInt(parts[1], &level) || level < 1 || level > 1000000)
         return Failure{flag + ": the level must be a positive whole number, got \"" + parts[1] + "\""};
-    spec->level = static_cast<int>(level);
+    hero->level = static_cast<int>(level);
     if (parts.size() == 3) {
         const std::vector<std::string> values = Split(parts[2], ',');
         if (values.size() != 5) return Failure{flag + ": five attribute points are needed (str,agi,vit,dex,int)"};
@@ -97,7 +97,7 @@ std::optional<Failure> ParseHero(const std::string& flag, const std::string& tex
                 return Failure{flag + ": attribute points must be whole numbers of 0 or more, got \"" + v + "\""};
             points.push_back(static_cast<int>(p));
         }
-        spec->points = points;
+        hero->points = points;
     }
     return std::nullopt;
 }
@@ -113,9 +113,9 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
         std::string v;
         if (a == "--owner" || a == "--opponent") {
             if (!value(&v)) return Failure{a + " needs CLASS:LEVEL"};
-            HeroSpec spec;
-            if (auto f = ParseHero(a, v, &spec)) return f;
-            (a == "--owner" ? o->owner : o->opponent) = spec;
+            HeroArgument hero;
+            if (auto f = ParseHero(a, v, &hero)) return f;
+            (a == "--owner" ? o->owner : o->opponent) = hero;
         } else if (a == "--quality") {
             long long q = 0;
             if (!value(&v) || !StrictInt(v, &q) || q < 0 || q > 7)
@@ -146,29 +146,29 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
 }
 
 // Builds one test hero through the editor's own commands.
-std::optional<Failure> Build(const std::string& flag, const HeroSpec& spec, const Options& o,
+std::optional<Failure> Build(const std::string& flag, const HeroArgument& hero, const Options& o,
                              GE_PanelMain_Combat_HeroEdit& editor) {
-    const HeroData* heroClass = FindClass(spec.heroClass);
-    if (!heroClass) return Failure{flag + ": unknown class \"" + spec.heroClass + "\""};
+    const HeroData* heroClass = FindClass(hero.heroClass);
+    if (!heroClass) return Failure{flag + ": unknown class \"" + hero.heroClass + "\""};
     const int maxLevel = GlobalConfiguration::Hero().MAX_LEVEL();
-    if (spec.level > maxLevel)
+    if (hero.level > maxLevel)
         return Failure{flag + ": the level must be from 1 to " + std::to_string(maxLevel)};
     editor.hero_class = heroClass->CodeId();
     editor.Init();
-    editor.SetLevel(std::to_string(spec.level));
-    if (spec.points) {
+    editor.SetLevel(std::to_string(hero.level));
+    if (hero.points) {
         const int free = editor.Stats().Attributes().UndistributedPoint();
         int sum = 0;
-        for (int p : *spec.points) sum += p;
+        for (int p : *hero.points) sum += p;
         if (sum > free)
             return Failure{flag + ": " + std::to_string(sum) + " attribute points given, level " +
-                           std::to_string(spec.level) + " has " + std::to_string(free)};
+                           std::to_string(hero.level) + " has " + std::to_string(free)};
         // Set directly: the rows' +1 press stands for all free points, so an exact
         // amount cannot always be pressed in.
         HeroStatsAttribute& a = editor.Stats().Attributes();
         int* fields[] = {&a.distributedStrength, &a.distributedAgility, &a.distributedVitality,
                          &a.distributedDexterity, &a.distributedIntelligent};
-        for (int i = 0; i < 5; ++i) *fields[i] += (*spec.points)[i];
+        for (int i = 0; i < 5; ++i) *fields[i] += (*hero.points)[i];
         a.undistributedPoint -= sum;
         editor.ForceSetData();
     }
