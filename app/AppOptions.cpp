@@ -37,6 +37,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
             if (!value(&o.tool)) return fail("--tool needs a tool name");
         } else if (a == "--script") {
             if (!value(&o.script)) return fail("--script needs a file");
+        } else if (a == "--tool") {
+            if (!value(&o.tool)) return fail("--tool needs a tool name");
         } else {
             return fail("unknown option \"" + a + "\"");
         }

@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "scenes/tools/BalancingScene.h"
 #include "scenes/tools/ModeratorScene.h"
 
 namespace {
 
 const std::map<std::string, std::function<void()>>& Tools() {
     static const std::map<std::string, std::function<void()>> tools = {
+        {"balancing", RegisterBalancingScenes},
         {"moderator", RegisterModeratorScene},
     };
     return tools;

@@ -58,6 +58,14 @@ mkdir -p "$work/hero"
 for shot in settings hero-attributes hero-stats skills skill-tree skill-info; do
     python3 scripts/check-png.py "$work/hero/$shot.png" 405 720
 done
+# Windowed: the balancing editor's own scene (in-memory store): two test heroes, their
+# comparison and the simulator's result.
+mkdir -p "$work/balancing"
+(cd "$work/balancing" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --tool balancing \
+    --data "$repo/data" --script "$repo/tests/scripts/balancing.txt")
+for shot in balancing-heroes balancing-compare balancing-simulator; do
+    python3 scripts/check-png.py "$work/balancing/$shot.png" 405 720
+done
 # Windowed: the bag and board screens on a profile seeded with items, with pictures of
 # the quest board, the inventory, the inspector's comparison, the filter and the forge.
 mkdir -p "$work/bag"

@@ -1,6 +1,8 @@
 // kestrivon-tools: the command line of the developer tools.
 //   kestrivon-tools server <operation> ...   the game-server test scripts
 //   kestrivon-tools gm <operation> ...       the moderator tool
+//   kestrivon-tools sim|compare ...          the balancing editor's fight simulator and stat comparison
+//   kestrivon-tools dev <script> ...         the developer scripts
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +13,8 @@
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "tools/moderator/ModeratorCommand.h"
+#include "tools/balancing/BalancingCommand.h"
+#include "tools/dev/DevCommand.h"
 
 namespace {
 
@@ -18,6 +22,9 @@ const char* kUsage =
     "usage: kestrivon-tools <tool> ...\n"
     "  server <operation>   one game-server call (kestrivon-tools server --help)\n"
     "  gm <operation>       the moderator tool (kestrivon-tools gm --help)\n";
+    "  sim ...              a batch of simulated fights between two test heroes (sim --help)\n"
+    "  compare ...          the stat comparison of two test heroes (compare --help)\n"
+    "  dev <script>         a developer script (dev --help)\n";
 
 }  // namespace
 
@@ -48,6 +55,10 @@ int main(int argc, char** argv) {
         }
         return ModeratorCommand::Run(args, std::cout, std::cerr);
     }
+    const bool help = !args.empty() && (args[0] == "--help" || args[0] == "-h");
+    if (tool == "sim") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Sim(args, std::cout, std::cerr);
+    if (tool == "compare") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Compare(args, std::cout, std::cerr);
+    if (tool == "dev") return help ? (std::fputs(DevCommand::Usage(), stdout), 0) : DevCommand::Run(args, std::cout, std::cerr);
     std::fprintf(stderr, "kestrivon-tools: unknown tool %s\n%s", tool.c_str(), kUsage);
     return 2;
 }

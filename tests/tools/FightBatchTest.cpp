@@ -1,0 +1,77 @@
+// The fight simulator's batch: its count, its totals and its time estimate.
+#include "BalancingFixture.h"
+#include "combat/CombatManager.h"
+#include "tools/balancing/GE_FightBatch.h"
+
+TEST(FightBatchText, CountsThatDoNotParseOrAreNotPositiveRunFiveAndBigOnesAreBounded) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 5}, {"abc", 5}, {"0", 5}, {"-3", 5}, {"12x", 5}, {"1.5", 5},
+        {"1", 1}, {" 12 ", 12}, {"100000", 100000}, {"100001", 100000}, {"99999999999", 5},
+    };
+    for (const auto& [text, fights] : cases) EXPECT_EQ(GE_FightBatch::ParseCount(text), fights) << text;
+}
+
+TEST(FightBatchText, TheTimeEstimateAndItsText) {
+    // One fight of 2400 ticks with 40 attacks: 60 + 28 + 0.5 s.
+    const float t = GE_FightBatch::EstimateSeconds(2400, 40, 1);
+    EXPECT_FLOAT_EQ(t, 88.5f);
+    EXPECT_EQ(GE_FightBatch::TimeText(t), "0:1:28.50");
+    EXPECT_EQ(GE_FightBatch::TimeText(4 * 60 + 12.5f), "0:4:12.50");
+    EXPECT_EQ(GE_FightBatch::TimeText(2 * 3600 + 5 * 60 + 7.25f), "2:5:7.25");
+    EXPECT_EQ(GE_FightBatch::TimeText(0), "0:0:0.00");
+}
+
+TEST_F(BalancingTest, ABatchSumsTheLeftSidesCountersAndRepeatsWithTheSameSeeds) {
+    owner().SetLevel("20");
+    opponent().SetLevel("20");
+    owner().RandomItem();
+    BindBoth();
+    Random::Seed(42);
+    const GE_FightBatchResult first = GE_FightBatch::Run(*bench.combat, 30);
+    ASSERT_GE(first.keyVals.size(), 3u);
+    EXPECT_EQ(first.keyVals[0], (std::pair<std::string, int>{"total", 30}));
+    EXPECT_EQ(first.keyVals[1].first, "win");
+    EXPECT_GE(first.keyVals[1].second, 0);
+    EXPECT_LE(first.keyVals[1].second, 30);
+    EXPECT_FLOAT_EQ(first.seconds, GE_FightBatch::EstimateSeconds(first.tickSum, first.attackSum, 30));
+    const GE_PropertyRows rows = first.Rows();
+    ASSERT_EQ(rows.size(), first.keyVals.size() + 1);
+    EXPECT_EQ(rows[0].key, "Total time");
+    EXPECT_EQ(rows[0].value, GE_FightBatch::TimeText(first.seconds));
+
+    // Recomputed fight by fight from the same seeds.
+    Random::Seed(42);
+    int wins = 0;
+    int64_t ticks = 0;
+    std::map<std::string, int> counters;
+    for (int i = 0; i < 30; ++i) {
+        wins += bench.combat->SimulateCombat(Random::Range(INT_MIN, INT_MAX), 90.0f) == CombatManager::ATTACKER_WIN;
+        ticks += bench.combat->GetCombatTimeTick();
+        for (const auto& [k, v] : bench.combat->AtkEvents()) counters[k] += v;
+    }
+    EXPECT_EQ(first.keyVals[1].second, wins);
+    EXPECT_EQ(first.tickSum, ticks);
+    for (size_t i = 2; i < first.keyVals.size(); ++i)
+        EXPECT_EQ(first.keyVals[i].second, counters[first.keyVals[i].first]) << first.keyVals[i].first;
+    EXPECT_EQ(first.keyVals.size(), counters.size() + 2);
+
+    // A second batch shows only its own totals; the same seed gives the same rows.
+    Random::Seed(42);
+    const GE_FightBatchResult again = GE_FightBatch::Run(*bench.combat, 30);
+    EXPECT_EQ(again.Rows(), rows);
+    const GE_FightBatchResult small = GE_FightBatch::Run(*bench.combat, 0);
+    EXPECT_EQ(small.keyVals[0].second, 5);
+}
+
+TEST_F(BalancingTest, FightsThatAllReachTheLimitWinNothing) {
+    // Two heroes without a basic attack never hurt each other.
+    for (auto* e : {&owner(), &opponent()}) {
+        e->Stats().Skills().DistributedSkills().clear();
+        e->AutoSkill();
+    }
+    BindBoth();
+    const GE_FightBatchResult r = GE_FightBatch::Run(*bench.combat, 3);
+    EXPECT_EQ(r.keyVals[0].second, 3);
+    EXPECT_EQ(r.keyVals[1].second, 0);
+    EXPECT_GE(r.tickSum, 3 * static_cast<int64_t>(90.0f / CombatManager::TICK_DELTA));
+}

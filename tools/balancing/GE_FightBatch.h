@@ -1,0 +1,46 @@
+#pragma once
+// A batch of seeded simulated duels between the combat manager's two participants, as
+// the balancing editor's simulator runs it: the fights run and won, the left side's
+// attack-event counters summed over the batch, and an estimate of how long the same
+// fights would take on screen.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/balancing/GE_UIPropertyInfo.h"
+
+class CombatManager;
+
+struct GE_FightBatchResult {
+    int fights = 0;
+    int64_t tickSum = 0;
+    int64_t attackSum = 0;
+    float seconds = 0;  // the on-screen estimate
+    // "total", "win", then the event keys in the order first met.
+    std::vector<std::pair<std::string, int>> keyVals;
+
+    // "Total time" first, then one row per key.
+    GE_PropertyRows Rows() const;
+};
+
+class GE_FightBatch {
+public:
+    static constexpr int DEFAULT_FIGHTS = 5;
+    // A batch never runs more fights than this, whatever was asked.
+    static constexpr int MAX_FIGHTS = 100000;
+    static constexpr float TIME_LIMIT = 90.0f;
+
+    // The count typed: unparsable, 0 or less gives 5; above the bound gives the bound.
+    static int ParseCount(const std::string& text);
+    static int Bounded(int count);
+    // Runs `count` fights (bounded) with seeds from the platform random source.
+    // progress, when set, is called after each fight with (done, count).
+    static GE_FightBatchResult Run(CombatManager& cb, int count,
+                                   const std::function<void(int, int)>& progress = nullptr);
+    // T = ticks x tick length + 0.7 s per attack + 0.5 s per fight, single precision.
+    static float EstimateSeconds(int64_t tickSum, int64_t attackSum, int fights);
+    // "{hours}:{minutes}:{seconds:F2}", nothing zero-padded (0:4:12.50).
+    static std::string TimeText(float seconds);
+};
