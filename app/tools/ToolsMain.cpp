@@ -21,7 +21,7 @@ namespace {
 const char* kUsage =
     "usage: kestrivon-tools <tool> ...\n"
     "  server <operation>   one game-server call (kestrivon-tools server --help)\n"
-    "  gm <operation>       the moderator tool (kestrivon-tools gm --help)\n";
+    "  gm <operation>       the moderator tool (kestrivon-tools gm --help)\n"
     "  sim ...              a batch of simulated fights between two test heroes (sim --help)\n"
     "  compare ...          the stat comparison of two test heroes (compare --help)\n"
     "  dev <script>         a developer script (dev --help)\n";
