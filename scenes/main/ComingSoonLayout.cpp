@@ -49,12 +49,10 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
     SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
-    SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
     SoonPopup<PopupChest>(popupRoot, "PopupChest", "Chests");
-    SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
     SoonPopup<PopupIAPShop>(popupRoot, "PopupIAPShop", "Gem Store");
     // "Not enough gems" dialogs offer the gem store.
     PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });

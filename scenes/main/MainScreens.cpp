@@ -4,6 +4,7 @@
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
+#include "scenes/main/SocialScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -23,4 +24,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildComingSoonPopups(roots.popups);
     BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
+    BuildSocialScreens(roots);
 }

@@ -21,15 +21,16 @@ class PanelAdventure : public ComingSoonPanel {};
 class PanelInstance : public ComingSoonPanel {};
 #endif
 class PanelShop : public ComingSoonPanel {};
-class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
 
 class PopupChest : public ComingSoonPopup {};
-class PopupInbox : public ComingSoonPopup {};
 class PopupIAPShop : public ComingSoonPopup {};
 
 // The account popup.
 #include "online/cloud/PopupCloud.h"
+// The world chat and the inbox.
+#include "online/social/PanelWorldChat.h"
+#include "online/social/PopupInbox.h"
 
 // The hero screens, and the first-generation hub the news panel returns to.
 #include "screens/hub/hero/PopupHeroInformation.h"

@@ -267,9 +267,7 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
 #endif
         {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
         {"Buttons/Shop", "UI/Panels/PanelShop", "Shop: coming soon"},
-        {"Buttons/World Chat", "UI/Panels/PanelWorldChat", "World Chat: coming soon"},
         {"Buttons/Chests", "UI/Popups/PopupChest", "Chests: coming soon"},
-        {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
         {"UserInformation/GemStore", "UI/Popups/PopupIAPShop", "Gem Store: coming soon"},
     };
     for (const Case& c : cases) {
