@@ -74,6 +74,16 @@ protected:
     }
 
     size_t RequestCount(const std::string& path) { return server.Requests(path).size(); }
+    std::vector<std::string> LastFields(const std::string& path) {
+        auto requests = server.Requests(path);
+        if (requests.empty()) return {"<no request>"};
+        return GameServerProcess::FieldNames(requests.back());
+    }
+    std::string LastValue(const std::string& path, const std::string& field) {
+        auto requests = server.Requests(path);
+        if (requests.empty()) return "<no request>";
+        return GameServerProcess::FieldValue(requests.back(), field);
+    }
 
     static bool InventorySaved() {
         InventoryManager* inventory = HubRecords::Inventory();
