@@ -9,6 +9,7 @@
 #include "online/VexaGameConfiguration.h"
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_GetServerTime.h"
+#include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -21,6 +22,14 @@ namespace {
 
 OnAction<const std::string&>& Inspector() {
     static OnAction<const std::string&> inspector;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        EngineHooks::AddResetHook([] {
+            inspector = nullptr;
+            registered = false;
+        });
+    }
     return inspector;
 }
 

@@ -27,8 +27,8 @@ public:
     void Load(const NetworkMsg_GetStatsRank::Rank* rank);
     void OnClick();
 
-    // Who shows a hero by account id: the arena's inspection popup plugs itself in
-    // here. Without one a tap only logs.
+    // Who shows a hero by account id (the scene wiring plugs in the hero inspection).
+    // Without one a tap only logs. Cleared by the engine reset.
     static void SetHeroInspector(OnAction<const std::string&> inspector);
 };
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/ui/NavigationPage.h"
 #include "online/social/PanelWorldChat.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -16,6 +18,15 @@
 #include "scenes/main/MainSceneStyle.h"
 #include "scenes/main/SocialScreens.h"
 #include "scenes/ui/UISceneParts.h"
+#include "core/ui/UISystem.h"
+#if __has_include("online/arena/PanelArena_Info.h")
+#include "online/arena/PanelArena_Info.h"
+#define SOCIAL_HAS_ARENA_INFO 1
+#endif
+#if __has_include("online/inspect/PopupHeroInspect.h")
+#include "online/inspect/PopupHeroInspect.h"
+#define SOCIAL_HAS_HERO_INSPECT 1
+#endif
 
 // The social screens on the portrait canvas (720 x 1280).
 
@@ -139,8 +150,9 @@ void BuildPopupInbox(GameObject* popupRoot) {
         popup->mailUIs.push_back(BuildMailRow(i + 1, popup, rows, 200.0f + 112.0f * static_cast<float>(i)));
     UIFactory::CreateImage("ContentBack", object, {50, 660, 620, 300}, "", MainStyle::kScreen);
     popup->rect_mailContent = UIFactory::CreateScrollView("MailContent", object, {60, 670, 600, 280});
-    popup->text_mailContent = UIFactory::CreateLabel("Text", popup->rect_mailContent->gameObject(), {0, 0, 600, 280}, "",
-                                                     24, TextAlign::UpperLeft);
+    // Inset from the view's edges: the view clips what reaches them.
+    popup->text_mailContent = UIFactory::CreateLabel("Text", popup->rect_mailContent->gameObject(), {12, 8, 570, 264},
+                                                     "", 24, TextAlign::UpperLeft);
     popup->navigation = BuildNavigationPage(object, {185, 975, 350, 80});
     Button* close = UIFactory::CreateButton("Close", object, {235, 1070, 250, 90}, "Close");
     close->onClick.AddListener([popup] { popup->Close(); });
@@ -171,6 +183,7 @@ void BuildPanelWorldChat(GameObject* panelRoot) {
     UIFactory::CreateImage("ChatBack", object, {30, 110, 660, 900}, "", MainStyle::kPanel);
     panel->rect_content = UIFactory::CreateScrollView("Chat", object, {40, 120, 640, 880});
     RectTransform* content = panel->rect_content->content.get();
+    if (auto* column = content->gameObject()->GetComponent<LayoutGroup>()) column->padding = {12, 0, 16, 0};
     panel->text_content =
         UIFactory::CreateLabel("Text", content->gameObject(), {0, 0, 640, 880}, "", 26, TextAlign::LowerLeft);
     panel->input = UIFactory::CreateInputField("Input", object, {30, 1030, 500, 90}, "Say something...");
@@ -188,4 +201,18 @@ void BuildSocialScreens(const ScreenRoots& roots) {
     BuildPopupStatsRank(roots.popups);
     BuildPopupServerReward(roots.popups);
     BuildPopupInbox(roots.popups);
+
+    // The arena's info tab hands its rewards over and opens the ranking; a ranking row
+    // opens the hero inspection.
+#ifdef SOCIAL_HAS_ARENA_INFO
+    PanelArena_Info::SetRewardsReceiver([](const std::vector<ServerRewardMsg>& rewards) {
+        if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(rewards);
+    });
+    PanelArena_Info::SetStatsRankOpener([] { UISystem::ShowPopup<PopupStatsRank>(); });
+#endif
+#ifdef SOCIAL_HAS_HERO_INSPECT
+    PopupStatsRank_ElementUI::SetHeroInspector([](const std::string& uid) {
+        if (auto* popup = UISystem::ShowPopup<PopupHeroInspect>()) popup->LoadHero(uid);
+    });
+#endif
 }
