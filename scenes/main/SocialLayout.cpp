@@ -19,6 +19,9 @@
 #include "scenes/main/SocialScreens.h"
 #include "scenes/ui/UISceneParts.h"
 #include "core/ui/UISystem.h"
+// The hub's list of screens changes when the arena lands; including it makes this file
+// build again then (compiler caches do not see a __has_include turning true).
+#include "screens/hub/LaterScreens.h"
 #if __has_include("online/arena/PanelArena_Info.h")
 #include "online/arena/PanelArena_Info.h"
 #define SOCIAL_HAS_ARENA_INFO 1
@@ -117,7 +120,7 @@ void BuildPopupServerReward(GameObject* popupRoot) {
     ui->image_icon = UIFactory::CreateImage("Icon", ui->object_item, {10, 10, 120, 120});
     ui->image_border = UIFactory::CreateImage("Border", ui->object_item, {0, 0, 140, 140});
     ui->text_property =
-        Fitted(UIFactory::CreateLabel("Property", ui->object_item, {44, 2, 92, 32}, "", 22, TextAlign::MiddleRight), 12);
+        Fitted(UIFactory::CreateLabel("Property", ui->object_item, {36, 10, 94, 28}, "", 22, TextAlign::MiddleRight), 12);
     ui->object_item->SetActive(false);
     popup->rewardUI = ui;
 

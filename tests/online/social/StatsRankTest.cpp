@@ -1,11 +1,16 @@
 // The stats ranking against the local server: the server's rows, the countdown on the
 // server's clock, failures and taps.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "SocialFixture.h"
 #include "core/ui/UISystem.h"
 #include "online/social/PopupStatsRank.h"
+#include "platform/resources/Resources.h"
 
 using socialtest::SocialGame;
 
@@ -119,7 +124,8 @@ TEST_F(StatsRank, FailuresHideTheRowsOrKeepTheCountdownText) {
     auto* popup = UISystem::GetPopup<PopupStatsRank>();
     popup->text_serverTime->SetText("--:--:--");
     Open();
-    ASSERT_TRUE(PumpFramesUntil([&] { return Logged("Is failed? "); }, 20));
+    ASSERT_TRUE(PumpFramesUntil(
+        [&] { return Logged("Is failed? ") && !TestDriver::IsShown("UI/Popups/PopupLoading"); }, 20));
     TestDriver::Advance(2.0f);
     EXPECT_EQ(Countdown(), "--:--:--");
     EXPECT_TRUE(TestDriver::IsShown(Row(1))) << "the ranking itself came";
@@ -151,6 +157,53 @@ TEST(StatsRankCountdown, HoursMinutesAndSecondsOfWhatIsLeft) {
     };
     for (const auto& c : cases) EXPECT_EQ(PopupStatsRank::CountdownText(c.now, end), c.text) << c.now.ToString();
     EXPECT_EQ(PopupStatsRank::PeriodEnd(), end) << "the configured end";
+}
+
+}  // namespace
+
+namespace {
+
+// The period end from a configuration asset of a data folder of its own.
+class StatsRankPeriod : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("stats-period-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        Resources::SetRoot(dir.string());
+        Log::SetEcho(false);
+        Log::AddListener([this](LogLevel level, const std::string& message, const std::string&) {
+            if (level == LogLevel::Error) errors.push_back(message);
+        });
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& end) {
+        std::ofstream(dir / "vexa-configuration-release.json")
+            << R"({"fileMode":0,"domainURL":"https://api.kestrivon.example","pingSubdomain":"vexa/ping",)"
+            << R"("gameCode":"kestrivon")" << (end.empty() ? "" : R"(,"statsRankEnd":")" + end + "\"") << "}";
+    }
+    std::filesystem::path dir;
+    std::vector<std::string> errors;
+};
+
+TEST_F(StatsRankPeriod, TheEndComesFromTheConfiguration) {
+    Write("2030-01-01 12:00:00");
+    EXPECT_EQ(PopupStatsRank::PeriodEnd(), DateTime::FromParts(2030, 1, 1, 12, 0, 0));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StatsRankPeriod, LeftOutItIsTheDefaultEnd) {
+    Write("");
+    EXPECT_EQ(PopupStatsRank::PeriodEnd(), DateTime::FromParts(2017, 6, 28, 23, 59, 59));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StatsRankPeriod, AnUnreadableEndIsLoggedAndTheDefaultUsed) {
+    Write("28/06/2017");
+    EXPECT_EQ(PopupStatsRank::PeriodEnd(), DateTime::FromParts(2017, 6, 28, 23, 59, 59));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("28/06/2017"), std::string::npos);
 }
 
 }  // namespace
