@@ -99,7 +99,7 @@ TEST_F(ServerRewards, EachOfTheSixKindsIsCreditedOnceSavedAndShownPageByPage) {
     EXPECT_EQ(HubRecords::Inventory()->Equipments().size(), equipment + 1);
     EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId("STONE_ARMOR_T1_R1"), 3);
     EXPECT_EQ(HubRecords::Inventory()->CountPropWithId("PROP_ANCIENT_COIN"), 2);
-    EXPECT_TRUE(UserSaved());
+    EXPECT_TRUE(WalletSaved());
     EXPECT_TRUE(InventorySaved());
 
     // Paging only shows.

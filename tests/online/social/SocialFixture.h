@@ -2,9 +2,11 @@
 // The real game at the hub with a class chosen, its game-server client pointed at a
 // local game server: helpers for the social screens (log in, another player talking
 // to the server on their own, stored records).
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "model/hero/HeroWallet.h"
 #include "model/items/InventoryManager.h"
 #include "model/records/UserManager.h"
 #include "online/VexaManager.h"
@@ -91,8 +93,13 @@ protected:
             if (KeyValueStore::GetString(key) != inventory->Text(key)) return false;
         return true;
     }
-    static bool UserSaved() {
-        return KeyValueStore::GetString(UserManager::KEY_USER) == HubRecords::User()->Text(UserManager::KEY_USER);
+    // The stored user text starts with the wallet as it is now (its clock section
+    // moves on with every frame, so the whole text is not compared).
+    static bool WalletSaved() {
+        std::string wallet;
+        HubRecords::Wallet()->Serialize(wallet);
+        const std::string stored = KeyValueStore::GetString(UserManager::KEY_USER);
+        return stored.rfind(wallet, 0) == 0 && stored.size() > wallet.size() && !std::isdigit(stored[wallet.size()]);
     }
 };
 
