@@ -93,6 +93,15 @@ TEST_F(WorldChat, OnePollPerIntervalWhileOpenNoneWhileClosedAndOneAfterALongAbse
     EXPECT_EQ(LastFields("ksv/get_chat"), (std::vector<std::string>{"from_line", "game_version"}));
 }
 
+TEST_F(WorldChat, APeriodOfZeroPollsInEveryFrameWithoutARequestInFlight) {
+    LoginAs("alice");
+    Panel()->chatRefreshTime = 0;
+    Open();
+    const size_t opened = RequestCount("ksv/get_chat");
+    Play(0.5f);  // 16 frames, each reply back before the next
+    EXPECT_EQ(RequestCount("ksv/get_chat") - opened, 16u);
+}
+
 TEST_F(WorldChat, KeepsTheNewestLinesUpToTheCap) {
     LoginAs("alice");
     auto* panel = Panel();
