@@ -21,12 +21,14 @@ struct ConfigRow {
     std::string domainURL;
     std::string pingSubdomain;
     std::string gameCode;
+    std::string statsRankEnd = VexaGameConfiguration::kDefaultStatsRankEnd;
 
     void ReadJson(Json::Reader& r) {
         r.Field("fileMode", fileMode)
             .Field("domainURL", domainURL)
             .Field("pingSubdomain", pingSubdomain)
-            .Field("gameCode", gameCode);
+            .Field("gameCode", gameCode)
+            .Field("statsRankEnd", statsRankEnd);
     }
 };
 
@@ -52,6 +54,7 @@ VexaGameConfiguration VexaGameConfiguration::Load() {
             config.domainURL = row.domainURL;
             config.pingSubdomain = row.pingSubdomain;
             config.gameCode = row.gameCode;
+            config.statsRankEnd = row.statsRankEnd;
         }
     }
     if (const char* url = std::getenv(kServerUrlVariable); url && *url) config.domainURL = url;

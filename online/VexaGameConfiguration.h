@@ -14,6 +14,10 @@ public:
     std::string domainURL;       // base address, without a trailing "/"
     std::string pingSubdomain;   // ping path, relative to domainURL
     std::string gameCode;        // sent with every login as "code"
+    // The end of the stats-ranking period, "yyyy-MM-dd HH:mm:ss" in the server's
+    // clock; the asset may leave it out.
+    std::string statsRankEnd = kDefaultStatsRankEnd;
+    static constexpr const char* kDefaultStatsRankEnd = "2017-06-28 23:59:59";
 
     // The cached asset. A missing or unreadable asset, or a refused address, is
     // logged at error level; the fields then stay empty or as read, and every

@@ -136,5 +136,29 @@ SCRIPT
 KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --tool moderator \
     --data "$repo/data" --script "$work/moderator/script.txt"
 python3 scripts/check-png.py "$work/moderator/moderator.png" 405 720
+# Windowed: the social screens against a local game server seeded by the script (other
+# players' chat lines, ranked heroes, rewards waiting) on a profile logged in to it:
+# the chat and the inbox, then, where the arena is built, the rewards its info tab
+# hands over and the stats ranking.
+mkdir -p "$work/social"
+server="${BUILD_DIR:-build}/tests/server/kestrivon-server"
+"$server" --port 0 --port-file "$work/social/port" --db "$work/social/server.db" --test-hooks \
+    >"$work/social/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/social/port" ] && break; sleep 0.1; done
+social_url="http://127.0.0.1:$(cat "$work/social/port")"
+python3 tests/scripts/seed-social.py "$social_url" "$work/social/profile" data
+(cd "$work/social" && KESTRIVON_SERVER_URL="$social_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+    --profile "$work/social/profile" --data "$repo/data" --script "$repo/tests/scripts/social-screens.txt")
+shots="chat inbox"
+if [ -f online/arena/PanelArena_Info.h ]; then
+    (cd "$work/social" && KESTRIVON_SERVER_URL="$social_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+        --profile "$work/social/profile" --data "$repo/data" --script "$repo/tests/scripts/social-arena.txt")
+    shots="$shots reward reward-item ranking"
+fi
+for shot in $shots; do
+    python3 scripts/check-png.py "$work/social/$shot.png" 405 720
+done
 kill "$server_pid" 2>/dev/null || true
 echo "window-run: ok"

@@ -46,9 +46,7 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
 #endif
     SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
-    SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {
-    SoonPopup<PopupInbox>(popupRoot, "PopupInbox", "Inbox");
 }

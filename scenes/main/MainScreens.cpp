@@ -6,6 +6,7 @@
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/legacy/LegacyScreens.h"
+#include "scenes/main/SocialScreens.h"
 #include "scenes/ui/UISceneParts.h"
 
 void BuildMainScreens(const ScreenRoots& roots) {
@@ -29,4 +30,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildAdventurePopups(roots);
     BuildEconomyPopups(roots.popups);
     BuildLegacyPopups(roots);
+    BuildSocialScreens(roots);
 }

@@ -21,15 +21,16 @@ class PanelAdventure : public ComingSoonPanel {};
 class PanelInstance : public ComingSoonPanel {};
 #endif
 #include "screens/adventure/shop/PanelShop.h"
-class PanelWorldChat : public ComingSoonPanel {};
 class PanelArena : public ComingSoonPanel {};
 
 #include "screens/adventure/chest/PopupChest.h"
-class PopupInbox : public ComingSoonPopup {};
 #include "screens/adventure/gemstore/PopupIAPShop.h"
 
 // The account popup.
 #include "online/cloud/PopupCloud.h"
+// The world chat and the inbox.
+#include "online/social/PanelWorldChat.h"
+#include "online/social/PopupInbox.h"
 
 // The hero screens, and the first-generation hub the news panel returns to.
 #include "screens/hub/hero/PopupHeroInformation.h"

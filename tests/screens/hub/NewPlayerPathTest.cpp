@@ -266,8 +266,6 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
         {"Buttons/Instances", "UI/Panels/PanelInstance", "Instances: coming soon"},
 #endif
         {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
-        {"Buttons/World Chat", "UI/Panels/PanelWorldChat", "World Chat: coming soon"},
-        {"Buttons/Inbox", "UI/Popups/PopupInbox", "Inbox: coming soon"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "

@@ -1,0 +1,69 @@
+#pragma once
+// The server rewards waiting for the player, handed over by the arena's info tab:
+//
+//     if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(list);
+//
+// Every reward of the list is read first; only when all read are they credited at
+// once (wallet or inventory) and saved, before the player pages through them. A list
+// with an unreadable reward credits nothing, closes and says so. An empty list closes
+// the popup at once.
+#include <memory>
+#include <vector>
+
+#include "core/ui/Popup.h"
+#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/social/ServerReward.h"
+#include "online/social/ServerRewardConverter.h"
+#include "screens/hub/items/IItemIconUI.h"
+
+class GameObject;
+class Image;
+class NavigationPage;
+class Text;
+
+class PopupServerReward_RewardUI : public Component, public IItemIconUI {
+public:
+    Text* text_title = nullptr;
+    Text* text_content = nullptr;
+    GameObject* object_currency = nullptr;
+    Image* image_currency = nullptr;
+    Text* text_currency = nullptr;
+    std::string sprite_gold;
+    std::string sprite_gem;
+    std::string sprite_soul;
+    GameObject* object_item = nullptr;
+    Image* image_background = nullptr;
+    Image* image_border = nullptr;
+    Image* image_icon = nullptr;
+    Text* text_property = nullptr;
+
+    Image* Image_background() const override { return image_background; }
+    Image* Image_border() const override { return image_border; }
+    Image* Image_icon() const override { return image_icon; }
+    Text* Text_property() const override { return text_property; }
+    GameObject* Object_lock() const override { return nullptr; }
+
+    void Load(const ServerReward& reward);
+};
+
+class PopupServerReward : public Popup {
+public:
+    static constexpr const char* UNREADABLE_TITLE = "Error";
+    static constexpr const char* UNREADABLE_CONTENT =
+        "A reward from the server could not be read, so none of these rewards was received.";
+
+    PopupServerReward_RewardUI* rewardUI = nullptr;
+    NavigationPage* navigation = nullptr;
+    std::vector<ServerReward> rewards;
+    std::unique_ptr<ServerRewardConverter> converter;
+    std::vector<ServerRewardMsg> testRewards;
+
+    void OnPostInit() override;
+    void SetRewards(const std::vector<ServerRewardMsg>& list);
+    // Credits every reward not yet consumed, then saves once; false when nothing was
+    // consumed.
+    bool ConsumeReward(std::vector<ServerReward>& list);
+    void ShowReward();
+    // Developer operation: the scene's test list, as if the server had sent it.
+    void Test();
+};

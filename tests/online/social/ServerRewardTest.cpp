@@ -1,0 +1,239 @@
+// Server rewards against the local server, handed to the popup as the arena's info
+// tab does: each kind credited once and saved, clashing item ids, damaged lists.
+#include <memory>
+#include <string>
+
+#include "SocialFixture.h"
+#include "core/data/Datas.h"
+#include "core/ui/UISystem.h"
+#include "model/data/items/ItemDataDictionary.h"
+#include "model/data/items/ItemGrade.h"
+#include "model/data/items/ItemRarity.h"
+#include "model/hero/HeroWallet.h"
+#include "model/items/ItemSerializer.h"
+#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/social/PopupServerReward.h"
+#include "online/social/ServerRewardConverter.h"
+
+using socialtest::SocialGame;
+
+namespace {
+
+const std::string kReward = "UI/Popups/PopupServerReward";
+const std::string kDialog = "UI/Popups/PopupDialog/Confirmation";
+
+class ServerRewards : public SocialGame {
+protected:
+    void SetUp() override {
+        SocialGame::SetUp();
+        uid = LoginAs("alice");
+    }
+    void Seed(const std::string& type, const std::string& content, const std::string& title = "Gift") {
+        server.Hook("seed_reward", {{"uid", std::to_string(uid)},
+                                    {"title", title},
+                                    {"msg", "From the team"},
+                                    {"type", type},
+                                    {"content", content}});
+    }
+    // What the arena's info tab does: ask, then hand a successful list to the popup.
+    void Collect() {
+        bool done = false;
+        VexaManager::Instance().GetRewards([&](const NetworkMsg& msg) {
+            done = true;
+            auto* reply = msg.As<NetworkMsg_GetRewards>();
+            ASSERT_TRUE(msg.isSuccess && reply) << msg.error;
+            if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(reply->rewardList.rewards);
+        });
+        ASSERT_TRUE(Until([&] { return done; }));
+        TestDriver::Frame();
+    }
+    static std::string EquipmentText(const std::string& codeId, int id) {
+        Equipment item;
+        item.SetData(Datas::GetDict<ItemDataDictionary>()->GetEquipmentData(codeId));
+        item.SetRarity(Datas::GetDict<ItemRarityDictionary>()->Get(1));
+        item.SetGrade(Datas::GetDict<ItemGradeDictionary>()->GetGradeWithValue(1));
+        item.SetLevel(3);
+        item.id = id;
+        item.position = 1;
+        return ItemSerializer::Get()->SerializeEquipment(item);
+    }
+    static std::string StoneText(const std::string& codeId, int quantity) {
+        Stone item;
+        item.SetData(Datas::GetDict<ItemDataDictionary>()->GetStoneData(codeId));
+        item.SetQuantity(quantity);
+        item.id = 424242;
+        item.position = 1;
+        return ItemSerializer::Get()->SerializeStone(item);
+    }
+    static std::string PropText(const std::string& codeId, int quantity) {
+        Prop item;
+        item.SetData(Datas::GetDict<ItemDataDictionary>()->GetPropData(codeId));
+        item.SetQuantity(quantity);
+        item.id = 434343;
+        item.position = 1;
+        return ItemSerializer::Get()->SerializeProp(item);
+    }
+    std::string Page() { return TestDriver::TextOf(kReward + "/NavigationPage/Page"); }
+    void Next() { ASSERT_TRUE(TestDriver::Click(kReward + "/NavigationPage/Next")) << TestDriver::LastError(); }
+    PopupServerReward* Popup() { return UISystem::GetPopup<PopupServerReward>(); }
+    static HeroWallet* Wallet() { return HubRecords::Wallet(); }
+
+    long long uid = 0;
+};
+
+TEST_F(ServerRewards, EachOfTheSixKindsIsCreditedOnceSavedAndShownPageByPage) {
+    const int gold = Wallet()->Gold(), gem = Wallet()->Gem(), soul = Wallet()->Soul();
+    const size_t equipment = HubRecords::Inventory()->Equipments().size();
+    Seed("gold", "500", "Gold gift");
+    Seed("gem", "50", "Gem gift");
+    Seed("soul", "7", "Soul gift");
+    Seed("equip", EquipmentText("EQ_IRON_HELM", 777001), "A helm");
+    Seed("stone", StoneText("STONE_ARMOR_T1_R1", 3), "Stones");
+    Seed("prop", PropText("PROP_ANCIENT_COIN", 2), "Coins");
+    Collect();
+
+    ASSERT_TRUE(TestDriver::IsShown(kReward));
+    EXPECT_EQ(Wallet()->Gold(), gold + 500);
+    EXPECT_EQ(Wallet()->Gem(), gem + 50);
+    EXPECT_EQ(Wallet()->Soul(), soul + 7);
+    EXPECT_EQ(HubRecords::Inventory()->Equipments().size(), equipment + 1);
+    EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId("STONE_ARMOR_T1_R1"), 3);
+    EXPECT_EQ(HubRecords::Inventory()->CountPropWithId("PROP_ANCIENT_COIN"), 2);
+    EXPECT_TRUE(WalletSaved());
+    EXPECT_TRUE(InventorySaved());
+
+    // Paging only shows.
+    struct Shown {
+        const char* title;
+        const char* amount;  // null: an item page
+        const char* icon;
+    };
+    const Shown pages[] = {{"Gold gift", "x500", "icon_gold"}, {"Gem gift", "x50", "icon_gem"},
+                           {"Soul gift", "x7", "icon_soul"},   {"A helm", nullptr, nullptr},
+                           {"Stones", nullptr, nullptr},       {"Coins", nullptr, nullptr}};
+    for (int p = 0; p < 6; ++p) {
+        const Shown& want = pages[p];
+        EXPECT_EQ(Page(), "0" + std::to_string(p + 1) + "/06");
+        EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/RewardTitle"), want.title);
+        EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/Content"), "From the team");
+        EXPECT_EQ(TestDriver::IsShown(kReward + "/Reward/Currency"), want.amount != nullptr) << want.title;
+        EXPECT_EQ(TestDriver::IsShown(kReward + "/Reward/Item"), want.amount == nullptr) << want.title;
+        if (want.amount) {
+            EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/Currency/Amount"), want.amount);
+            EXPECT_EQ(Popup()->rewardUI->image_currency->sprite, want.icon);
+        } else {
+            EXPECT_FALSE(Popup()->rewardUI->image_icon->sprite.empty()) << want.title;
+        }
+        if (p < 5) Next();
+    }
+    EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/Item/Property"), "x2") << "the stack's count";
+    EXPECT_EQ(Wallet()->Gold(), gold + 500) << "paging credits nothing";
+
+    // The server delivered each once.
+    for (const auto& row : server.Table("rewards")) EXPECT_EQ(row["delivered"], 1);
+    EXPECT_EQ(server.Table("reward_deliveries").size(), 6u);
+
+    ASSERT_TRUE(TestDriver::Click(kReward + "/Close"));
+    Collect();
+    EXPECT_FALSE(TestDriver::IsShown(kReward)) << "nothing waits: the popup closes at once";
+    EXPECT_EQ(Wallet()->Gold(), gold + 500);
+    EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId("STONE_ARMOR_T1_R1"), 3);
+}
+
+TEST_F(ServerRewards, AnItemWhoseIdTheBagHoldsIsStillReceivedWithAFreshId) {
+    Equipment* held = GiveEquipment("EQ_IRON_HELM");
+    const int heldId = held->id;
+    const size_t before = HubRecords::Inventory()->Equipments().size();
+    Seed("equip", EquipmentText("EQ_IRON_GREAVES", heldId), "Greaves");
+    Collect();
+    const auto& list = HubRecords::Inventory()->Equipments();
+    ASSERT_EQ(list.size(), before + 1);
+    EXPECT_EQ(held->id, heldId) << "the held item keeps its id";
+    const Equipment* received = list.back().get();
+    EXPECT_EQ(received->Data()->CodeId(), "EQ_IRON_GREAVES");
+    EXPECT_NE(received->id, heldId);
+    EXPECT_GT(received->id, 0);
+    EXPECT_EQ(received->position, 1) << "in the bag";
+    EXPECT_TRUE(InventorySaved());
+}
+
+TEST_F(ServerRewards, AListWithOneBadEntryCreditsNothingAndSaysSo) {
+    const int gold = Wallet()->Gold(), gem = Wallet()->Gem();
+    const size_t equipment = HubRecords::Inventory()->Equipments().size();
+    const std::string savedUser = KeyValueStore::GetString(UserManager::KEY_USER);
+    struct Case {
+        const char* type;
+        const char* content;
+    };
+    const Case bad[] = {{"gold", "12abc"}, {"gem", "-5"}, {"equip", "not an item"}, {"stone", "UNKNOWN,1,0,1,2,0"}};
+    for (const Case& c : bad) {
+        Seed("gold", "100");
+        Seed(c.type, c.content);
+        Seed("equip", EquipmentText("EQ_IRON_HELM", 5151));
+        Collect();
+        EXPECT_FALSE(TestDriver::IsShown(kReward)) << c.type << " " << c.content;
+        ASSERT_TRUE(TestDriver::IsShown(kDialog)) << c.content;
+        EXPECT_EQ(TestDriver::TextOf(kDialog + "/Title"), PopupServerReward::UNREADABLE_TITLE);
+        EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"), PopupServerReward::UNREADABLE_CONTENT);
+        ASSERT_TRUE(TestDriver::Click(kDialog + "/Confirm"));
+        EXPECT_EQ(Wallet()->Gold(), gold) << c.content;
+        EXPECT_EQ(Wallet()->Gem(), gem);
+        EXPECT_EQ(HubRecords::Inventory()->Equipments().size(), equipment);
+        EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), savedUser) << "nothing saved";
+    }
+    EXPECT_TRUE(Logged("is refused: amount \"12abc\" is not a whole number"));
+}
+
+TEST_F(ServerRewards, AnUnknownTypeIsAGemPageOfNothingAndTextsShowAsWritten) {
+    const int gem = Wallet()->Gem(), gold = Wallet()->Gold();
+    Seed("Gold", "100", "<color=#FF0000>Red</color>");
+    Collect();
+    ASSERT_TRUE(TestDriver::IsShown(kReward));
+    EXPECT_EQ(Page(), "01/01");
+    EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/RewardTitle"), "<color=#FF0000>Red</color>");
+    EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/Currency/Amount"), "x0");
+    EXPECT_EQ(Popup()->rewardUI->image_currency->sprite, "icon_gem");
+    EXPECT_EQ(Wallet()->Gem(), gem);
+    EXPECT_EQ(Wallet()->Gold(), gold);
+}
+
+TEST_F(ServerRewards, AFailedRequestShowsNothing) {
+    Seed("gold", "100");
+    server.Fault("ksv/get_rewards", "http500");
+    bool done = false, success = true;
+    VexaManager::Instance().GetRewards([&](const NetworkMsg& msg) {
+        done = true;
+        success = msg.isSuccess;
+    });
+    ASSERT_TRUE(Until([&] { return done; }));
+    EXPECT_FALSE(success);
+    EXPECT_FALSE(TestDriver::IsShown(kReward));
+}
+
+TEST(ServerRewardConverterRules, TypeWordsAreExactAndAmountsWhole) {
+    ServerRewardConverter converter;
+    struct Case {
+        const char* type;
+        const char* content;
+        ServerRewardEnum kind;
+        int amount;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"gold", "500", CURRENCY_GOLD, 500, true},  {"gem", "0", CURRENCY_GEM, 0, true},
+        {"soul", "2147483647", CURRENCY_SOUL, 2147483647, true},
+        {"gold", " 5", CURRENCY_GOLD, 0, false},    {"gold", "+5", CURRENCY_GOLD, 0, false},
+        {"gem", "99999999999", CURRENCY_GEM, 0, false}, {"soul", "", CURRENCY_SOUL, 0, false},
+        {"Gold", "500", CURRENCY_GEM, 0, true},     {"coins", "5", CURRENCY_GEM, 0, true},
+    };
+    for (const Case& c : cases) {
+        ServerReward reward = converter.GetServerReward({"t", "m", c.type, c.content});
+        EXPECT_EQ(reward.rewardType, c.kind) << c.type << " " << c.content;
+        EXPECT_EQ(reward.currency_Value, c.amount) << c.type << " " << c.content;
+        EXPECT_EQ(reward.IsReadable(), c.readable) << c.type << " " << c.content;
+        EXPECT_EQ(reward.title, "t");
+        EXPECT_EQ(reward.msg, "m");
+    }
+}
+
+}  // namespace
