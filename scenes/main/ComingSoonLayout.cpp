@@ -47,7 +47,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 #ifndef HUB_HAS_PANEL_INSTANCE
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
 #endif
-    SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
     SoonPanel<PanelShop>(panelRoot, "PanelShop", "Shop", false);
     SoonPanel<PanelWorldChat>(panelRoot, "PanelWorldChat", "World Chat", false);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
+#include "scenes/main/ArenaScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
@@ -15,6 +16,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildBagPanels(roots.panels);
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
+    BuildPanelArena(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -22,5 +24,6 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildBagPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
     BuildPopupCloud(roots.popups);
+    BuildPopupHeroInspect(roots.popups);
     BuildAdventurePopups(roots);
 }

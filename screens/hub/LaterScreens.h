@@ -22,11 +22,13 @@ class PanelInstance : public ComingSoonPanel {};
 #endif
 class PanelShop : public ComingSoonPanel {};
 class PanelWorldChat : public ComingSoonPanel {};
-class PanelArena : public ComingSoonPanel {};
 
 class PopupChest : public ComingSoonPopup {};
 class PopupInbox : public ComingSoonPopup {};
 class PopupIAPShop : public ComingSoonPopup {};
+
+// The arena.
+#include "online/arena/PanelArena.h"
 
 // The account popup.
 #include "online/cloud/PopupCloud.h"
