@@ -25,9 +25,14 @@ StoredHero FromRow(const nlohmann::json& row) {
 
 TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer) {
     const long long self = LoginPlayer("player1");
-    SeedPlayer("Twin", 1, 1000, 1, Snapshot({}));
-    SeedPlayer("Archer", 1, 1005, 2, Snapshot({{"EQ_LEATHER_HOOD", 2}}, false, 0, 3));
-    SeedPlayer("Brute", 2, 990, 1, Snapshot({{"EQ_IRON_HELM", 1}, {"EQ_LONGSWORD", 1}}, true, 2, 0));
+    // A level-20 player against a weaker, an equal and a stronger hero, so that the
+    // fights go both ways.
+    UserManager::Current()->Stats()->SetHeroLevel(20);
+    UserManager::Current()->Stats()->Attributes().SetDistributedStrength(30);
+    UserManager::Current()->Stats()->Attributes().SetDistributedVitality(20);
+    SeedPlayer("Weakling", 8, 1000, 2, Snapshot({{"EQ_LEATHER_HOOD", 2}}, false, 0, 3));
+    SeedPlayer("Twin", 20, 1005, 1, Snapshot({}, true, 30, 20));
+    SeedPlayer("Giant", 30, 990, 1, Snapshot({{"EQ_IRON_HELM", 5}, {"EQ_LONGSWORD", 5}}, true, 60, 50));
     OpenArena();
     ASSERT_TRUE(Idle());
     OpenTab("Battle");
@@ -73,6 +78,8 @@ TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer)
         attackerWins += result == 1;
     }
     RecordProperty("attacker_wins", attackerWins);
+    EXPECT_GT(attackerWins, 0) << "some fights won";
+    EXPECT_LT(attackerWins, 100) << "some fights lost";
 }
 
 }  // namespace
