@@ -171,7 +171,7 @@ PanelArena* BuildPanelArena(GameObject* panelRoot) {
     const char* names[] = {"Info", "Leaderboard", "Battle"};
     for (int i = 0; i < 3; ++i) {
         Button* tab = UIFactory::CreateButton(std::string(names[i]) + "Tab", headers,
-                                              {215.0f * static_cast<float>(i), 0, 210, 80}, names[i], "tab_arena_off");
+                                              {215.0f * static_cast<float>(i), 0, 210, 80}, names[i], "tab_arena_off", Color::White());
         tab->onClick.AddListener([panel, i] { panel->OpenTab(i); });
         if (Image* image = tab->gameObject()->GetComponent<Image>()) panel->tabSelects.push_back(image);
     }
