@@ -29,6 +29,7 @@ class PopupIAPShop : public ComingSoonPopup {};
 
 // The arena.
 #include "online/arena/PanelArena.h"
+#define HUB_HAS_PANEL_ARENA 1
 
 // The account popup.
 #include "online/cloud/PopupCloud.h"

@@ -265,7 +265,9 @@ TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
 #ifndef HUB_HAS_PANEL_INSTANCE
         {"Buttons/Instances", "UI/Panels/PanelInstance", "Instances: coming soon"},
 #endif
+#ifndef HUB_HAS_PANEL_ARENA
         {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
+#endif
         {"Buttons/Shop", "UI/Panels/PanelShop", "Shop: coming soon"},
         {"Buttons/World Chat", "UI/Panels/PanelWorldChat", "World Chat: coming soon"},
         {"Buttons/Chests", "UI/Popups/PopupChest", "Chests: coming soon"},
