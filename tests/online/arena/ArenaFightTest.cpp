@@ -80,6 +80,8 @@ TEST_F(ArenaFight, TheSimulatedSeedIsPostedReplayedAndItsResultShown) {
     EXPECT_EQ(matches[0]["random"], arena->combatSeed);
     EXPECT_EQ(matches[0]["result"], arena->winner);
     EXPECT_EQ(ArenaRow(opp)["mmr"], 1000 + def);
+    EXPECT_EQ(ArenaRow(matches[0]["atk_uid"].get<long long>())["mmr"], 1000 + atk);
+    EXPECT_EQ(atk, -def) << "equal ratings move by the same size";
     EXPECT_EQ(Markup(kFight + "/Arena/MyMMR"), won ? "<color=green>+" + std::to_string(atk) + "</color>"
                                                     : "<color=red>" + std::to_string(atk) + "</color>");
     EXPECT_EQ(Markup(kFight + "/Arena/OppMMR"), won ? "<color=red>" + std::to_string(def) + "</color>"

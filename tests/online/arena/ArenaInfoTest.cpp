@@ -3,6 +3,7 @@
 #include "ArenaFixture.h"
 #include "model/hero/HeroCloudDataUnit.h"
 #include "online/arena/PanelArena_Info.h"
+#include "online/messages/NetworkMsg_GetRewards.h"
 #include "platform/ui/RichText.h"
 
 using namespace arenatest;
@@ -74,6 +75,25 @@ TEST_F(ArenaInfo, RatesAndEscapedNamesAreShownAsTheServerSendsThem) {
     EXPECT_EQ(Markup(kInfo + "/Name"), EscapeRichText("<b>Sly</b>"));
     EXPECT_EQ(TestDriver::TextOf(kInfo + "/Name"), "<b>Sly</b>") << "shown as typed, not as markup";
     EXPECT_EQ(TestDriver::TextOf(kInfo + "/BattleStats"), "Total: 3\nWin: 1\nLose: 2\nWin Rate: 33.33%\n");
+}
+
+TEST_F(ArenaInfo, TheWaitingRewardsGoToTheRewardScreenOnceTheStandingWasRead) {
+    const long long uid = LoginPlayer("player1");
+    server.Hook("seed_reward", {{"uid", std::to_string(uid)},
+                                {"title", "Season"},
+                                {"msg", "Top ten"},
+                                {"type", "gem"},
+                                {"content", "25"}});
+    auto got = std::make_shared<std::vector<std::vector<ServerRewardMsg>>>();
+    PanelArena_Info::SetRewardsReceiver([got](const std::vector<ServerRewardMsg>& rewards) { got->push_back(rewards); });
+    OpenArena();
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(Until([&] { return !got->empty(); }));
+    ASSERT_EQ(got->size(), 1u);
+    ASSERT_EQ(got->at(0).size(), 1u);
+    EXPECT_EQ(got->at(0)[0].type, "gem");
+    EXPECT_EQ(got->at(0)[0].content, "25");
+    EXPECT_FALSE(TestDriver::IsShown(kInfo + "/StatsRank")) << "no stats ranking plugged in";
 }
 
 TEST_F(ArenaInfo, WithoutALoginTheGateAsksAndCancelLeadsBackToTheHub) {
