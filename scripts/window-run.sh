@@ -161,4 +161,22 @@ for shot in $shots; do
     python3 scripts/check-png.py "$work/social/$shot.png" 405 720
 done
 kill "$server_pid" 2>/dev/null || true
+# Windowed: the arena against a local game server the run starts and seeds: the info
+# page, the leaderboard and an inspection, the battle page, a fight and its result.
+server_exe="${BUILD_DIR:-build}/tests/server/kestrivon-server"
+[ -x "$server_exe" ] || { echo "window-run: $server_exe is not built" >&2; exit 1; }
+mkdir -p "$work/arena"
+"$server_exe" --port 0 --port-file "$work/arena/port" --db "$work/arena/server.db" --test-hooks \
+    >"$work/arena/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/arena/port" ] && break; sleep 0.1; done
+server_url="http://127.0.0.1:$(cat "$work/arena/port")"
+python3 tests/scripts/seed-arena.py "$server_url"
+(cd "$work/arena" && KESTRIVON_SERVER_URL="$server_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+    --profile "$work/arena/profile" --data "$repo/data" --script "$repo/tests/scripts/arena.txt")
+for shot in arena-info arena-leaderboard inspect-overview inspect-details arena-battle arena-fight arena-result; do
+    python3 scripts/check-png.py "$work/arena/$shot.png" 405 720
+done
+kill "$server_pid" 2>/dev/null || true
 echo "window-run: ok"

@@ -8,6 +8,7 @@ class PanelInstance;
 class PopupAds;
 class PopupCombat;
 class PopupFighting;
+class PopupFighting_Arena;
 class PopupSelectEnemy;
 struct ScreenRoots;
 
@@ -20,6 +21,8 @@ PanelAdventure* BuildPanelAdventure(GameObject* panelRoot);
 PanelInstance* BuildPanelInstance(GameObject* panelRoot);
 PopupSelectEnemy* BuildPopupSelectEnemy(GameObject* popupRoot);
 PopupFighting* BuildPopupFighting(GameObject* popupRoot);
+// The fight popup's arena part (rating changes, damage bars), inactive.
+PopupFighting_Arena* BuildArenaFightPart(GameObject* popupObject, PopupFighting* popup);
 PopupCombat* BuildPopupCombat(GameObject* popupRoot);
 PopupAds* BuildPopupAds(GameObject* popupRoot);
 // The fight manager with its two fighters and the floating-text spawner.

@@ -215,6 +215,7 @@ PopupFighting* BuildPopupFighting(GameObject* popupRoot) {
                 in->object_win, in->object_lose);
     popup->instance = in;
     instance->SetActive(false);
+    BuildArenaFightPart(object, popup);
 
     Button* close = UIFactory::CreateButton("Close", object, {235, 1000, 250, 90}, "Close");
     close->onClick.AddListener([popup] { popup->Close(); });

@@ -45,7 +45,6 @@ void BuildComingSoonPanels(GameObject* panelRoot) {
 #ifndef HUB_HAS_PANEL_INSTANCE
     SoonPanel<PanelInstance>(panelRoot, "PanelInstance", "Instances", false);
 #endif
-    SoonPanel<PanelArena>(panelRoot, "PanelArena", "Arena", false);
 }
 
 void BuildComingSoonPopups(GameObject* popupRoot) {

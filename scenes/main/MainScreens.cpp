@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/economy/EconomyScreens.h"
+#include "scenes/main/ArenaScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/legacy/LegacyScreens.h"
@@ -20,6 +21,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildAdventurePanels(roots.panels);
     BuildEconomyPanels(roots.panels);
     BuildLegacyPanels(roots);
+    BuildPanelArena(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -27,6 +29,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildBagPopups(roots.popups);
     BuildComingSoonPopups(roots.popups);
     BuildPopupCloud(roots.popups);
+    BuildPopupHeroInspect(roots.popups);
     BuildAdventurePopups(roots);
     BuildEconomyPopups(roots.popups);
     BuildLegacyPopups(roots);

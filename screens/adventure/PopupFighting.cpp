@@ -5,6 +5,7 @@
 #include "core/sound/SoundSystem.h"
 #include "platform/scene/GameObject.h"
 #include "screens/adventure/PopupFighting_Adventure.h"
+#include "screens/adventure/PopupFighting_Arena.h"
 #include "screens/adventure/PopupFighting_Instance.h"
 
 namespace {
@@ -24,8 +25,10 @@ void PopupFighting::Init() {
     Popup::Init();
     if (adventure) adventure->Init();
     if (instance) instance->Init();
+    if (arena) arena->Init();
     if (adventure) adventure->SetRoot(this);
     if (instance) instance->SetRoot(this);
+    if (arena) arena->SetRoot(this);
 }
 
 void PopupFighting::ForceClose() {
@@ -37,7 +40,7 @@ PopupFighting_Adventure* PopupFighting::ShowAdventureFight() {
     if (!adventure) return nullptr;
     SetActive(adventure->gameObject(), true);
     if (instance) SetActive(instance->gameObject(), false);
-    SetActive(arena, false);
+    if (arena) SetActive(arena->gameObject(), false);
     adventure->Show();
     return adventure;
 }
@@ -46,7 +49,7 @@ PopupFighting_Instance* PopupFighting::ShowInstanceFight() {
     if (!instance) return nullptr;
     SetActive(instance->gameObject(), true);
     if (adventure) SetActive(adventure->gameObject(), false);
-    SetActive(arena, false);
+    if (arena) SetActive(arena->gameObject(), false);
     instance->Show();
     return instance;
 }
@@ -58,3 +61,12 @@ void PopupFighting::SetShareObjectEnable(bool enable) {
 void PopupFighting::PlayCombatMusic() { PlayMusic(combat_music); }
 void PopupFighting::PlayWinSound() { PlayOnce(win_music); }
 void PopupFighting::PlayLoseSound() { PlayOnce(lose_music); }
+
+PopupFighting_Arena* PopupFighting::ShowArenaFight() {
+    if (!arena) return nullptr;
+    SetActive(arena->gameObject(), true);
+    if (adventure) SetActive(adventure->gameObject(), false);
+    if (instance) SetActive(instance->gameObject(), false);
+    arena->Show();
+    return arena;
+}

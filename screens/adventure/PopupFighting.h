@@ -9,14 +9,14 @@
 
 class GameObject;
 class PopupFighting_Adventure;
+class PopupFighting_Arena;
 class PopupFighting_Instance;
 
 class PopupFighting : public Popup {
 public:
     PopupFighting_Adventure* adventure = nullptr;
     PopupFighting_Instance* instance = nullptr;
-    // The arena mode part comes with the arena screens; its object is kept inactive.
-    GameObject* arena = nullptr;
+    PopupFighting_Arena* arena = nullptr;
     std::string combat_music;
     std::string win_music;
     std::string lose_music;
@@ -34,6 +34,7 @@ public:
 
     PopupFighting_Adventure* ShowAdventureFight();
     PopupFighting_Instance* ShowInstanceFight();
+    PopupFighting_Arena* ShowArenaFight();
 
     void SetShareObjectEnable(bool enable);
     void PlayCombatMusic();

@@ -21,10 +21,13 @@ class PanelAdventure : public ComingSoonPanel {};
 class PanelInstance : public ComingSoonPanel {};
 #endif
 #include "screens/adventure/shop/PanelShop.h"
-class PanelArena : public ComingSoonPanel {};
 
 #include "screens/adventure/chest/PopupChest.h"
 #include "screens/adventure/gemstore/PopupIAPShop.h"
+
+// The arena.
+#include "online/arena/PanelArena.h"
+#define HUB_HAS_PANEL_ARENA 1
 
 // The account popup.
 #include "online/cloud/PopupCloud.h"

@@ -251,31 +251,39 @@ TEST_F(HubGame, WearingIntoAnOccupiedSlotPutsTheOldItemAmongTheCandidates) {
     EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/01");
 }
 
-TEST_F(HubGame, EveryHubButtonOpensANamedScreen) {
+// Every screen button of the hub opens its own screen. The online
+// screens ask for a login first (no account here), so they show the account popup.
+TEST_F(HubGame, EveryHubButtonOpensItsScreen) {
     ReachHubWithClass();
     struct Case {
         const char* button;
         const char* screen;
-        const char* message;
     };
     const Case cases[] = {
-#ifndef HUB_HAS_PANEL_ADVENTURE
-        {"Buttons/Adventure", "UI/Panels/PanelAdventure", "Adventure: coming soon"},
-#endif
-#ifndef HUB_HAS_PANEL_INSTANCE
-        {"Buttons/Instances", "UI/Panels/PanelInstance", "Instances: coming soon"},
-#endif
-        {"Buttons/Arena", "UI/Panels/PanelArena", "Arena: coming soon"},
+        {"Buttons/Adventure", "UI/Panels/PanelAdventure"},
+        {"Buttons/Instances", "UI/Panels/PanelInstance"},
+        {"Buttons/Arena", "UI/Popups/PopupCloud"},
+        {"Buttons/Shop", "UI/Panels/PanelShop"},
+        {"Buttons/Alchemy", "UI/Panels/PanelAlchemy"},
+        {"Buttons/World Chat", "UI/Popups/PopupCloud"},
+        {"Buttons/Quests", "UI/Popups/PopupQuest"},
+        {"Buttons/Achievements", "UI/Popups/PopupAchievement"},
+        {"Buttons/Chests", "UI/Popups/PopupChest"},
+        {"Buttons/Inbox", "UI/Popups/PopupInbox"},
+        {"Buttons/Settings", "UI/Popups/PopupSettings"},
+        {"Buttons/About", "UI/Popups/PopupAboutUs"},
+        {"UserInformation/Cloud", "UI/Popups/PopupCloud"},
+        {"UserInformation/GemStore", "UI/Popups/PopupIAPShop"},
+        {"ShareContent/Equipment", "UI/Panels/PanelEquipment"},
+        {"ShareContent/Inventory", "UI/Panels/PanelInventory"},
+        {"ShareContent/Skills", "UI/Panels/PanelSkill"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << c.button << ": "
-                                                                                      << TestDriver::LastError();
-        EXPECT_TRUE(TestDriver::IsShown(c.screen)) << c.button;
-        EXPECT_TRUE(TestDriver::FindByText(c.message)) << c.button;
-        const bool popup = std::string(c.screen).find("Popups") != std::string::npos;
-        ASSERT_TRUE(TestDriver::Click(std::string(c.screen) + (popup ? "/Close" : "/Back"))) << c.screen;
-        EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain")) << c.screen;
-        EXPECT_FALSE(TestDriver::IsShown(c.screen)) << c.screen;
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.button)) << TestDriver::LastError();
+        TestDriver::Advance(0.5f);
+        EXPECT_TRUE(TestDriver::IsShown(c.screen));
+        RestartToHub();
     }
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// The arena's info page. Each opening publishes the hero snapshot, reads back the
+// player's standing (name, rank, rating, fights), submits the hero's values to the
+// stats ranking and collects the server rewards waiting for the player.
+//
+// A failed publish or read shows the "Error" dialog and leads back to the hub; the
+// rewards are asked for only once the standing was read.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ui/OnAction.h"
+#include "online/arena/PanelArena_Tab.h"
+
+class GameObject;
+class Image;
+class NetworkMsg;
+class Text;
+struct ServerRewardMsg;
+
+class PanelArena_Info : public PanelArena_Tab {
+public:
+    Text* text_heroName = nullptr;
+    Text* text_heroLevel = nullptr;
+    Text* text_rank = nullptr;
+    Text* text_mmr = nullptr;
+    Text* text_battleStats = nullptr;
+    Image* image_heroIcon = nullptr;
+    GameObject* object_statsRank = nullptr;  // the stats-ranking button, shown when it opens something
+
+    void Init() override;
+    void Open() override;
+
+    void UpdateMMR();
+    void OnUpdateMMRInfo(const NetworkMsg& msg);
+    void OnGetMMRInfo(const NetworkMsg& msg);
+    void UpdateStatsRank();
+    void GetRewards();
+    void OnUserGetRewards(const NetworkMsg& msg);
+    // The server's name is escaped before it is shown.
+    void UpdateData(const std::string& name, int level, const std::string& heroIcon, int rank, int mmr, int total,
+                    int win);
+    void OpenStatsRank();
+    void OnUserConfirmMessage();
+
+    // "Total: ", "Win: ", "Lose: ", "Win Rate: " lines, each ended by a line break.
+    static std::string BattleStats(int total, int win);
+
+    // What shows the rewards of a successful reply and what the stats-ranking button
+    // opens. Both screens belong to the social screens, which plug them in when the
+    // main scene is built; unset, the rewards are only logged and the button does
+    // nothing. Cleared by the engine reset.
+    using RewardsReceiver = std::function<void(const std::vector<ServerRewardMsg>& rewards)>;
+    static void SetRewardsReceiver(RewardsReceiver receiver);
+    static void SetStatsRankOpener(OnAction<> opener);
+    static bool HasStatsRankOpener();
+
+private:
+    void ShowError(const std::string& message);
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The arena mode of the fight popup. The fight is decided before anything shows: the
+// opponent's snapshot is rebuilt, both heroes are bound and the fight is simulated at
+// once from a random seed; the seed and the winner go to the server, and only on its
+// answer is the same seed replayed on screen. The result shown (sign, win counter,
+// sounds, the opener's callback) is the one posted, even where the replay, which
+// regenerates hit points and ends a time-out differently, comes out otherwise.
+#include <memory>
+
+#include "combat/builders/HeroCombatInfoBuilder.h"
+#include "core/ui/OnAction.h"
+#include "online/messages/NetworkMsg_Arena.h"
+#include "platform/scene/Component.h"
+
+class HeroCloudDataUnit;
+class Image;
+class NetworkMsg;
+class PopupFighting;
+class Text;
+
+class PopupFighting_Arena : public Component {
+public:
+    PopupFighting_Arena();
+    ~PopupFighting_Arena() override;
+
+    HeroCombatInfoBuilder myHero;
+    HeroCombatInfoBuilder oppHero;
+    std::unique_ptr<HeroCloudDataUnit> oppHeroCloud;
+    OnAction<bool> resultCallback;
+    PopupFighting* root = nullptr;
+    float combatSpeed = 1.0f;
+    float combatTimeLimit = 60.0f;
+    std::string sprite_arenaBG;
+    Text* text_myMMR = nullptr;
+    Text* text_oppMMR = nullptr;
+    Image* image_myDamage = nullptr;
+    Image* image_oppDamage = nullptr;
+    Text* text_myDamage = nullptr;
+    Text* text_oppDamage = nullptr;
+    int combatSeed = 0;
+    int winner = 0;
+    NetworkMsg_GetMMROpponents::MMROpponent opp;
+
+    void Init();
+    void SetRoot(PopupFighting* popup) { root = popup; }
+    void Show();
+    void SetCallback(OnAction<bool> callback) { resultCallback = std::move(callback); }
+    // Simulates and reports the fight. An opponent whose class is unknown or whose
+    // snapshot cannot be read is refused before anything is simulated or posted.
+    void Fight(const NetworkMsg_GetMMROpponents::MMROpponent& opponent);
+    void OnUpdateMatchInfoComplete(const NetworkMsg& msg);
+    void OnUserConfirmMessage();
+    void OnCombatFinish(bool isWin);
+
+    // "<color=green>+{0}</color>" for a gain, "<color=red>{0}</color>" with the
+    // negated size for a loss.
+    static std::string GainText(int size);
+    static std::string LossText(int size);
+    // The two bars' fills from both sides' damage.
+    static void DamageFills(int mine, int theirs, float& myFill, float& theirFill);
+
+private:
+    void ShowError(const std::string& message);
+};
