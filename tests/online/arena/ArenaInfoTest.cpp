@@ -93,7 +93,7 @@ TEST_F(ArenaInfo, TheWaitingRewardsGoToTheRewardScreenOnceTheStandingWasRead) {
     ASSERT_EQ(got->at(0).size(), 1u);
     EXPECT_EQ(got->at(0)[0].type, "gem");
     EXPECT_EQ(got->at(0)[0].content, "25");
-    EXPECT_FALSE(TestDriver::IsShown(kInfo + "/StatsRank")) << "no stats ranking plugged in";
+    EXPECT_TRUE(TestDriver::IsShown(kInfo + "/StatsRank")) << "the scene plugs the stats ranking in";
 }
 
 TEST_F(ArenaInfo, WithoutALoginTheGateAsksAndCancelLeadsBackToTheHub) {

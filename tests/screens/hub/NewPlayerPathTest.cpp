@@ -251,8 +251,7 @@ TEST_F(HubGame, WearingIntoAnOccupiedSlotPutsTheOldItemAmongTheCandidates) {
     EXPECT_EQ(TestDriver::TextOf(std::string(kChange) + "/NavigationPage/Page"), "01/01");
 }
 
-// Every screen button of the hub opens its own screen. The online
-// screens ask for a login first (no account here), so they show the account popup.
+// Every screen button of the hub opens its own screen.
 TEST_F(HubGame, EveryHubButtonOpensItsScreen) {
     ReachHubWithClass();
     struct Case {
@@ -262,10 +261,10 @@ TEST_F(HubGame, EveryHubButtonOpensItsScreen) {
     const Case cases[] = {
         {"Buttons/Adventure", "UI/Panels/PanelAdventure"},
         {"Buttons/Instances", "UI/Panels/PanelInstance"},
-        {"Buttons/Arena", "UI/Popups/PopupCloud"},
+        {"Buttons/Arena", "UI/Panels/PanelArena"},
         {"Buttons/Shop", "UI/Panels/PanelShop"},
         {"Buttons/Alchemy", "UI/Panels/PanelAlchemy"},
-        {"Buttons/World Chat", "UI/Popups/PopupCloud"},
+        {"Buttons/World Chat", "UI/Panels/PanelWorldChat"},
         {"Buttons/Quests", "UI/Popups/PopupQuest"},
         {"Buttons/Achievements", "UI/Popups/PopupAchievement"},
         {"Buttons/Chests", "UI/Popups/PopupChest"},
