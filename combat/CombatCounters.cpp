@@ -4,6 +4,11 @@
 
 #include "combat/SaturatingConvert.h"
 
+namespace {
+// Totals of a whole fight (damage of every blow) stop at the ends of the int range.
+int Plus(int total, int value) { return SaturatingConvert::ToIntClamped(static_cast<double>(total) + value); }
+}  // namespace
+
 CombatCounters::Entry& CombatCounters::Find(const std::string& key) {
     for (auto& e : dynamic_)
         if (e.key == key) return e;
@@ -20,7 +25,7 @@ const CombatCounters::Entry* CombatCounters::FindConst(const std::string& key) c
 void CombatCounters::Add(const std::string& key, int value) {
     int i = CombatEvents::FixedIndex(key);
     if (i >= 0) {
-        fixed_[i] = SaturatingConvert::WrapAdd(fixed_[i], value);
+        fixed_[i] = Plus(fixed_[i], value);
         fixedWritten_[i] = true;
         return;
     }
@@ -29,7 +34,7 @@ void CombatCounters::Add(const std::string& key, int value) {
         e.value = 0;
         e.written = true;
     }
-    e.value = SaturatingConvert::WrapAdd(e.value, value);
+    e.value = Plus(e.value, value);
 }
 
 void CombatCounters::AddFormatted(const std::string& format, const std::string& code, int value) {
@@ -45,7 +50,7 @@ void CombatCounters::AddFormatted(const std::string& format, const std::string& 
                 e.value = 0;
                 e.written = true;
             }
-            e.value = SaturatingConvert::WrapAdd(e.value, value);
+            e.value = Plus(e.value, value);
             return;
         }
     }
