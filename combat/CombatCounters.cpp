@@ -1,12 +1,15 @@
 #include "combat/CombatCounters.h"
 
+#include <climits>
 #include <string_view>
-
-#include "combat/SaturatingConvert.h"
 
 namespace {
 // Totals of a whole fight (damage of every blow) stop at the ends of the int range.
-int Plus(int total, int value) { return SaturatingConvert::ToIntClamped(static_cast<double>(total) + value); }
+int Plus(int total, int value) {
+    int sum;
+    if (__builtin_add_overflow(total, value, &sum)) return value > 0 ? INT_MAX : INT_MIN;
+    return sum;
+}
 }  // namespace
 
 CombatCounters::Entry& CombatCounters::Find(const std::string& key) {
