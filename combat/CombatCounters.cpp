@@ -1,16 +1,10 @@
 #include "combat/CombatCounters.h"
 
-#include <climits>
 #include <string_view>
 
-namespace {
-// Totals of a whole fight (damage of every blow) stop at the ends of the int range.
-int Plus(int total, int value) {
-    int sum;
-    if (__builtin_add_overflow(total, value, &sum)) return value > 0 ? INT_MAX : INT_MIN;
-    return sum;
-}
-}  // namespace
+#include "combat/SaturatingConvert.h"
+
+// Totals of a whole fight (the damage of every blow) stop at the ends of the int range.
 
 CombatCounters::Entry& CombatCounters::Find(const std::string& key) {
     for (auto& e : dynamic_)
@@ -28,7 +22,7 @@ const CombatCounters::Entry* CombatCounters::FindConst(const std::string& key) c
 void CombatCounters::Add(const std::string& key, int value) {
     int i = CombatEvents::FixedIndex(key);
     if (i >= 0) {
-        fixed_[i] = Plus(fixed_[i], value);
+        fixed_[i] = SaturatingConvert::SatAdd(fixed_[i], value);
         fixedWritten_[i] = true;
         return;
     }
@@ -37,7 +31,7 @@ void CombatCounters::Add(const std::string& key, int value) {
         e.value = 0;
         e.written = true;
     }
-    e.value = Plus(e.value, value);
+    e.value = SaturatingConvert::SatAdd(e.value, value);
 }
 
 void CombatCounters::AddFormatted(const std::string& format, const std::string& code, int value) {
@@ -53,7 +47,7 @@ void CombatCounters::AddFormatted(const std::string& format, const std::string& 
                 e.value = 0;
                 e.written = true;
             }
-            e.value = Plus(e.value, value);
+            e.value = SaturatingConvert::SatAdd(e.value, value);
             return;
         }
     }
