@@ -24,6 +24,8 @@
 #include "../CombatFixture.h"
 #include "combat/CombatCounters.h"
 #include "combat/CombatEvents.h"
+#include "combat/CombatHelper.h"
+#include "combat/SaturatingConvert.h"
 #include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
@@ -335,6 +337,14 @@ TEST(LimitSums, FightTotalsAndPassiveBonusesSaturate) {
     EXPECT_EQ(counters.Get(CombatEvents::TOTAL_DAMAGE_ALL), INT_MAX);
     for (int i = 0; i < 3; ++i) counters.AddFormatted("count_effect_cast_{0}", "EF_X", INT_MIN / 2 - 1);
     EXPECT_EQ(counters.Get("count_effect_cast_EF_X"), INT_MIN);
+
+    // Rolls of a fighter at the top: the critical chance stays near 1, the damage range
+    // keeps its top, reduction points below zero add instead of wrapping.
+    EXPECT_GT(CombatHelper::GetCriticalHitPercent(INT_MAX), 0.99f);
+    CombatHelper::SetCombatRandomSeed(5);
+    EXPECT_GT(CombatHelper::CalculateDamage(INT_MAX, 0, -1000, 0), INT_MAX / 2);
+    EXPECT_EQ(SaturatingConvert::SatAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaturatingConvert::SatNeg(INT_MIN), INT_MAX);
 
     PassiveData row{"P", 10000, 1000};
     EXPECT_EQ(row.GetValue(200), 10000 + 199 * 1000);
