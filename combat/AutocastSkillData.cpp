@@ -14,12 +14,12 @@ void AutocastSkillData::GatherAttackInformation(CombatParticipant& self, CombatP
     int amount = 0;
     switch (damageSource()) {
         case DamageType::MAGICAL: {
-            int r = CombatHelper::GetRandomValue(s.minMagicalDamage, SaturatingConvert::WrapAdd(s.maxMagicalDamage, 1));
+            int r = CombatHelper::GetRandomValue(s.minMagicalDamage, SaturatingConvert::SatAdd(s.maxMagicalDamage, 1));
             amount = SaturatingConvert::Floor(m * static_cast<float>(r));
             break;
         }
         case DamageType::PHYSICAL: {
-            int r = CombatHelper::GetRandomValue(s.minPhysicalDamage, SaturatingConvert::WrapAdd(s.maxPhysicalDamage, 1));
+            int r = CombatHelper::GetRandomValue(s.minPhysicalDamage, SaturatingConvert::SatAdd(s.maxPhysicalDamage, 1));
             amount = SaturatingConvert::Floor(m * static_cast<float>(r));
             break;
         }

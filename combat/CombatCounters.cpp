@@ -4,6 +4,8 @@
 
 #include "combat/SaturatingConvert.h"
 
+// Totals of a whole fight (the damage of every blow) stop at the ends of the int range.
+
 CombatCounters::Entry& CombatCounters::Find(const std::string& key) {
     for (auto& e : dynamic_)
         if (e.key == key) return e;
@@ -20,7 +22,7 @@ const CombatCounters::Entry* CombatCounters::FindConst(const std::string& key) c
 void CombatCounters::Add(const std::string& key, int value) {
     int i = CombatEvents::FixedIndex(key);
     if (i >= 0) {
-        fixed_[i] = SaturatingConvert::WrapAdd(fixed_[i], value);
+        fixed_[i] = SaturatingConvert::SatAdd(fixed_[i], value);
         fixedWritten_[i] = true;
         return;
     }
@@ -29,7 +31,7 @@ void CombatCounters::Add(const std::string& key, int value) {
         e.value = 0;
         e.written = true;
     }
-    e.value = SaturatingConvert::WrapAdd(e.value, value);
+    e.value = SaturatingConvert::SatAdd(e.value, value);
 }
 
 void CombatCounters::AddFormatted(const std::string& format, const std::string& code, int value) {
@@ -45,7 +47,7 @@ void CombatCounters::AddFormatted(const std::string& format, const std::string& 
                 e.value = 0;
                 e.written = true;
             }
-            e.value = SaturatingConvert::WrapAdd(e.value, value);
+            e.value = SaturatingConvert::SatAdd(e.value, value);
             return;
         }
     }

@@ -61,7 +61,7 @@ bool CombatHelper::IsAttackHit(int aar, int deva) {
 bool CombatHelper::IsCriticalHit(int criticalRate) {
     int r = GetRandomValue(0, 10000);
     float rate = static_cast<float>(criticalRate);
-    float divisor = static_cast<float>(SaturatingConvert::WrapAdd(criticalRate, 16000));
+    float divisor = static_cast<float>(SaturatingConvert::SatAdd(criticalRate, 16000));
     return static_cast<float>(r) < rate / divisor * 10000.0f;
 }
 
@@ -72,7 +72,7 @@ int CombatHelper::CalculateCriticalDamage(int currentDamage, int criticalDamageA
 
 int CombatHelper::CalculateDamage(int damage, int defense, int reducePoint, int chanceBlock) {
     int r = GetRandomValue(0, 10000);
-    float a = static_cast<float>(SaturatingConvert::WrapSub(damage, reducePoint));
+    float a = static_cast<float>(SaturatingConvert::SatSub(damage, reducePoint));
     if (r < chanceBlock) a = a * 0.7f;
     float q = a * a / (static_cast<float>(defense) * 2.5f + a);
     // Below 1, not a number, or infinite (a zero divisor): the blow takes 1.
@@ -82,5 +82,5 @@ int CombatHelper::CalculateDamage(int damage, int defense, int reducePoint, int 
 
 float CombatHelper::GetCriticalHitPercent(int criticalRate) {
     float rate = static_cast<float>(criticalRate);
-    return rate / static_cast<float>(SaturatingConvert::WrapAdd(criticalRate, 16000));
+    return rate / static_cast<float>(SaturatingConvert::SatAdd(criticalRate, 16000));
 }

@@ -40,7 +40,7 @@ void CombatParticipant::Init() {
 void CombatParticipant::RecomputeGain() {
     int as = data_Current.attackSpeed;
     gainSpeed_ = as;
-    gain_ = static_cast<float>(as) / static_cast<float>(SaturatingConvert::WrapAdd(as, 12000)) * 3.0f + 1.0f;
+    gain_ = static_cast<float>(as) / static_cast<float>(SaturatingConvert::SatAdd(as, 12000)) * 3.0f + 1.0f;
 }
 
 int CombatParticipant::IdleTicksAhead(int cap) {
@@ -187,7 +187,7 @@ void CombatParticipant::BeingAttack(const CombatAttack& atk) {
         if (typeKey) other->Log(*typeKey, a.hpDeal);
         other->Log(a.isCritical ? CombatEvents::TOTAL_CRITICAL_DAMAGE_ALL : CombatEvents::TOTAL_DAMAGE_ALL, a.hpDeal);
     }
-    ModifyHp(SaturatingConvert::WrapNeg(a.hpDeal), true, false);
+    ModifyHp(SaturatingConvert::SatNeg(a.hpDeal), true, false);
     PlayAnimation("hit");
 }
 

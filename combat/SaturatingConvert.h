@@ -29,7 +29,24 @@ inline int RoundHalfEven(float v) {
     return ToIntClamped(r);
 }
 
-// 32-bit two's-complement arithmetic with defined wrap-around.
+// 32-bit sums that stop at the ends of the int range: damage, healing and stats of
+// fighters at the top of the range must not wrap round to the other end.
+inline int32_t SatAdd(int32_t a, int32_t b) {
+    int32_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+    return r;
+}
+inline int32_t SatSub(int32_t a, int32_t b) {
+    int32_t r;
+    if (__builtin_sub_overflow(a, b, &r))
+        return b < 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+    return r;
+}
+inline int32_t SatNeg(int32_t a) { return SatSub(0, a); }
+
+// 32-bit two's-complement arithmetic with defined wrap-around (cool-downs, levels, and
+// the stat changes of effects, which must give back exactly what they took).
 inline int32_t WrapAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
@@ -37,5 +54,8 @@ inline int32_t WrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 inline int32_t WrapNeg(int32_t a) { return static_cast<int32_t>(0u - static_cast<uint32_t>(a)); }
+inline int32_t WrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
 
 }  // namespace SaturatingConvert

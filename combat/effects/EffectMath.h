@@ -11,7 +11,7 @@ inline float PerLevel(float base, float perLevel, int level) {
     return base + static_cast<float>(level - 1) * perLevel;
 }
 inline int PerLevel(int base, int perLevel, int level) {
-    return SaturatingConvert::WrapAdd(base, SaturatingConvert::WrapSub(level, 1) * perLevel);
+    return SaturatingConvert::WrapAdd(base, SaturatingConvert::WrapMul(SaturatingConvert::WrapSub(level, 1), perLevel));
 }
 
 // floor((percent × 0.01) × value).

@@ -13,7 +13,7 @@ void Effect_Bleeding::ApplyEffect_AfterAttackLanded(CombatEffect& ce) const {
     if (!carrier) return;
     float loss = static_cast<float>(carrier->data_Original.hp) * hpLostPercent * static_cast<float>(ce.stackCount) * 0.01f;
     int a = SaturatingConvert::Floor(loss);
-    carrier->ModifyHp(SaturatingConvert::WrapNeg(a), false, false);
+    carrier->ModifyHp(SaturatingConvert::SatNeg(a), false, false);
     carrier->ShowText(effectName + " -" + std::to_string(a), CombatTextStyle::NEGATIVE_EFFECT);
 }
 

@@ -65,7 +65,7 @@ void Effect_Skill_HolyGrant::ActiveEffect(CombatEffect& effect, int hpModified, 
     CombatParticipant* carrier = effect.effectTarget;
     if (!carrier || hpModified >= 0) return;
     carrier->ShowText(effectName, CombatTextStyle::POSITIVE_EFFECT);
-    int regen = SaturatingConvert::WrapNeg(SaturatingConvert::Floor(
+    int regen = SaturatingConvert::SatNeg(SaturatingConvert::Floor(
         static_cast<float>(hpModified) * (GetHpConvertPercent(effectLevel) * 0.01f)));
     Log::Info("Active holy grant");
     carrier->ModifyHp(regen, true, true);

@@ -23,7 +23,7 @@ void Effect_Frenzy::Compute(const CombatEffect& ce, const CombatParticipantData&
     int n = ce.stackCount;
     float x = GetSpeedPerStackAddPercent(ce.effectLevel) * static_cast<float>(n) * 0.01f;
     int byPercent = SaturatingConvert::Floor(x * static_cast<float>(max.attackSpeed));
-    out[0] = EffectMath::Max(byPercent, n * GetSpeedPerStackAddPoint(ce.effectLevel));
+    out[0] = EffectMath::Max(byPercent, SaturatingConvert::WrapMul(n, GetSpeedPerStackAddPoint(ce.effectLevel)));
 }
 void Effect_Frenzy::Read(DataReader& r) {
     EffectData::Read(r);

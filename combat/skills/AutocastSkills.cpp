@@ -82,8 +82,8 @@ void Skill_Autocast_Sacrifice::ProcSideEffect(CombatParticipant& self, CombatPar
                                               int level) const {
     float cost = GetHPToDamagePercent(level) * 0.01f * (static_cast<float>(self.data_Current.hp) * hpLoss) * 0.01f;
     int a = RoundHalfEven(cost);
-    self.ModifyHp(SaturatingConvert::WrapNeg(a), true, true);
-    attack.hpDeal = SaturatingConvert::WrapAdd(attack.hpDeal, a);
+    self.ModifyHp(SaturatingConvert::SatNeg(a), true, true);
+    attack.hpDeal = SaturatingConvert::SatAdd(attack.hpDeal, a);
 }
 std::string Skill_Autocast_Sacrifice::GetSkillDescription(int l) const {
     return Str::Format(descriptionFormat, hpLoss, GetDamageMultiply(l), GetHPToDamagePercent(l));
@@ -101,8 +101,8 @@ void Skill_Autocast_HolySarcifice::GatherAttackInformation(CombatParticipant& se
     attack.type = DamageType::PHYSICAL;
     attack.amount = AmountOf(PerLevel(basePhysicalDamage, physicalDamagePerLevel, level), r);
     int c = RoundHalfEven(static_cast<float>(self.data_Current.hp) * hpLoss * 0.01f);
-    self.ModifyHp(SaturatingConvert::WrapNeg(c), true, true);
-    attack.amount = SaturatingConvert::WrapAdd(attack.amount, c);
+    self.ModifyHp(SaturatingConvert::SatNeg(c), true, true);
+    attack.amount = SaturatingConvert::SatAdd(attack.amount, c);
     if (ChanceRoll(PerLevel(baseChanceToRegen, chanceToRegenPerLevel, level))) {
         int heal = SaturatingConvert::Floor(static_cast<float>(attack.amount) * regenDamagePercentage * 0.01f);
         self.ModifyHp(heal, true, true);
@@ -129,9 +129,9 @@ void Skill_Autocast_Rage::GatherAttackInformation(CombatParticipant& self, Comba
     int r = PhysicalRoll(self);
     attack.type = DamageType::PHYSICAL;
     attack.amount = AmountOf(basePhysicalDamage, r);
-    float missing = static_cast<float>(SaturatingConvert::WrapSub(self.data_Original.hp, self.data_Current.hp));
+    float missing = static_cast<float>(SaturatingConvert::SatSub(self.data_Original.hp, self.data_Current.hp));
     float share = PerLevel(baseHpLossIntoDamage, hpLossIntoDamagePerLevel, level) * 0.01f;
-    attack.amount = SaturatingConvert::WrapAdd(attack.amount, SaturatingConvert::Floor(missing * share));
+    attack.amount = SaturatingConvert::SatAdd(attack.amount, SaturatingConvert::Floor(missing * share));
     attack.Calculate(self, opp, false, false);
 }
 std::string Skill_Autocast_Rage::GetSkillDescription(int l) const {

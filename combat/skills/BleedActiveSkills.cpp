@@ -49,7 +49,7 @@ void Skill_Active_LifeTap::Active(CombatParticipant& own, CombatParticipant& opp
     }
     CombatAttack attack = PhysicalAttack(0);
     attack.amount = AmountOf(PerLevel(basePhysicalDamage, physicalDamagePerLevel, level), PhysicalRoll(own));
-    if (opp.effects.HasEffect<Effect_Bleeding>()) attack.amount = SaturatingConvert::WrapAdd(attack.amount, attack.amount);
+    if (opp.effects.HasEffect<Effect_Bleeding>()) attack.amount = SaturatingConvert::SatAdd(attack.amount, attack.amount);
     attack.Calculate(own, opp, false, false);
     own.ProcAttack(attack);
     own.LogFormat(CombatEvents::TOTAL_SKILL_DAMAGE, codeId, attack.amount);

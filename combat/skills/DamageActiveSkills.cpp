@@ -52,9 +52,9 @@ void Skill_Active_DeadlyDagger::Active(CombatParticipant& own, CombatParticipant
     ActiveSkillData::Active(own, opp, level);
     int r = PhysicalRoll(own);
     int a = AmountOf(GetPhysicalDamage(level), r);
-    int missing = SaturatingConvert::WrapSub(opp.data_Original.hp, opp.data_Current.hp);
+    int missing = SaturatingConvert::SatSub(opp.data_Original.hp, opp.data_Current.hp);
     int b = AmountOf(GetBonusDamagePerHpLoss(level), missing);
-    CombatAttack attack = PhysicalAttack(SaturatingConvert::WrapAdd(a, b));
+    CombatAttack attack = PhysicalAttack(SaturatingConvert::SatAdd(a, b));
     attack.Calculate(own, opp, false, false);
     own.PlaySound(HitSound(attack));
     own.ProcAttack(attack);

@@ -8,11 +8,11 @@
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
-using SaturatingConvert::WrapAdd;
+using SaturatingConvert::SatAdd;
 
 namespace {
 int OwnDefences(const CombatParticipant& p) {
-    return WrapAdd(p.data_Current.physicalDefense, p.data_Current.magicalDefense);
+    return SatAdd(p.data_Current.physicalDefense, p.data_Current.magicalDefense);
 }
 }  // namespace
 

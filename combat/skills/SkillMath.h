@@ -18,7 +18,7 @@ using EffectMath::PerLevel;
 // One draw over the fighter's current physical damage range (none for a single value).
 inline int PhysicalRoll(const CombatParticipant& p) {
     return CombatHelper::GetRandomValue(p.data_Current.minPhysicalDamage,
-                                        SaturatingConvert::WrapAdd(p.data_Current.maxPhysicalDamage, 1));
+                                        SaturatingConvert::SatAdd(p.data_Current.maxPhysicalDamage, 1));
 }
 
 // One draw on 0..9999; succeeds below floor(percent × 100).

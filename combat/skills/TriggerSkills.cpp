@@ -152,7 +152,7 @@ bool Skill_Trigger_DamageReflection::OnTrigger(CombatParticipant& self, CombatPa
     if (!HasLastAttack(other)) return false;
     int a = AmountOf(GetDamageReflection(level), other.lastAttack.hpDeal);
     if (a <= 0) return false;
-    other.ModifyHp(SaturatingConvert::WrapNeg(a), true, true);
+    other.ModifyHp(SaturatingConvert::SatNeg(a), true, true);
     self.PlaySound("cast");
     return true;
 }
@@ -232,7 +232,7 @@ bool Skill_Trigger_MonsterHunt::OnTrigger(CombatParticipant& self, CombatPartici
     self.LogFormat(CombatEvents::COUNT_SKILL_CAST, codeId, 1);
     if (other.unitType != CombatParticipant::TYPE_MOB) return false;
     int d = SaturatingConvert::RoundHalfEven(GetMonsterHpLoss(level) * 0.01f * static_cast<float>(other.data_Current.hp));
-    other.ModifyHp(SaturatingConvert::WrapNeg(d), true, true);
+    other.ModifyHp(SaturatingConvert::SatNeg(d), true, true);
     self.PlaySound("cast");
     return true;
 }

@@ -7,8 +7,11 @@
 // of these ranges instead. They leave design room (ten to a few hundred times the
 // shipped values): any one field at its limit, the others at design values, keeps
 // every stat, property value, price and skill value far below 2^31. The fields that
-// multiply each other (levels, growths, grades, option counts, stats per attribute
-// point) get the tighter ranges; the builders' float steps saturate beyond that.
+// multiply each other (levels, growths, grades, option counts, stack caps, stats per
+// attribute point) get the tighter ranges. With every field at its limit at once,
+// item percentages on stats can still reach the top of the int range: the builders'
+// float steps saturate there, and the sums after them (property totals, base plus
+// bonus) saturate too instead of overflowing.
 #include <string>
 
 struct DataRange {
@@ -49,6 +52,8 @@ inline constexpr DataRange DURATION{0, 1000000};
 inline constexpr DataRange CHANCE{0, 1000000};
 // Quantities, stack caps and counts.
 inline constexpr DataRange COUNT{0, 1000000};
+// The most stacks of one effect: stat effects multiply their per-stack value by it.
+inline constexpr DataRange STACK{0, 1000};
 // Prices, costs and rewards of gold, gems and souls, and experience rewards.
 inline constexpr DataRange MONEY{0, 100000000};
 inline constexpr DataRange MONEY_GROWTH{0, 100000};

@@ -124,6 +124,27 @@ std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index) {
     return DataRowLabel(static_cast<int>(index), id, code);
 }
 
+bool DataReader::TopForTests(const std::string& path) const {
+    if (atLimits_ == AtLimits::Top) return true;
+    if (atLimits_ == AtLimits::Bottom) return false;
+    // FNV-1a over the seed, file, row and field: the same choice for the same field.
+    uint32_t h = 2166136261u ^ atLimitsSeed_;
+    for (const std::string* part : {&file_, &row_, &path})
+        for (unsigned char c : *part) h = (h ^ c) * 16777619u;
+    return (h >> 7) & 1u;
+}
+
+bool DataReader::KeptForTests(const std::string& path) const {
+    if (atLimitsKeep_.empty()) return false;
+    const std::string inRow = file_ + ", " + row_ + ", field ";
+    const std::string inFile = file_ + ", field " + path;
+    for (const std::string& kept : atLimitsKeep_) {
+        if (kept == inRow || kept == inFile || inFile.starts_with(kept + "[")) return true;
+        if (kept.ends_with('*') && file_.starts_with(std::string_view(kept).substr(0, kept.size() - 1))) return true;
+    }
+    return false;
+}
+
 bool DataReader::CheckRange(double value, const std::string& shown, const DataRange& range, const std::string& path) {
     if (range.Contains(value)) return true;
     FailAt(path, "is " + shown + ", outside the range " + range.Text());

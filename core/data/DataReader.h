@@ -64,6 +64,19 @@ public:
         if (const nlohmann::json* m = Member(name)) ReadInto(*m, out, Join(name));
     }
 
+    // Tests put the whole data at the ends of its ranges at once: while on, every number
+    // read with a range (and found in the row) is replaced by the top or bottom of that
+    // range, or by either end chosen per field from the seed. The numbers named in `keep`
+    // (those whose own rules refuse an end) keep their values: "<file>, field <path>" in
+    // every row of the file, "<file>, <row>, field " every number of one row, "<file>*"
+    // every number of the files named so. Off in the game.
+    enum class AtLimits { Off, Top, Bottom, Mixed };
+    static void SetAtLimitsForTests(AtLimits mode, unsigned seed = 0, std::vector<std::string> keep = {}) {
+        atLimits_ = mode;
+        atLimitsSeed_ = seed;
+        atLimitsKeep_ = std::move(keep);
+    }
+
     // A number (or a list of numbers) that must lie within `range`.
     template <class V>
     void Field(const char* name, V& out, const DataRange& range) {
@@ -84,6 +97,14 @@ public:
         } else {
             static_assert(std::is_arithmetic_v<V> && !std::is_same_v<V, bool>, "a range applies to numbers");
             if (!CheckRange(static_cast<double>(value), data_read::ShowNumber(value), range, path)) return;
+        }
+        if (atLimits_ != AtLimits::Off && !KeptForTests(path)) {
+            if constexpr (data_read::IsVector<V>::value) {
+                for (std::size_t i = 0; i < value.size(); ++i)
+                    value[i] = LimitOf<typename V::value_type>(range, path + "[" + std::to_string(i) + "]");
+            } else {
+                value = LimitOf<V>(range, path);
+            }
         }
         out = std::move(value);
     }
@@ -137,6 +158,20 @@ public:
     }
 
 private:
+    // The end of `range` the test mode picks for the field at `path`, within V.
+    bool TopForTests(const std::string& path) const;
+    bool KeptForTests(const std::string& path) const;
+    template <class V>
+    V LimitOf(const DataRange& range, const std::string& path) const {
+        const double end = TopForTests(path) ? range.max : range.min;
+        if (end <= static_cast<double>(std::numeric_limits<V>::lowest())) return std::numeric_limits<V>::lowest();
+        if (end >= static_cast<double>(std::numeric_limits<V>::max())) return std::numeric_limits<V>::max();
+        return static_cast<V>(end);
+    }
+    static inline AtLimits atLimits_ = AtLimits::Off;
+    static inline unsigned atLimitsSeed_ = 0;
+    static inline std::vector<std::string> atLimitsKeep_;
+
     bool CheckRange(double value, const std::string& shown, const DataRange& range, const std::string& path);
     const nlohmann::json* Member(const char* name) const;
     std::string Join(const char* name) const { return path_.empty() ? std::string(name) : path_ + "." + name; }

@@ -6,6 +6,7 @@
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"
+#include "model/hero/HeroWallet.h"
 #include "platform/log/Log.h"
 
 void HeroInfoBuilder::RefreshData() {
@@ -24,10 +25,10 @@ void HeroInfoBuilder::RefreshData() {
 }
 
 int HeroInfoBuilder::GetProperty(uint16_t propertyId) const {
-    int sum = 0;
+    int64_t sum = 0;
     if (heroInv) sum += heroInv->GetPropertyValue(propertyId);
     if (heroSkills) sum += heroSkills->GetPropertyValue(propertyId);
-    return sum;
+    return HeroWallet::Saturate(sum);
 }
 
 void HeroInfoBuilder::FinalSetup() {

@@ -4,6 +4,7 @@
 #include "model/data/HeroData.h"
 #include "model/data/items/ItemMath.h"
 #include "model/data/items/ItemPropertyEnum.h"
+#include "model/hero/HeroWallet.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ int Nearest(float v) { return ItemMath::RoundToInt(v); }
 int Floor(float v) { return ItemMath::FloorToInt(v); }
 
 }  // namespace
+
+int HeroStatBlock::Sum(int base, int bonus) {
+    return HeroWallet::Saturate(static_cast<int64_t>(base) + bonus);
+}
 
 void HeroStatBlock::ComputeStats(const HeroData* heroClass, const std::array<int, 5>& distributed,
                                  DerivedFrom derivedFrom) {
@@ -32,7 +37,7 @@ void HeroStatBlock::ComputeStats(const HeroData* heroClass, const std::array<int
     const int all = GetProperty(P::ATTRIBUTE_ALL);
     for (int i = 0; i < 5; ++i) {
         *base[i] = Floor((F(distributed[i]) + classBase[i]) + L * perLevel[i]);
-        *bonus[i] = GetProperty(attributeProperty[i]) + all;
+        *bonus[i] = Sum(GetProperty(attributeProperty[i]), all);
     }
 
     const GlobalConfiguration::C_Attribute& a = GlobalConfiguration::Attribute();
@@ -54,14 +59,14 @@ void HeroStatBlock::ComputeStats(const HeroData* heroClass, const std::array<int
     // The attribute values the derived stats read, as floats.
     const bool withBonus = derivedFrom == DerivedFrom::AttributesWithBonus;
     auto attribute = [withBonus](int baseValue, int bonusValue) {
-        return withBonus ? F(bonusValue + baseValue) : F(baseValue);
+        return withBonus ? F(Sum(bonusValue, baseValue)) : F(baseValue);
     };
     const float str = attribute(basestrength, bonusstrength);
     const float agi = attribute(baseagility, bonusagility);
     const float vit = attribute(basevitality, bonusvitality);
     const float dex = attribute(basedexterity, bonusdexterity);
     const float intl = attribute(baseintelligent, bonusintelligent);
-    const float vitForHp = F(bonusvitality + basevitality);
+    const float vitForHp = F(Sum(bonusvitality, basevitality));
     // point + percent x 0.001 x base, the percent in thousandths.
     auto percentBonus = [this](uint16_t point, uint16_t percent, int ofBase) {
         return F(GetProperty(point)) + F(GetProperty(percent)) * 0.001f * F(ofBase);

@@ -20,30 +20,34 @@ public:
     // The worn items' plus the passive skills' value of one item property.
     virtual int GetProperty(uint16_t propertyId) const = 0;
 
-    int strength() const { return basestrength + bonusstrength; }
-    int agility() const { return baseagility + bonusagility; }
-    int vitality() const { return basevitality + bonusvitality; }
-    int dexterity() const { return basedexterity + bonusdexterity; }
-    int intelligent() const { return baseintelligent + bonusintelligent; }
-    int hp() const { return baseHp + bonusHp; }
-    int minPhysicalDamage() const { return baseminPhysicalDamage + bonusminPhysicalDamage; }
-    int maxPhysicalDamage() const { return basemaxPhysicalDamage + bonusmaxPhysicalDamage; }
-    int minMagicalDamage() const { return baseminMagicalDamage + bonusminMagicalDamage; }
-    int maxMagicalDamage() const { return basemaxMagicalDamage + bonusmaxMagicalDamage; }
-    int attackSpeed() const { return baseattackSpeed + bonusattackSpeed; }
-    int attackRating() const { return baseattackRating + bonusattackRating; }
-    int physicalDefense() const { return basephysicalDefense + bonusphysicalDefense; }
-    int magicalDefense() const { return basemagicalDefense + bonusmagicalDefense; }
-    int evasion() const { return baseevasion + bonusevasion; }
-    int criticalChance() const { return basecriticalChance + bonuscriticalChance; }
-    int criticalDamage() const { return basecriticalDamage + bonuscriticalDamage; }
-    int meleeDamageReflectPoint() const { return basemeleeDamageReflectPoint + bonusmeleeDamageReflectPoint; }
-    int rangeDamageReflectPoint() const { return baserangeDamageReflectPoint + bonusrangeDamageReflectPoint; }
-    int blockPhysicalDamageChance() const { return baseblockPhysicalDamageChance + bonusblockPhysicalDamageChance; }
-    int blockMagicalDamageChance() const { return baseblockMagicalDamageChance + bonusblockMagicalDamageChance; }
-    int reducePhysicalDamagePoint() const { return basereducePhysicalDamagePoint + bonusreducePhysicalDamagePoint; }
-    int reduceMagicalDamagePoint() const { return basereduceMagicalDamagePoint + bonusreduceMagicalDamagePoint; }
-    int hpRecoveryPoint() const { return basehpRecoveryPoint + bonushpRecoveryPoint; }
+    // base + bonus, saturating at the int range: items and passives at their limits
+    // can bring a bonus to the top of the range.
+    static int Sum(int base, int bonus);
+
+    int strength() const { return Sum(basestrength, bonusstrength); }
+    int agility() const { return Sum(baseagility, bonusagility); }
+    int vitality() const { return Sum(basevitality, bonusvitality); }
+    int dexterity() const { return Sum(basedexterity, bonusdexterity); }
+    int intelligent() const { return Sum(baseintelligent, bonusintelligent); }
+    int hp() const { return Sum(baseHp, bonusHp); }
+    int minPhysicalDamage() const { return Sum(baseminPhysicalDamage, bonusminPhysicalDamage); }
+    int maxPhysicalDamage() const { return Sum(basemaxPhysicalDamage, bonusmaxPhysicalDamage); }
+    int minMagicalDamage() const { return Sum(baseminMagicalDamage, bonusminMagicalDamage); }
+    int maxMagicalDamage() const { return Sum(basemaxMagicalDamage, bonusmaxMagicalDamage); }
+    int attackSpeed() const { return Sum(baseattackSpeed, bonusattackSpeed); }
+    int attackRating() const { return Sum(baseattackRating, bonusattackRating); }
+    int physicalDefense() const { return Sum(basephysicalDefense, bonusphysicalDefense); }
+    int magicalDefense() const { return Sum(basemagicalDefense, bonusmagicalDefense); }
+    int evasion() const { return Sum(baseevasion, bonusevasion); }
+    int criticalChance() const { return Sum(basecriticalChance, bonuscriticalChance); }
+    int criticalDamage() const { return Sum(basecriticalDamage, bonuscriticalDamage); }
+    int meleeDamageReflectPoint() const { return Sum(basemeleeDamageReflectPoint, bonusmeleeDamageReflectPoint); }
+    int rangeDamageReflectPoint() const { return Sum(baserangeDamageReflectPoint, bonusrangeDamageReflectPoint); }
+    int blockPhysicalDamageChance() const { return Sum(baseblockPhysicalDamageChance, bonusblockPhysicalDamageChance); }
+    int blockMagicalDamageChance() const { return Sum(baseblockMagicalDamageChance, bonusblockMagicalDamageChance); }
+    int reducePhysicalDamagePoint() const { return Sum(basereducePhysicalDamagePoint, bonusreducePhysicalDamagePoint); }
+    int reduceMagicalDamagePoint() const { return Sum(basereduceMagicalDamagePoint, bonusreduceMagicalDamagePoint); }
+    int hpRecoveryPoint() const { return Sum(basehpRecoveryPoint, bonushpRecoveryPoint); }
 
     int level = 0;
     int basestrength = 0, bonusstrength = 0;

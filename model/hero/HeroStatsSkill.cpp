@@ -105,7 +105,7 @@ int HeroStatsSkill::GetPropertyValue(int propertyID) const {
     auto* catalogue = Datas::GetDict<SkillDataDictionary>();
     const ItemProperty* property = properties ? properties->Get(propertyID) : nullptr;
     if (!property || !catalogue) return 0;
-    int sum = 0;
+    int64_t sum = 0;  // many passives at their limits pass the int range
     for (const auto& entry : distributedSkills) {
         if (entry.distributedLevel <= 0) continue;
         auto* passive = dynamic_cast<const PassiveSkillData*>(catalogue->GetSkill(entry.id));
@@ -113,7 +113,7 @@ int HeroStatsSkill::GetPropertyValue(int propertyID) const {
         for (const PassiveData& data : passive->PassiveDatas())
             if (data.code == property->CodeId()) sum += data.GetValue(entry.distributedLevel);
     }
-    return sum;
+    return HeroWallet::Saturate(sum);
 }
 
 HeroStatsSkill::Upgrade HeroStatsSkill::CheckUpgrade(const SkillData& skill, int gold) const {

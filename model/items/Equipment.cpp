@@ -16,7 +16,9 @@ int Equipment::TypeId() const {
 uint16_t Equipment::GetPropertyValue(int propertyId, const Properties& arr) {
     uint16_t sum = 0;
     for (const ItemPropertyValue& value : arr) {
-        if (value.property && value.property->Id() == propertyId) sum = static_cast<uint16_t>(sum + value.value);
+        // Modulo 2^16 in unsigned arithmetic: a saved value near the int range cannot overflow.
+        if (value.property && value.property->Id() == propertyId)
+            sum = static_cast<uint16_t>(sum + static_cast<uint16_t>(value.value));
     }
     return sum;
 }

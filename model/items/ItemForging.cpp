@@ -14,6 +14,8 @@
 
 namespace {
 int GradeOf(const Equipment& e) { return e.Grade() ? e.Grade()->GradeValue() : 0; }
+// A property value plus a forging step, saturating: a saved value may sit at the top.
+int Plus(int value, double step) { return ItemMath::Saturate(static_cast<double>(value) + step); }
 }  // namespace
 
 void ItemForging::Register() {
@@ -81,7 +83,7 @@ bool ItemForging::EnhanceEquipment(Equipment& equipment) {
     auto& base = equipment.BaseProperties();
     for (std::size_t i = 0; i < base.size(); ++i) {
         if (!def || i >= def->BaseProperties().size()) break;
-        base[i].SetValue(base[i].Value() + def->BaseProperties()[i].GetRandomValuePerGrade(grade));
+        base[i].SetValue(Plus(base[i].Value(), def->BaseProperties()[i].GetRandomValuePerGrade(grade)));
     }
     auto& extras = equipment.ExtraProperties();
     if (!extras.empty()) {
@@ -92,7 +94,7 @@ bool ItemForging::EnhanceEquipment(Equipment& equipment) {
             for (ItemPropertyValue& extra : extras) {
                 if (!extra.Property()) continue;
                 const float add = extra.Property()->GetItemPropertyGen().GetRandomValueAdditionWithGrade(grade);
-                extra.SetValue(extra.Value() + 2 * ItemMath::FloorToInt(factor * add));
+                extra.SetValue(Plus(extra.Value(), 2.0 * ItemMath::FloorToInt(factor * add)));
             }
         }
     }
@@ -108,7 +110,7 @@ bool ItemForging::EnhanceEquipment1(Equipment& equipment) {
     for (std::size_t i = 0; i < base.size(); ++i) {
         if (!def || i >= def->BaseProperties().size()) break;
         const ItemPropertyValueGen& gen = def->BaseProperties()[i];
-        base[i].SetValue(base[i].Value() + Random::Range(gen.minPerLevel, gen.maxPerLevel + 1));
+        base[i].SetValue(Plus(base[i].Value(), Random::Range(gen.minPerLevel, gen.maxPerLevel + 1)));
     }
     equipment.SetLevel(equipment.Level() + 1);
     Log::Info(std::to_string(equipment.Level()));
@@ -126,7 +128,7 @@ bool ItemForging::UpgradeEquipment(Equipment& equipment) {
     for (std::size_t i = 0; i < base.size(); ++i) {
         if (!def || i >= def->BaseProperties().size()) break;
         const ItemPropertyValueGen& gen = def->BaseProperties()[i];
-        base[i].SetValue(base[i].Value() + Random::Range(gen.minPerLevel, gen.maxPerLevel + 1));
+        base[i].SetValue(Plus(base[i].Value(), Random::Range(gen.minPerLevel, gen.maxPerLevel + 1)));
     }
     equipment.SetGrade(grades->GetNextGrade(*equipment.Grade()));
     equipment.SetLevel(1);
@@ -136,7 +138,8 @@ bool ItemForging::UpgradeEquipment(Equipment& equipment) {
     const int n = static_cast<int>(extras.size());
     for (ItemPropertyValue& extra : extras) {
         if (!extra.Property()) continue;
-        extra.SetValue(extra.Value() + extra.Property()->GetStatAmountByPoolValue(ItemGenerator::RandomizePoolAmount(10, n)));
+        extra.SetValue(
+            Plus(extra.Value(), extra.Property()->GetStatAmountByPoolValue(ItemGenerator::RandomizePoolAmount(10, n))));
     }
 
     if (n < GlobalConfiguration::Alchemy().MAX_OPTION_COUNT() &&

@@ -36,7 +36,7 @@ void EffectData::Read(DataReader& r) {
     stackType = static_cast<EffectStackType>(stack);
     r.Field("icon", icon);
     r.Field("combatIcon", combatIcon);
-    r.Field("maxStack", maxStack, DataRanges::COUNT);
+    r.Field("maxStack", maxStack, DataRanges::STACK);
     std::vector<int> conditions;
     r.Field("activateConditions", conditions);
     activateConditions.clear();

@@ -1,8 +1,10 @@
 #pragma once
 // A skill without fight behaviour: stat bonuses in the unit of item properties.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/data/items/ItemMath.h"
 #include "model/data/skills/SkillData.h"
 
 struct PassiveData {
@@ -10,8 +12,12 @@ struct PassiveData {
     int baseValue = 0;
     int valuePerLevel = 0;
 
-    // The bonus at skill level (level 1 or more); callers skip levels below 1.
-    int GetValue(int level) const { return baseValue + (level - 1) * valuePerLevel; }
+    // The bonus at skill level (level 1 or more); callers skip levels below 1. Saturates
+    // at the int range (a saved level may be anything).
+    int GetValue(int level) const {
+        return ItemMath::Saturate(static_cast<double>(baseValue) +
+                                  static_cast<double>(static_cast<int64_t>(level) - 1) * valuePerLevel);
+    }
 };
 
 class PassiveSkillData : public SkillData {

@@ -82,3 +82,38 @@ TEST(StatLimits, AHeroAtEveryLimitAtOnceStaysFarBelowTheIntegerRange) {
         }
     }
 }
+
+namespace {
+struct EveryProperty : HeroStatBlock {
+    int value = 0;
+    int GetProperty(uint16_t) const override { return value; }
+    using HeroStatBlock::ComputeStats;
+};
+}  // namespace
+
+// Items and passives can bring a property total to either end of the int range (the
+// builders sum them saturating): the stats then stop at the ends (a negative percentage
+// of a negative stat is a large bonus), never wrap past them.
+TEST(StatLimits, PropertyTotalsAtTheEndsOfTheIntRangeSaturateEveryStat) {
+    const GlobalConfiguration config = LargestConfiguration();
+    GlobalConfiguration::SetInstanceForTests(config);
+    HeroData cls;
+    cls.baseHp = static_cast<int>(DataRanges::STAT.max);
+    cls.baseVitality = static_cast<float>(DataRanges::ATTRIBUTE.max);
+    for (int value : {INT_MAX, INT_MIN}) {
+        for (auto from : {HeroStatBlock::DerivedFrom::BaseAttributes, HeroStatBlock::DerivedFrom::AttributesWithBonus}) {
+            EveryProperty block;
+            block.value = value;
+            block.level = config.hero.MAX_LEVEL();
+            block.ComputeStats(&cls, {1, 1, 1, 1, 1}, from);
+            SCOPED_TRACE(value);
+            EXPECT_EQ(block.vitality(), value > 0 ? INT_MAX : INT_MIN + block.basevitality)
+                << "the attribute bonus and the all-attributes bonus";
+            EXPECT_EQ(block.criticalDamage(), value);
+            if (value > 0) {
+                EXPECT_EQ(block.hp(), value);
+                EXPECT_EQ(block.maxPhysicalDamage(), value);
+            }
+        }
+    }
+}

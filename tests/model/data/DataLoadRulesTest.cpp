@@ -104,6 +104,8 @@ TEST(DataLoadRules, EachBrokenFixtureStopsWithItsMessage) {
         {"skills_extreme_value", {Table<SkillDataDictionary>()},
          "Data/Skills.json skills, row 1 (id 101, SK_WAR_STRIKE), field bonusDamagePerLevel: is 100000000, outside the "
          "range -1000 to 1000"},
+        {"effects_extreme_stack", {Table<SkillDataDictionary>()},
+         "Data/Skills.json effects, row 1 (id 7, EF_FRENZY), field maxStack: is 100000, outside the range 0 to 1000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadFixture(c), c.message) << c.fixture;

@@ -101,6 +101,17 @@ TEST_F(ItemForgingTest, EnhanceAtTheLimitOrOnAMissedRollChangesNothing) {
     EXPECT_EQ(e.BaseProperties()[0].Value(), 107);  // + one draw of [6, 7] at grade 1
 }
 
+TEST_F(ItemForgingTest, ForgingAValueAtTheTopOfTheIntRangeSaturates) {
+    Equipment e = Sword(1, 10, 1, 2147483645);  // + 2 x 3 passes the top
+    e.BaseProperties()[0].SetValue(2147483647);
+    Random::ScriptFloats({0.0f, 0.0f, 3.0f});  // the enhance, the extras' chance, their roll
+    Random::ScriptInts({7});
+    ASSERT_TRUE(forging->EnhanceEquipment(e));
+    Random::ClearScript();
+    EXPECT_EQ(e.BaseProperties()[0].Value(), 2147483647);
+    EXPECT_EQ(e.ExtraProperties()[0].Value(), 2147483647);
+}
+
 TEST_F(ItemForgingTest, EnhanceRaisesExtrasOnlyFromLevelElevenOn) {
     // 9 -> 10: the extras' roll is drawn but its chance is 0.
     Equipment e = Sword(1, 9, 2);

@@ -49,6 +49,9 @@ TEST_F(ItemTest, ItemLevelAndPropertyTotals) {
     EXPECT_EQ(e.GetTotalPropertyValue(5), 24) << "a property present twice counts twice";
     EXPECT_EQ(e.GetBaseValue(6), 1);
     EXPECT_EQ(e.GetTotalPropertyValue(9), 0);
+    // Each list sums in 16 bits; saved values at the top of the int range wrap there too.
+    e.EnchantProperties() = {{p5, 65535}, {p5, 2}, {p5, 2147483647}, {p5, -2147483647 - 1}};
+    EXPECT_EQ(e.GetEnchantPropertyValue(5), (65535 + 2 + 65535 + 0) % 65536);
 
     Equipment bare;
     EXPECT_EQ(bare.ExtraOptionsCount(), 0);
