@@ -17,7 +17,6 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPanelEquipment(roots.panels);
     BuildHeroPanels(roots.panels);
     BuildBagPanels(roots.panels);
-    BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
     BuildEconomyPanels(roots.panels);
     BuildLegacyPanels(roots);
@@ -27,7 +26,6 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPopupEquipmentChange(roots.popups);
     BuildHeroPopups(roots.popups);
     BuildBagPopups(roots.popups);
-    BuildComingSoonPopups(roots.popups);
     BuildPopupCloud(roots.popups);
     BuildPopupHeroInspect(roots.popups);
     BuildAdventurePopups(roots);

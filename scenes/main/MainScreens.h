@@ -25,7 +25,5 @@ PopupEquipmentChange* BuildPopupEquipmentChange(GameObject* popupRoot);
 // The account popup: login, registration and the cloud save.
 PopupCloud* BuildPopupCloud(GameObject* popupRoot);
 // The named stand-ins of the screens not built yet.
-void BuildComingSoonPanels(GameObject* panelRoot);
-void BuildComingSoonPopups(GameObject* popupRoot);
 // The bottom bar: hub, equipment, inventory, skills.
 void BuildShareContent(GameObject* parent);

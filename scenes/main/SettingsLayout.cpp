@@ -7,7 +7,7 @@
 #include "platform/ui/UIFactory.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/MainSceneStyle.h"
-#include "screens/hub/LaterScreens.h"
+#include "screens/hub/HubScreens.h"
 #include "screens/hub/settings/PanelWhatNew.h"
 #include "screens/hub/settings/PopupAboutUs.h"
 #include "screens/hub/settings/PopupQuit.h"
@@ -142,13 +142,4 @@ void BuildNewsPanels(GameObject* panelRoot) {
         UIFactory::CreateButton("MainMenu", object, {160, 1050, 400, 110}, "Main menu", "", MainStyle::kAccent);
     menu->onClick.AddListener([panel] { panel->OpenMainmenu(); });
 
-#ifndef HUB_HAS_PANEL_MAIN_OLD
-    // The classic hub is not built yet: a named stand-in that returns to the hub.
-    GameObject* old = MainStyle::ScreenFrame("PanelMain_Old", panelRoot);
-    auto* oldPanel = old->AddComponent<PanelMain_Old>();
-    UIFactory::CreateLabel("Message", old, {40, 490, 640, 60}, "Classic Hub: coming soon", 30, TextAlign::MiddleCenter,
-                           MainStyle::kMuted);
-    Button* back = UIFactory::CreateButton("Back", old, {210, 1000, 300, 100}, "Back");
-    back->onClick.AddListener([oldPanel] { oldPanel->OnClick_Back(); });
-#endif
 }

@@ -19,17 +19,8 @@
 #include "scenes/main/SocialScreens.h"
 #include "scenes/ui/UISceneParts.h"
 #include "core/ui/UISystem.h"
-// The hub's list of screens changes when the arena lands; including it makes this file
-// build again then (compiler caches do not see a __has_include turning true).
-#include "screens/hub/LaterScreens.h"
-#if __has_include("online/arena/PanelArena_Info.h")
 #include "online/arena/PanelArena_Info.h"
-#define SOCIAL_HAS_ARENA_INFO 1
-#endif
-#if __has_include("online/inspect/PopupHeroInspect.h")
 #include "online/inspect/PopupHeroInspect.h"
-#define SOCIAL_HAS_HERO_INSPECT 1
-#endif
 
 // The social screens on the portrait canvas (720 x 1280).
 
@@ -207,15 +198,11 @@ void BuildSocialScreens(const ScreenRoots& roots) {
 
     // The arena's info tab hands its rewards over and opens the ranking; a ranking row
     // opens the hero inspection.
-#ifdef SOCIAL_HAS_ARENA_INFO
     PanelArena_Info::SetRewardsReceiver([](const std::vector<ServerRewardMsg>& rewards) {
         if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(rewards);
     });
     PanelArena_Info::SetStatsRankOpener([] { UISystem::ShowPopup<PopupStatsRank>(); });
-#endif
-#ifdef SOCIAL_HAS_HERO_INSPECT
     PopupStatsRank_ElementUI::SetHeroInspector([](const std::string& uid) {
         if (auto* popup = UISystem::ShowPopup<PopupHeroInspect>()) popup->LoadHero(uid);
     });
-#endif
 }

@@ -15,7 +15,7 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/LaterScreens.h"
+#include "screens/hub/HubScreens.h"
 #include "screens/hub/equipment/PanelEquipment.h"
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"
 #include "screens/hub/hero/HeroSheetBuilder.h"

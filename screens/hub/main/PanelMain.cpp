@@ -11,7 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/LaterScreens.h"
+#include "screens/hub/HubScreens.h"
 #include "screens/hub/classes/PopupChooseClass.h"
 
 namespace {

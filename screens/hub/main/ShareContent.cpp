@@ -1,7 +1,7 @@
 #include "screens/hub/main/ShareContent.h"
 
 #include "core/ui/UISystem.h"
-#include "screens/hub/LaterScreens.h"
+#include "screens/hub/HubScreens.h"
 #include "screens/hub/equipment/PanelEquipment.h"
 #include "screens/hub/main/PanelMain.h"
 

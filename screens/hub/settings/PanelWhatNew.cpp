@@ -1,7 +1,7 @@
 #include "screens/hub/settings/PanelWhatNew.h"
 
 #include "core/ui/UISystem.h"
-#include "screens/hub/LaterScreens.h"
+#include "screens/hub/HubScreens.h"
 #include "screens/hub/settings/ShareContent_Old.h"
 
 void PanelWhatNew::OnPostOpen() {

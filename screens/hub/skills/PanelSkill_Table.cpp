@@ -17,7 +17,7 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/LaterScreens.h"
+#include "screens/hub/HubScreens.h"
 #include "screens/hub/main/PanelMain.h"
 
 void PanelSkill_Table::Init(PanelSkill* owner) {
