@@ -97,7 +97,8 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
          "kestrivon-tools sim: --quality needs a rarity id from 0 to 7\n"},
         {"sim --owner warrior:2 --opponent ranger:5 --seed", "kestrivon-tools sim: --seed needs a whole number\n"},
         {"compare --owner warrior:2 --fights 3", "kestrivon-tools compare: unknown argument \"--fights\"\n"},
-        {"dev", "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle)\n"},
+        {"dev", "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle, swap-item, "
+                "test-stat, god-change-monsters, god-monsters, god-exp, inventory-conversion)\n"},
         {"dev skill-description --id 999999", "kestrivon-tools dev: no skill with id 999999 in the data\n"},
         {"dev skill-description --level x", "kestrivon-tools dev: --level needs a whole number\n"},
     };
