@@ -50,8 +50,10 @@ bool DataConversion_HeroInv_1v4_2v0::DoWork(std::string* error, Result* result) 
         return Refuse("the player's records are not loaded", error);
     if (!creator) return Refuse("no item creator is registered", error);
 
-    // The level setter ignores a level outside 1 .. the level cap.
-    user->Stats()->SetHeroLevel(level);
+    // The level setter ignores a level above the cap; a level below 1 (the field left
+    // untyped) would give a hero without a level, so it is ignored as well.
+    if (level >= 1) user->Stats()->SetHeroLevel(level);
+    else Log::Warning("Inventory conversion: level " + std::to_string(level) + " is below 1; the hero level stays");
     user->Wallet()->SetGold(gold);
     user->Wallet()->SetGem(gem);
     user->Stats()->SetIsSelectClass(false);

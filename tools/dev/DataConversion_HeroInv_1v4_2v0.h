@@ -9,7 +9,7 @@
 
 class DataConversion_HeroInv_1v4_2v0 : public Component {
 public:
-    int level = 0;
+    int level = 0;  // ignored below 1 and above the level cap
     int gold = 0;
     int gem = 0;
     std::string str_input;
