@@ -1,41 +1,11 @@
 // kestrivon-tools sim, compare and dev as a designer or developer runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "app/ToolRun.h"
+
 namespace {
-
-struct ToolRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-ToolRun Tools(const std::string& args) {
-    ToolRun run;
-    // Tests of this binary run as parallel processes: one stderr file per process.
-    static int calls = 0;
-    const std::string errFile = testing::TempDir() + "/balancing-tools-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(++calls) + ".txt";
-    const std::string command = KESTRIVON_TOOLS_EXE " " + args + " 2>" + errFile;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) run.out.append(buf.data(), n);
-    int status = pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (FILE* f = std::fopen(errFile.c_str(), "r")) {
-        while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) run.err.append(buf.data(), n);
-        std::fclose(f);
-    }
-    std::remove(errFile.c_str());
-    return run;
-}
 
 const std::string kHeroes = "--owner warrior:75 --opponent ranger:75:100,50,50,100,20 --quality 5 --random-items --auto-skill ";
 
@@ -97,7 +67,8 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
          "kestrivon-tools sim: --quality needs a rarity id from 0 to 7\n"},
         {"sim --owner warrior:2 --opponent ranger:5 --seed", "kestrivon-tools sim: --seed needs a whole number\n"},
         {"compare --owner warrior:2 --fights 3", "kestrivon-tools compare: unknown argument \"--fights\"\n"},
-        {"dev", "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle)\n"},
+        {"dev", "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle, swap-item, "
+                "test-stat, god-change-monsters, god-monsters, god-exp, inventory-conversion)\n"},
         {"dev skill-description --id 999999", "kestrivon-tools dev: no skill with id 999999 in the data\n"},
         {"dev skill-description --level x", "kestrivon-tools dev: --level needs a whole number\n"},
     };

@@ -8,13 +8,21 @@
 #include "platform/log/Log.h"
 #include "tools/balancing/GE_Workbench.h"
 #include "tools/dev/DevScripts.h"
+#include "tools/dev/LegacyScriptsCommand.h"
 
 namespace {
 
 const char* kUsage =
     "usage: kestrivon-tools dev skill-description [--id N] [--level L]\n"
     "       kestrivon-tools dev data-round-trip [--value V]\n"
-    "       kestrivon-tools dev skill-battle\n";
+    "       kestrivon-tools dev skill-battle\n"
+    "       kestrivon-tools dev swap-item | test-stat | god-change-monsters | god-monsters\n"
+    "       kestrivon-tools dev god-exp [--seed S]\n"
+    "       kestrivon-tools dev inventory-conversion --text TEXT [--level L] [--gold G] [--gem M] [--profile DIR]\n"
+    "The first-generation scripts change the loaded tables in memory only and print what\n"
+    "they changed; no data file is written. inventory-conversion runs the player's\n"
+    "managers on an in-memory store unless --profile names a profile folder on purpose\n"
+    "(its store.db is then saved).\n";
 
 int Fail(std::ostream& err, const std::string& message) {
     err << "kestrivon-tools dev: " << message << "\n";
@@ -104,10 +112,19 @@ int SkillBattle(const std::vector<std::string>& args, std::ostream& out, std::os
 const char* DevCommand::Usage() { return kUsage; }
 
 int DevCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return Fail(err, "a script is needed (skill-description, data-round-trip, skill-battle)");
+    if (args.empty())
+        return Fail(err,
+                    "a script is needed (skill-description, data-round-trip, skill-battle, swap-item, test-stat, "
+                    "god-change-monsters, god-monsters, god-exp, inventory-conversion)");
     const std::string& script = args[0];
     if (script == "skill-description") return SkillDescription(args, out, err);
     if (script == "data-round-trip") return DataRoundTrip(args, out, err);
     if (script == "skill-battle") return SkillBattle(args, out, err);
+    if (script == "swap-item") return LegacyScriptsCommand::Powerful(args, out, err);
+    if (script == "test-stat") return LegacyScriptsCommand::Powerful(args, out, err);
+    if (script == "god-change-monsters") return LegacyScriptsCommand::Powerful(args, out, err);
+    if (script == "god-monsters") return LegacyScriptsCommand::Powerful(args, out, err);
+    if (script == "god-exp") return LegacyScriptsCommand::Powerful(args, out, err);
+    if (script == "inventory-conversion") return LegacyScriptsCommand::InventoryConversion(args, out, err);
     return Fail(err, "unknown script \"" + script + "\"");
 }
