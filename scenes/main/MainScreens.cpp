@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/economy/EconomyScreens.h"
+#include "scenes/legacy/LegacyOnlineScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
@@ -26,4 +27,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
     BuildEconomyPopups(roots.popups);
+    BuildLegacyOnlineScreens(roots);
 }
