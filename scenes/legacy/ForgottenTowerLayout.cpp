@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/config/DeveloperOptions.h"
 #include "core/ui/UISystem.h"
 #include "legacy/online/MMRBattleUnitUI.h"
 #include "legacy/online/PanelForgottenTower.h"
@@ -206,5 +207,7 @@ PopupNews* BuildPopupNews(GameObject* popupRoot) {
 void BuildLegacyOnlineScreens(const ScreenRoots& roots) {
     BuildPanelForgottenTower(roots.panels);
     BuildPopupCombatLeaderboard(roots.popups);
-    BuildPopupNews(roots.popups);
+    // The news popup fetches its text when the scene starts; only the classic screens
+    // (a developer option) show it, so a player's start sends nothing.
+    if (DeveloperOptions::Enabled()) BuildPopupNews(roots.popups);
 }

@@ -2,7 +2,10 @@
 // page, the leaderboard, purchase restore, opponents, the paid unlock and a match.
 #include <nlohmann/json.hpp>
 
+#include "core/config/DeveloperOptions.h"
 #include "core/managers/Managers.h"
+#include "legacy/online/PopupNews.h"
+#include "platform/ui/Text.h"
 #include "core/systems/GameSystem.h"
 #include "legacy/NetworkSystem.h"
 #include "legacy/online/TabForgottenTowerLeaderboard.h"
@@ -316,6 +319,29 @@ TEST_F(ForgottenTowerTest, MatchFailuresCloseTheOverlayAndShowTheDialog) {
     ASSERT_TRUE(Until([&] { return DialogShown("Match"); }));
     EXPECT_FALSE(TestDriver::IsShown(kLoading));
     EXPECT_EQ(TestDriver::TextOf(kBattle + "/Cards/Card1/Name"), "Rival");  // not beaten
+}
+
+class NewsTest : public TowerGame {
+protected:
+    void SetUp() override {
+        DeveloperOptions::SetEnabled(true);
+        server.Hook("config", {{"key", "news"}, {"value", "Season <b>3</b> is here"}});
+        TowerGame::SetUp();
+    }
+    void TearDown() override {
+        TowerGame::TearDown();
+        DeveloperOptions::SetEnabled(false);
+    }
+};
+
+TEST_F(NewsTest, TheNewsTextArrivesOnceAtSceneStartAsWritten) {
+    ReachHubWithClass();
+    ASSERT_TRUE(Until([] { return UISystem::GetPopup<PopupNews>() &&
+                                  UISystem::GetPopup<PopupNews>()->text_news->plainText() == "Season <b>3</b> is here"; }));
+    UISystem::ShowPopup<PopupNews>();
+    Settle();
+    EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupNews/Text"), "Season <b>3</b> is here");
+    EXPECT_EQ(server.Requests("index.php/news").size(), 1u);
 }
 
 }  // namespace
