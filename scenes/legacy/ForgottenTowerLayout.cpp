@@ -207,6 +207,7 @@ PopupNews* BuildPopupNews(GameObject* popupRoot) {
 void BuildLegacyOnlineScreens(const ScreenRoots& roots) {
     BuildPanelForgottenTower(roots.panels);
     BuildPopupCombatLeaderboard(roots.popups);
+    BuildPopupVexaGames(roots.popups);
     // The news popup fetches its text when the scene starts; only the classic screens
     // (a developer option) show it, so a player's start sends nothing.
     if (DeveloperOptions::Enabled()) BuildPopupNews(roots.popups);

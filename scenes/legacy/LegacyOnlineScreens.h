@@ -5,9 +5,12 @@ struct ScreenRoots;
 class PanelForgottenTower;
 class PopupCombatLeaderboard;
 class PopupNews;
+class PopupVexaGames;
 class GameObject;
 
 void BuildLegacyOnlineScreens(const ScreenRoots& roots);
 PanelForgottenTower* BuildPanelForgottenTower(GameObject* panelRoot);
 PopupCombatLeaderboard* BuildPopupCombatLeaderboard(GameObject* popupRoot);
 PopupNews* BuildPopupNews(GameObject* popupRoot);
+// The classic account popup (login, registration, cloud save on the current server).
+PopupVexaGames* BuildPopupVexaGames(GameObject* popupRoot);
