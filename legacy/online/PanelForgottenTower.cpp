@@ -1,6 +1,7 @@
 #include "legacy/online/PanelForgottenTower.h"
 
 #include "core/ui/UISystem.h"
+#include "screens/hub/main/PanelMain.h"
 #include "screens/hub/settings/ShareContent_Old.h"
 
 void PanelForgottenTower::OnPostOpen() {
@@ -13,3 +14,5 @@ void PanelForgottenTower::OnPostOpen() {
 void PanelForgottenTower::Goto(int tab) {
     if (auto* panel = UISystem::GetPanel<PanelForgottenTower>()) panel->OpenTab(tab);
 }
+
+void PanelForgottenTower::Back() { UISystem::OpenPanel<PanelMain>(); }

@@ -13,6 +13,10 @@ public:
     ShareContent_Old* shareContent = nullptr;
 
     void OnPostOpen() override;
+    void OnPhysicBackButtonDown() override { Back(); }
+    // Back to the hub the panel was opened from (the current one until the classic hub
+    // takes over the entry).
+    void Back();
     // Opens a page of the live arena panel, if there is one.
     static void Goto(int tab);
 };

@@ -175,7 +175,7 @@ PanelForgottenTower* BuildPanelForgottenTower(GameObject* panelRoot) {
     panel->tabs = {BuildAccountPage(object), BuildLeaderboardPage(object), BuildBattlePage(object)};
 
     Button* back = UIFactory::CreateButton("Back", object, {210, 1180, 300, 80}, "Back");
-    back->onClick.AddListener([] { UISystem::OpenDefaultPanel(); });
+    back->onClick.AddListener([panel] { panel->Back(); });
     return panel;
 }
 

@@ -74,6 +74,9 @@ TEST_F(ForgottenTowerTest, ServerDownShowsOfflineAndRetries) {
     ASSERT_TRUE(Status("Server is online..."));
     EXPECT_FALSE(TestDriver::IsShown(kLogin + "/Refresh"));
     EXPECT_TRUE(TestDriver::IsInteractable(kLogin + "/Login"));
+    ASSERT_TRUE(TestDriver::Click(kPanel + "/Back"));
+    EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain"));
+    EXPECT_FALSE(TestDriver::IsShown(kPanel));
 }
 
 TEST_F(ForgottenTowerTest, RegistrationThroughThePage) {
