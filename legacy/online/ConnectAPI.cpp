@@ -41,21 +41,25 @@ std::string ConnectAPI::Uid() {
 }
 
 bool ConnectAPI::PingBodyIsUp(const std::string& body) {
+    // Read as a number, blanks around it allowed.
     int value = 0;
-    return ParseInt(body, value) && value == 1;
+    return ParseInt(Str::Trim(body), value) && value == 1;
 }
 
 std::optional<ConnectResponse> ConnectAPI::ReadEnvelope(const std::string& body, const std::string& what) {
     ConnectResponse rsp;
     std::string error;
     if (!Json::ReadRecord(std::string_view(body), rsp, &error)) {
-        Log::Warning("Classic server reply of " + what + " is not a JSON envelope: " + Http::Excerpt(body) + " (" + error + ")");
+        Log::Warning("Classic server reply of " + what + " is not a JSON envelope: " + Http::Excerpt(body) + " (" +
+                     error + ")");
         return std::nullopt;
     }
     return rsp;
 }
 
-void ConnectAPI::Send(Request request) { StartRoutine(SendRoutine(std::move(request))); }
+void ConnectAPI::Send(Request request) {
+    StartRoutine(SendRoutine(std::move(request)));
+}
 
 Routine ConnectAPI::SendRoutine(Request request) {
     if (!request.logBefore.empty()) Log::Info(request.logBefore);
@@ -79,8 +83,7 @@ void ConnectAPI::CheckServerAvailability(apicallback<bool> callback) {
     Send(std::move(r));
 }
 
-void ConnectAPI::RegisterNewUser(const std::string& username, const std::string& password,
-                                 apicallback<int> callback) {
+void ConnectAPI::RegisterNewUser(const std::string& username, const std::string& password, apicallback<int> callback) {
     Request r;
     r.url = API::CONNECTION();
     r.fields = {{"act", "acc"}, {"med", "reg"}, {"un", username}, {"pw", password}};
@@ -133,7 +136,8 @@ HttpCallback DataReply(const std::string& what, std::function<bool(const std::st
             ConnectResponse rsp;
             std::string error;
             if (!Json::ReadRecord(std::string_view(res.body), rsp, &error)) {
-                Log::Warning("Classic server reply of " + what + " is not a JSON envelope: " + Http::Excerpt(res.body) + " (" + error + ")");
+                Log::Warning("Classic server reply of " + what + " is not a JSON envelope: " + Http::Excerpt(res.body) +
+                             " (" + error + ")");
             } else {
                 code = rsp.rs;
                 if (code == ConnectCode::EXECUTE_SUCCESS && apply && !apply(rsp.msg)) code = ConnectCode::EXECUTE_FAIL;
@@ -220,12 +224,14 @@ void ConnectAPI::UploadHeroData(apicallback<int> callback) {
     r.url = API::CONNECTION();
     r.logBefore = "Upload hero data";
     r.buildFields = [] {
-        return HttpFormFields{{"act", "updata"}, {"type", "hdata"}, {"uid", Uid()}, {"lvl", std::to_string(HeroLevel())}};
+        return HttpFormFields{
+            {"act", "updata"}, {"type", "hdata"}, {"uid", Uid()}, {"lvl", std::to_string(HeroLevel())}};
     };
     auto inner = DataReply("hdata", nullptr, callback);
     r.done = [inner](const HttpResponse& res) {
         if (res.ok)
-            if (auto rsp = Json::Parse(res.body); rsp && rsp->is_object()) Log::Info("Upload reply " + Json::Dump((*rsp)["rs"]));
+            if (auto rsp = Json::Parse(res.body); rsp && rsp->is_object())
+                Log::Info("Upload reply " + Json::Dump((*rsp)["rs"]));
         inner(res);
     };
     Send(std::move(r));

@@ -46,7 +46,7 @@ public:
     void ReclaimIAP(apicallback<int> callback);
     void GetNews(apicallback<std::string> callback);
 
-    // The integer value of a ping body: "1" alone is up.
+    // A ping body is up when it reads as the number 1 (blanks around it allowed).
     static bool PingBodyIsUp(const std::string& body);
 
 private:

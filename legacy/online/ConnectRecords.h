@@ -25,7 +25,10 @@ struct UserConnectData {
     std::vector<std::string> iaps;
 
     void ReadJson(Json::Reader& r) {
-        r.Field("uid", uid).Field("username", username).Field("password", password).Field("updateHash", updateHash)
+        r.Field("uid", uid)
+            .Field("username", username)
+            .Field("password", password)
+            .Field("updateHash", updateHash)
             .Field("iaps", iaps);
     }
     // The stored form: the password left out (written empty).
@@ -43,7 +46,11 @@ struct UserBattleData {
     int mmr = 0;
     int rank = 0;
     void ReadJson(Json::Reader& r) {
-        r.Field("name", name).Field("update", update).Field("total", total).Field("win", win).Field("mmr", mmr)
+        r.Field("name", name)
+            .Field("update", update)
+            .Field("total", total)
+            .Field("win", win)
+            .Field("mmr", mmr)
             .Field("rank", rank);
     }
 };
@@ -68,7 +75,11 @@ struct MMROpponentData {
         int win = 0;
         int total = 0;
         void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid).Field("mmr", mmr).Field("name", name).Field("level", level).Field("win", win)
+            r.Field("uid", uid)
+                .Field("mmr", mmr)
+                .Field("name", name)
+                .Field("level", level)
+                .Field("win", win)
                 .Field("total", total);
         }
     };

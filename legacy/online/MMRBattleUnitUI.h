@@ -44,7 +44,8 @@ class MMRUnitAdditionInfo : public Component {
 public:
     struct Statement {
         static constexpr const char* SELECT_ONE_OPPONENT = "Select one opponent to reveal his/her name";
-        static constexpr const char* UNLOCK_MORE_INFORMATION = "Pay <color=#00FFFF>5 gems</color> to get more information";
+        static constexpr const char* UNLOCK_MORE_INFORMATION =
+            "Pay <color=#00FFFF>5 gems</color> to get more information";
         static constexpr const char* CONNECTION_ERROR = "Connection error ! Please try again later";
         static constexpr const char* WIN_CHOOSE_ANOTHER = "Goodjob ! Choose another opponent !";
     };

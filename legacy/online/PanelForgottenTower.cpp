@@ -15,4 +15,6 @@ void PanelForgottenTower::Goto(int tab) {
     if (auto* panel = UISystem::GetPanel<PanelForgottenTower>()) panel->OpenTab(tab);
 }
 
-void PanelForgottenTower::Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelForgottenTower::Back() {
+    UISystem::OpenPanel<PanelMain>();
+}

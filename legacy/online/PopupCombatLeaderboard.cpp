@@ -24,7 +24,9 @@ PopupCombatLeaderboard::ReplayHook& Hook() {
 
 }  // namespace
 
-void PopupCombatLeaderboard::SetReplayHook(ReplayHook hook) { Hook() = std::move(hook); }
+void PopupCombatLeaderboard::SetReplayHook(ReplayHook hook) {
+    Hook() = std::move(hook);
+}
 
 std::string PopupCombatLeaderboard::HeroStateText() {
     UserManager* user = UserManager::Current();

@@ -42,11 +42,15 @@ void OldAsk(const std::string& title, const std::string& content, OnAction<> onY
         dialog->ShowOptionDialog(title, content, "Yes", "No", std::move(onYes), nullptr);
 }
 
-std::string Trimmed(const InputField* input) { return Str::Trim(input ? input->text() : std::string()); }
+std::string Trimmed(const InputField* input) {
+    return Str::Trim(input ? input->text() : std::string());
+}
 
 }  // namespace
 
-void PopupVexaGamesBase::Open() { gameObject()->SetActive(true); }
+void PopupVexaGamesBase::Open() {
+    gameObject()->SetActive(true);
+}
 
 // ---- popup ----
 
@@ -212,7 +216,8 @@ void PopupVexaGames_Register::Register() {
                                          OldMessage("Success", "Welcome to Kestrivon!");
                                          if (!page->root) return;
                                          page->root->OpenLoginPage();
-                                         if (auto* login = page->root->Login()) login->SetCredential(username, password);
+                                         if (auto* login = page->root->Login())
+                                             login->SetCredential(username, password);
                                      });
 }
 
@@ -267,8 +272,8 @@ Routine PopupVexaGames_Info::Tick() {
 void PopupVexaGames_Info::SetUploadInfo(const std::string& last_update, const std::string& device_update,
                                         const std::string& device_uid) {
     static const TimeConverter converter;
-    const std::string device = Device::UniqueId() == device_uid ? "<color=green>(this device)</color>"
-                                                                 : "<color=red>(other device)</color>";
+    const std::string device =
+        Device::UniqueId() == device_uid ? "<color=green>(this device)</color>" : "<color=red>(other device)</color>";
     if (text_uploadInfo)
         text_uploadInfo->SetText("Time : " + converter.ServerTimeToString(last_update, true) + "\nDevice : " +
                                  "<color=#00FFFF>" + EscapeRichText(device_update) + "</color> " + device);

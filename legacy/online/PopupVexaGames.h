@@ -76,8 +76,7 @@ public:
     void LogOut();
     void UploadData();
     void DownloadData();
-    void SetUploadInfo(const std::string& last_update, const std::string& device_update,
-                       const std::string& device_uid);
+    void SetUploadInfo(const std::string& last_update, const std::string& device_update, const std::string& device_uid);
     Routine Tick();
     Routine WaitForRestart();
 

@@ -13,14 +13,20 @@
 
 namespace {
 
-std::string PadLeft(std::string s, size_t width) { return s.size() >= width ? s : std::string(width - s.size(), ' ') + s; }
-std::string PadRight(std::string s, size_t width) { return s.size() >= width ? s : s + std::string(width - s.size(), ' '); }
+std::string PadLeft(std::string s, size_t width) {
+    return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
+}
+std::string PadRight(std::string s, size_t width) {
+    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
 
 std::string Line(int place, const std::string& name, int mmr) {
     return PadLeft(std::to_string(place), 2) + ". " + EscapeRichText(PadRight(name, 20)) + " " + std::to_string(mmr) +
            "p";
 }
-std::string Highlighted(const std::string& line) { return "<color=#9AEF3F>" + line + "</color>"; }
+std::string Highlighted(const std::string& line) {
+    return "<color=#9AEF3F>" + line + "</color>";
+}
 
 }  // namespace
 
@@ -79,5 +85,9 @@ void TabForgottenTowerLeaderboard::OnGetTop10MMRCallback(int code) {
     lbText->SetText(BuildText(*data->rankData, data->connectData.uid, data->battleData.get()));
 }
 
-void TabForgottenTowerLeaderboard::GoToMyInfo() { PanelForgottenTower::Goto(PanelForgottenTower::kAccountTab); }
-void TabForgottenTowerLeaderboard::GoToMMRBattle() { PanelForgottenTower::Goto(PanelForgottenTower::kBattleTab); }
+void TabForgottenTowerLeaderboard::GoToMyInfo() {
+    PanelForgottenTower::Goto(PanelForgottenTower::kAccountTab);
+}
+void TabForgottenTowerLeaderboard::GoToMMRBattle() {
+    PanelForgottenTower::Goto(PanelForgottenTower::kBattleTab);
+}

@@ -117,7 +117,9 @@ void TabForgottenTowerMMRBattle::OnUnlockSuccess() {
     unitInfo->RefreshInfo();
 }
 
-void TabForgottenTowerMMRBattle::OnGetMoreGemSuccess() { UISystem::ShowPopup<PopupFreeGems>(); }
+void TabForgottenTowerMMRBattle::OnGetMoreGemSuccess() {
+    UISystem::ShowPopup<PopupFreeGems>();
+}
 
 void TabForgottenTowerMMRBattle::Battle() {
     if (!selectedUI || selectedUI->IsDead() || !selectedUI->OppData()) return;
@@ -136,4 +138,6 @@ void TabForgottenTowerMMRBattle::MarkSelectedOppAsDead(bool dead) {
     }
 }
 
-void TabForgottenTowerMMRBattle::BackToInfo() { PanelForgottenTower::Goto(PanelForgottenTower::kLeaderboardTab); }
+void TabForgottenTowerMMRBattle::BackToInfo() {
+    PanelForgottenTower::Goto(PanelForgottenTower::kLeaderboardTab);
+}

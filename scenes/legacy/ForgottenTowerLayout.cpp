@@ -72,7 +72,8 @@ TabForgottenTowerLogin* BuildAccountPage(GameObject* panel) {
     tab->battleStatText =
         UIFactory::CreateLabel("BattleStats", user, {kLeft, 90, 290, 250}, "", 28, TextAlign::UpperLeft);
     tab->mmrStatText = UIFactory::CreateLabel("MmrStats", user, {370, 90, 290, 250}, "", 28, TextAlign::UpperLeft);
-    Button* upload = UIFactory::CreateButton("Upload", user, {kLeft, 370, kWidth, 90}, "Upload hero", "", MainStyle::kAccent);
+    Button* upload =
+        UIFactory::CreateButton("Upload", user, {kLeft, 370, kWidth, 90}, "Upload hero", "", MainStyle::kAccent);
     upload->onClick.AddListener([tab] { tab->UploadData(); });
     Button* reclaim = UIFactory::CreateButton("Reclaim", user, {kLeft, 480, kWidth, 90}, "Restore purchases");
     reclaim->onClick.AddListener([tab] { tab->ReclaimIAP(); });
@@ -119,8 +120,8 @@ MMRBattleUnitUI* BuildCard(GameObject* row, int index) {
     card->heroNameText = UIFactory::CreateLabel("Name", object, {4, 120, width - 8, 44}, "", 22);
     card->heroNameText->bestFit = true;
     card->heroNameText->minFontSize = 12;
-    card->heroLevelText = UIFactory::CreateLabel("Level", object, {4, 166, width - 8, 40}, "", 20, TextAlign::MiddleCenter,
-                                                 MainStyle::kMuted);
+    card->heroLevelText = UIFactory::CreateLabel("Level", object, {4, 166, width - 8, 40}, "", 20,
+                                                 TextAlign::MiddleCenter, MainStyle::kMuted);
     button->onClick.AddListener([card] { card->ToggleClick(); });
     return card;
 }
@@ -143,7 +144,8 @@ TabForgottenTowerMMRBattle* BuildBattlePage(GameObject* panel) {
     refresh->onClick.AddListener([tab] { tab->RefreshEnemy(false); });
     Button* unlock = UIFactory::CreateButton("Unlock", page, {370, 600, 290, 90}, "Unlock (5 gems)");
     unlock->onClick.AddListener([tab] { tab->UnlockCurrentHeroUI(); });
-    Button* battle = UIFactory::CreateButton("Fight", page, {kLeft, 710, kWidth, 100}, "Battle", "", MainStyle::kAccent);
+    Button* battle =
+        UIFactory::CreateButton("Fight", page, {kLeft, 710, kWidth, 100}, "Battle", "", MainStyle::kAccent);
     battle->onClick.AddListener([tab] { tab->Battle(); });
     tab->battleButton = battle->gameObject();
     battle->gameObject()->SetActive(false);
@@ -197,8 +199,8 @@ PopupNews* BuildPopupNews(GameObject* popupRoot) {
     auto* popup = object->AddComponent<PopupNews>();
     Text* title = UIFactory::CreateLabel("Title", object, {80, 260, 560, 60}, "News", 40);
     title->bold = true;
-    popup->text_news = UIFactory::CreateLabel("Text", object, {90, 340, 540, 560}, "No news yet.", 26,
-                                              TextAlign::UpperLeft);
+    popup->text_news =
+        UIFactory::CreateLabel("Text", object, {90, 340, 540, 560}, "No news yet.", 26, TextAlign::UpperLeft);
     Button* close = UIFactory::CreateButton("Close", object, {210, 920, 300, 90}, "Close");
     close->onClick.AddListener([popup] { popup->Close(); });
     return popup;

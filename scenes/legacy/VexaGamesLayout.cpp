@@ -89,7 +89,8 @@ PopupVexaGames* BuildPopupVexaGames(GameObject* popupRoot) {
     upload->onClick.AddListener([info] { info->UploadData(); });
     Button* download = UIFactory::CreateButton("Download", ip, {kLeft, 670, kWidth, 90}, "Download");
     download->onClick.AddListener([info] { info->DownloadData(); });
-    Button* logout = UIFactory::CreateButton("LogOut", ip, {kLeft, 780, kWidth, 90}, "Log out", "", Color::Rgb8(160, 60, 60));
+    Button* logout =
+        UIFactory::CreateButton("LogOut", ip, {kLeft, 780, kWidth, 90}, "Log out", "", Color::Rgb8(160, 60, 60));
     logout->onClick.AddListener([info] { info->LogOut(); });
     popup->info = info;
     return popup;

@@ -10,13 +10,13 @@ namespace {
 
 const std::string kConnection = "kestrivonre/connection.php";
 
-TEST_F(LegacyServerTest, PingIsUpOnlyForTheBodyOne) {
+TEST_F(LegacyServerTest, PingIsUpOnlyForTheNumberOne) {
     StartSystem();
     struct Case {
         std::string body;  // "" : the real ping
         bool up;
     };
-    const std::vector<Case> cases = {{"", true}, {"0", false}, {"abc", false}, {" 1 ", false}, {"", true}};
+    const std::vector<Case> cases = {{"", true}, {"0", false}, {"abc", false}, {" 1 ", true}, {"", true}};
     for (size_t i = 0; i < cases.size(); ++i) {
         if (i == 1) server->Fault("kestrivonre/services/api/ping.php", "body", {{"msg", "0"}});
         if (i == 2) server->Fault("kestrivonre/services/api/ping.php", "body", {{"msg", "abc"}});
@@ -53,8 +53,7 @@ TEST_F(LegacyServerTest, RegistrationCodesAndTheRecordInMemory) {
 
     EXPECT_EQ(RunInt([&](auto cb) { Api().RegisterNewUser("a1b2c", "other1", cb); }).code,
               ConnectCode::REGISTER_USER_EXIST);
-    EXPECT_EQ(RunInt([&](auto cb) { Api().RegisterNewUser("1abcd", "abcde", cb); }).code,
-              ConnectCode::REGISTER_FAILED);
+    EXPECT_EQ(RunInt([&](auto cb) { Api().RegisterNewUser("1abcd", "abcde", cb); }).code, ConnectCode::REGISTER_FAILED);
     // The form as sent; the password never reaches the server's log.
     auto requests = server->Requests(kConnection);
     ASSERT_FALSE(requests.empty());
@@ -277,7 +276,8 @@ TEST_F(LegacyServerTest, NewsIsTheWholeBodyAndSilentOnErrors) {
     server->Fault("index.php/news", "http500");
     calls = 0;
     Api().GetNews([&](std::string) { ++calls; });
-    Until([&] { return !server->Requests("index.php/news").empty() && server->Requests("index.php/news").size() >= 2; });
+    Until(
+        [&] { return !server->Requests("index.php/news").empty() && server->Requests("index.php/news").size() >= 2; });
     for (int i = 0; i < 30; ++i) TestDriver::Frame(1.0f / 32.0f);
     EXPECT_EQ(calls, 0);
 }

@@ -208,13 +208,15 @@ TEST_F(ForgottenTowerTest, ReclaimCreditsOnceSavedAndNotOnASecondDevice) {
 
 TEST_F(ForgottenTowerTest, OpponentsUnlockAndAMatchReplayedAsTheServerSays) {
     SeedAccount("hunter7", "secret1", {{"name", "Hunter"}, {"lvl", "30"}});
-    SeedAccount("rival01", "secret1", {{"name", "Rival"}, {"lvl", "12"}, {"mmr", "1010"}, {"win", "1"}, {"total", "4"}});
+    SeedAccount("rival01", "secret1",
+                {{"name", "Rival"}, {"lvl", "12"}, {"mmr", "1010"}, {"win", "1"}, {"total", "4"}});
     SeedAccount("rival02", "secret1", {{"name", "Other"}, {"lvl", "2"}, {"mmr", "1020"}});
     SeedAccount("rival03", "secret1", {{"name", "Third"}, {"lvl", "5"}, {"mmr", "1030"}, {"total", "0"}});
     OpenTower();
     LoginThroughPage("hunter7", "secret1");
     ASSERT_TRUE(TestDriver::Click(kPanel + "/Tabs/Opponents"));
-    ASSERT_TRUE(Until([] { return TestDriver::TextOf(kBattle + "/Info") == "Select one opponent to reveal his/her name"; }));
+    ASSERT_TRUE(
+        Until([] { return TestDriver::TextOf(kBattle + "/Info") == "Select one opponent to reveal his/her name"; }));
     EXPECT_FALSE(TestDriver::IsShown(kLoading));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(TestDriver::TextOf(kBattle + "/Cards/Card" + std::to_string(i) + "/Name"), "?");
@@ -339,8 +341,10 @@ protected:
 
 TEST_F(NewsTest, TheNewsTextArrivesOnceAtSceneStartAsWritten) {
     ReachHubWithClass();
-    ASSERT_TRUE(Until([] { return UISystem::GetPopup<PopupNews>() &&
-                                  UISystem::GetPopup<PopupNews>()->text_news->plainText() == "Season <b>3</b> is here"; }));
+    ASSERT_TRUE(Until([] {
+        return UISystem::GetPopup<PopupNews>() &&
+               UISystem::GetPopup<PopupNews>()->text_news->plainText() == "Season <b>3</b> is here";
+    }));
     UISystem::ShowPopup<PopupNews>();
     Settle();
     EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupNews/Text"), "Season <b>3</b> is here");

@@ -22,8 +22,12 @@ enum RsCode {
     kRefused = 1009,
 };
 
-Reply Rs(int code, const std::string& msg = "") { return Reply{200, Reply::Dump({{"rs", code}, {"msg", msg}})}; }
-Reply Done(const nlohmann::json& payload) { return Rs(kDone, Reply::Dump(payload)); }
+Reply Rs(int code, const std::string& msg = "") {
+    return Reply{200, Reply::Dump({{"rs", code}, {"msg", msg}})};
+}
+Reply Done(const nlohmann::json& payload) {
+    return Rs(kDone, Reply::Dump(payload));
+}
 
 bool ValidUserName(const std::string& text) {
     static const std::regex pattern("[a-zA-Z][0-9a-zA-Z]+");
@@ -99,9 +103,9 @@ Reply UserData(Call& c) {
 
 Reply Top10(Call& c) {
     nlohmann::json datas = nlohmann::json::array();
-    for (const auto& row : c.db().Query(
-             "SELECT uid, username, name, mmr FROM fg_accounts ORDER BY mmr DESC, uid ASC LIMIT ?",
-             {c.server.ConfigInt("top_count")}))
+    for (const auto& row :
+         c.db().Query("SELECT uid, username, name, mmr FROM fg_accounts ORDER BY mmr DESC, uid ASC LIMIT ?",
+                      {c.server.ConfigInt("top_count")}))
         datas.push_back({{"uid", row["uid"]}, {"name", NameOf(row)}, {"mmr", row["mmr"]}});
     return Done({{"datas", datas}});
 }
@@ -110,10 +114,10 @@ Reply Opponents(Call& c) {
     auto account = Account(c, c.form.Int("uid"));
     if (account.is_null()) return Rs(kFailed);
     nlohmann::json datas = nlohmann::json::array();
-    for (const auto& row : c.db().Query(
-             "SELECT uid, username, name, mmr, lvl, win, total FROM fg_accounts WHERE uid <> ? "
-             "ORDER BY ABS(mmr - ?) ASC, uid ASC LIMIT 5",
-             {account["uid"], account["mmr"]}))
+    for (const auto& row :
+         c.db().Query("SELECT uid, username, name, mmr, lvl, win, total FROM fg_accounts WHERE uid <> ? "
+                      "ORDER BY ABS(mmr - ?) ASC, uid ASC LIMIT 5",
+                      {account["uid"], account["mmr"]}))
         datas.push_back({{"uid", row["uid"]},
                          {"mmr", row["mmr"]},
                          {"name", NameOf(row)},
@@ -127,8 +131,8 @@ Reply UploadHero(Call& c) {
     auto uid = c.form.Int("uid");
     auto lvl = c.form.Int("lvl");
     if (!uid || !lvl || *lvl < 1 || *lvl > c.server.ConfigInt("max_level")) return Rs(kFailed);
-    const int changed = c.db().Exec("UPDATE fg_accounts SET lvl = ?, updated = ? WHERE uid = ?",
-                                    {*lvl, c.server.clock().Now(), *uid});
+    const int changed =
+        c.db().Exec("UPDATE fg_accounts SET lvl = ?, updated = ? WHERE uid = ?", {*lvl, c.server.clock().Now(), *uid});
     return changed > 0 ? Rs(kDone) : Rs(kFailed);
 }
 
@@ -204,8 +208,8 @@ Reply Match(Call& c) {
 Reply CheckPurchases(Call& c) {
     auto uid = c.form.Int("uid");
     if (!uid) return Rs(kFailed);
-    auto rows = c.db().Query("SELECT package FROM fg_pending_purchases WHERE uid = ? AND reclaimed = 0 ORDER BY id",
-                             {*uid});
+    auto rows =
+        c.db().Query("SELECT package FROM fg_pending_purchases WHERE uid = ? AND reclaimed = 0 ORDER BY id", {*uid});
     if (rows.empty()) return Rs(kFailed);
     nlohmann::json receipts = nlohmann::json::array();
     for (const auto& row : rows) receipts.push_back({{"package", row["package"]}});
@@ -218,8 +222,8 @@ Reply ReclaimPurchases(Call& c) {
     auto uid = c.form.Int("uid");
     if (!uid) return Rs(kFailed);
     Transaction tx(c.db());
-    const int changed = c.db().Exec("UPDATE fg_pending_purchases SET reclaimed = 1 WHERE uid = ? AND reclaimed = 0",
-                                    {*uid});
+    const int changed =
+        c.db().Exec("UPDATE fg_pending_purchases SET reclaimed = 1 WHERE uid = ? AND reclaimed = 0", {*uid});
     tx.Commit();
     return changed > 0 ? Rs(kDone) : Rs(kFailed);
 }
@@ -241,7 +245,9 @@ Reply Connection(Call& c) {
     return Rs(kRefused);
 }
 
-long long IntOr(const Form& form, const std::string& name, long long def) { return form.Int(name).value_or(def); }
+long long IntOr(const Form& form, const std::string& name, long long def) {
+    return form.Int(name).value_or(def);
+}
 
 // __test/seed_fg_account: an account with its ladder fields; answers the uid.
 Reply SeedAccount(Call& c) {
