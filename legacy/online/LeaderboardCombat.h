@@ -1,21 +1,10 @@
 #pragma once
-// A first-generation arena fight computed by the server: the match reply's two heroes
-// and its turn list (ten integers a turn), and the replay model built from it.
+// The replay model of a first-generation arena fight the server computed: both
+// fighters' sheets and the turns of the match reply (ten integers a turn).
 #include <string>
 #include <vector>
 
-struct LeaderboardCombatJSON {
-    struct HeroInfo {
-        std::string hname;
-        int ilvl = 0;
-        // min damage, max damage, defense, hit points, attack rating, attack speed,
-        // critical chance
-        std::vector<int> inf;
-    };
-    HeroInfo atk;  // the requesting player's hero
-    HeroInfo def;  // the opponent
-    std::vector<int> cb;
-};
+#include "legacy/online/ConnectRecords.h"
 
 class LeaderboardCombat {
 public:

@@ -4,6 +4,7 @@
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/economy/EconomyScreens.h"
 #include "scenes/main/ArenaScreens.h"
+#include "scenes/legacy/LegacyOnlineScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/legacy/LegacyScreens.h"
@@ -32,4 +33,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildEconomyPopups(roots.popups);
     BuildLegacyPopups(roots);
     BuildSocialScreens(roots);
+    BuildLegacyOnlineScreens(roots);
 }

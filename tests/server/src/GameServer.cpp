@@ -49,6 +49,7 @@ GameServer::GameServer(const ServerOptions& options)
     RegisterStatsRoutes(*this);
     RegisterSocialRoutes(*this);
     RegisterModeratorRoutes(*this);
+    RegisterLegacyRoutes(*this);
     if (testHooks_) RegisterTestHooks(*this);
 }
 
@@ -70,7 +71,7 @@ long long GameServer::ConfigInt(const std::string& key) {
 }
 
 bool GameServer::IsSecretField(const std::string& name) {
-    static const std::set<std::string> secrets = {"password", "access_token", "token", "secret"};
+    static const std::set<std::string> secrets = {"password", "pw", "access_token", "token", "secret"};
     return secrets.count(name) > 0;
 }
 

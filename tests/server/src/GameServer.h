@@ -108,4 +108,5 @@ void RegisterArenaRoutes(GameServer& server);
 void RegisterStatsRoutes(GameServer& server);
 void RegisterSocialRoutes(GameServer& server);
 void RegisterModeratorRoutes(GameServer& server);
+void RegisterLegacyRoutes(GameServer& server);
 void RegisterTestHooks(GameServer& server);

@@ -103,6 +103,34 @@ CREATE TABLE IF NOT EXISTS config (
   key TEXT PRIMARY KEY,
   value TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS fg_accounts (
+  uid INTEGER PRIMARY KEY,
+  username TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password_hash TEXT NOT NULL,
+  name TEXT NOT NULL DEFAULT '',
+  lvl INTEGER NOT NULL DEFAULT 1,
+  mmr INTEGER NOT NULL DEFAULT 1000,
+  win INTEGER NOT NULL DEFAULT 0,
+  total INTEGER NOT NULL DEFAULT 0,
+  updated INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS fg_matches (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  atk_uid INTEGER NOT NULL REFERENCES fg_accounts(uid) ON DELETE CASCADE,
+  def_uid INTEGER NOT NULL REFERENCES fg_accounts(uid) ON DELETE CASCADE,
+  result INTEGER NOT NULL,
+  atk_change INTEGER NOT NULL,
+  def_change INTEGER NOT NULL,
+  cb TEXT NOT NULL,
+  time TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS fg_pending_purchases (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  uid INTEGER NOT NULL,
+  package TEXT NOT NULL,
+  reclaimed INTEGER NOT NULL DEFAULT 0,
+  time TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS request_log (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
   time TEXT NOT NULL,
@@ -128,7 +156,8 @@ void Schema::Create(Db& db) {
 const std::vector<std::string>& Schema::Tables() {
     static const std::vector<std::string> tables = {
         "accounts", "tokens", "cloud_saves", "cloud_save_history", "arena", "matches", "stats_rank",
-        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "request_log"};
+        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "request_log",
+        "fg_accounts", "fg_matches", "fg_pending_purchases"};
     return tables;
 }
 

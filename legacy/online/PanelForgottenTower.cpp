@@ -1,0 +1,20 @@
+#include "legacy/online/PanelForgottenTower.h"
+
+#include "core/ui/UISystem.h"
+#include "screens/hub/main/PanelMain.h"
+#include "screens/hub/settings/ShareContent_Old.h"
+
+void PanelForgottenTower::OnPostOpen() {
+    // The account page first: without a page shown, its header (the current one)
+    // would do nothing.
+    PanelTab::OnPostOpen();
+    if (shareContent) shareContent->SetTitle("Forgotten Tower");
+}
+
+void PanelForgottenTower::Goto(int tab) {
+    if (auto* panel = UISystem::GetPanel<PanelForgottenTower>()) panel->OpenTab(tab);
+}
+
+void PanelForgottenTower::Back() {
+    UISystem::OpenPanel<PanelMain>();
+}
