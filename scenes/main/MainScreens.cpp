@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "scenes/adventure/AdventureScreens.h"
 #include "scenes/economy/EconomyScreens.h"
+#include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/ui/UISceneParts.h"
@@ -17,6 +18,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildComingSoonPanels(roots.panels);
     BuildAdventurePanels(roots.panels);
     BuildEconomyPanels(roots.panels);
+    BuildLegacyHubPanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -26,4 +28,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildPopupCloud(roots.popups);
     BuildAdventurePopups(roots);
     BuildEconomyPopups(roots.popups);
+    BuildLegacyHubPopups(roots.popups);
 }

@@ -36,4 +36,4 @@ class PopupInbox : public ComingSoonPopup {};
 #include "screens/hub/settings/PopupAboutUs.h"
 #include "screens/hub/settings/PopupSettings.h"
 #include "screens/hub/skills/PanelSkill.h"
-class PanelMain_Old : public ComingSoonPanel {};
+#include "legacy/screens/PanelMain_Old.h"

@@ -2,7 +2,7 @@
 
 #include "core/ui/UISystem.h"
 #include "screens/hub/LaterScreens.h"
-#include "screens/hub/settings/ShareContent_Old.h"
+#include "legacy/screens/ShareContent_Old.h"
 
 void PanelWhatNew::OnPostOpen() {
     if (shareContent) shareContent->SetTitle("What's New?");
