@@ -364,9 +364,9 @@ void BuildPopupConfigFiltering(GameObject* popupRoot) {
         section(name, filter, content);
         return filter;
     };
-    popup->typeFilter = toggleSection("Type", {{"Helm", 1}, {"Armor", 2}, {"Gloves", 3}, {"Boots", 4},
+    popup->typeFilter = toggleSection("Type", {{"Weapon", 1}, {"Off-hand", 2}, {"Helm", 3}, {"Armor", 4},
                                                 {"Amulet", 5}, {"Accessory", 6}, {"Charm", 7},
-                                                {"Weapon", 8}, {"Off-hand", 9}});
+                                                {"Gloves", 8}, {"Boots", 9}});
     popup->rarityFilter = toggleSection("Rarity", {{"Common", 0}, {"Magic", 1}, {"Rare", 2}, {"Epic", 3},
                                                     {"Legend", 4}, {"Mythic", 5}, {"Divine", 6}});
     GameObject* grade = UIFactory::CreateObject("Grade", object, {30, 290, 660, 600});
