@@ -55,11 +55,17 @@ void PanelEquipment_Old::OpenHeroInformationPopup() {
 
 void PanelInventory_Old::OnPostInit() {
     PanelTab::OnPostInit();
-    OldPanelOpening::LogScreen("Inventory");
+    screenReported_ = false;
 }
 
+// The screen is reported once per scene, on the first opening: reported at scene start
+// it would count a screen for every player, including those who never reach it.
 void PanelInventory_Old::OnPostOpen() {
     PanelTab::OnPostOpen();
+    if (!screenReported_) {
+        OldPanelOpening::LogScreen("Inventory");
+        screenReported_ = true;
+    }
     if (shareContent) shareContent->SetTitle("Inventory");
     ReloadInventory();
     OldPanelOpening::OpenTutorial(3);

@@ -61,4 +61,5 @@ public:
 
 private:
     InventoryFunc* Current() const;
+    bool screenReported_ = false;
 };

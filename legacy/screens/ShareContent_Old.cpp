@@ -103,6 +103,9 @@ void ShareContent_Old::Data_onLevelChanged(int value) {
 }
 
 void ShareContent_Old::Data_onLevelUp() {
+    // Every first-generation panel carries a bar; only the one on show reports, so a
+    // level-up is logged once.
+    if (!gameObject()->activeInHierarchy()) return;
     HeroStats* stats = HubRecords::Stats();
     if (auto* analytics = ThirdPartySystem::Get<Analytics>())
         analytics->LogEvent("Leveling", "Level Up", "Level Up to " + std::to_string(stats ? stats->HeroLevel() : 0), 1);

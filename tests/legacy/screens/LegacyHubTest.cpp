@@ -47,8 +47,7 @@ TEST_F(LegacyHubGame, EachPanelSetsTheTitleReportsItsScreenOpensItsTutorialAndBa
         {kMainOld + "/Buttons/Alchemy", "PanelAlchemy_Old", "Alchemy", "Alchemy", 7},
         {kMainOld + "/Buttons/Chest", "PanelChest", "Chest", "Chest", 8},
         {kMainOld + "/Tabs/Equipment", "PanelEquipment_Old", "Equipment", "Equipment", 2},
-        // The inventory reports its screen once, when the scene starts.
-        {kMainOld + "/Tabs/Inventory", "PanelInventory_Old", "Inventory", "", 3},
+        {kMainOld + "/Tabs/Inventory", "PanelInventory_Old", "Inventory", "Inventory", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -70,8 +69,9 @@ TEST_F(LegacyHubGame, EachPanelSetsTheTitleReportsItsScreenOpensItsTutorialAndBa
         TestDriver::Frame();
         EXPECT_TRUE(TestDriver::IsShown(kMainOld)) << "back from " << c.panel;
     }
+    // The inventory reports its screen once, on its first opening.
     const auto& screens = LocalAnalytics::Screens();
-    EXPECT_NE(std::find(screens.begin(), screens.end(), "Inventory"), screens.end());
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "Inventory"), 1);
     // The hub's own back key asks to quit.
     TestDriver::Back();
     TestDriver::Frame();
