@@ -15,6 +15,13 @@
 #include "legacy/screens/items/PopupConfigFiltering.h"
 #include "legacy/screens/items/PopupSellAll.h"
 #include "legacy/screens/items/UIInventoryTabs.h"
+#include "legacy/screens/items/ItemSellableUI.h"
+#include "legacy/screens/shop/ItemIAPUI.h"
+#include "legacy/screens/shop/PanelShopTabItemInfo.h"
+#include "legacy/screens/shop/UIShopTabs.h"
+#include "core/config/GlobalConfiguration.h"
+#include "platform/text/TextFormat.h"
+#include "screens/adventure/services/InappPurchase.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -114,10 +121,109 @@ void BuildPanelMainOld(GameObject* panelRoot) {
     }
 }
 
+PanelShopTabItemInfo* BuildShopItemInfo(GameObject* parent) {
+    GameObject* object = UIFactory::CreateObject("ItemInfo", parent, {0, 0, 720, 1280});
+    UIFactory::CreateImage("Dim", object, {0, 0, 720, 1280}, "", MainStyle::kDim);
+    UIFactory::CreateImage("Window", object, {60, 330, 600, 620}, "", MainStyle::kPanel);
+    auto* info = object->AddComponent<PanelShopTabItemInfo>();
+    info->backgroundImg = UIFactory::CreateImage("Background", object, {90, 360, 160, 160});
+    info->itemImg = UIFactory::CreateImage("Icon", object, {100, 370, 140, 140});
+    info->borderImg = UIFactory::CreateImage("Border", object, {90, 360, 160, 160});
+    info->itemQuantityText = UIFactory::CreateLabel("Quantity", object, {90, 480, 156, 36}, "", 24, TextAlign::MiddleRight);
+    info->itemNameText = UIFactory::CreateLabel("Name", object, {270, 360, 370, 60}, "", 32, TextAlign::MiddleLeft);
+    info->itemNameText->bestFit = true;
+    info->itemNameText->minFontSize = 18;
+    info->descriptionText = UIFactory::CreateLabel("Description", object, {90, 540, 540, 220}, "", 26, TextAlign::UpperLeft,
+                                                   MainStyle::kMuted);
+    info->goldObj = UIFactory::CreateObject("Gold", object, {270, 430, 60, 60});
+    UIFactory::CreateImage("Icon", info->goldObj, {0, 0, 60, 60}, "icon_gold");
+    info->gemObj = UIFactory::CreateObject("Gem", object, {270, 430, 60, 60});
+    UIFactory::CreateImage("Icon", info->gemObj, {0, 0, 60, 60}, "icon_gem");
+    info->cashObj = UIFactory::CreateObject("Cash", object, {270, 430, 60, 60});
+    UIFactory::CreateLabel("Icon", info->cashObj, {0, 0, 60, 60}, "$", 40);
+    info->priceText = UIFactory::CreateLabel("Price", object, {340, 430, 300, 60}, "", 32, TextAlign::MiddleLeft);
+    info->buyButton = AddButton(object, "Buy", {100, 830, 250, 100}, "Buy", [info] { info->Buy(); }, MainStyle::kAccent);
+    AddButton(object, "Close", {370, 830, 250, 100}, "Close", [info] { info->Close(); });
+    object->SetActive(false);
+    return info;
+}
+
 void BuildPanelShopOld(GameObject* panelRoot) {
     GameObject* object = MainStyle::ScreenFrame("PanelShop_Old", panelRoot);
     auto* panel = object->AddComponent<PanelShop_Old>();
     panel->shareContent = BuildBar(object);
+    GameObject* body = UIFactory::CreateObject("Body", object, {0, 180, 720, 980});
+    GameObject* heads = UIFactory::CreateObject("TabButtons", body, {0, 0, 720, 80});
+    const char* names[] = {"Goods", "Gems", "Discount"};
+    for (int i = 0; i < 3; ++i)
+        AddButton(heads, names[i], {20.0f + 230.0f * static_cast<float>(i), 5, 220, 70}, names[i],
+                  [panel, i] { panel->OpenTab(i); });
+
+    GameObject* goodsObj = UIFactory::CreateObject("GoodsTab", body, {0, 90, 720, 880});
+    auto* goods = goodsObj->AddComponent<UITabGoods>();
+    goods->root = UIFactory::CreateObject("Items", goodsObj, {0, 0, 720, 880});
+    for (int i = 0; i < 20; ++i) {
+        const float x = 30.0f + 134.0f * static_cast<float>(i % 5);
+        const float y = 10.0f + 150.0f * static_cast<float>(i / 5);
+        GameObject* cellObj = UIFactory::CreateObject("Item" + std::to_string(i + 1), goods->root, {x, y, 124, 124});
+        auto* cell = cellObj->AddComponent<ItemSellableUI>();
+        cell->backgroundImg = UIFactory::CreateImage("Background", cellObj, {0, 0, 124, 124});
+        cell->itemImg = UIFactory::CreateImage("Icon", cellObj, {8, 8, 108, 108});
+        cell->borderImg = UIFactory::CreateImage("Border", cellObj, {0, 0, 124, 124});
+        cell->itemQuantityText = UIFactory::CreateLabel("Quantity", cellObj, {0, 90, 118, 30}, "", 22, TextAlign::MiddleRight);
+        Button* tap = UIFactory::CreateButton("Tap", cellObj, {0, 0, 124, 124}, "", "", Color{0, 0, 0, 0});
+        tap->onClick.AddListener([cell] { cell->OpenUIItem(); });
+        cellObj->SetActive(false);
+        goods->cells.push_back(cell);
+    }
+    panel->tabs.push_back(goods);
+
+    GameObject* gemsObj = UIFactory::CreateObject("GemsTab", body, {0, 90, 720, 880});
+    auto* gems = gemsObj->AddComponent<UITabGems>();
+    struct Offer {
+        const char* name;
+        const char* product;
+        const char* icon;
+    };
+    const Offer offers[] = {
+        {"Remove ads", InappPurchase::iap_noAds, "icon_noads"},
+        {"Tiny gem pack", InappPurchase::iap_tinygempack, "icon_gem"},
+        {"Small gem pack", InappPurchase::iap_smallgempack, "icon_gem"},
+        {"Medium gem pack", InappPurchase::iap_mediumgempack, "icon_gem"},
+        {"Big gem pack", InappPurchase::iap_biggempack, "icon_gem"},
+        {"Special gem pack", InappPurchase::iap_specialgempack, "icon_gem"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = i == 0 ? "NoAds" : "Pack" + std::to_string(i);
+        GameObject* row = UIFactory::CreateObject(name, gemsObj, {30, 10.0f + 140.0f * i, 660, 125});
+        UIFactory::CreateImage("Back", row, {0, 0, 660, 125}, "", Color::Rgb8(30, 34, 50));
+        auto* offer = row->AddComponent<ItemIAPUI>();
+        offer->icon = UIFactory::CreateImage("Icon", row, {15, 12, 100, 100}, offers[i].icon);
+        offer->iap.name = offers[i].name;
+        offer->iap.productname = offers[i].product;
+        offer->iap.icon = offers[i].icon;
+        offer->iap.gem = i == 0 ? 0 : GlobalConfiguration::IAP().GetGemFromIAPPackGem(offers[i].product);
+        offer->iap.desc = i == 0 ? "No more ads between fights." : Str::Format("{0} gems for your adventures.", offer->iap.gem);
+        offer->nameText = UIFactory::CreateLabel("Name", row, {130, 10, 330, 105}, offers[i].name, 28, TextAlign::MiddleLeft);
+        offer->button = AddButton(row, "Buy", {470, 20, 170, 85}, "", [offer] { offer->OnClick(); }, MainStyle::kAccent);
+        offer->priceText = MainStyle::LabelOf(offer->button);
+        if (i == 0)
+            gems->noAdsIAP = offer;
+        else
+            gems->itemIAPs.push_back(offer);
+    }
+    panel->tabs.push_back(gems);
+
+    GameObject* discountObj = UIFactory::CreateObject("DiscountTab", body, {0, 90, 720, 880});
+    discountObj->AddComponent<UITabDiscount>();
+    UIFactory::CreateLabel("Empty", discountObj, {40, 300, 640, 80}, "No discounts today", 30, TextAlign::MiddleCenter,
+                           MainStyle::kMuted);
+    panel->tabs.push_back(discountObj->GetComponent<UITabDiscount>());
+
+    auto* info = BuildShopItemInfo(object);
+    goods->tabItemInfo = info;
+    for (ItemIAPUI* offer : gems->itemIAPs) offer->itemInfo = info;
+    gems->noAdsIAP->itemInfo = info;
 }
 
 void BuildPanelAlchemyOld(GameObject* panelRoot) {
