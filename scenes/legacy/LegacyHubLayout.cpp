@@ -14,6 +14,7 @@
 #include "legacy/screens/items/ItemRewardUI.h"
 #include "legacy/screens/items/PopupConfigFiltering.h"
 #include "legacy/screens/items/PopupSellAll.h"
+#include "legacy/screens/items/PopupInventoryItemInfo.h"
 #include "legacy/screens/items/UIInventoryTabs.h"
 #include "legacy/screens/items/ItemSellableUI.h"
 #include "legacy/screens/shop/ItemIAPUI.h"
@@ -97,6 +98,8 @@ ItemEquipmentUI* BuildItemCell(GameObject* parent, const std::string& name, Rect
     UIFactory::CreateImage("Mark", lock, {0, 0, 30, 30}, "icon_lock");
     lock->SetActive(false);
     ui->lockIcon = lock;
+    Button* tap = UIFactory::CreateButton("Tap", cell, {0, 0, rect.width, rect.height}, "", "", Color{0, 0, 0, 0});
+    tap->onClick.AddListener([ui] { PopupInventoryItemInfo::OpenFor(ui->data); });
     cell->SetActive(false);
     return ui;
 }
@@ -495,6 +498,95 @@ void BuildPopupConfigFiltering(GameObject* popupRoot) {
     AddButton(object, "Apply", {390, 980, 250, 100}, "Apply", [popup] { popup->ApplyFilter(); }, MainStyle::kAccent);
 }
 
+// An item's card: icon with its grade and rarity pictures, name, type, grade, level,
+// information and price, from the top of `area`.
+UIEquipmentInfo BuildEquipInfo(GameObject* area, float infoHeight) {
+    UIEquipmentInfo info;
+    info.equipIconGrade = UIFactory::CreateImage("Grade", area, {20, 10, 130, 130});
+    info.equipIcon = UIFactory::CreateImage("Icon", area, {28, 18, 114, 114});
+    info.equipIconRarity = UIFactory::CreateImage("Rarity", area, {20, 10, 130, 130});
+    info.obj_iconLock = UIFactory::CreateObject("Lock", area, {24, 14, 30, 30});
+    UIFactory::CreateImage("Mark", info.obj_iconLock, {0, 0, 30, 30}, "icon_lock");
+    info.equipName = UIFactory::CreateLabel("Name", area, {165, 10, 455, 50}, "", 28, TextAlign::MiddleLeft);
+    info.equipName->bestFit = true;
+    info.equipName->minFontSize = 16;
+    info.equipType = UIFactory::CreateLabel("Type", area, {165, 60, 455, 40}, "", 24, TextAlign::MiddleLeft);
+    info.equipGrade = UIFactory::CreateLabel("GradeText", area, {165, 100, 220, 40}, "", 24, TextAlign::MiddleLeft);
+    info.equipLevel = UIFactory::CreateLabel("Level", area, {390, 100, 230, 40}, "", 24, TextAlign::MiddleLeft);
+    info.equipInfo = UIFactory::CreateLabel("Info", area, {20, 150, 600, infoHeight}, "", 22, TextAlign::UpperLeft);
+    info.equipInfo->bestFit = true;
+    info.equipInfo->minFontSize = 14;
+    UIFactory::CreateImage("GoldIcon", area, {20, 160 + infoHeight, 36, 36}, "icon_gold");
+    info.equipPrice = UIFactory::CreateLabel("Price", area, {64, 156 + infoHeight, 300, 44}, "", 26, TextAlign::MiddleLeft);
+    return info;
+}
+
+template <class View>
+View* BuildItemView(GameObject* popup, const std::string& name) {
+    GameObject* object = UIFactory::CreateObject(name, popup, {40, 140, 640, 1000});
+    UIFactory::CreateImage("Window", object, {0, 0, 640, 1000}, "", MainStyle::kPanel);
+    object->SetActive(false);
+    return object->AddComponent<View>();
+}
+
+// The command row at the bottom of a view: (name, label, action) in order.
+Button* BuildViewButtons(UIInventoryView* view, const std::vector<std::pair<std::string, Action>>& buttons,
+                         PopupInventoryItemInfo* popup) {
+    GameObject* row = UIFactory::CreateObject("Buttons", view->gameObject(), {0, 880, 640, 110});
+    const float width = 600.0f / static_cast<float>(buttons.size() + 1);
+    Button* sell = nullptr;
+    int i = 0;
+    for (const auto& [name, action] : buttons) {
+        Button* b = AddButton(row, name, {20 + width * static_cast<float>(i++), 10, width - 10, 90}, name, action);
+        if (name == "Lock") view->buttonLockText = MainStyle::LabelOf(b);
+        if (name == "Sell") sell = b;
+    }
+    AddButton(row, "Close", {20 + width * static_cast<float>(i), 10, width - 10, 90}, "Close",
+              [popup] { popup->Close(); });
+    view->buttonSell = sell;
+    return sell;
+}
+
+void BuildPopupInventoryItemInfo(GameObject* popupRoot) {
+    GameObject* object = MainStyle::PopupFrame("PopupInventoryItemInfo", popupRoot);
+    auto* popup = object->AddComponent<PopupInventoryItemInfo>();
+
+    auto* bag = BuildItemView<UIInventoryEquipment>(object, "Inventory");
+    bag->equipInfo = BuildEquipInfo(UIFactory::CreateObject("Item", bag->gameObject(), {0, 0, 640, 860}), 600);
+    BuildViewButtons(bag, {{"Equip", [bag] { bag->ActionEquip(); }}, {"Sell", [bag] { bag->ActionSell(); }},
+                           {"Lock", [bag] { bag->ActionLock(); }}}, popup);
+    popup->popupInventoryEquipment = bag;
+
+    auto* cmp = BuildItemView<UIInventoryEquipmentComparer>(object, "Comparer");
+    cmp->selectedEquip = BuildEquipInfo(UIFactory::CreateObject("Selected", cmp->gameObject(), {0, 0, 640, 430}), 200);
+    cmp->comparedEquip = BuildEquipInfo(UIFactory::CreateObject("Worn", cmp->gameObject(), {0, 440, 640, 430}), 200);
+    BuildViewButtons(cmp, {{"Replace", [cmp] { cmp->ActionReplace(); }}, {"Sell", [cmp] { cmp->ActionSell(); }},
+                           {"Lock", [cmp] { cmp->ActionLock(); }}}, popup);
+    popup->popupInventoryEquipmentComparer = cmp;
+
+    auto* hero = BuildItemView<UIHeroEquipment>(object, "Hero");
+    hero->equipInfo = BuildEquipInfo(UIFactory::CreateObject("Item", hero->gameObject(), {0, 0, 640, 860}), 600);
+    BuildViewButtons(hero, {{"UnEquip", [hero] { hero->ActionUnEquip(); }}, {"Lock", [hero] { hero->ActionLock(); }}},
+                     popup);
+    popup->popupHeroEquipment = hero;
+
+    auto* misc = BuildItemView<UIInventoryMisc>(object, "Misc");
+    GameObject* area = UIFactory::CreateObject("Item", misc->gameObject(), {0, 0, 640, 860});
+    UIEquipmentInfo shared = BuildEquipInfo(area, 500);
+    misc->miscInfo.miscName = shared.equipName;
+    misc->miscInfo.obj_iconLock = shared.obj_iconLock;
+    misc->miscInfo.miscIcon = shared.equipIcon;
+    misc->miscInfo.miscIconRarity = shared.equipIconRarity;
+    misc->miscInfo.miscIconGrade = shared.equipIconGrade;
+    misc->miscInfo.miscType = shared.equipType;
+    misc->miscInfo.miscGrade = shared.equipGrade;
+    misc->miscInfo.miscQuantity = shared.equipLevel;
+    misc->miscInfo.miscInfo = shared.equipInfo;
+    misc->miscInfo.miscPrice = shared.equipPrice;
+    BuildViewButtons(misc, {{"Sell", [misc] { misc->ActionSell(); }}, {"Lock", [misc] { misc->ActionLock(); }}}, popup);
+    popup->popupInventoryMisc = misc;
+}
+
 }  // namespace
 
 void BuildLegacyHubPanels(GameObject* panelRoot) {
@@ -511,4 +603,5 @@ void BuildLegacyHubPopups(GameObject* popupRoot) {
     BuildPopupSettingsOld(popupRoot);
     BuildPopupSellAll(popupRoot);
     BuildPopupConfigFiltering(popupRoot);
+    BuildPopupInventoryItemInfo(popupRoot);
 }
