@@ -323,6 +323,7 @@ def main():
     count += __import__("art_hero_screens").draw(Canvas)
     count += __import__("art_bag_screens").generate(__import__(__name__))
     count += __import__("art_economy").generate(Canvas)
+    count += __import__("art_legacy_hub").generate(Canvas)
 
     print(f"gen_art: {count} sprites in {OUT}")
 

@@ -189,7 +189,7 @@ void BuildPanelShopOld(GameObject* panelRoot) {
         const char* icon;
     };
     const Offer offers[] = {
-        {"Remove ads", InappPurchase::iap_noAds, "icon_noads"},
+        {"Remove ads", InappPurchase::iap_noAds, "iap_noads"},
         {"Tiny gem pack", InappPurchase::iap_tinygempack, "icon_gem"},
         {"Small gem pack", InappPurchase::iap_smallgempack, "icon_gem"},
         {"Medium gem pack", InappPurchase::iap_mediumgempack, "icon_gem"},
