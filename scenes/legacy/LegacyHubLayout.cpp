@@ -72,8 +72,14 @@ ShareContent_Old* BuildBar(GameObject* panel) {
         {"Shop", [top] { top->ButtonTabShop(); }},
     };
     int i = 0;
-    for (const auto& [name, action] : buttons)
-        AddButton(tabs, name, {8.0f + 142.0f * static_cast<float>(i++), 10, 136, 100}, name, action);
+    for (const auto& [name, action] : buttons) {
+        Button* b = AddButton(tabs, name, {8.0f + 142.0f * static_cast<float>(i++), 10, 136, 100}, name, action);
+        // "Equipment" and "Inventory" shrink to fit their button.
+        if (Text* label = MainStyle::LabelOf(b)) {
+            label->bestFit = true;
+            label->minFontSize = 16;
+        }
+    }
     top->activeContents.push_back(tabs);
 
     // A forced save and free gems, for developers only.
@@ -129,9 +135,11 @@ PanelShopTabItemInfo* BuildShopItemInfo(GameObject* parent) {
     UIFactory::CreateImage("Dim", object, {0, 0, 720, 1280}, "", MainStyle::kDim);
     UIFactory::CreateImage("Window", object, {60, 330, 600, 620}, "", MainStyle::kPanel);
     auto* info = object->AddComponent<PanelShopTabItemInfo>();
-    info->backgroundImg = UIFactory::CreateImage("Background", object, {90, 360, 160, 160});
-    info->itemImg = UIFactory::CreateImage("Icon", object, {100, 370, 140, 140});
+    // The border image takes the grade background and the background image the rarity
+    // border, so the first lies under the icon and the second over it.
     info->borderImg = UIFactory::CreateImage("Border", object, {90, 360, 160, 160});
+    info->itemImg = UIFactory::CreateImage("Icon", object, {100, 370, 140, 140});
+    info->backgroundImg = UIFactory::CreateImage("Background", object, {90, 360, 160, 160});
     info->itemQuantityText = UIFactory::CreateLabel("Quantity", object, {90, 480, 156, 36}, "", 24, TextAlign::MiddleRight);
     info->itemNameText = UIFactory::CreateLabel("Name", object, {270, 360, 370, 60}, "", 32, TextAlign::MiddleLeft);
     info->itemNameText->bestFit = true;
