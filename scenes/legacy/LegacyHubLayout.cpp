@@ -6,6 +6,7 @@
 #include "core/config/DeveloperOptions.h"
 #include "core/ui/EToggle.h"
 #include "legacy/screens/PanelMain_Old.h"
+#include "legacy/screens/alchemy/UITabAlchemyForgeItem.h"
 #include "legacy/screens/PanelsOld.h"
 #include "legacy/screens/PopupSettings_Old.h"
 #include "legacy/screens/ShareContent_Old.h"
@@ -241,6 +242,51 @@ void BuildPanelAlchemyOld(GameObject* panelRoot) {
     GameObject* object = MainStyle::ScreenFrame("PanelAlchemy_Old", panelRoot);
     auto* panel = object->AddComponent<PanelAlchemy_Old>();
     panel->shareContent = BuildBar(object);
+    GameObject* page = UIFactory::CreateObject("Forge", object, {0, 180, 720, 980});
+    auto* tab = page->AddComponent<UITabAlchemyForgeItem>();
+    GameObject* grid = UIFactory::CreateObject("Items", page, {0, 0, 720, 400});
+    for (int i = 0; i < 24; ++i) {
+        const float x = 20.0f + 114.0f * static_cast<float>(i % 6);
+        const float y = 5.0f + 100.0f * static_cast<float>(i / 6);
+        GameObject* cellObj = UIFactory::CreateObject("Item" + std::to_string(i + 1), grid, {x, y, 92, 92});
+        auto* cell = cellObj->AddComponent<ItemAlchemyIconUI>();
+        cell->itemBg = UIFactory::CreateImage("Background", cellObj, {0, 0, 92, 92});
+        cell->itemIcon = UIFactory::CreateImage("Icon", cellObj, {6, 6, 80, 80});
+        cell->itemFg = UIFactory::CreateImage("Border", cellObj, {0, 0, 92, 92});
+        cell->addition = UIFactory::CreateLabel("Text", cellObj, {0, 64, 88, 26}, "", 20, TextAlign::MiddleRight);
+        cell->selection = UIFactory::CreateObject("Selection", cellObj, {0, 0, 92, 8});
+        UIFactory::CreateImage("Bar", cell->selection, {0, 0, 92, 8}, "", Color::Rgb8(250, 210, 90));
+        cell->lockObj = UIFactory::CreateObject("Lock", cellObj, {4, 4, 26, 26});
+        UIFactory::CreateImage("Mark", cell->lockObj, {0, 0, 26, 26}, "icon_lock");
+        cell->equipObj = UIFactory::CreateObject("Worn", cellObj, {62, 4, 26, 26});
+        UIFactory::CreateImage("Mark", cell->equipObj, {0, 0, 26, 26}, "", MainStyle::kAccent);
+        Button* tap = UIFactory::CreateButton("Tap", cellObj, {0, 0, 92, 92}, "", "", Color{0, 0, 0, 0});
+        tap->onClick.AddListener([cell] { cell->OnClick(); });
+        cellObj->SetActive(false);
+        tab->cells.push_back(cell);
+    }
+    tab->infoObj = UIFactory::CreateObject("Info", page, {20, 410, 680, 560});
+    UIFactory::CreateImage("Back", tab->infoObj, {0, 0, 680, 560}, "", Color::Rgb8(30, 34, 50));
+    tab->itemInfoText = UIFactory::CreateLabel("Text", tab->infoObj, {20, 10, 640, 330}, "", 24, TextAlign::UpperLeft);
+    tab->itemInfoText->bestFit = true;
+    tab->itemInfoText->minFontSize = 14;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* req = UIFactory::CreateObject("Require" + std::to_string(i + 1), tab->infoObj,
+                                                  {20.0f + 150.0f * static_cast<float>(i), 350, 140, 110});
+        auto* icon = req->AddComponent<ItemRequirementIconUI>();
+        icon->icon = UIFactory::CreateImage("Icon", req, {35, 0, 70, 70});
+        icon->require = UIFactory::CreateLabel("Count", req, {0, 72, 140, 36}, "", 22);
+        req->SetActive(false);
+        tab->itemRequirementUIs.push_back(icon);
+    }
+    UIFactory::CreateImage("GoldIcon", tab->infoObj, {480, 370, 44, 44}, "icon_gold");
+    tab->alchemyCost = UIFactory::CreateLabel("Cost", tab->infoObj, {530, 365, 140, 54}, "0", 28, TextAlign::MiddleLeft);
+    tab->enhanceButton = AddButton(tab->infoObj, "Enhance", {200, 470, 280, 80}, "Enhance",
+                                   [tab] { tab->ButtonEnhance(); }, MainStyle::kAccent);
+    tab->upgradeButton = AddButton(tab->infoObj, "Upgrade", {200, 470, 280, 80}, "Upgrade",
+                                   [tab] { tab->ButtonUpgrade(); }, MainStyle::kAccent);
+    tab->infoObj->SetActive(false);
+    panel->tabs.push_back(tab);
 }
 
 void BuildPanelEquipmentOld(GameObject* panelRoot) {
