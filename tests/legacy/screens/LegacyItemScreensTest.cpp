@@ -5,6 +5,7 @@
 #include "LegacyHubFixture.h"
 #include "core/data/Datas.h"
 #include "model/data/chests/SpecialChestDictionary.h"
+#include "model/data/chests/TreasureChestData.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
@@ -163,4 +164,24 @@ TEST_F(LegacyChestGame, GemAndSoulChestsPayAndShowTheirPrize) {
     ASSERT_NE(card, nullptr);
     card->Buy();
     EXPECT_EQ(Wallet()->Gem(), 0);
+}
+
+TEST_F(LegacyChestGame, ARollThatGivesNothingShowsAnEmptyCell) {
+    ReachClassicHub();
+    TreasureChestData* chest = Chests()->NormalChestData();
+    ASSERT_NE(chest, nullptr);
+    chest->treasureChances.clear();
+    chest->equipmentChances.clear();
+    chest->shardChances.clear();
+    chest->stackableChances.clear();
+    Open(kMainOld + "/Buttons/Chest");
+    Wallet()->SetGold(Chests()->NormalChestPrice());
+    OpenCard("Normal");
+    const size_t before = BagItems();
+    ASSERT_TRUE(TestDriver::Click(kInfo + "/Normal/Offer/Buy1"));
+    ASSERT_TRUE(RunPurchase("Normal"));
+    EXPECT_TRUE(TestDriver::IsShown(kInfo + "/Normal/Result/Prizes/Prize1"));
+    EXPECT_EQ(TestDriver::TextOf(kInfo + "/Normal/Result/Prizes/Prize1/Text"), "");
+    EXPECT_EQ(BagItems(), before);
+    EXPECT_FALSE(TestDriver::IsShown(kInfo + "/Normal/Result/Prizes/Prize2"));
 }
