@@ -325,6 +325,7 @@ def main():
     count += __import__("art_economy").generate(Canvas)
     count += __import__("art_legacy_duel").generate(__import__(__name__))
     count += __import__("art_arena").draw(Canvas)
+    count += __import__("art_legacy_hub").generate(Canvas)
 
     print(f"gen_art: {count} sprites in {OUT}")
 

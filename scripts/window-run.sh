@@ -77,6 +77,14 @@ for shot in quests inventory compare filter alchemy forge; do
 done
 # Windowed: the shop, the prize wheel during and after a spin, and the gem store with a
 # pack bought through the store's dialog.
+# Windowed: the first-generation hub from the developer build's "Classic" button, with
+# its inventory, shop and chest panel.
+mkdir -p "$work/classic"
+(cd "$work/classic" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+    --profile "$work/classic/profile" --data "$repo/data" --script "$repo/tests/scripts/classic-hub.txt")
+for shot in classic-hub classic-inventory classic-shop classic-chest; do
+    python3 scripts/check-png.py "$work/classic/$shot.png" 405 720
+done
 mkdir -p "$work/economy"
 (cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/economy/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/economy.txt")

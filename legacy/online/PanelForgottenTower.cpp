@@ -1,8 +1,8 @@
 #include "legacy/online/PanelForgottenTower.h"
 
 #include "core/ui/UISystem.h"
-#include "screens/hub/main/PanelMain.h"
-#include "screens/hub/settings/ShareContent_Old.h"
+#include "legacy/screens/PanelMain_Old.h"
+#include "legacy/screens/ShareContent_Old.h"
 
 void PanelForgottenTower::OnPostOpen() {
     // The account page first: without a page shown, its header (the current one)
@@ -16,5 +16,5 @@ void PanelForgottenTower::Goto(int tab) {
 }
 
 void PanelForgottenTower::Back() {
-    UISystem::OpenPanel<PanelMain>();
+    UISystem::OpenPanel<PanelMain_Old>();
 }

@@ -18,7 +18,7 @@
 #include "scenes/legacy/LegacyOnlineScreens.h"
 #include "scenes/main/MainSceneStyle.h"
 #include "scenes/ui/UISceneParts.h"
-#include "screens/hub/settings/ShareContent_Old.h"
+#include "legacy/screens/ShareContent_Old.h"
 
 // The Forgotten Tower on the portrait canvas: the title bar, three page headers, the
 // page between y 230 and 1180, the back button at the bottom.
@@ -163,8 +163,8 @@ PanelForgottenTower* BuildPanelForgottenTower(GameObject* panelRoot) {
     GameObject* bar = UIFactory::CreateObject("ShareContent_Old", object, {0, 0, 720, 110});
     UIFactory::CreateImage("Background", bar, {0, 0, 720, 110}, "", MainStyle::kPanel);
     auto* top = bar->AddComponent<ShareContent_Old>();
-    top->text_title = UIFactory::CreateLabel("Title", bar, {20, 20, 680, 70}, "", 40);
-    top->text_title->bold = true;
+    top->title = UIFactory::CreateLabel("Title", bar, {20, 20, 680, 70}, "", 40);
+    top->title->bold = true;
     panel->shareContent = top;
 
     const char* headers[] = {"Account", "Leaderboard", "Opponents"};

@@ -81,18 +81,6 @@ GameObject* InstanceCell(GameObject* parent) {
     return cell;
 }
 
-void BuildMain(GameObject* panelRoot) {
-    GameObject* object = MainStyle::ScreenFrame("PanelMain_Old", panelRoot);
-    auto* panel = object->AddComponent<PanelMain_Old>();
-    Title(object, "Classic");
-    Button* adventure = UIFactory::CreateButton("Adventure", object, {160, 420, 400, 120}, "Adventure");
-    adventure->onClick.AddListener([panel] { panel->OpenAdventure(); });
-    Button* instance = UIFactory::CreateButton("Instance", object, {160, 580, 400, 120}, "Instance");
-    instance->onClick.AddListener([panel] { panel->OpenInstance(); });
-    Button* back = UIFactory::CreateButton("Back", object, {40, 1120, 200, 100}, "Back");
-    back->onClick.AddListener([panel] { panel->OnClick_Back(); });
-}
-
 void BuildAdventure(GameObject* panelRoot) {
     GameObject* object = MainStyle::ScreenFrame("PanelAdventure_Old", panelRoot);
     auto* panel = object->AddComponent<PanelAdventure_Old>();
@@ -142,7 +130,6 @@ void BuildInstance(GameObject* panelRoot) {
 }  // namespace
 
 void BuildLegacyPanels(const ScreenRoots& roots) {
-    BuildMain(roots.panels);
     BuildAdventure(roots.panels);
     BuildInstance(roots.panels);
 }

@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/DeveloperOptions.h"
+#include "core/ui/UISystem.h"
+#include "legacy/screens/PanelMain_Old.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -57,12 +60,12 @@ PanelMain_UserInformation* BuildUserInformation(GameObject* panel) {
     return info;
 }
 
-PanelMain_Tips* BuildTips(GameObject* panel) {
-    GameObject* object = UIFactory::CreateObject("Tips", panel, {20, 245, 680, 90});
-    UIFactory::CreateImage("Back", object, {0, 0, 680, 90}, "", Color::Rgb8(30, 34, 50));
+PanelMain_Tips* BuildTips(GameObject* panel, float width) {
+    GameObject* object = UIFactory::CreateObject("Tips", panel, {20, 245, width, 90});
+    UIFactory::CreateImage("Back", object, {0, 0, width, 90}, "", Color::Rgb8(30, 34, 50));
     auto* tips = object->AddComponent<PanelMain_Tips>();
     tips->updateInterval = 8.0f;
-    tips->tipText = UIFactory::CreateLabel("TipText", object, {15, 5, 650, 80}, "", 24, TextAlign::MiddleLeft,
+    tips->tipText = UIFactory::CreateLabel("TipText", object, {15, 5, width - 30, 80}, "", 24, TextAlign::MiddleLeft,
                                            MainStyle::kMuted);
     return tips;
 }
@@ -96,7 +99,14 @@ PanelMain* BuildPanelMain(GameObject* panelRoot) {
     hub->fanPageURL = "https://kestrivon.example/community";
 
     hub->elements.push_back(BuildUserInformation(object));
-    hub->elements.push_back(BuildTips(object));
+    // With the developer option the first-generation hub is reached from a "Classic"
+    // button beside the tips.
+    const bool classic = DeveloperOptions::Enabled();
+    hub->elements.push_back(BuildTips(object, classic ? 520.0f : 680.0f));
+    if (classic) {
+        Button* b = UIFactory::CreateButton("Classic", object, {550, 245, 150, 90}, "Classic");
+        b->onClick.AddListener([] { UISystem::OpenPanel<PanelMain_Old>(); });
+    }
 
     // Activities in a grid of three columns, within a thumb's reach above the bar.
     GameObject* grid = UIFactory::CreateObject("Buttons", object, {0, 350, 720, 800});

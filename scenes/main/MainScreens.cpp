@@ -5,6 +5,7 @@
 #include "scenes/economy/EconomyScreens.h"
 #include "scenes/main/ArenaScreens.h"
 #include "scenes/legacy/LegacyOnlineScreens.h"
+#include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/legacy/LegacyScreens.h"
@@ -22,6 +23,7 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildEconomyPanels(roots.panels);
     BuildLegacyPanels(roots);
     BuildPanelArena(roots.panels);
+    BuildLegacyHubPanels(roots.panels);
 
     BuildPopupChooseClass(roots.popups);
     BuildPopupEquipmentChange(roots.popups);
@@ -34,4 +36,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildLegacyPopups(roots);
     BuildSocialScreens(roots);
     BuildLegacyOnlineScreens(roots);
+    BuildLegacyHubPopups(roots.popups);
 }

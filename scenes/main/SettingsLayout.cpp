@@ -14,7 +14,7 @@
 #include "screens/hub/settings/PopupRate.h"
 #include "screens/hub/settings/PopupSettings.h"
 #include "screens/hub/settings/PopupSettings_Toggle.h"
-#include "screens/hub/settings/ShareContent_Old.h"
+#include "legacy/screens/ShareContent_Old.h"
 
 namespace {
 
@@ -132,8 +132,8 @@ void BuildNewsPanels(GameObject* panelRoot) {
     UIFactory::CreateImage("Bar", bar, {0, 0, 720, 110}, "", MainStyle::kPanel);
     auto* top = bar->AddComponent<ShareContent_Old>();
     panel->shareContent = top;
-    top->text_title = UIFactory::CreateLabel("Title", bar, {20, 0, 680, 110}, "", 40);
-    top->text_title->bold = true;
+    top->title = UIFactory::CreateLabel("Title", bar, {20, 0, 680, 110}, "", 40);
+    top->title->bold = true;
     UIFactory::CreateLabel("News", object, {40, 150, 640, 700},
                            "New in this version:\n\n- The hero sheet and the skill screens\n- Settings and tutorials\n"
                            "- Faster fights",
@@ -141,5 +141,4 @@ void BuildNewsPanels(GameObject* panelRoot) {
     Button* menu =
         UIFactory::CreateButton("MainMenu", object, {160, 1050, 400, 110}, "Main menu", "", MainStyle::kAccent);
     menu->onClick.AddListener([panel] { panel->OpenMainmenu(); });
-
 }

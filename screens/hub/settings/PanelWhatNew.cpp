@@ -1,8 +1,8 @@
 #include "screens/hub/settings/PanelWhatNew.h"
 
 #include "core/ui/UISystem.h"
+#include "legacy/screens/ShareContent_Old.h"
 #include "screens/hub/HubScreens.h"
-#include "screens/hub/settings/ShareContent_Old.h"
 
 void PanelWhatNew::OnPostOpen() {
     if (shareContent) shareContent->SetTitle("What's New?");

@@ -75,7 +75,7 @@ TEST_F(ForgottenTowerTest, ServerDownShowsOfflineAndRetries) {
     EXPECT_FALSE(TestDriver::IsShown(kLogin + "/Refresh"));
     EXPECT_TRUE(TestDriver::IsInteractable(kLogin + "/Login"));
     ASSERT_TRUE(TestDriver::Click(kPanel + "/Back"));
-    EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain"));
+    EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain_Old"));
     EXPECT_FALSE(TestDriver::IsShown(kPanel));
 }
 

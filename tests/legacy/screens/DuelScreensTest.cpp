@@ -9,6 +9,7 @@
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/screens/PanelAdventure_Old.h"
 #include "legacy/screens/PanelMain_Old.h"
+#include "screens/hub/tutorial/PopupTutorial.h"
 #include "legacy/screens/PopupCombatResult.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/hero/HeroProgress.h"
@@ -32,6 +33,11 @@ protected:
         ReachHubWithClass();
         // Tests open the first-generation hub directly; nothing in the current hub does.
         ASSERT_NE(UISystem::OpenPanel<PanelMain_Old>(), nullptr);
+        TestDriver::Frame();
+        // Past the hub's first tutorial page, as a player tapping through it.
+        for (int id = 1; id <= 8; ++id)
+            if (TestDriver::IsShown("UI/Popups/PopupTutorial/Tutorial" + std::to_string(id)))
+                UISystem::GetPopup<PopupTutorial>()->CompleteTutorial(id);
         TestDriver::Frame();
     }
 
@@ -59,7 +65,7 @@ protected:
 
     // Hub -> Adventure -> first map -> `count` fights -> first monster.
     void StartSeries(int count) {
-        ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Adventure")) << TestDriver::LastError();
+        ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Adventure")) << TestDriver::LastError();
         ASSERT_TRUE(TestDriver::Click("Green Meadow")) << TestDriver::LastError();
         for (int i = 1; i < count; ++i)
             ASSERT_TRUE(TestDriver::Click(std::string(kAdventure) + "/Monsters/Times/Increase"));
@@ -167,7 +173,7 @@ TEST_F(DuelScreens, FrontierMonsterIsFoughtOnceAndTheBackKeyCannotLeaveTheDuel) 
 
 TEST_F(DuelScreens, InstanceRowIsFoughtInOrder) {
     for (int id : {8, 9, 10}) Weaken(Datas::GetDict<MonsterDataDictionary>()->Get(id));
-    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Instance")) << TestDriver::LastError();
+    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Instance")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown("Rat King's Den"));
     ASSERT_TRUE(TestDriver::Click("Rat King's Den")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown(kDuel));
@@ -256,7 +262,7 @@ TEST_F(DuelScreens, MapListFollowsTheUnlockLevel) {
     } cases[] = {{0, 0}, {6, 1}, {7, 2}, {12, 2}, {13, 3}, {59, 10}, {60, 10}, {75, 10}};
     for (const Case& c : cases) EXPECT_EQ(UITabSelectMap::ReachedMaps(c.level), c.maps) << c.level;
     Progress()->SetMonsterUnlockedLevel(13);
-    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Adventure"));
+    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Adventure")) << TestDriver::LastError();
     // The shipped table has fewer maps than thirteen levels reach? It shows what it has.
     EXPECT_TRUE(TestDriver::IsShown("Green Meadow"));
     EXPECT_TRUE(TestDriver::IsShown("Whispering Forest"));
