@@ -274,6 +274,7 @@ TEST_F(ForgottenTowerTest, OpponentsUnlockAndAMatchReplayedAsTheServerSays) {
     ASSERT_NE(duel, nullptr);
     EXPECT_EQ(static_cast<size_t>(duel->CurrentTurn()) + 1, turns);
     EXPECT_FALSE(duel->IsFighting());
+    EXPECT_EQ(TestDriver::TextOf(kDuel + "/Info/Top/Turn"), std::to_string(turns));  // the last turn's number
     EXPECT_EQ(TestDriver::TextOf(kResult + "/Header"), "Battle Report");
     auto signed_ = [](long long v) { return (v < 0 ? "" : "+") + std::to_string(v); };
     EXPECT_EQ(TestDriver::TextOf(kResult + "/Report/MyPoint"),
