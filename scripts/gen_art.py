@@ -326,6 +326,7 @@ def main():
     count += __import__("art_legacy_duel").generate(__import__(__name__))
     count += __import__("art_arena").draw(Canvas)
     count += __import__("art_legacy_hub").generate(Canvas)
+    count += __import__("art_legacy_tower").generate(Canvas)
 
     print(f"gen_art: {count} sprites in {OUT}")
 

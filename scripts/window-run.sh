@@ -187,4 +187,33 @@ for shot in arena-info arena-leaderboard inspect-overview inspect-details arena-
     python3 scripts/check-png.py "$work/arena/$shot.png" 405 720
 done
 kill "$server_pid" 2>/dev/null || true
+# Windowed: the older arena from the classic hub against a local game server seeded
+# with ladder accounts: registration and login, the leaderboard, the opponents, a match
+# the server fights replayed as a duel, and its result.
+server_exe="${BUILD_DIR:-build}/tests/server/kestrivon-server"
+[ -x "$server_exe" ] || { echo "window-run: $server_exe is not built" >&2; exit 1; }
+mkdir -p "$work/tower"
+"$server_exe" --port 0 --port-file "$work/tower/port" --db "$work/tower/server.db" --test-hooks \
+    >"$work/tower/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/tower/port" ] && break; sleep 0.1; done
+[ -s "$work/tower/port" ] || { echo "window-run: the game server did not start" >&2; cat "$work/tower/server.log" >&2; exit 1; }
+tower_url="http://127.0.0.1:$(cat "$work/tower/port")"
+i=0
+for rival in Aldric:3:1180:9:14 Brenna:2:1120:6:10 Corvin:1:1060:3:8 Dagny:2:1040:4:9 Elowen:1:990:2:7 \
+    Fenwick:1:960:1:6 Gisela:2:930:1:5; do
+    IFS=: read -r name lvl mmr win total <<<"$rival"
+    i=$((i + 1))
+    curl -sf --data-urlencode "username=rival0$i" --data-urlencode "password=secret1" \
+        --data-urlencode "name=$name" --data-urlencode "lvl=$lvl" --data-urlencode "mmr=$mmr" \
+        --data-urlencode "win=$win" --data-urlencode "total=$total" "$tower_url/__test/seed_fg_account" >/dev/null
+done
+(cd "$work/tower" && KESTRIVON_DEVELOPER=1 KESTRIVON_LEGACY_SERVER_URL="$tower_url" KESTRIVON_NEWS_URL="$tower_url" \
+    xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/tower/profile" --data "$repo/data" \
+    --script "$repo/tests/scripts/classic-arena.txt")
+kill "$server_pid" 2>/dev/null || true
+for shot in classic-arena-leaderboard classic-arena-opponents classic-arena-replay classic-arena-result; do
+    python3 scripts/check-png.py "$work/tower/$shot.png" 405 720
+done
 echo "window-run: ok"

@@ -87,10 +87,9 @@ void PopupCombatLeaderboard::OnRequestMMRMatchCallback(bool success, const std::
         return;
     }
     LeaderboardCombat combat(*json);
-    if (Hook())
-        Hook()(combat, json->mymmr, json->opmmr);
-    else
-        ShowReplayText(combat, json->mymmr, json->opmmr);
+    // The summary stays on this popup, under the duel view, for when the replay closes.
+    ShowReplayText(combat, json->mymmr, json->opmmr);
+    if (Hook()) Hook()(combat, json->mymmr, json->opmmr);
     if (auto* panel = UISystem::GetPanel<PanelForgottenTower>())
         if (auto* tab = panel->GetTab<TabForgottenTowerMMRBattle>(PanelForgottenTower::kBattleTab))
             tab->MarkSelectedOppAsDead(combat.isWin);

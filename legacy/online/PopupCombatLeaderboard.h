@@ -15,9 +15,9 @@ public:
     static constexpr const char* kFailTitle = "Match";
     static constexpr const char* kFailText = "Failed to get match! Please try again!";
 
-    // Shows a replay on screen: the duel popup's replay entry. Until the duel view is
-    // wired in, the popup shows the fight as text (ShowReplayText) and the log has it
-    // turn by turn.
+    // Shows a replay on screen: the duel popup's replay entry, set by the scene. The
+    // popup itself always shows the fight's summary as text (ShowReplayText) and the
+    // log has it turn by turn; without a hook that summary is the whole replay.
     using ReplayHook = std::function<void(const LeaderboardCombat& combat, int mymmr, int opmmr)>;
     static void SetReplayHook(ReplayHook hook);
 

@@ -25,6 +25,8 @@ inline const std::string kBattle = kPanel + "/Battle";
 inline const std::string kDialog = "UI/Popups/PopupDialog_Old";
 inline const std::string kLoading = "UI/Popups/PopupLoading_Old";
 inline const std::string kMatch = "UI/Popups/PopupCombatLeaderboard";
+inline const std::string kDuel = "UI/Popups/PopupCombat_Old";
+inline const std::string kResult = "UI/Popups/PopupCombatResult";
 
 class TowerGame : public hubtest::HubGame {
 protected:

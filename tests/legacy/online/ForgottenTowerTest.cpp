@@ -4,7 +4,10 @@
 
 #include "core/config/DeveloperOptions.h"
 #include "core/managers/Managers.h"
+#include "legacy/combat/PopupCombat_Old.h"
+#include "legacy/screens/PopupCombatResult.h"
 #include "legacy/online/PopupNews.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "core/systems/GameSystem.h"
 #include "legacy/NetworkSystem.h"
@@ -256,14 +259,37 @@ TEST_F(ForgottenTowerTest, OpponentsUnlockAndAMatchReplayedAsTheServerSays) {
     GameSystem::Manager()->LoadData();
     EXPECT_EQ(Gems(), 0);
 
-    // The match: the hero's state is uploaded first, then the server fights.
+    // The match: the hero's state is uploaded first, then the server fights and the
+    // duel replays its turns over the match popup.
     ASSERT_TRUE(TestDriver::Click(kBattle + "/Fight"));
-    ASSERT_TRUE(Until([] { return TestDriver::TextOf(kMatch + "/Replay").find("Points") != std::string::npos; }))
-        << DialogText();
+    ASSERT_TRUE(Until([] { return TestDriver::IsShown(kDuel); })) << DialogText();
     EXPECT_FALSE(TestDriver::IsShown(kLoading));
     auto matches = server.Table("fg_matches");
     ASSERT_EQ(matches.size(), 1u);
     const bool won = matches[0]["result"] == 1;
+    const auto turns = nlohmann::json::parse(matches[0]["cb"].get<std::string>()).size() / 10;
+    ASSERT_GT(turns, 0u);
+    ASSERT_TRUE(Until([] { return TestDriver::IsShown(kResult); }, 60.0));
+    auto* duel = UISystem::GetPopup<PopupCombat_Old>();
+    ASSERT_NE(duel, nullptr);
+    EXPECT_EQ(static_cast<size_t>(duel->CurrentTurn()) + 1, turns);
+    EXPECT_FALSE(duel->IsFighting());
+    EXPECT_EQ(TestDriver::TextOf(kDuel + "/Info/Top/Turn"), std::to_string(turns));  // the last turn's number
+    EXPECT_EQ(TestDriver::TextOf(kResult + "/Header"), "Battle Report");
+    auto signed_ = [](long long v) { return (v < 0 ? "" : "+") + std::to_string(v); };
+    EXPECT_EQ(TestDriver::TextOf(kResult + "/Report/MyPoint"),
+              "Your point " + signed_(matches[0]["atk_change"].get<long long>()));
+    EXPECT_EQ(TestDriver::TextOf(kResult + "/Report/OppPoint"),
+              "Opp's point " + signed_(matches[0]["def_change"].get<long long>()));
+    auto* result = UISystem::GetPopup<PopupCombatResult>();
+    EXPECT_EQ(result->logo->sprite, won ? result->logoWin : result->logoLose);
+    // The result's Continue closes the duel onto the match popup's summary.
+    ASSERT_TRUE(Until([] { return TestDriver::IsInteractable(kResult + "/Buttons/Continue"); }));
+    ASSERT_TRUE(TestDriver::Click(kResult + "/Buttons/Continue")) << TestDriver::LastError();
+    EXPECT_FALSE(TestDriver::IsShown(kDuel));
+    EXPECT_TRUE(TestDriver::IsShown(kPanel));
+    ASSERT_TRUE(TestDriver::IsShown(kMatch));
+    EXPECT_NE(TestDriver::TextOf(kMatch + "/Replay").find("Points"), std::string::npos);
     const std::string replay = TestDriver::TextOf(kMatch + "/Replay");
     EXPECT_NE(replay.find(won ? "Victory" : "Defeat"), std::string::npos) << replay;
     EXPECT_NE(replay.find("Hunter (Lv 1,"), std::string::npos) << replay;

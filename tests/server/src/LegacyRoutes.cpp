@@ -144,8 +144,9 @@ std::vector<int> Sheet(long long level) {
 }
 
 // Alternating blows, the attacker first, until one side falls (or a turn cap, a loss
-// of the attacker). Ten integers a turn: attacker, defender, turn, double, regen, hit,
-// critical, damage, damage reduced, killed (the side that fell, 0 while both stand).
+// of the attacker). Ten integers a turn: attacker, defender, turn (from 0: the game
+// shows it plus one), double, regen, hit, critical, damage, damage reduced, killed (the
+// side that fell, 0 while both stand).
 std::vector<int> Fight(const std::vector<int>& a, const std::vector<int>& d) {
     std::vector<int> cb;
     int hp[3] = {0, a[3], d[3]};
@@ -166,7 +167,7 @@ std::vector<int> Fight(const std::vector<int>& a, const std::vector<int>& d) {
             hp[def] = std::max(0, hp[def] - damage);
         }
         const int killed = hp[def] == 0 ? def : 0;
-        cb.insert(cb.end(), {atk, def, turn, 0, 0, hit ? 1 : 0, crit ? 1 : 0, damage, reduced, killed});
+        cb.insert(cb.end(), {atk, def, turn - 1, 0, 0, hit ? 1 : 0, crit ? 1 : 0, damage, reduced, killed});
         if (killed) break;
     }
     return cb;
