@@ -216,4 +216,12 @@ kill "$server_pid" 2>/dev/null || true
 for shot in classic-arena-leaderboard classic-arena-opponents classic-arena-replay classic-arena-result; do
     python3 scripts/check-png.py "$work/tower/$shot.png" 405 720
 done
+# Windowed: a first-generation duel from the classic hub (developer build): the classic
+# hero sheet, a shot during the fight with the first map's first monster, and its result.
+mkdir -p "$work/classic-duel"
+(cd "$work/classic-duel" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+    --profile "$work/classic-duel/profile" --data "$repo/data" --script "$repo/tests/scripts/classic-duel.txt")
+for shot in classic-hero-information classic-duel classic-duel-result; do
+    python3 scripts/check-png.py "$work/classic-duel/$shot.png" 405 720
+done
 echo "window-run: ok"

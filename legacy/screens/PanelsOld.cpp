@@ -4,6 +4,7 @@
 #include "core/ui/UISystem.h"
 #include "legacy/screens/OldPanelOpening.h"
 #include "legacy/screens/PanelMain_Old.h"
+#include "legacy/screens/PopupHeroInformation_Old.h"
 #include "legacy/screens/ShareContent_Old.h"
 #include "legacy/screens/items/PopupSellAll.h"
 #include "model/hero/HeroInventory.h"
@@ -47,11 +48,7 @@ void PanelEquipment_Old::Refresh() {
     load(secondaryWeapon, worn ? worn->SecondaryWeapon() : nullptr);
 }
 
-void PanelEquipment_Old::OpenHeroInformationPopup() {
-    // The first-generation hero sheet is computed by the first-generation combat unit,
-    // which comes with the duel; until then the button only logs.
-    Log::Warning("Classic hero information: the first-generation combat unit is not in this build");
-}
+void PanelEquipment_Old::OpenHeroInformationPopup() { UISystem::ShowPopup<PopupHeroInformation_Old>(); }
 
 void PanelInventory_Old::OnPostInit() {
     PanelTab::OnPostInit();

@@ -15,6 +15,7 @@
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/model/UnitDatabases.h"
 #include "legacy/screens/PanelMain_Old.h"
+#include "legacy/screens/PanelsOld.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/Equipment.h"
@@ -214,4 +215,19 @@ void PopupCombatResult::CloseAll() {
 void PopupCombatResult::ReturnMainMenu() {
     CloseAll();
     UISystem::OpenPanel<PanelMain_Old>();
+}
+
+void PopupCombatResult::ReturnEquipment() {
+    CloseAll();
+    UISystem::OpenPanel<PanelEquipment_Old>();
+}
+
+void PopupCombatResult::ReturnAlchemy() {
+    CloseAll();
+    UISystem::OpenPanel<PanelAlchemy_Old>();
+}
+
+void PopupCombatResult::ReturnShop() {
+    CloseAll();
+    UISystem::OpenPanel<PanelShop_Old>();
 }

@@ -53,6 +53,9 @@ public:
     void CloseAll();
     // Back to the first-generation hub.
     void ReturnMainMenu();
+    void ReturnEquipment();
+    void ReturnAlchemy();
+    void ReturnShop();
     bool IsSettling() const { return static_cast<bool>(settle_); }
 
 private:

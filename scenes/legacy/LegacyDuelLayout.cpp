@@ -166,7 +166,7 @@ Text* RewardLine(GameObject* parent, const std::string& name, const std::string&
 PopupCombatResult* BuildResult(GameObject* popupRoot) {
     GameObject* object = MainStyle::PopupFrame("PopupCombatResult", popupRoot);
     auto* popup = object->AddComponent<PopupCombatResult>();
-    UIFactory::CreateImage("Window", object, {40, 160, 640, 960}, "", MainStyle::kPanel);
+    UIFactory::CreateImage("Window", object, {40, 160, 640, 1060}, "", MainStyle::kPanel);
     popup->logo = UIFactory::CreateImage("Logo", object, {260, 180, 200, 120});
     popup->logoWin = "Legacy/Duel/logo_win";
     popup->logoLose = "Legacy/Duel/logo_lose";
@@ -214,11 +214,17 @@ PopupCombatResult* BuildResult(GameObject* popupRoot) {
     popup->loseObj->SetActive(false);
     popup->mmrObj->SetActive(false);
 
-    popup->tapToSkip = UIFactory::CreateObject("Buttons", object, {40, 960, 640, 140});
-    Button* cont = UIFactory::CreateButton("Continue", popup->tapToSkip, {20, 20, 290, 100}, "Continue");
+    popup->tapToSkip = UIFactory::CreateObject("Buttons", object, {40, 950, 640, 250});
+    Button* cont = UIFactory::CreateButton("Continue", popup->tapToSkip, {20, 10, 290, 100}, "Continue");
     cont->onClick.AddListener([popup] { popup->CloseAll(); });
-    Button* menu = UIFactory::CreateButton("MainMenu", popup->tapToSkip, {330, 20, 290, 100}, "Main menu");
+    Button* menu = UIFactory::CreateButton("MainMenu", popup->tapToSkip, {330, 10, 290, 100}, "Main menu");
     menu->onClick.AddListener([popup] { popup->ReturnMainMenu(); });
+    Button* equipment = UIFactory::CreateButton("Equipment", popup->tapToSkip, {20, 130, 190, 100}, "Equipment");
+    equipment->onClick.AddListener([popup] { popup->ReturnEquipment(); });
+    Button* alchemy = UIFactory::CreateButton("Alchemy", popup->tapToSkip, {225, 130, 190, 100}, "Alchemy");
+    alchemy->onClick.AddListener([popup] { popup->ReturnAlchemy(); });
+    Button* shop = UIFactory::CreateButton("Shop", popup->tapToSkip, {430, 130, 190, 100}, "Shop");
+    shop->onClick.AddListener([popup] { popup->ReturnShop(); });
     return popup;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "legacy/screens/PanelMain_Old.h"
 #include "legacy/screens/alchemy/UITabAlchemyForgeItem.h"
 #include "legacy/screens/PanelsOld.h"
+#include "legacy/screens/PopupHeroInformation_Old.h"
 #include "legacy/screens/PopupSettings_Old.h"
 #include "legacy/screens/ShareContent_Old.h"
 #include "legacy/screens/chest/PanelChest.h"
@@ -474,6 +475,25 @@ void BuildPopupSettingsOld(GameObject* popupRoot) {
     AddButton(object, "Close", {235, 860, 250, 90}, "Close", [popup] { popup->Close(); }, MainStyle::kAccent);
 }
 
+void BuildPopupHeroInformationOld(GameObject* popupRoot) {
+    GameObject* object = MainStyle::PopupFrame("PopupHeroInformation_Old", popupRoot);
+    UIFactory::CreateImage("Window", object, {30, 120, 660, 1060}, "", MainStyle::kPanel);
+    auto* popup = object->AddComponent<PopupHeroInformation_Old>();
+    auto label = [object](const std::string& name, Rect rect, int size) {
+        Text* text = UIFactory::CreateLabel(name, object, rect, "", size, TextAlign::UpperLeft);
+        text->bestFit = true;
+        text->minFontSize = 16;
+        return text;
+    };
+    popup->heroClassText = UIFactory::CreateLabel("Class", object, {60, 140, 600, 70}, "", 38);
+    popup->heroClassText->bold = true;
+    popup->heroBonusText = label("Bonus", {70, 225, 580, 120}, 26);
+    popup->heroBasicStatText = label("Attributes", {70, 360, 580, 200}, 28);
+    popup->heroOffensiveStatText = label("Offensive", {70, 575, 580, 240}, 26);
+    popup->heroDefensiveStatText = label("Defensive", {70, 830, 580, 220}, 26);
+    AddButton(object, "Close", {235, 1065, 250, 95}, "Close", [popup] { popup->Close(); }, MainStyle::kAccent);
+}
+
 void BuildPopupSellAll(GameObject* popupRoot) {
     GameObject* object = MainStyle::PopupFrame("PopupSellAll", popupRoot);
     UIFactory::CreateImage("Window", object, {60, 440, 600, 400}, "", MainStyle::kPanel);
@@ -655,6 +675,7 @@ void BuildLegacyHubPanels(GameObject* panelRoot) {
 void BuildLegacyHubPopups(GameObject* popupRoot) {
     BuildPopupChestInfo(popupRoot);
     BuildPopupSettingsOld(popupRoot);
+    BuildPopupHeroInformationOld(popupRoot);
     BuildPopupSellAll(popupRoot);
     BuildPopupConfigFiltering(popupRoot);
     BuildPopupInventoryItemInfo(popupRoot);

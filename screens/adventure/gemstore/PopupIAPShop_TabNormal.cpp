@@ -1,5 +1,7 @@
 #include "screens/adventure/gemstore/PopupIAPShop_TabNormal.h"
 
+#include <algorithm>
+
 #include "core/config/GlobalConfiguration.h"
 #include "core/managers/Managers.h"
 #include "core/systems/GameSystem.h"
@@ -79,19 +81,29 @@ void PopupIAPShop_TabNormal::RefreshOffers() {
 
 void PopupIAPShop_TabNormal::Purchase(PopupIAPShop_TabNormal_IAPUI* offer) {
     if (!offer || !offersReady_) return;
+    started_.push_back(offer->productId);
     InappPurchase::Current()->BuyProduct(offer->productId);
+}
+
+bool PopupIAPShop_TabNormal::TakeResult(const std::string& productId) {
+    const auto it = std::find(started_.begin(), started_.end(), productId);
+    const bool mine = it != started_.end();
+    if (mine) started_.erase(it);
+    return mine || gameObject()->activeInHierarchy();
 }
 
 void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseComplete(const std::string& productId) {
     // Credited already (wallet, purchase count, ads off, saved) by the purchase handler.
     ExtensionClass::SetActiveSelf(obj_buttonRemoveAds, false);
+    if (!TakeResult(productId)) return;
     const int gems = GlobalConfiguration::IAP().GetGemFromIAPPackGem(productId);
     if (gems <= 0) return;
     EconomyDialogs::Message("Purchase completed!",
                             Str::Format("Thanks for your purchase. You've got <#00FFFF>{0} gems</color>", gems));
 }
 
-void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& /*productId*/) {
+void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& productId) {
+    if (!TakeResult(productId)) return;
     EconomyDialogs::Message("Error", "An error occurred! Please try again later.");
 }
 

@@ -4,7 +4,9 @@
 // user record's tracking counter "next_show_ads", game-clock seconds).
 //
 // Purchases are credited by the purchase wrapper's one handler whatever screen is
-// open; this page only tells the player ("Purchase completed!" or "Error"). While the
+// open; this page only tells the player ("Purchase completed!" or "Error"), and only of
+// a purchase it started or one ending while it is shown: the classic shop's gem page
+// buys through the same wrapper and tells the player itself. While the
 // store service is not ready the offers are shown disabled, and they turn on as soon
 // as it is.
 #include <string>
@@ -50,6 +52,10 @@ protected:
 private:
     void RefreshOffers();
     void Unsubscribe();
+    // True when the result of productId is this page's to tell: it started that
+    // purchase (forgotten once answered) or it is shown.
+    bool TakeResult(const std::string& productId);
+    std::vector<std::string> started_;
     int completeId_ = 0;
     int failedId_ = 0;
     bool offersReady_ = false;

@@ -359,3 +359,26 @@ TEST_F(DuelScreens, ClosingTheDuelFromOutsideStopsTheFight) {
 }
 
 }  // namespace
+
+TEST_F(DuelScreens, TheResultOpensTheClassicEquipmentAlchemyAndShopPanels) {
+    const char* routes[][2] = {{"Equipment", "PanelEquipment_Old"}, {"Alchemy", "PanelAlchemy_Old"}, {"Shop", "PanelShop_Old"}};
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route[0]);
+        ASSERT_NE(UISystem::OpenPanel<PanelMain_Old>(), nullptr);
+        TestDriver::Frame();
+        Weaken(Monster("MON_GIANT_RAT"));
+        StartSeries(1);
+        ASSERT_TRUE(RunToResult());
+        ASSERT_TRUE(TestDriver::Click(std::string(kResult) + "/Buttons/" + route[0])) << TestDriver::LastError();
+        TestDriver::Frame();
+        EXPECT_FALSE(TestDriver::IsShown(kResult));
+        EXPECT_FALSE(TestDriver::IsShown(kDuel));
+        EXPECT_TRUE(TestDriver::IsShown(std::string("UI/Panels/") + route[1]));
+        EXPECT_TRUE(EventSystem::IsEnabled());
+        // Past the panel's tutorial page.
+        for (int id = 1; id <= 8; ++id)
+            if (TestDriver::IsShown("UI/Popups/PopupTutorial/Tutorial" + std::to_string(id)))
+                UISystem::GetPopup<PopupTutorial>()->CompleteTutorial(id);
+        TestDriver::Frame();
+    }
+}

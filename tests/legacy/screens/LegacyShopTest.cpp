@@ -99,9 +99,9 @@ TEST_F(LegacyHubGame, AGemPackIsBoughtOnceThroughTheLocalStoreAndTheAdFreeProduc
     EXPECT_EQ(HubRecords::User()->Global()->PurchaseCount(InappPurchase::iap_tinygempack), 1);
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), HubRecords::User()->Text(UserManager::KEY_USER));
     EXPECT_EQ(TestDriver::TextOf(kDialogOld + "/Content"), "Thanks for your purchase. You get 60 gems.");
-    // The current gem store's page tells of every purchase too; its message lies on top.
-    if (TestDriver::IsShown("UI/Popups/PopupDialog/Confirmation"))
-        ASSERT_TRUE(TestDriver::Click("UI/Popups/PopupDialog/Confirmation/Confirm")) << TestDriver::LastError();
+    // One message: the current gem store, closed and not the buyer, stays silent.
+    EXPECT_FALSE(TestDriver::IsShown("UI/Popups/PopupDialog/Confirmation"));
+    EXPECT_FALSE(TestDriver::FindByText("Purchase completed!"));
     ASSERT_TRUE(TestDriver::Click(kDialogOld + "/Message/OK")) << TestDriver::LastError();
 
     LocalStore::ScriptOutcomes({LocalStore::Outcome::Complete});

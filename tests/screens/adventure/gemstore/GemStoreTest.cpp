@@ -139,6 +139,28 @@ TEST_F(GemStoreGame, APurchaseCompletedAfterTheStoreClosedOrTheSceneRestartedIsC
     EXPECT_EQ(LocalStore::CompletedTransactions().size(), 2u);
 }
 
+TEST_F(GemStoreGame, APurchaseStartedElsewhereIsToldOnlyWhileTheStoreIsShown) {
+    ReachHubWithClass();
+    // Another screen buys through the same wrapper while the store is closed: credited
+    // once, and the store says nothing (that screen tells the player itself).
+    LocalStore::ScriptOutcomes({LocalStore::Outcome::Complete, LocalStore::Outcome::Fail});
+    InappPurchase::Current()->BuyProduct(InappPurchase::iap_smallgempack);
+    TestDriver::Frame();
+    EXPECT_EQ(Wallet()->Gem(), 180);
+    EXPECT_FALSE(OneButtonShown());
+    InappPurchase::Current()->BuyProduct(InappPurchase::iap_smallgempack);
+    TestDriver::Frame();
+    EXPECT_FALSE(OneButtonShown());
+
+    // With the store shown, any result is told.
+    OpenStore();
+    LocalStore::ScriptOutcomes({LocalStore::Outcome::Complete});
+    InappPurchase::Current()->BuyProduct(InappPurchase::iap_smallgempack);
+    TestDriver::Frame();
+    EXPECT_EQ(Wallet()->Gem(), 360);
+    EXPECT_EQ(OneButtonTitle(), "Purchase completed!");
+}
+
 TEST_F(GemStoreGame, RestoreTurnsTheAdsOffAgainForTheAdFreeProduct) {
     ReachHubWithClass();
     InappPurchase* iap = InappPurchase::Current();
