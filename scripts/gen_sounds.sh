@@ -34,4 +34,14 @@ s heal_1           synth 0.6 sine 523.3 sine 659.3 tremolo 8 50 fade 0 0.6 0.4 v
 s cast_1           synth 0.4 sawtooth 220:880 fade 0 0.4 0.3 vol 0.4
 s monster_attack_1 synth 0.3 brownnoise sine 70 fade 0 0.3 0.25 vol 0.7
 s monster_attack_2 synth 0.3 square 80:50 fade 0 0.3 0.25 vol 0.5
+
+# The first-generation duel and its result.
+s bg_combat         synth 8 square 98 sine 146.8 tremolo 3 60 fade 0.2 8 0.2 vol 0.25
+s bg_win            synth 2 sine 523.3 sine 659.3 sine 784 fade 0 2 0.8 vol 0.4
+s bg_lose           synth 2 sine 220 sine 261.6 sine 311.1 fade 0 2 0.8 vol 0.4
+s sfx_duel_hit_1    synth 0.18 whitenoise highpass 1800 fade 0 0.18 0.15 vol 0.5
+s sfx_duel_hit_2    synth 0.2 brownnoise lowpass 700 fade 0 0.2 0.15 vol 0.7
+s sfx_duel_claw     synth 0.25 whitenoise bandpass 2500 600 fade 0 0.25 0.2 vol 0.5
+s sfx_duel_miss     synth 0.25 pinknoise bandpass 900 200 fade 0.05 0.25 0.2 vol 0.4
+s sfx_duel_critical synth 0.3 whitenoise sine 80 fade 0 0.3 0.25 vol 0.7
 echo "clips written to $out"
