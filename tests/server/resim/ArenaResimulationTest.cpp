@@ -48,7 +48,7 @@ TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer)
     for (int fight = 0; fight < 100; ++fight) {
         PopupFighting* popup = UISystem::ShowPopup<PopupFighting>();
         PopupFighting_Arena* arena = popup->ShowArenaFight();
-        arena->combatSpeed = 12.0f;  // the replay's speed changes nothing posted
+        arena->combatSpeed = 60.0f;  // the replay's speed changes nothing posted
         const size_t before = RequestCount("ksv/update_match_info");
         arena->Fight(opponents[static_cast<size_t>(fight) % opponents.size()]);
         ASSERT_TRUE(Until([] { return TestDriver::IsShown("UI/Popups/PopupCombat"); })) << "fight " << fight;
