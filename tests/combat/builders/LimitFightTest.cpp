@@ -6,6 +6,7 @@
 // highest level, fights every monster to the end. Nothing may overflow on the way: the
 // sanitizer build aborts on signed overflow; here the results must stay sane.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -78,8 +79,17 @@ nlohmann::json Extended(const std::filesystem::path& file, int count, void (*fil
 std::string DataWithTheMostGrades() {
     namespace fs = std::filesystem;
     const fs::path shipped(GAME_DATA_DIR);
-    const fs::path root = fs::path(::testing::TempDir()) / "limit_fight_data";
-    if (fs::exists(root / "Data" / "Grades.json")) return root.string();
+    // One folder per process, made afresh: a folder left by another checkout would link
+    // to that checkout's data.
+    static const fs::path root =
+        fs::path(::testing::TempDir()) / ("limit_fight_data-" + std::to_string(::getpid()));
+    struct Cleanup {
+        ~Cleanup() { std::error_code ec; fs::remove_all(root, ec); }
+    };
+    static bool made = false;
+    if (made) return root.string();
+    made = true;
+    static Cleanup cleanup;
     fs::remove_all(root);
     fs::create_directories(root / "Data");
     for (const auto& entry : fs::directory_iterator(shipped))
