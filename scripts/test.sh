@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit and screen tests through CTest, the
-# sanitizer build of the engine and core tests, and the scripted window run.
+# Builds everything and runs every test: the unit, screen and server tests and the
+# scripted window runs (label "window", under Xvfb) side by side through CTest, the
+# benchmarks briefly, then the whole suite but the window runs again in a build with
+# address and undefined-behaviour sanitizers (SKIP_SANITIZERS=1 leaves that out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# The compiler cache hits across clones in other folders, whatever their path.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
@@ -20,9 +24,5 @@ done
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
   cmake --build build-asan -j "$jobs"
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
-fi
-
-if [ -x scripts/window-run.sh ]; then
-  bash scripts/window-run.sh
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE window
 fi

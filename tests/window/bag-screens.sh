@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# The bag and board screens on a profile seeded with items: the quest board, the
+# inventory, the inspector's comparison, the filter and the forge.
+source "$(dirname "$0")/lib.sh"
+python3 "$repo/tests/scripts/seed-bag.py" profile "$repo/data"
+in_window --profile profile --data "$repo/data" --script "$repo/tests/scripts/bag-screens.txt"
+check_shots quests inventory compare filter alchemy forge

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# The first-generation hub from the developer build's "Classic" button, with its
+# inventory, shop and chest panel.
+source "$(dirname "$0")/lib.sh"
+KESTRIVON_DEVELOPER=1 in_window --profile profile --data "$repo/data" --script "$repo/tests/scripts/classic-hub.txt"
+check_shots classic-hub classic-inventory classic-shop classic-chest

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# The hero screens: settings, both hero-sheet pages, the skills and a skill's detail popup.
+source "$(dirname "$0")/lib.sh"
+in_window --profile profile --data "$repo/data" --script "$repo/tests/scripts/hero-screens.txt"
+check_shots settings hero-attributes hero-stats skills skill-tree skill-info

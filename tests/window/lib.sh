@@ -1,0 +1,57 @@
+# Shared steps of the scripted window runs (sourced by tests/window/*.sh).
+#
+# Each run works in its own folder, $out (BUILD_DIR/window/<run>), which keeps its
+# screenshots for people to look at. CTest runs them side by side, so each run takes a
+# display number of its own (WINDOW_DISPLAY, set by CTest) rather than racing for one.
+# Every server a run starts is ended when the run ends, whatever step fails.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=$(cd "$repo" && cd "${BUILD_DIR:-build}" && pwd)
+game="$build/app/kestrivon"
+server_exe="$build/tests/server/kestrivon-server"
+run_name=$(basename "$0" .sh)
+out="$build/window/$run_name"
+display="${WINDOW_DISPLAY:-99}"
+
+fail() { echo "window run $run_name: $*" >&2; exit 1; }
+
+[ -x "$game" ] || fail "$game is not built"
+rm -rf "$out"
+mkdir -p "$out"
+cd "$out"
+
+server_pids=()
+end_servers() {
+    local pid
+    for pid in "${server_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${server_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap end_servers EXIT
+
+# start_server [server options...]: starts the local game server on a free port with its
+# database in $out and sets $server_url once it answers.
+start_server() {
+    [ -x "$server_exe" ] || fail "$server_exe is not built"
+    rm -f "$out/server.port"
+    "$server_exe" --port 0 --port-file "$out/server.port" --db "$out/server.db" "$@" \
+        >"$out/server.log" 2>&1 &
+    server_pids+=("$!")
+    local _
+    for _ in $(seq 200); do [ -s "$out/server.port" ] && break; sleep 0.05; done
+    [ -s "$out/server.port" ] || { cat "$out/server.log" >&2; fail "the game server did not start"; }
+    server_url="http://127.0.0.1:$(tr -d '\n' <"$out/server.port")"
+}
+
+# in_window ARGS...: runs the game in a window on this run's own virtual display.
+in_window() {
+    xvfb-run -a -n "$display" -s "-screen 0 720x1280x24" "$game" "$@"
+}
+
+# check_shots NAME...: each NAME.png in $out exists, is a portrait frame and not flat.
+check_shots() {
+    local shot
+    for shot in "$@"; do
+        python3 "$repo/scripts/check-png.py" "$out/$shot.png" 405 720
+    done
+}
