@@ -109,8 +109,9 @@ for shot in cloud-register cloud-login cloud-upload-ask cloud-info; do
     python3 scripts/check-png.py "$work/cloud/$shot.png" 405 720
 done
 # Windowed: the moderator tool's scene against the local game server, seeded with three
-# players of whom one has an unknown class: the secret checked, ids 1..4 scanned, the
-# log panel shot. The secret goes to the server in an owner-only file.
+# players of whom one has an unknown class: the secret checked, ids 1..4 scanned (slow
+# lookups: the running scan is shot with its greyed buttons), the log panel shot. The
+# secret goes to the server in an owner-only file.
 server="${BUILD_DIR:-build}/tests/server/kestrivon-server"
 [ -x "$server" ] || { echo "window-run: $server is not built" >&2; exit 1; }
 mkdir -p "$work/moderator"
@@ -129,6 +130,7 @@ for uid in 1 2 3; do
         --data-urlencode "hclass=$class" --data-urlencode "data=||||||||#101,2;101;0;0;0#5,5,5,5,0" \
         "$url/__test/seed_arena" >/dev/null
 done
+curl -sf -d "path=index.php/admin/get_player_info_uid&kind=delay&ms=800&count=4" "$url/__test/fault" >/dev/null
 cat >"$work/moderator/script.txt" <<SCRIPT
 wait 0.5
 type ModeratorCanvas/Secret $secret
@@ -137,12 +139,17 @@ wait 1.5
 type ModeratorCanvas/From 1
 type ModeratorCanvas/To 4
 click Scan user ids
-wait 3
+wait 0.4
+expect Scanning user ids...
+screenshot $work/moderator/moderator-scanning.png
+wait 4
 expect Flagged: 1   Banned: 1
+expect Scan user ids
 screenshot $work/moderator/moderator.png
 SCRIPT
 KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --tool moderator \
     --data "$repo/data" --script "$work/moderator/script.txt"
+python3 scripts/check-png.py "$work/moderator/moderator-scanning.png" 405 720
 python3 scripts/check-png.py "$work/moderator/moderator.png" 405 720
 # Windowed: the social screens against a local game server seeded by the script (other
 # players' chat lines, ranked heroes, rewards waiting) on a profile logged in to it:
