@@ -73,7 +73,8 @@ private:
     static void ShowScan(Button* button, bool scanning, const std::string& caption) {
         if (!button) return;
         button->SetInteractable(!scanning);
-        if (Text* text = button->gameObject()->GetComponentInChildren<Text>(); text && text->text() != caption) text->SetText(caption);
+        Text* text = button->gameObject()->GetComponentInChildren<Text>();
+        if (text && text->text() != caption) text->SetText(caption);
     }
 
     int listener_ = -1;

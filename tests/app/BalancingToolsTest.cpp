@@ -143,9 +143,11 @@ TEST(BalancingTools, ADemonstrationFightThatRunsOutOfTimeHasNoWinner) {
     fs::create_directories(dir / "Data");
     const fs::path shipped = GAME_DATA_DIR;
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Data") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+        if (entry.path().filename() != "Data")
+            fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(shipped / "Data"))
-        if (entry.path().filename() != "Heroes.json") fs::create_symlink(entry.path(), dir / "Data" / entry.path().filename());
+        if (entry.path().filename() != "Heroes.json")
+            fs::create_symlink(entry.path(), dir / "Data" / entry.path().filename());
     std::ifstream in(shipped / "Data" / "Heroes.json");
     nlohmann::json heroes = nlohmann::json::parse(in);
     for (auto& hero : heroes) hero["baseHp"] = 1000000;

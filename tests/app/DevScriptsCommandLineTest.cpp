@@ -92,8 +92,8 @@ TEST(DevScripts, TheInventoryConversionWritesANamedProfileOnly) {
     EXPECT_TRUE(fs::exists(dir / "store.db"));
     // Negative gold or gems are refused before anything changes: nothing is saved.
     for (const char* wallet : {"--gold -1", "--gem -7"}) {
-        const ToolRun refused =
-            Tools("dev inventory-conversion --level 20 " + std::string(wallet) + " --text " + kText + " --profile " + dir.string());
+        const ToolRun refused = Tools("dev inventory-conversion --level 20 " + std::string(wallet) +
+                                      " --text " + kText + " --profile " + dir.string());
         EXPECT_EQ(refused.code, 1) << wallet;
         EXPECT_EQ(refused.out, "") << wallet;
     }

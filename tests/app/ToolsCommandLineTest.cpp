@@ -53,7 +53,8 @@ TEST(ToolsCommandLine, ServerOperationsExitZeroOnSuccessAndOneWithTheError) {
 
 TEST(ToolsCommandLine, EveryBadArgumentExitsOneWithItsMessage) {
     GameServerProcess server;
-    const std::string env = "env -u KESTRIVON_SERVER_URL -u KESTRIVON_MODERATOR_URL KESTRIVON_SERVER_URL=" + server.Url();
+    const std::string env =
+        "env -u KESTRIVON_SERVER_URL -u KESTRIVON_MODERATOR_URL KESTRIVON_SERVER_URL=" + server.Url();
     const std::pair<const char*, const char*> cases[] = {
         {"", "usage: kestrivon-tools <tool> ..."},
         {"launch", "kestrivon-tools: unknown tool launch"},
