@@ -1,6 +1,7 @@
 #include "scenes/GameUtilities.h"
 
 #include "core/systems/GameSystem.h"
+#include "core/utils/UtilsTimer.h"
 #include "legacy/model/GameTracking.h"
 #include "legacy/model/UnitPropertyDrawer.h"
 #include "model/hero/quests/QuestCreator.h"
@@ -29,4 +30,9 @@ void RegisterGameUtilities() {
     PlayerManagers::Register();
     GameSystem::SetTrackingCreator([] { return std::make_shared<GameTracking>(); });
     GameServerTime::Register();
+}
+
+void RegisterToolUtilities() {
+    RegisterGameUtilities();
+    UtilsTimer::SetServerTimeRequest(nullptr);
 }

@@ -4,3 +4,7 @@
 // above the core into the core's hooks (player's managers, statistics record, server
 // clock), before the game first uses them. Each owner's registration is idempotent.
 void RegisterGameUtilities();
+
+// The same for the developer and moderator tools, which talk to no server but the one
+// they name: the game clock keeps local time and never asks the game server.
+void RegisterToolUtilities();

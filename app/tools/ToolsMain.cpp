@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fputs(kUsage, args.empty() ? stderr : stdout);
-        return args.empty() ? 2 : 0;
+        return args.empty() ? 1 : 0;
     }
 #ifdef GAME_DATA_DIR
     if (!std::filesystem::is_directory(Resources::Root())) Resources::SetRoot(GAME_DATA_DIR);
@@ -60,5 +60,5 @@ int main(int argc, char** argv) {
     if (tool == "compare") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Compare(args, std::cout, std::cerr);
     if (tool == "dev") return help ? (std::fputs(DevCommand::Usage(), stdout), 0) : DevCommand::Run(args, std::cout, std::cerr);
     std::fprintf(stderr, "kestrivon-tools: unknown tool %s\n%s", tool.c_str(), kUsage);
-    return 2;
+    return 1;
 }

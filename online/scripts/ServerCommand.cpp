@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "online/VexaGameConfiguration.h"
 #include "online/scripts/Test_VexaKSV.h"
 #include "online/scripts/Test_VexaUserAPI.h"
 #include "platform/EngineHooks.h"
@@ -95,12 +96,12 @@ const char* ServerCommand::Usage() {
 int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << Usage();
-        return 2;
+        return 1;
     }
     auto op = Operations().find(args[0]);
     if (op == Operations().end()) {
         err << "unknown server operation " << args[0] << "\n" << Usage();
-        return 2;
+        return 1;
     }
     std::string uid, data;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -109,8 +110,15 @@ int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
             ++i;
         } else {
             err << "unknown argument " << args[i] << "\n" << Usage();
-            return 2;
+            return 1;
         }
+    }
+
+    // The configured address is the game's own; a test script goes only where it is told.
+    if (Env(VexaGameConfiguration::kServerUrlVariable).empty()) {
+        err << "kestrivon-tools server " << args[0] << ": " << VexaGameConfiguration::kServerUrlVariable
+            << " is not set\n";
+        return 1;
     }
 
     const int listener = Log::AddListener([&out](LogLevel level, const std::string& message, const std::string&) {

@@ -4,7 +4,8 @@
 // (KESTRIVON_USERNAME, KESTRIVON_PASSWORD; KESTRIVON_EMAIL for register), never from
 // the command line. The game operations log in first. The script's log lines go to
 // `out`; the exit code is 0 on success, 1 with one message on `err` for a failed
-// call, 2 for bad arguments. The token lives in memory only.
+// call or bad arguments. Without KESTRIVON_SERVER_URL nothing is sent: the tool talks
+// to the address it is given only. The token lives in memory only.
 #include <ostream>
 #include <string>
 #include <vector>

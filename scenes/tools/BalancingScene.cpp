@@ -31,7 +31,7 @@ void BuildBalancingStartup() {
 }  // namespace
 
 void RegisterBalancingScenes() {
-    RegisterGameUtilities();
+    RegisterToolUtilities();
     Scenes::Register(0, BuildBalancingStartup);
     Scenes::Register(1, [] {
         BuildBalancingEditor();

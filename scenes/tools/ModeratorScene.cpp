@@ -35,6 +35,10 @@ public:
     Ref<Text> label;
     Ref<Text> status;
     Ref<GM_Editor> editor;
+    // The two scan buttons: greyed while a scan runs, the one that started it saying so.
+    Ref<Button> scanId;
+    Ref<Button> scanName;
+    bool nameScan = false;  // the running (or last) scan came from "Scan name"
 
     ModeratorLogView() {
         listener_ = Log::AddListener([this](LogLevel level, const std::string& message, const std::string&) {
@@ -53,6 +57,9 @@ public:
         if (GM_Editor* e = editor.get(); e && status.get()) {
             status->SetText("Flagged: " + std::to_string(e->cheatUser) +
                             "   Banned: " + std::to_string(e->bannedUser()) + (e->Busy() ? "   Working..." : ""));
+            const bool scanning = e->Scanning();
+            ShowScan(scanId.get(), scanning, scanning && !nameScan ? "Scanning user ids..." : "Scan user ids");
+            ShowScan(scanName.get(), scanning, scanning && nameScan ? "Scanning..." : "Scan name");
         }
         std::lock_guard<std::mutex> lock(mutex_);
         if (!changed_ || !label.get()) return;
@@ -63,6 +70,13 @@ public:
     }
 
 private:
+    static void ShowScan(Button* button, bool scanning, const std::string& caption) {
+        if (!button) return;
+        button->SetInteractable(!scanning);
+        Text* text = button->gameObject()->GetComponentInChildren<Text>();
+        if (text && text->text() != caption) text->SetText(caption);
+    }
+
     int listener_ = -1;
     std::mutex mutex_;
     std::deque<std::string> lines_;
@@ -117,12 +131,22 @@ void BuildModeratorScene() {
     check->onClick.AddListener([editor] { editor->CheckSecret(); });
 
     Button* scanId = UIFactory::CreateButton("ScanID", canvas, {40, 390, 640, 90}, "Scan user ids");
-    scanId->onClick.AddListener([editor] { editor->ScanID(); });
+    scanId->onClick.AddListener([editor, view] {
+        const bool idle = !editor->Scanning();
+        editor->ScanID();
+        if (idle && editor->Scanning()) view->nameScan = false;
+    });
 
     Caption(canvas, "NameCaption", {40, 500, 420, 36}, "Hero name");
     editor->text_name = Input(canvas, "Name", {40, 540, 420, 80}, "name", InputContentType::Standard);
     Button* scanName = UIFactory::CreateButton("ScanName", canvas, {480, 540, 200, 80}, "Scan name");
-    scanName->onClick.AddListener([editor] { editor->ScanName(); });
+    scanName->onClick.AddListener([editor, view] {
+        const bool idle = !editor->Scanning();
+        editor->ScanName();
+        if (idle && editor->Scanning()) view->nameScan = true;
+    });
+    view->scanId = scanId;
+    view->scanName = scanName;
 
     const std::string url = editor->BaseUrl();
     Log::Info(url.empty() ? "No moderator address: set KESTRIVON_MODERATOR_URL" : "Moderator API: " + url);
@@ -131,6 +155,6 @@ void BuildModeratorScene() {
 }  // namespace
 
 void RegisterModeratorScene() {
-    RegisterGameUtilities();
+    RegisterToolUtilities();
     Scenes::Register(0, BuildModeratorScene);
 }

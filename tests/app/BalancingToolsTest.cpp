@@ -1,7 +1,11 @@
 // kestrivon-tools sim, compare and dev as a designer or developer runs them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ToolRun.h"
 
@@ -37,17 +41,38 @@ TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
     EXPECT_EQ(Tools("sim --owner warrior:10 --opponent ranger:10 --fights 3 --seed " + seed).out, drawn.out);
 }
 
-TEST(BalancingTools, ALongBatchShowsProgressAndAnUnreadableCountRunsFive) {
-    const ToolRun big = Tools("sim --owner warrior:30 --opponent ranger:30 --random-items --fights 10000 --seed 5");
-    ASSERT_EQ(big.code, 0) << big.err;
-    EXPECT_NE(big.out.find("\ntotal: 10000\n"), std::string::npos) << big.out;
-    EXPECT_NE(big.err.find("fights ["), std::string::npos);
-    EXPECT_NE(big.err.find("] 10000/10000\n"), std::string::npos);
-    for (const char* count : {"abc", "0", "-3"}) {
-        const ToolRun r = Tools(std::string("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights ") + count);
+TEST(BalancingTools, ALongBatchShowsProgressOnATerminalOnly) {
+    const std::string args = "sim --owner warrior:30 --opponent ranger:30 --random-items --fights 10000 --seed 5";
+    const ToolRun shown = ToolsOnTerminal(args);
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\ntotal: 10000\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.err.find("fights ["), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("] 10000/10000\r\n"), std::string::npos) << shown.err;
+    // Into a file (a log, a pipe): the same rows and no bar.
+    const ToolRun filed = Tools(args);
+    ASSERT_EQ(filed.code, 0) << filed.err;
+    EXPECT_EQ(filed.out, shown.out);
+    EXPECT_EQ(filed.err, "");
+    // A short batch draws none on a terminal either.
+    EXPECT_EQ(ToolsOnTerminal("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights 20").err, "");
+}
+
+TEST(BalancingTools, ACountThatIsNotAPositiveWholeNumberRunsFiveAndSaysSo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"10k", "--fights 10k is not a whole number: 5 fights\n"},
+        {"abc", "--fights abc is not a whole number: 5 fights\n"},
+        {"2.5", "--fights 2.5 is not a whole number: 5 fights\n"},
+        {"0", "--fights 0 is not a positive whole number: 5 fights\n"},
+        {"-3", "--fights -3 is not a positive whole number: 5 fights\n"},
+        // Beyond what the editor's field reads: the same rule.
+        {"99999999999", "--fights 99999999999 is more than a batch runs: 5 fights\n"},
+        {"5", ""},
+    };
+    for (const auto& [count, message] : cases) {
+        const ToolRun r = Tools("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights " + count);
         EXPECT_EQ(r.code, 0) << count;
         EXPECT_NE(r.out.find("\ntotal: 5\n"), std::string::npos) << count << r.out;
-        EXPECT_EQ(r.err.find("fights ["), std::string::npos);
+        EXPECT_EQ(r.err, message) << count;
     }
 }
 
@@ -103,4 +128,34 @@ TEST(BalancingTools, TheDeveloperScriptsPrintTheirOutputs) {
     const ToolRun battle = Tools("dev skill-battle");
     EXPECT_EQ(battle.code, 0) << battle.err;
     EXPECT_EQ(battle.out.rfind("Test combat in 3s\nwinner: ", 0), 0u) << battle.out;
+    // Without an id: the first skill of the shipped data.
+    const ToolRun first = Tools("dev skill-description");
+    EXPECT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, Tools("dev skill-description --id 101 --level 10").out);
+    EXPECT_EQ(Tools("dev skill-description --level 3").out, described.out);
+}
+
+TEST(BalancingTools, ADemonstrationFightThatRunsOutOfTimeHasNoWinner) {
+    // The shipped data with heroes of a million hit points: nobody falls in 60 s.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / ("tough-heroes-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Data");
+    const fs::path shipped = GAME_DATA_DIR;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Data")
+            fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "Data"))
+        if (entry.path().filename() != "Heroes.json")
+            fs::create_symlink(entry.path(), dir / "Data" / entry.path().filename());
+    std::ifstream in(shipped / "Data" / "Heroes.json");
+    nlohmann::json heroes = nlohmann::json::parse(in);
+    for (auto& hero : heroes) hero["baseHp"] = 1000000;
+    std::ofstream(dir / "Data" / "Heroes.json") << heroes.dump();
+
+    const ToolRun battle = Tools("dev skill-battle", "KESTRIVON_DATA=" + dir.string());
+    fs::remove_all(dir);
+    EXPECT_EQ(battle.code, 0) << battle.err;
+    EXPECT_EQ(battle.out.rfind("Test combat in 3s\nwinner: none, the time limit ended the fight\nticks: ", 0), 0u)
+        << battle.out;
 }

@@ -90,11 +90,19 @@ TEST(DevScripts, TheInventoryConversionWritesANamedProfileOnly) {
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("saved to " + (dir / "store.db").string() + "\n"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(dir / "store.db"));
+    // Negative gold or gems are refused before anything changes: nothing is saved.
+    for (const char* wallet : {"--gold -1", "--gem -7"}) {
+        const ToolRun refused = Tools("dev inventory-conversion --level 20 " + std::string(wallet) +
+                                      " --text " + kText + " --profile " + dir.string());
+        EXPECT_EQ(refused.code, 1) << wallet;
+        EXPECT_EQ(refused.out, "") << wallet;
+    }
     // A second run on the same profile starts from what the first one saved.
     const ToolRun again = Tools("dev inventory-conversion --text '|||||||' --profile " + dir.string());
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.out.rfind("hero level: 9\ngold: 0\n", 0), 0u) << again.out;
     EXPECT_NE(again.out.find("item 3: template 5001"), std::string::npos);
+    EXPECT_EQ(again.out.find("item 4:"), std::string::npos) << again.out;
     fs::remove_all(dir);
 }
 
@@ -109,6 +117,8 @@ TEST(DevScripts, BadArgumentsExitOneWithOneMessage) {
         {"dev inventory-conversion --text '||||||'",
          "kestrivon-tools dev: the text is not a first-generation inventory text (eight item texts joined by \"|\")\n"},
         {"dev inventory-conversion --text '|||||||' --bag 1", "kestrivon-tools dev: unknown argument \"--bag\"\n"},
+        {"dev inventory-conversion --gold -5 --text '|||||||'", "kestrivon-tools dev: gold must be 0 or more, got -5\n"},
+        {"dev inventory-conversion --gem -1 --text '|||||||'", "kestrivon-tools dev: gems must be 0 or more, got -1\n"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tools(args);

@@ -48,7 +48,42 @@ TEST(ToolsCommandLine, ServerOperationsExitZeroOnSuccessAndOneWithTheError) {
               std::string::npos)
         << refused.output;
 
-    auto unknown = Tools("server launch", env);
-    EXPECT_EQ(unknown.code, 2);
     EXPECT_EQ(Tools("--help", "").code, 0);
+}
+
+TEST(ToolsCommandLine, EveryBadArgumentExitsOneWithItsMessage) {
+    GameServerProcess server;
+    const std::string env =
+        "env -u KESTRIVON_SERVER_URL -u KESTRIVON_MODERATOR_URL KESTRIVON_SERVER_URL=" + server.Url();
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "usage: kestrivon-tools <tool> ..."},
+        {"launch", "kestrivon-tools: unknown tool launch"},
+        {"server", "usage: kestrivon-tools server <operation>"},
+        {"server launch", "unknown server operation launch"},
+        {"server time --fast", "unknown argument --fast"},
+        {"gm", "kestrivon-tools gm: which operation?"},
+        {"gm scan-id --from 1", "kestrivon-tools gm: scan-id needs --from A --to B"},
+        {"sim --owner warrior:5 --opponent ranger:5 --bogus", "kestrivon-tools sim: unknown argument \"--bogus\""},
+        {"dev launch", "kestrivon-tools dev: unknown script \"launch\""},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto run = Tools(args, env);
+        EXPECT_EQ(run.code, 1) << args << "\n" << run.output;
+        EXPECT_NE(run.output.find(message), std::string::npos) << args << "\n" << run.output;
+    }
+    // None of them sent anything.
+    EXPECT_EQ(server.Table("request_log").size(), 0u);
+}
+
+TEST(ToolsCommandLine, TheServerScriptsTalkOnlyToTheAddressTheyAreGiven) {
+    // Without KESTRIVON_SERVER_URL the game's configured address is not asked instead.
+    const auto run = Tools("server time", "env -u KESTRIVON_SERVER_URL");
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_EQ(run.output, "kestrivon-tools server time: KESTRIVON_SERVER_URL is not set\n");
+
+    GameServerProcess server;
+    const auto asked = Tools("server time", "KESTRIVON_SERVER_URL=" + server.Url());
+    EXPECT_EQ(asked.code, 0) << asked.output;
+    EXPECT_EQ(server.Requests("vexa/get_server_time").size(), 1u);
+    EXPECT_EQ(server.Table("request_log").size(), 1u);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The moderator tool's scene against a local game server seeded with three players of
-# whom one has an unknown class: the secret checked, ids 1..4 scanned, the log panel
-# shot. The secret goes to the server in an owner-only file.
+# whom one has an unknown class: the secret checked, ids 1..4 scanned (slow lookups: the
+# running scan is shot with its greyed buttons), the log panel shot. The secret goes to
+# the server in an owner-only file.
 source "$(dirname "$0")/lib.sh"
 secret=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 (umask 077 && printf '%s\n' "$secret" >secret)
@@ -13,6 +14,7 @@ for uid in 1 2 3; do
         --data-urlencode "hclass=$class" --data-urlencode "data=||||||||#101,2;101;0;0;0#5,5,5,5,0" \
         "$server_url/__test/seed_arena" >/dev/null
 done
+curl -sf -d "path=index.php/admin/get_player_info_uid&kind=delay&ms=800&count=4" "$server_url/__test/fault" >/dev/null
 cat >script.txt <<SCRIPT
 wait 0.5
 type ModeratorCanvas/Secret $secret
@@ -21,9 +23,13 @@ wait 1.5
 type ModeratorCanvas/From 1
 type ModeratorCanvas/To 4
 click Scan user ids
-wait 3
+wait 0.4
+expect Scanning user ids...
+screenshot $out/moderator-scanning.png
+wait 4
 expect Flagged: 1   Banned: 1
+expect Scan user ids
 screenshot $out/moderator.png
 SCRIPT
 KESTRIVON_MODERATOR_URL="$server_url" in_window --tool moderator --data "$repo/data" --script script.txt
-check_shots moderator
+check_shots moderator-scanning moderator

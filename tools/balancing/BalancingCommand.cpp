@@ -1,6 +1,9 @@
 #include "tools/balancing/BalancingCommand.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -213,9 +216,30 @@ int Prepare(const char* tool, const std::vector<std::string>& args, bool sim, Se
     return 0;
 }
 
+// The count as the editor reads it (not a positive whole number: 5; at most the batch
+// limit), told on stderr when it is not the count typed.
+int FightCount(const Options& o, std::ostream& err) {
+    if (!o.fightsGiven) return GE_FightBatch::DEFAULT_FIGHTS;
+    const int n = GE_FightBatch::ParseCount(o.fights);
+    const int read = GE_PanelMain_Combat_HeroEdit::ParseWhole(o.fights);
+    if (read > 0 && read <= GE_FightBatch::MAX_FIGHTS) return n;
+    long long whole = 0;
+    const bool isWhole = StrictInt(o.fights, &whole);
+    const char* why = read > 0 || (isWhole && whole > 0) ? "is more than a batch runs"
+                      : isWhole                          ? "is not a positive whole number"
+                                                         : "is not a whole number";
+    err << "--fights " << o.fights << " " << why << ": " << n << " fights\n";
+    return n;
+}
+
+// The bar is for someone watching: only when the stream is this process's stderr on a
+// terminal, never in a log file or a pipe.
+bool OnTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO) == 1; }
+
 class ProgressBar {
 public:
-    ProgressBar(std::ostream& err, int total) : err_(err), total_(total), shown_(total >= kLongBatch) {}
+    ProgressBar(std::ostream& err, int total)
+        : err_(err), total_(total), shown_(total >= kLongBatch && OnTerminal(err)) {}
     void Update(int done) {
         if (!shown_) return;
         const int percent = static_cast<int>(static_cast<int64_t>(done) * 100 / total_);
@@ -245,7 +269,7 @@ int BalancingCommand::Sim(const std::vector<std::string>& args, std::ostream& ou
     CombatManager& cb = *s.bench.combat;
     s.bench.owner->Builder()->BindDataToCombatParticipant(*cb.LeftParticipant());
     s.bench.opponent->Builder()->BindDataToCombatParticipant(*cb.RightParticipant());
-    const int n = s.options.fightsGiven ? GE_FightBatch::ParseCount(s.options.fights) : GE_FightBatch::DEFAULT_FIGHTS;
+    const int n = FightCount(s.options, err);
     ProgressBar bar(err, n);
     const GE_FightBatchResult result = GE_FightBatch::Run(cb, n, [&bar](int done, int) { bar.Update(done); });
     const GE_PropertyRows rows = result.Rows();

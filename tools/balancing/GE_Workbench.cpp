@@ -14,7 +14,7 @@ bool GE_Workbench::Open(std::string* error) {
         return false;
     }
     if (!GameDataTables::Load(error)) return false;
-    RegisterGameUtilities();
+    RegisterToolUtilities();
     root = GameObject::Create("Balancing");
     GameObject* world = GameObject::Create("Combat", root);
     combat = world->AddComponent<CombatManager>();

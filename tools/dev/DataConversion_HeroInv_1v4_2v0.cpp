@@ -38,6 +38,9 @@ InventoryManager* InventoryRecords() {
 }  // namespace
 
 bool DataConversion_HeroInv_1v4_2v0::DoWork(std::string* error, Result* result) {
+    // A wallet never holds less than nothing; the next save would keep it.
+    if (gold < 0) return Refuse("gold must be 0 or more, got " + std::to_string(gold), error);
+    if (gem < 0) return Refuse("gems must be 0 or more, got " + std::to_string(gem), error);
     GameInventory old;
     InventorySerializer serializer;
     if (!serializer.DeserializeInventory(str_input, old))

@@ -10,8 +10,8 @@
 class DataConversion_HeroInv_1v4_2v0 : public Component {
 public:
     int level = 0;  // ignored below 1 and above the level cap
-    int gold = 0;
-    int gem = 0;
+    int gold = 0;  // 0 or more
+    int gem = 0;   // 0 or more
     std::string str_input;
 
     struct Result {
@@ -20,8 +20,8 @@ public:
         int refused = 0;    // items the inventory did not take
     };
 
-    // False, with the reason logged and in *error, when the text does not read as a
-    // first-generation inventory text or the managers are not running; nothing then
-    // changes.
+    // False, with the reason logged and in *error, when gold or gem is negative, the
+    // text does not read as a first-generation inventory text or the managers are not
+    // running; nothing then changes.
     bool DoWork(std::string* error = nullptr, Result* result = nullptr);
 };

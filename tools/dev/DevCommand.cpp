@@ -1,5 +1,6 @@
 #include "tools/dev/DevCommand.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "combat/CombatManager.h"
@@ -59,11 +60,14 @@ bool Options(const std::vector<std::string>& args, const std::vector<std::pair<s
 }
 
 int SkillDescription(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    int id = Test::SKILL_ID, level = Test::SKILL_LEVEL;
+    int id = 0, level = Test::SKILL_LEVEL;
     std::string error;
     if (!Options<int>(args, {{"--id", &id}, {"--level", &level}}, &error)) return Fail(err, error);
     GE_Workbench bench;
     if (!bench.Open(&error)) return Fail(err, "the game's data cannot be loaded: " + error);
+    // No id given: the first skill of the data (the component's own id is none of ours).
+    const bool idGiven = std::find(args.begin() + 1, args.end(), "--id") != args.end();
+    if (!idGiven && !Test::FirstSkillId(&id)) return Fail(err, "the data hold no skill");
     std::string text;
     if (!Test::Describe(id, level, &text)) return Fail(err, text);
     out << text << "\n";
@@ -103,7 +107,10 @@ int SkillBattle(const std::vector<std::string>& args, std::ostream& out, std::os
     // The fight is timed at 60 s of fight ticks; each action adds a pause on screen.
     for (float t = 0; t < 600.0f && !finished; t += kFrame) Engine::Step(kFrame);
     if (!finished) return Fail(err, "the demonstration fight did not end");
-    out << "winner: " << (leftAlive ? "left" : "right") << "\nticks: " << manager.GetCombatTimeTick() << "\n";
+    // The engine reports a fight that ran out of time as the left side's; both stand.
+    const bool timedOut = !manager.LeftParticipant()->IsDead() && !manager.RightParticipant()->IsDead();
+    out << "winner: " << (timedOut ? "none, the time limit ended the fight" : leftAlive ? "left" : "right")
+        << "\nticks: " << manager.GetCombatTimeTick() << "\n";
     return 0;
 }
 

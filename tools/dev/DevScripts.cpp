@@ -19,6 +19,13 @@ bool Test::Describe(int id, int level, std::string* text) {
     return true;
 }
 
+bool Test::FirstSkillId(int* id) {
+    const auto* catalogue = Datas::TryGetDict<SkillDataDictionary>();
+    if (!catalogue || catalogue->Skills().empty()) return false;
+    *id = catalogue->Skills().front()->Id();
+    return true;
+}
+
 void Test::TestLa() {
     std::string text;
     if (Describe(SKILL_ID, SKILL_LEVEL, &text))

@@ -22,6 +22,8 @@ public:
     // The description of a skill at a level; false (and the reason) when the skill
     // is not in the data.
     static bool Describe(int id, int level, std::string* text);
+    // The id of the first skill in the data; false when the data hold none.
+    static bool FirstSkillId(int* id);
 };
 
 // Writes a record as JSON and reads it back.

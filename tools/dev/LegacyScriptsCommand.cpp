@@ -143,7 +143,7 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
     if (!GlobalConfiguration::EnsureLoaded()) return Fail(err, "the configuration cannot be loaded: " + GlobalConfiguration::LastError());
     std::string error;
     if (!GameDataTables::Load(&error)) return Fail(err, "the game's data cannot be loaded: " + error);
-    RegisterGameUtilities();
+    RegisterToolUtilities();
     // Only a profile named on purpose is opened; otherwise the store stays in memory.
     std::string storePath;
     if (!profile.empty()) {

@@ -56,9 +56,22 @@ std::string GM_Editor::Secret() const { return FieldText(text_secret); }
 
 void GM_Editor::CheckSecret() { StartRoutine(CheckSecretRoutine()); }
 
-void GM_Editor::ScanID() { StartRoutine(ScanIdRoutine(FieldText(text_from), FieldText(text_to))); }
+std::shared_ptr<void> GM_Editor::BeginScan() {
+    // A second scan beside the first would look every id up twice and ban twice.
+    if (Scanning()) {
+        Log::Warning("A scan is running: wait until it ends");
+        return nullptr;
+    }
+    return std::make_shared<Running>(scanning_);
+}
 
-void GM_Editor::ScanName() { StartRoutine(ScanNameRoutine(FieldText(text_name))); }
+void GM_Editor::ScanID() {
+    if (auto scan = BeginScan()) StartRoutine(ScanIdRoutine(FieldText(text_from), FieldText(text_to), std::move(scan)));
+}
+
+void GM_Editor::ScanName() {
+    if (auto scan = BeginScan()) StartRoutine(ScanNameRoutine(FieldText(text_name), std::move(scan)));
+}
 
 Routine GM_Editor::Send(std::string path, HttpFormFields fields, std::shared_ptr<Exchange> exchange) {
     const std::string base = BaseUrl();
@@ -99,7 +112,7 @@ Routine GM_Editor::CheckSecretRoutine() {
     }
 }
 
-Routine GM_Editor::ScanIdRoutine(std::string fromText, std::string toText) {
+Routine GM_Editor::ScanIdRoutine(std::string fromText, std::string toText, std::shared_ptr<void> scan) {
     Running running(running_);
     Log::Info("Scan begins!");
     cheatUser = 0;
@@ -112,18 +125,18 @@ Routine GM_Editor::ScanIdRoutine(std::string fromText, std::string toText) {
     const long long part = (static_cast<long long>(to) - from) / 3;
     const long long s1 = from, s2 = from + part, s3 = from + 2 * part;
     co_await EndOfFrame{};
-    StartRoutine(Walk(s1, s2 - 1));
-    StartRoutine(Walk(s2, s3 - 1));
-    StartRoutine(Walk(s3, to));
+    StartRoutine(Walk(s1, s2 - 1, scan));
+    StartRoutine(Walk(s2, s3 - 1, scan));
+    StartRoutine(Walk(s3, to, scan));
 }
 
-Routine GM_Editor::Walk(long long first, long long last) {
+Routine GM_Editor::Walk(long long first, long long last, std::shared_ptr<void> /*scan*/) {
     Running running(running_);
     Log::Info("Scan " + std::to_string(first) + " " + std::to_string(last));
     for (long long uid = first; uid <= last; ++uid) co_await LookupById(uid);
 }
 
-Routine GM_Editor::ScanNameRoutine(std::string name) {
+Routine GM_Editor::ScanNameRoutine(std::string name, std::shared_ptr<void> /*scan*/) {
     Running running(running_);
     Log::Info("Scan begins!");
     co_await LookupByName(name);

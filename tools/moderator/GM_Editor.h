@@ -44,6 +44,9 @@ public:
 
     // For callers that wait on the tool: whether a check, scan, walk or lookup runs.
     bool Busy() const { return *running_ > 0; }
+    // Whether an id scan (any of its walks) or a name scan runs. One scan at a time:
+    // ScanID and ScanName refuse, with a warning, while one does.
+    bool Scanning() const { return *scanning_ > 0; }
     // Bans the server confirmed, and the last secret check's answer (none before one).
     int bannedUser() const { return banned_; }
     int secretState() const { return secretState_; }  // -1 none yet, 0 wrong, 1 checked
@@ -65,19 +68,23 @@ private:
 
     Routine Send(std::string path, HttpFormFields fields, std::shared_ptr<Exchange> exchange);
     Routine CheckSecretRoutine();
-    Routine ScanIdRoutine(std::string fromText, std::string toText);
-    Routine Walk(long long first, long long last);
-    Routine ScanNameRoutine(std::string name);
+    // `scan` is held by the scan and each of its walks; the scan ends with the last.
+    Routine ScanIdRoutine(std::string fromText, std::string toText, std::shared_ptr<void> scan);
+    Routine Walk(long long first, long long last, std::shared_ptr<void> scan);
+    Routine ScanNameRoutine(std::string name, std::shared_ptr<void> scan);
     Routine LookupById(long long uid);
     Routine LookupByName(std::string name);
     Routine Judge(GM_HeroInfo info);
     Routine Ban(std::string uid, std::string reason);
 
     std::string Secret() const;
+    // The token of a new scan; none (and a warning) while one runs.
+    std::shared_ptr<void> BeginScan();
     bool Failed(const HttpResponse& response, const std::string& what);
 
     std::unique_ptr<HeroValidation> validation_;
     std::shared_ptr<int> running_ = std::make_shared<int>(0);
+    std::shared_ptr<int> scanning_ = std::make_shared<int>(0);
     int banned_ = 0;
     int failures_ = 0;
     int secretState_ = -1;

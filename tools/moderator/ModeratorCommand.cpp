@@ -105,7 +105,7 @@ int ModeratorCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     // The validation needs the hero classes, skills and configuration.
     if (op != "check-secret") {
         std::string why;
-        RegisterGameUtilities();
+        RegisterToolUtilities();
         if (!GameDataTables::Load(&why)) return Fail(err, "the game data do not load: " + why);
         UtilsCenter::Instance();  // the game's utilities start before the tool's lines
     }

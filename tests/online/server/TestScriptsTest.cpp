@@ -150,8 +150,8 @@ TEST_F(TestScripts, CommandLineExitsZeroOnSuccessAndOneWithTheError) {
         {{"upload", "--data", "text"}, 0, "<color=green>", ""},
         {{"download"}, 0, " - Data text</color>", ""},
         {{"combat", "--uid", "77"}, 1, "error: Player not found", "kestrivon-tools server combat: Player not found"},
-        {{"launch"}, 2, "", "unknown server operation launch"},
-        {{}, 2, "", "usage:"},
+        {{"launch"}, 1, "", "unknown server operation launch"},
+        {{}, 1, "", "usage:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);

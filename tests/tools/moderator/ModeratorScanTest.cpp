@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "tools/moderator/ModeratorFixture.h"
 
@@ -221,4 +222,71 @@ TEST_F(ModeratorTest, WithoutAnAddressNothingIsSentAndTheFailureIsLogged) {
     ASSERT_TRUE(RunUntilIdle());
     unsetenv("KESTRIVON_MODERATOR_URL");
     EXPECT_TRUE(Logged(LogLevel::Info, "Secret checked!"));
+}
+
+TEST_F(ModeratorTest, OneScanAtATimeAndASecondPressIsRefused) {
+    // A second press at once, one while the walks are halfway, a name scan during an id
+    // scan and an id scan during a name scan: the running scan alone asks and bans.
+    struct Case {
+        const char* what;
+        bool firstByName;       // else an id scan of 1..12 (rule breakers 4 and 9)
+        const char* pressAfter; // the second press once this line is logged; null: at once
+        bool secondByName;
+    };
+    const Case cases[] = {
+        {"id scan pressed twice at once", false, nullptr, false},
+        {"id scan pressed again halfway", false, "Check hero with uid 8", false},
+        {"name scan pressed during an id scan", false, "Scan 1 3", true},
+        {"id scan pressed during a name scan", true, "Check hero with name Hero27", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->Reset();
+        SeedPlayers();
+        lines.clear();
+        // Slow lookups, so that the first scan is still running at the second press.
+        server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "60"}}, 100);
+        server->Fault(GM_Editor::kInfoByNamePath, "delay", {{"ms", "300"}}, 1);
+        from->SetText("1");
+        to->SetText("12");
+        name->SetText("Hero27");
+        auto press = [&](bool byName) { byName ? editor->ScanName() : editor->ScanID(); };
+
+        press(c.firstByName);
+        EXPECT_TRUE(editor->Scanning());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (c.pressAfter && !LoggedAnywhere(c.pressAfter) && std::chrono::steady_clock::now() < deadline) {
+            Engine::Step(1.0f / 32.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(editor->Scanning()) << "the first scan ended before the second press";
+        press(c.secondByName);
+        EXPECT_TRUE(Logged(LogLevel::Warning, "A scan is running: wait until it ends"));
+        ASSERT_TRUE(RunUntilIdle());
+        EXPECT_FALSE(editor->Scanning());
+
+        std::multiset<long long> banned;
+        for (const auto& row : server->Table("bans")) banned.insert(row["uid"].get<long long>());
+        EXPECT_EQ(Count("Scan begins!"), 1);
+        if (c.firstByName) {
+            EXPECT_EQ(banned, std::multiset<long long>{27});
+            EXPECT_TRUE(LookedUp().empty());
+            EXPECT_EQ(Count("Scan completes!"), 1);
+        } else {
+            EXPECT_EQ(banned, (std::multiset<long long>{4, 9}));
+            std::vector<long long> asked = LookedUp();
+            std::sort(asked.begin(), asked.end());
+            EXPECT_EQ(asked, (std::vector<long long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+            EXPECT_EQ(MostInFlight(), 3);
+            EXPECT_EQ(editor->cheatUser, 2);
+            EXPECT_TRUE(Requests(GM_Editor::kInfoByNamePath).empty());
+        }
+    }
+    // Once it has ended, the next scan runs.
+    lines.clear();
+    name->SetText("Hero05");
+    editor->ScanName();
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Count("Scan completes!"), 1);
+    EXPECT_FALSE(LoggedAnywhere("A scan is running"));
 }

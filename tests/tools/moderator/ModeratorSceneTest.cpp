@@ -11,6 +11,8 @@
 #include "platform/testing/TestDriver.h"
 #include "scenes/tools/ModeratorScene.h"
 #include "server/LocalServerTest.h"
+#include "tools/moderator/ThreePlayers.h"
+#include "tools/moderator/GM_Editor.h"
 
 namespace {
 
@@ -19,14 +21,7 @@ protected:
     void SetUp() override {
         LocalServerTest::SetUp();
         setenv("KESTRIVON_MODERATOR_URL", server->Url().c_str(), 1);
-        for (int uid = 1; uid <= 3; ++uid) {
-            server->SeedAccount("player0" + std::to_string(uid), "pass-word");
-            server->Hook("seed_arena", {{"uid", std::to_string(uid)},
-                                        {"name", "Hero" + std::to_string(uid)},
-                                        {"lvl", "12"},
-                                        {"hclass", uid == 2 ? "9" : "1"},
-                                        {"data", "||||||||#101,2;101;0;0;0#5,5,5,5,0"}});
-        }
+        SeedThreePlayers(*server);
         RegisterModeratorScene();
         ASSERT_TRUE(Scenes::LoadImmediately(0));
         TestDriver::Frame();
@@ -81,4 +76,44 @@ TEST_F(ModeratorSceneTest, ChecksTheSecretAndScansARangeFromItsButtons) {
 
     // The tool kept the store in memory: nothing of the player's save was opened.
     EXPECT_FALSE(KeyValueStore::IsOpen());
+}
+
+TEST_F(ModeratorSceneTest, TheScanButtonsShowARunningScanAndTakeNoSecondPress) {
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Secret", server->ModeratorSecret()));
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/From", "1"));
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/To", "4"));
+    ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Name", "Hero2"));
+    // Slow lookups: the scan runs for more than a second.
+    server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "300"}}, 10);
+    ASSERT_TRUE(TestDriver::Click("Scan user ids"));
+    TestDriver::Frame();
+
+    // Both scan buttons are greyed, the pressed one says the scan runs; neither takes a press.
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanID"), "Scanning user ids...");
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanName"), "Scan name");
+    for (const char* button : {"ModeratorCanvas/ScanID", "ModeratorCanvas/ScanName"}) {
+        EXPECT_TRUE(TestDriver::LooksDisabled(button)) << button;
+        EXPECT_FALSE(TestDriver::Click(button)) << button;
+    }
+    EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/CheckSecret"));
+
+    EXPECT_TRUE(UntilLogShows("No info found for user with uid = 4"));
+    for (int i = 0; i < 5; ++i) TestDriver::Frame();
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanID"), "Scan user ids");
+    EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/ScanID"));
+    EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/ScanName"));
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/Status"), "Flagged: 1   Banned: 1");
+    EXPECT_EQ(server->Table("bans").size(), 1u);
+    EXPECT_EQ(RequestCount(GM_Editor::kInfoByUidPath), 4u);
+
+    // A name scan shows on its own button.
+    server->Fault(GM_Editor::kInfoByNamePath, "delay", {{"ms", "500"}}, 1);
+    ASSERT_TRUE(TestDriver::Click("Scan name"));
+    TestDriver::Frame();
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanName"), "Scanning...");
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanID"), "Scan user ids");
+    EXPECT_TRUE(TestDriver::LooksDisabled("ModeratorCanvas/ScanID"));
+    EXPECT_TRUE(UntilLogShows("Scan completes!"));
+    for (int i = 0; i < 3; ++i) TestDriver::Frame();
+    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanName"), "Scan name");
 }
