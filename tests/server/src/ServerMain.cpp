@@ -71,7 +71,7 @@ void Answer(GameServer& game, const httplib::Request& req, const std::string& bo
     } else if (auto q = req.target.find('?'); q != std::string::npos) {
         encoded = req.target.substr(q + 1);
     }
-    Reply reply = game.Handle(req.method, path, Form::Parse(encoded));
+    Reply reply = game.Handle(req.method, path, Form::Parse(encoded), {encoded, req.remote_addr});
     if (reply.status == -1 || reply.status == 0) {
         // A reset connection (or the end of a hang): a promised body that never comes.
         res.status = 200;
