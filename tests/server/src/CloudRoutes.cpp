@@ -24,7 +24,7 @@ Reply Upload(Call& c) {
         "INSERT INTO cloud_save_history (uid, data, device_uid, device_update, last_update, update_checksum) "
         "VALUES (?, ?, ?, ?, ?, ?)",
         {*uid, data, deviceUid, deviceName, now, checksum});
-    GrowthLimits::TrimHistory(c.db(), *uid);
+    GrowthLimits::TrimHistory(c.db(), *uid, c.db().LastId(), data.size());
     tx.Commit();
     return Reply::OkJson({{"update_checksum", checksum}});
 }

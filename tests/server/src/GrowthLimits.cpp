@@ -17,10 +17,15 @@ bool ChatFull(Db& db, long long uid, const std::string& now) {
     return row["n"].get<long long>() >= kChatLinesPerSecond;
 }
 
-void TrimHistory(Db& db, long long uid) {
-    // length() of a text counts characters: near enough to bytes for a save text.
-    auto rows = db.Query("SELECT id, length(data) AS size FROM cloud_save_history WHERE uid = ? ORDER BY id DESC",
-                         {uid});
+void TrimHistory(Db& db, long long uid, long long id, size_t bytes) {
+    db.Exec("INSERT OR REPLACE INTO cloud_save_history_bytes (id, bytes) VALUES (?, ?)",
+            {id, static_cast<long long>(bytes)});
+    // Copies kept from before sizes were noted are measured (in characters, near
+    // enough for a save text).
+    auto rows = db.Query(
+        "SELECT h.id, COALESCE(b.bytes, length(h.data)) AS size FROM cloud_save_history h "
+        "LEFT JOIN cloud_save_history_bytes b ON b.id = h.id WHERE h.uid = ? ORDER BY h.id DESC",
+        {uid});
     long long total = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         total += rows[i]["size"].get<long long>();

@@ -19,7 +19,7 @@ void TrimTokens(Db& db, long long uid, long long now);
 // True when the account has sent kChatLinesPerSecond lines within the second `now`
 // (server clock text).
 bool ChatFull(Db& db, long long uid, const std::string& now);
-// Keeps the newest copies of the account's history within kHistoryCopies and
-// kHistoryBytes.
-void TrimHistory(Db& db, long long uid);
+// Notes the size of the history copy just written (row id), then keeps the newest
+// copies of the account's history within kHistoryCopies and kHistoryBytes.
+void TrimHistory(Db& db, long long uid, long long id, size_t bytes);
 }  // namespace GrowthLimits

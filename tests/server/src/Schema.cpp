@@ -136,6 +136,12 @@ CREATE TABLE IF NOT EXISTS arena_offers (
   def_uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
   PRIMARY KEY (uid, def_uid)
 );
+-- The size of each history copy, so that bounding the history reads no save text.
+CREATE TABLE IF NOT EXISTS cloud_save_history_bytes (
+  id INTEGER PRIMARY KEY REFERENCES cloud_save_history(id) ON DELETE CASCADE,
+  bytes INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS cloud_save_history_by_uid ON cloud_save_history(uid, id);
 CREATE INDEX IF NOT EXISTS matches_by_seed ON matches(random);
 CREATE INDEX IF NOT EXISTS chat_by_sender ON chat(uid, t);
 -- The request log lives in memory now; an older database's copy may hold passwords
@@ -152,7 +158,7 @@ void Schema::Create(Db& db) {
 const std::vector<std::string>& Schema::Tables() {
     static const std::vector<std::string> tables = {
         "accounts", "tokens", "cloud_saves", "cloud_save_history", "arena", "matches", "stats_rank",
-        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "arena_offers",
+        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "arena_offers", "cloud_save_history_bytes",
         "fg_accounts", "fg_matches", "fg_pending_purchases"};
     return tables;
 }
