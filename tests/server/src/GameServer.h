@@ -5,7 +5,6 @@
 // Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
 // TestHooks); a later family (first-generation server) adds its own Register*.
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
