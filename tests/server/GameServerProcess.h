@@ -3,7 +3,8 @@
 // database and its test hooks on, and stops it (by pid) when destroyed. The hook
 // calls are synchronous, for test set-up and for reading what the server stored
 // and received (its request log). Each run gets a random moderator secret in an
-// owner-only file (ModeratorSecret()).
+// owner-only file (ModeratorSecret()). The server's own log (its stderr) goes to a
+// file that ServerLog() reads; it is copied to the test's stderr when the server stops.
 #include <fcntl.h>
 #include <httplib.h>
 #include <poll.h>
@@ -16,6 +17,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -41,6 +45,8 @@ public:
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
         const std::string db = dir_ + "/server.db";
+        db_ = db;
+        log_ = dir_ + "/server.log";
         const std::string secretFile = dir_ + "/moderator.secret";
         secret_ = RandomSecret();
         {
@@ -51,10 +57,13 @@ public:
             close(fd);
             if (!written) throw std::runtime_error("cannot write the moderator secret file");
         }
+        const int err = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (err < 0) throw std::runtime_error("cannot write the server log");
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives a crashed test
             dup2(out[1], STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
             close(out[0]);
             close(out[1]);
             execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(),
@@ -63,6 +72,7 @@ public:
             _exit(127);
         }
         close(out[1]);
+        close(err);
         port_ = ReadPort(out[0]);
         close(out[0]);
         if (port_ <= 0) {
@@ -86,6 +96,14 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     pid_t Pid() const { return pid_; }
     const std::string& ModeratorSecret() const { return secret_; }
+    const std::string& DatabasePath() const { return db_; }
+    // What the server wrote to its log so far.
+    std::string ServerLog() const {
+        std::ifstream in(log_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     // POSTs a form to a path and answers the envelope (or {status, body} when the
     // reply is not JSON; throws when none came).
@@ -153,16 +171,17 @@ public:
     void Stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
-        for (int i = 0; i < 500; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bool ended = false;
+        for (int i = 0; i < 500 && !ended; ++i) {
+            ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        if (!ended) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
         pid_ = -1;
+        std::cerr << ServerLog();
     }
 
 private:
@@ -193,6 +212,8 @@ private:
     }
 
     std::string dir_;
+    std::string db_;
+    std::string log_;
     std::string secret_;
     pid_t pid_ = -1;
     int port_ = 0;

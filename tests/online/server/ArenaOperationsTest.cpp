@@ -162,6 +162,13 @@ TEST_F(ArenaOperations, OpponentsAreTheNearestPublishedHeroes) {
 TEST_F(ArenaOperations, MatchMovesBothRatingsByTheSameElo) {
     const long long uid = LoginAs("alice");
     const long long rival = Rival("rival", 1000);
+    // As the game fights: its hero published, the rival offered.
+    ASSERT_TRUE(Run<NetworkMsg_UpdateMMRInfo>([](OnNetworkMsgCallback cb) {
+                    VexaManager::Instance().UpdateMMRInfo(10, "Alice", kSnapshot, 1, std::move(cb));
+                }).isSuccess);
+    ASSERT_TRUE(Run<NetworkMsg_GetMMROpponents>([](OnNetworkMsgCallback cb) {
+                    VexaManager::Instance().GetMMROpponents(std::move(cb));
+                }).isSuccess);
     auto won = Run<NetworkMsg_UpdateMatchInfo>([&](OnNetworkMsgCallback cb) {
         VexaManager::Instance().UpdateMatchInfo(std::to_string(rival), 123456, 1, std::move(cb));
     });

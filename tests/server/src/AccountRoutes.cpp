@@ -3,6 +3,7 @@
 
 #include "Crypto.h"
 #include "GameServer.h"
+#include "GrowthLimits.h"
 
 namespace {
 
@@ -50,8 +51,12 @@ Reply Login(Call& c) {
     if (!good) return Reply::Refuse("Invalid username or password");
     if (account["banned"].get<long long>() != 0) return Reply::Refuse("Your account has been banned");
     const std::string token = Crypto::NewToken();
+    const long long now = c.server.clock().Now();
+    Transaction tx(c.db());
     c.db().Exec("INSERT INTO tokens (hash, uid, expiry) VALUES (?, ?, ?)",
-                {Crypto::TokenHash(token), account["uid"], c.server.clock().Now() + GameServer::kTokenLifetime});
+                {Crypto::TokenHash(token), account["uid"], now + GameServer::kTokenLifetime});
+    GrowthLimits::TrimTokens(c.db(), account["uid"].get<long long>(), now);
+    tx.Commit();
     return Reply::Ok(token);
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "ArenaGuard.h"
 #include "GameServer.h"
 
 namespace {
@@ -65,7 +66,8 @@ Reply UpdateInfo(Call& c) {
         if (!hclass || !KnownClass(c.server, *hclass)) return Reply::Refuse("Invalid class");
     }
     auto name = c.form.Find("name");
-    if (name && (name->empty() || name->size() > kMaxNameBytes)) return Reply::Refuse("Invalid name");
+    if (name && (name->empty() || name->size() > kMaxNameBytes || !ArenaGuard::PrintableName(*name)))
+        return Reply::Refuse("Invalid name");
     auto data = c.form.Find("data");
     if (data && (data->size() > kMaxSnapshotBytes || !SnapshotShape(*data))) return Reply::Refuse("Invalid hero data");
 
@@ -107,6 +109,7 @@ Reply Top10(Call& c) {
 Reply Opponents(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
+    Transaction tx(c.db());
     EnsureRecord(c.db(), *uid);
     auto own = c.db().One("SELECT lvl, mmr FROM arena WHERE uid = ?", {*uid});
     auto rows = c.db().Query(std::string("SELECT CAST(r.uid AS TEXT) AS uid, r.mmr, ") + kNameColumn +
@@ -116,24 +119,32 @@ Reply Opponents(Call& c) {
                                  "WHERE r.uid <> ? AND a.banned = 0 AND r.data <> '' AND r.hclass > 0 "
                                  "ORDER BY ABS(r.mmr - ?) ASC, r.uid ASC LIMIT ?",
                              {own["lvl"], own["mmr"], *uid, own["mmr"], c.server.ConfigInt("opponent_count")});
+    // A match is accepted only against one of these.
+    ArenaGuard::RememberOffer(c.db(), *uid, rows);
+    tx.Commit();
     return Reply::OkJson({{"list", rows}});
 }
 
 Reply Match(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
+    // Every refusal goes to the server's log.
+    const auto refuse = [&](const std::string& why) {
+        ArenaGuard::LogRefusedMatch(*uid, c.form.Get("def_uid"), c.form.Get("random"), c.form.Get("result"), why);
+        return Reply::Refuse(why);
+    };
     auto defUid = c.form.Int("def_uid");
     auto random = c.form.Int("random");
     auto result = c.form.Int("result");
-    if (!random || *random < 0 || *random >= kRandomBound) return Reply::Refuse("Invalid match");
-    if (!result || (*result != 1 && *result != 2)) return Reply::Refuse("Invalid match");
-    if (!defUid || *defUid == *uid) return Reply::Refuse("Invalid opponent");
-    auto def = c.db().One("SELECT r.mmr FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ? AND a.banned = 0",
-                          {*defUid});
-    if (def.is_null()) return Reply::Refuse("Player not found");
+    if (!random || *random < 0 || *random >= kRandomBound) return refuse("Invalid match");
+    if (!result || (*result != 1 && *result != 2)) return refuse("Invalid match");
+    if (!defUid || *defUid == *uid) return refuse("Invalid opponent");
 
     Transaction tx(c.db());
-    EnsureRecord(c.db(), *uid);
+    auto def = c.db().One("SELECT r.mmr FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ? AND a.banned = 0",
+                          {*defUid});
+    if (def.is_null()) return refuse("Player not found");
+    if (auto why = ArenaGuard::MatchRefusal(c.db(), *uid, *defUid, *random)) return refuse(*why);
     const long long atkOld = c.db().One("SELECT mmr FROM arena WHERE uid = ?", {*uid})["mmr"].get<long long>();
     const long long defOld = def["mmr"].get<long long>();
     const double expected = 1.0 / (1.0 + std::pow(10.0, static_cast<double>(defOld - atkOld) / 400.0));

@@ -1,10 +1,9 @@
 // ksv/...: the cloud save.
 #include "Crypto.h"
 #include "GameServer.h"
+#include "GrowthLimits.h"
 
 namespace {
-
-constexpr int kHistoryKept = 10;
 
 Reply Upload(Call& c) {
     auto uid = c.TokenUid();
@@ -25,10 +24,7 @@ Reply Upload(Call& c) {
         "INSERT INTO cloud_save_history (uid, data, device_uid, device_update, last_update, update_checksum) "
         "VALUES (?, ?, ?, ?, ?, ?)",
         {*uid, data, deviceUid, deviceName, now, checksum});
-    c.db().Exec(
-        "DELETE FROM cloud_save_history WHERE uid = ? AND id NOT IN "
-        "(SELECT id FROM cloud_save_history WHERE uid = ? ORDER BY id DESC LIMIT ?)",
-        {*uid, *uid, kHistoryKept});
+    GrowthLimits::TrimHistory(c.db(), *uid, c.db().LastId(), data.size());
     tx.Commit();
     return Reply::OkJson({{"update_checksum", checksum}});
 }

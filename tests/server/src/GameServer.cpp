@@ -1,11 +1,8 @@
 #include "GameServer.h"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <set>
 #include <thread>
 
 #include "Crypto.h"
@@ -20,8 +17,6 @@ const std::map<std::string, std::string>& Defaults() {
     };
     return defaults;
 }
-
-constexpr size_t kLoggedValueBytes = 200;
 
 }  // namespace
 
@@ -40,8 +35,9 @@ std::optional<long long> Call::TokenUid() const {
 
 GameServer::GameServer(const ServerOptions& options)
     : testHooks_(options.testHooks),
-      moderatorSecretHash_(options.moderatorSecret.empty() ? "" : Crypto::TokenHash(options.moderatorSecret)),
-      db_(options.dbPath) {
+      db_(options.dbPath),
+      secretGuard_(options.moderatorSecret, clock_),
+      requestLog_(options.testHooks) {
     Schema::Create(db_);
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
@@ -70,30 +66,8 @@ long long GameServer::ConfigInt(const std::string& key) {
     }
 }
 
-bool GameServer::IsSecretField(const std::string& name) {
-    static const std::set<std::string> secrets = {"password", "pw", "access_token", "token", "secret"};
-    return secrets.count(name) > 0;
-}
-
-bool GameServer::ModeratorSecretMatches(const std::string& secret) {
-    std::lock_guard<std::mutex> lock(secretMutex_);
-    const long long now = clock_.Now();
-    while (!wrongSecrets_.empty() && wrongSecrets_.front() <= now - kSecretWindow) wrongSecrets_.pop_front();
-    if (static_cast<int>(wrongSecrets_.size()) >= kSecretAttempts) return false;
-    // Hashes of equal length, compared in constant time.
-    const std::string given = Crypto::TokenHash(secret);
-    const bool match = !moderatorSecretHash_.empty() && !secret.empty() &&
-                       sodium_memcmp(given.data(), moderatorSecretHash_.data(), given.size()) == 0;
-    if (!match) wrongSecrets_.push_back(now);
-    return match;
-}
-
-void GameServer::ForgetSecretAttempts() {
-    std::lock_guard<std::mutex> lock(secretMutex_);
-    wrongSecrets_.clear();
-}
-
-Reply GameServer::Handle(const std::string& method, const std::string& path, const Form& form) {
+Reply GameServer::Handle(const std::string& method, const std::string& path, const Form& form,
+                         const RequestSource& source) {
     const bool hook = path.rfind("__test/", 0) == 0;
     // How many requests (this one included) the server is handling as it arrives.
     const int inFlight = hook ? 0 : ++inFlight_;
@@ -109,7 +83,7 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
         // Delays and hangs wait outside the database lock.
         if (fault->kind == "delay") {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-            reply = Dispatch(method, path, form);
+            reply = Dispatch(method, path, form, source.peer);
         } else if (fault->kind == "hang") {
             faults_.Hang();
             reply = Reply{0, ""};  // the connection is dropped
@@ -133,46 +107,23 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
             reply = Reply{-1, ""};
         }
     } else {
-        reply = Dispatch(method, path, form);
+        reply = Dispatch(method, path, form, source.peer);
     }
-    if (!hook) {
-        std::lock_guard<std::mutex> lock(db_.Mutex());
-        try {
-            LogRequest(method, path, form, std::max(reply.status, 0), inFlight);  // 0: no reply (reset, hang)
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "request log: %s\n", e.what());
-        }
-    }
+    // 0: no reply (reset, hang)
+    if (!hook) requestLog_.Add(clock_.NowText(), method, path, form, source.raw, std::max(reply.status, 0), inFlight);
     return reply;
 }
 
-Reply GameServer::Dispatch(const std::string& method, const std::string& path, const Form& form) {
+Reply GameServer::Dispatch(const std::string& method, const std::string& path, const Form& form,
+                           const std::string& peer) {
     auto it = routes_.find(path);
     if (it == routes_.end()) return Reply::Text("Not found", 404);
     std::unique_lock<std::mutex> lock(db_.Mutex());
-    Call call{*this, method, path, form, &lock};
+    Call call{*this, method, path, form, &lock, peer};
     try {
         return it->second(call);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), e.what());
         return Reply{500, Reply::Dump({{"state", 0}, {"msg", "Server error"}})};
     }
-}
-
-void GameServer::LogRequest(const std::string& method, const std::string& path, const Form& form, int status,
-                            int inFlight) {
-    nlohmann::json fields = nlohmann::json::array();
-    for (const auto& [name, value] : form.fields) {
-        std::string shown;
-        if (IsSecretField(name)) {
-            shown = value.empty() ? "" : "<redacted>";
-        } else if (value.size() > kLoggedValueBytes) {
-            shown = value.substr(0, kLoggedValueBytes) + "...(" + std::to_string(value.size()) + " bytes)";
-        } else {
-            shown = value;
-        }
-        fields.push_back({name, shown});
-    }
-    db_.Exec("INSERT INTO request_log (time, method, path, fields, status, in_flight) VALUES (?, ?, ?, ?, ?, ?)",
-             {clock_.NowText(), method, path, Reply::Dump(fields), status, inFlight});
 }

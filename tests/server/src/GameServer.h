@@ -5,20 +5,29 @@
 // Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
 // TestHooks); a later family (first-generation server) adds its own Register*.
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Clock.h"
 #include "Db.h"
 #include "Faults.h"
 #include "Form.h"
 #include "Reply.h"
+#include "RequestLog.h"
+#include "SecretGuard.h"
 
 class GameServer;
+
+// Where a request came from and the text its fields were read from (the body of a
+// post, the query of a get).
+struct RequestSource {
+    std::string_view raw;
+    std::string peer;  // the client's address
+};
 
 // One request as a route sees it. The database lock is held while a route runs.
 struct Call {
@@ -27,6 +36,7 @@ struct Call {
     const std::string& path;
     const Form& form;
     std::unique_lock<std::mutex>* lock = nullptr;
+    std::string peer;
 
     Db& db() const;
     // Runs slow work that needs no database (password hashing) without the lock.
@@ -61,7 +71,8 @@ public:
 
     explicit GameServer(const ServerOptions& options);
 
-    Reply Handle(const std::string& method, const std::string& path, const Form& form);
+    Reply Handle(const std::string& method, const std::string& path, const Form& form,
+                 const RequestSource& source = {});
 
     void Add(const std::string& path, Route route) { routes_[path] = std::move(route); }
 
@@ -69,35 +80,30 @@ public:
     Clock& clock() { return clock_; }
     Faults& faults() { return faults_; }
     bool testHooks() const { return testHooks_; }
+    RequestLog& requestLog() { return requestLog_; }
 
     // Configuration (table config over built-in defaults).
     std::string Config(const std::string& key);
     long long ConfigInt(const std::string& key);
     static bool KnownConfigKey(const std::string& key);
 
-    // Fields whose values never reach the log.
-    static bool IsSecretField(const std::string& name);
-
-    // Compares a moderator secret in constant time. Wrong attempts are rate limited:
-    // after kSecretAttempts wrong ones within kSecretWindow seconds every attempt is
-    // refused until the oldest leaves the window.
-    static constexpr int kSecretAttempts = 10;
-    static constexpr long long kSecretWindow = 60;
-    bool ModeratorSecretMatches(const std::string& secret);
-    void ForgetSecretAttempts();
+    // Compares a moderator secret in constant time; wrong guesses slow their sender
+    // down (SecretGuard). Blocks: call it without the database lock.
+    bool ModeratorSecretMatches(const std::string& secret, const std::string& sender) {
+        return secretGuard_.Matches(secret, sender);
+    }
+    void ForgetSecretAttempts() { secretGuard_.Forget(); }
 
 private:
-    Reply Dispatch(const std::string& method, const std::string& path, const Form& form);
-    void LogRequest(const std::string& method, const std::string& path, const Form& form, int status, int inFlight);
+    Reply Dispatch(const std::string& method, const std::string& path, const Form& form, const std::string& peer);
 
     bool testHooks_;
-    std::string moderatorSecretHash_;
-    std::mutex secretMutex_;
-    std::deque<long long> wrongSecrets_;  // server-clock times of recent wrong attempts
     std::atomic<int> inFlight_{0};
     Db db_;
     Clock clock_;
     Faults faults_;
+    SecretGuard secretGuard_;
+    RequestLog requestLog_;
     std::map<std::string, Route> routes_;
 };
 

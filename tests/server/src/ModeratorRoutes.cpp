@@ -17,7 +17,13 @@ Reply Record(const nlohmann::json& row) {
     return Reply{200, Reply::Dump(row)};
 }
 
-Reply CheckSecret(Call& c) { return Bare(c.server.ModeratorSecretMatches(c.form.Get("secret")) ? "1" : "0"); }
+// Wrong guesses make their sender wait: the wait holds no database lock.
+bool SecretMatches(Call& c) {
+    const std::string secret = c.form.Get("secret");
+    return c.Unlocked([&] { return c.server.ModeratorSecretMatches(secret, c.peer); });
+}
+
+Reply CheckSecret(Call& c) { return Bare(SecretMatches(c) ? "1" : "0"); }
 
 Reply InfoByUid(Call& c) {
     auto uid = c.form.Int("uid");
@@ -36,7 +42,7 @@ Reply InfoByName(Call& c) {
 
 Reply BanUid(Call& c) {
     // The secret first: a wrong one learns nothing about which uids exist.
-    if (!c.server.ModeratorSecretMatches(c.form.Get("secret"))) return Bare("0");
+    if (!SecretMatches(c)) return Bare("0");
     auto uid = c.form.Int("uid");
     if (!uid || c.db().One("SELECT uid FROM accounts WHERE uid = ?", {*uid}).is_null()) return Bare("0");
     Transaction tx(c.db());

@@ -131,32 +131,34 @@ CREATE TABLE IF NOT EXISTS fg_pending_purchases (
   reclaimed INTEGER NOT NULL DEFAULT 0,
   time TEXT NOT NULL
 );
-CREATE TABLE IF NOT EXISTS request_log (
-  id INTEGER PRIMARY KEY AUTOINCREMENT,
-  time TEXT NOT NULL,
-  method TEXT NOT NULL,
-  path TEXT NOT NULL,
-  fields TEXT NOT NULL,
-  status INTEGER NOT NULL,
-  in_flight INTEGER NOT NULL DEFAULT 0
+CREATE TABLE IF NOT EXISTS arena_offers (
+  uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+  def_uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+  PRIMARY KEY (uid, def_uid)
 );
+-- The size of each history copy, so that bounding the history reads no save text.
+CREATE TABLE IF NOT EXISTS cloud_save_history_bytes (
+  id INTEGER PRIMARY KEY REFERENCES cloud_save_history(id) ON DELETE CASCADE,
+  bytes INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS cloud_save_history_by_uid ON cloud_save_history(uid, id);
+CREATE INDEX IF NOT EXISTS matches_by_seed ON matches(random);
+CREATE INDEX IF NOT EXISTS chat_by_sender ON chat(uid, t);
+-- The request log lives in memory now; an older database's copy may hold passwords
+-- that an earlier redaction missed.
+DROP TABLE IF EXISTS request_log;
 )SQL";
 
 }  // namespace
 
 void Schema::Create(Db& db) {
     db.Script(kSchema);
-    // A database kept from before the request log counted requests in flight.
-    bool counted = false;
-    for (const auto& column : db.Query("PRAGMA table_info(request_log)"))
-        counted = counted || column["name"] == "in_flight";
-    if (!counted) db.Script("ALTER TABLE request_log ADD COLUMN in_flight INTEGER NOT NULL DEFAULT 0");
 }
 
 const std::vector<std::string>& Schema::Tables() {
     static const std::vector<std::string> tables = {
         "accounts", "tokens", "cloud_saves", "cloud_save_history", "arena", "matches", "stats_rank",
-        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "request_log",
+        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "arena_offers", "cloud_save_history_bytes",
         "fg_accounts", "fg_matches", "fg_pending_purchases"};
     return tables;
 }

@@ -3,7 +3,7 @@
 //   --port P         0 (default) lets the system pick; printed as "listening 127.0.0.1:P"
 //   --port-file F    also writes the port to F
 //   --db FILE        the SQLite database (default: a fresh file in a temporary folder)
-//   --test-hooks     enables the __test/ routes
+//   --test-hooks     enables the __test/ routes and the (in-memory) request log
 //   --moderator-secret-file F   the moderator secret: the file's first line (the file
 //                    must be readable by its owner only); else the environment's
 //                    KESTRIVON_MODERATOR_SECRET. Never a value on the command line.
@@ -71,7 +71,7 @@ void Answer(GameServer& game, const httplib::Request& req, const std::string& bo
     } else if (auto q = req.target.find('?'); q != std::string::npos) {
         encoded = req.target.substr(q + 1);
     }
-    Reply reply = game.Handle(req.method, path, Form::Parse(encoded));
+    Reply reply = game.Handle(req.method, path, Form::Parse(encoded), {encoded, req.remote_addr});
     if (reply.status == -1 || reply.status == 0) {
         // A reset connection (or the end of a hang): a promised body that never comes.
         res.status = 200;

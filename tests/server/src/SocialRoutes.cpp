@@ -1,5 +1,6 @@
 // ksv/...: world chat, global mail and server rewards.
 #include "GameServer.h"
+#include "GrowthLimits.h"
 
 namespace {
 
@@ -24,9 +25,13 @@ Reply SendChat(Call& c) {
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
     const std::string text = Trim(c.form.Get("chat"));
     if (text.empty() || Utf8Length(text) > kMaxChatChars) return Reply::Refuse("Chat must be 1-200 characters");
+    const std::string now = c.server.clock().NowText();
+    Transaction tx(c.db());
+    // A flood would push everyone else's lines out of the page a poll reads.
+    if (GrowthLimits::ChatFull(c.db(), *uid, now)) return Reply::Refuse(GrowthLimits::kChatTooFast);
     auto account = c.db().One("SELECT username FROM accounts WHERE uid = ?", {*uid});
-    c.db().Exec("INSERT INTO chat (uid, t, s, c) VALUES (?, ?, ?, ?)",
-                {*uid, c.server.clock().NowText(), account["username"], text});
+    c.db().Exec("INSERT INTO chat (uid, t, s, c) VALUES (?, ?, ?, ?)", {*uid, now, account["username"], text});
+    tx.Commit();
     return Reply::Ok();
 }
 

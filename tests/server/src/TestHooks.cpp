@@ -17,6 +17,7 @@ Reply Reset(Call& c) {
     c.server.faults().Clear();
     c.server.faults().Release();
     c.server.ForgetSecretAttempts();
+    c.server.requestLog().Clear();
     return Reply::Ok();
 }
 
@@ -103,6 +104,7 @@ Reply RevokeTokens(Call& c) {
 
 Reply ReadTable(Call& c) {
     const std::string name = c.form.Get("name");
+    if (name == "request_log") return Reply::OkJson(c.server.requestLog().Rows());  // kept in memory
     const auto& tables = Schema::Tables();
     if (std::find(tables.begin(), tables.end(), name) == tables.end()) return Reply::Refuse("unknown table");
     return Reply::OkJson(c.db().Query("SELECT * FROM " + name + " ORDER BY rowid"));

@@ -1,5 +1,5 @@
 // The local server's moderator API as the tool speaks it: bare bodies, the secret
-// compared and rate limited, lookups with and without banned players.
+// compared and wrong guesses slowed, lookups with and without banned players.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,13 +57,10 @@ TEST(ModeratorApi, SecretCheckBanAndLookups) {
     EXPECT_EQ(server.Table("request_log").dump().find(secret), std::string::npos);
 }
 
-TEST(ModeratorApi, WrongSecretsAreRateLimitedOnTheServerClock) {
+TEST(ModeratorApi, WrongSecretsNeverLockTheRightOneOut) {
     GameServerProcess server;
     const std::string secret = server.ModeratorSecret();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Body(server, "check_secret", {{"secret", "guess"}}), "0");
-    // Locked: even the right secret is refused while ten wrong ones are in the window.
-    EXPECT_EQ(Body(server, "check_secret", {{"secret", secret}}), "0");
-    server.Hook("clock", {{"offset", "61"}});
     EXPECT_EQ(Body(server, "check_secret", {{"secret", secret}}), "1");
 }
 

@@ -1,0 +1,444 @@
+// What a hostile client sends the local server, and what it answers: secrets kept out
+// of the request log whatever the body's shape, moderator guesses slowed per sender,
+// growth bounded per account, forged arena results and unprintable arena names
+// refused with the database unchanged.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
+
+#include "server/GameServerProcess.h"
+
+namespace {
+
+const char* kSnapshot = "||||||||#1,2;1;0;0;0#3,0,1,0,0";
+
+// One request on its own connection from a chosen loopback address; the reply body
+// (empty when none came).
+std::string RawRequest(int port, const std::string& request, const char* from = "127.0.0.1") {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return "";
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+    std::string reply;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+        connect(fd, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0 &&
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buf[4096];
+        ssize_t n;
+        while ((n = recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    const size_t body = reply.find("\r\n\r\n");
+    return body == std::string::npos ? "" : reply.substr(body + 4);
+}
+
+std::string RawPost(int port, const std::string& path, const std::string& body, const char* from = "127.0.0.1",
+                    const std::string& type = "application/x-www-form-urlencoded") {
+    return RawRequest(port,
+                      "POST /" + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + type +
+                          "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+                      from);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The account's token, logged in with the form the game sends.
+std::string Login(GameServerProcess& server, const std::string& name) {
+    auto reply = server.Post("vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}});
+    EXPECT_EQ(reply.value("state", 0), 1) << reply.dump();
+    return reply.value("msg", "");
+}
+
+nlohmann::json Payload(const nlohmann::json& reply) {
+    return nlohmann::json::parse(reply.value("msg", std::string("null")), nullptr, false);
+}
+
+}  // namespace
+
+// ---- The request log -----------------------------------------------------------
+
+TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
+    GameServerProcess server;
+    const int port = server.Port();
+    struct Shape {
+        const char* what;
+        std::string type;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> logged;  // fields expected, in order
+    };
+    const std::string boundary = "----kestrivon42";
+    const std::string multipart = "--" + boundary +
+                                  "\r\nContent-Disposition: form-data; name=\"username\"\r\n\r\nbob\r\n--" + boundary +
+                                  "\r\nContent-Disposition: form-data; name=\"PassWord\"\r\n\r\nsecret-multipart\r\n--" +
+                                  boundary +
+                                  "\r\nContent-Disposition: form-data; name=\"save\"; filename=\"password.txt\"\r\n"
+                                  "Content-Type: text/plain\r\n\r\nsecret-file\r\n--" +
+                                  boundary + "--\r\n";
+    const std::string cutJson = R"({"username":"bob","password":"secret-json5)";
+    const std::string oddForm = "user name:bob password:secret-odd";
+    const Shape shapes[] = {
+        {"form, names in any case", "application/x-www-form-urlencoded",
+         "username=bob&Password=secret-form1&PW=secret-form2&Access_Token=secret-form3&SECRET=secret-form4"
+         "&new_password=secret-form5&code=kestrivon",
+         {{"username", "bob"},
+          {"Password", "<redacted>"},
+          {"PW", "<redacted>"},
+          {"Access_Token", "<redacted>"},
+          {"SECRET", "<redacted>"},
+          {"new_password", "<redacted>"},
+          {"code", "kestrivon"}}},
+        {"JSON", "application/json",
+         R"({"username":"bob","Password":"secret-json1","profile":{"token":"secret-json2","level":3},"list":[{"pw":"secret-json3"}]})",
+         {{"username", "bob"},
+          {"Password", "<redacted>"},
+          {"profile", R"({"token":"<redacted>","level":3})"},
+          {"list", R"([{"pw":"<redacted>"}])"}}},
+        {"JSON sent as a form", "application/x-www-form-urlencoded",
+         R"(  {"username":"bob","password":"secret-json4"})",
+         {{"username", "bob"}, {"password", "<redacted>"}}},
+        {"JSON cut short", "application/json", cutJson,
+         {{"<body>", std::to_string(cutJson.size()) + " bytes, not readable as JSON"}}},
+        {"multipart sent as a form", "application/x-www-form-urlencoded", multipart,
+         {{"username", "bob"}, {"PassWord", "<redacted>"}, {"save", "<file of 11 bytes>"}}},
+        {"a form whose field name holds the text", "application/x-www-form-urlencoded", oddForm,
+         {{"<field name of " + std::to_string(oddForm.size()) + " bytes>", ""}}},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        RawPost(port, "vexa/login", shape.body, "127.0.0.1", shape.type);
+        auto rows = server.Requests("vexa/login");
+        ASSERT_FALSE(rows.empty());
+        std::vector<std::pair<std::string, std::string>> logged;
+        for (const auto& f : rows.back()["fields"]) logged.emplace_back(f[0], f[1]);
+        EXPECT_EQ(logged, shape.logged);
+    }
+    // A query string, as a get carries it.
+    RawRequest(port, "GET /vexa/login?username=bob&passWord=secret-query&Token=secret-query2 HTTP/1.1\r\n"
+                     "Host: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    auto get = server.Requests("vexa/login").back();
+    EXPECT_EQ(get["method"], "GET");
+    EXPECT_EQ(GameServerProcess::FieldValue(get, "passWord"), "<redacted>");
+    EXPECT_EQ(GameServerProcess::FieldValue(get, "Token"), "<redacted>");
+    // A real multipart body: whatever the server answers, nothing of it is kept in clear.
+    RawPost(port, "vexa/login", multipart, "127.0.0.1", "multipart/form-data; boundary=" + boundary);
+
+    const std::string all = server.Table("request_log").dump();
+    EXPECT_EQ(all.find("secret-"), std::string::npos) << all;
+}
+
+TEST(HostileRequests, TheRequestLogIsBoundedAndKeptOnlyWithTestHooks) {
+    GameServerProcess server;
+    const size_t kept = 4096;  // the server's bound
+    for (size_t i = 0; i < kept + 20; ++i)
+        RawPost(server.Port(), "ksv/get_mail", "latest_id=" + std::to_string(i));
+    auto rows = server.Table("request_log");
+    ASSERT_EQ(rows.size(), kept);
+    EXPECT_NE(rows.back()["fields"].get<std::string>().find("\"" + std::to_string(kept + 19) + "\""),
+              std::string::npos);
+    EXPECT_NE(rows.front()["fields"].get<std::string>().find("\"20\""), std::string::npos) << "the oldest went first";
+
+    // Nothing of a request reaches the database file, with or without the hooks.
+    for (bool hooks : {true, false}) {
+        GameServerProcess other(hooks);
+        RawPost(other.Port(), "vexa/register", "username=alice&password=pass-word&email=a%40example.com");
+        RawPost(other.Port(), "vexa/login", "username=alice&password=pass-word&code=kestrivon&marker=logged-field");
+        other.Stop();
+        const std::string stored = FileText(other.DatabasePath()) + FileText(other.DatabasePath() + "-wal");
+        EXPECT_FALSE(stored.empty());
+        EXPECT_EQ(stored.find("logged-field"), std::string::npos) << "hooks " << hooks;
+        EXPECT_EQ(stored.find("pass-word"), std::string::npos) << "hooks " << hooks;
+    }
+}
+
+// ---- The moderator secret ------------------------------------------------------
+
+TEST(HostileRequests, WrongModeratorSecretsSlowTheirSenderAndNeverLockTheRightOneOut) {
+    GameServerProcess server;
+    const int port = server.Port();
+    const std::string secret = server.ModeratorSecret();
+    auto check = [&](const std::string& guess, const char* from) {
+        return RawPost(port, "index.php/admin/check_secret", "secret=" + guess, from);
+    };
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(check("guess", "127.0.0.1"), "0");
+    // Another sender is neither locked out nor kept waiting behind the first one's guesses.
+    EXPECT_EQ(check(secret, "127.0.0.2"), "1");
+    // The guessing sender waits before each further attempt, the right one included,
+    // which is answered.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(check("guess", "127.0.0.1"), "0");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+    EXPECT_EQ(check(secret, "127.0.0.1"), "1");
+    // The right secret forgave the sender: its next guesses start free again.
+    EXPECT_EQ(check("guess", "127.0.0.1"), "0");
+
+    // A ban with the right secret goes through after a burst of wrong ones.
+    const long long uid = server.SeedAccount("cheater", "pass-word");
+    const std::string ban = "index.php/admin/ban_player_uid";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(RawPost(port, ban, "uid=" + std::to_string(uid) + "&reason=r&secret=wrong"), "0");
+    EXPECT_TRUE(server.Table("bans").empty());
+    EXPECT_EQ(RawPost(port, ban, "uid=" + std::to_string(uid) + "&reason=r&secret=" + secret), "1");
+    EXPECT_EQ(server.Table("bans").size(), 1u);
+}
+
+TEST(HostileRequests, ParallelModeratorGuessesGainNothing) {
+    GameServerProcess server;
+    const int port = server.Port();
+    // Eight guesses at once from one sender: the first three free, then pauses of
+    // 100 to 500 ms, one after another.
+    auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<std::string>> guesses;
+    for (int i = 0; i < 8; ++i)
+        guesses.push_back(std::async(std::launch::async, [port] {
+            return RawPost(port, "index.php/admin/check_secret", "secret=guess");
+        }));
+    // Meanwhile other calls are answered: the pauses hold no database lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(server.Post("ksv/get_mail", {{"latest_id", "0"}}).value("state", 0), 1);
+    int answered = 0;
+    for (auto& g : guesses) answered += g.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    EXPECT_LT(answered, 8);
+    for (auto& g : guesses) EXPECT_EQ(g.get(), "0");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+// ---- Growth per account --------------------------------------------------------
+
+TEST(HostileRequests, LiveTokensPerAccountAreBounded) {
+    GameServerProcess server;
+    const long long uid = server.SeedAccount("alice", "secret-pass");
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 14; ++i) tokens.push_back(Login(server, "alice"));
+    auto rows = server.Table("tokens");
+    EXPECT_EQ(rows.size(), 10u);
+    for (const auto& row : rows) EXPECT_EQ(row["uid"], uid);
+    auto authenticate = [&](const std::string& token) {
+        return server.Post("vexa/authenticate", {{"access_token", token}});
+    };
+    // The newest ten work; the oldest answer what a client shows for an ended session.
+    EXPECT_EQ(authenticate(tokens.back())["state"], 1);
+    EXPECT_EQ(authenticate(tokens[4])["state"], 1);
+    EXPECT_EQ(authenticate(tokens[0])["msg"], "Session expired, please login again");
+    EXPECT_EQ(server.Post("ksv/get_rewards", {{"access_token", tokens[3]}})["msg"], "Error! Please login again!");
+
+    // A renewed token counts as recently used and outlives newer idle ones.
+    server.Hook("clock", {{"offset", "60"}});
+    EXPECT_EQ(authenticate(tokens[4])["state"], 1);
+    for (int i = 0; i < 9; ++i) Login(server, "alice");
+    EXPECT_EQ(authenticate(tokens[4])["state"], 1);
+    EXPECT_EQ(authenticate(tokens[13])["state"], 0);
+
+    // Revoked and expired rows go at the next login.
+    server.Hook("revoke_tokens", {{"uid", std::to_string(uid)}});
+    Login(server, "alice");
+    EXPECT_EQ(server.Table("tokens").size(), 1u);
+}
+
+TEST(HostileRequests, ChatLinesPerAccountAndSecondAreBounded) {
+    GameServerProcess server;
+    server.SeedAccount("mallory", "secret-pass");
+    server.SeedAccount("bob", "secret-pass");
+    const std::string mallory = Login(server, "mallory");
+    const std::string bob = Login(server, "bob");
+    server.Hook("clock", {{"fixed", "2024-03-01 10:20:30"}});
+    auto say = [&](const std::string& token, const std::string& line) {
+        return server.Post("ksv/send_chat", {{"chat", line}, {"game_version", "1"}, {"access_token", token}});
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(say(mallory, "flood " + std::to_string(i))["state"], 1);
+    auto refused = say(mallory, "flood 3");
+    EXPECT_EQ(refused["state"], 0);
+    EXPECT_EQ(refused["msg"], "You are sending messages too fast");
+    EXPECT_EQ(server.Table("chat").size(), 3u) << "the refused line is not kept";
+    EXPECT_EQ(say(bob, "hello")["state"], 1) << "others still talk";
+    server.Hook("clock", {{"fixed", "2024-03-01 10:20:31"}});
+    EXPECT_EQ(say(mallory, "flood 4")["state"], 1);
+    EXPECT_EQ(server.Table("chat").size(), 5u);
+}
+
+TEST(HostileRequests, CloudHistoryIsBoundedInCopiesAndBytes) {
+    GameServerProcess server;
+    server.SeedAccount("alice", "secret-pass");
+    const std::string token = Login(server, "alice");
+    auto upload = [&](const std::string& data) {
+        return server.Post("ksv/upload_data",
+                           {{"access_token", token}, {"data", data}, {"device_uid", "d"}, {"device_update", "p"}});
+    };
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(upload("small " + std::to_string(i))["state"], 1);
+    EXPECT_EQ(server.Table("cloud_save_history").size(), 10u);
+    // 6 MiB saves: the newest copies that fit in 32 MiB, at most.
+    const size_t big = 6u * 1024u * 1024u;
+    for (int i = 0; i < 7; ++i) ASSERT_EQ(upload(std::string(big, static_cast<char>('a' + i)))["state"], 1);
+    auto history = server.Table("cloud_save_history");
+    size_t bytes = 0;
+    for (const auto& row : history) bytes += row["data"].get<std::string>().size();
+    EXPECT_EQ(history.size(), 5u);
+    EXPECT_LE(bytes, 32u * 1024u * 1024u);
+    EXPECT_EQ(history.back()["data"].get<std::string>()[0], 'g') << "the newest copy stays";
+    // A small save joins them within the budget.
+    EXPECT_EQ(upload("small again")["state"], 1);
+    EXPECT_EQ(server.Table("cloud_save_history").size(), 6u);
+}
+
+// ---- The arena -----------------------------------------------------------------
+
+namespace {
+
+class HostileArena : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.Hook("config", {{"key", "opponent_count"}, {"value", "1"}});
+        alice = server.SeedAccount("alice", "secret-pass");
+        aliceToken = Login(server, "alice");
+        Publish(aliceToken);
+        offered = Rival("offered", 1010);
+        notOffered = Rival("far_away", 1500);
+        unpublished = server.SeedAccount("ghost", "secret-pass");
+        auto list = Payload(server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}}))["list"];
+        ASSERT_EQ(list.size(), 1u);
+        ASSERT_EQ(list[0]["uid"], std::to_string(offered));
+    }
+    void Publish(const std::string& token) {
+        auto reply = server.Post("ksv/update_mmr_info",
+                                 {{"access_token", token}, {"lvl", "10"}, {"name", "Hero"}, {"data", kSnapshot}, {"class", "1"}});
+        ASSERT_EQ(reply["state"], 1) << reply.dump();
+    }
+    long long Rival(const std::string& name, int mmr) {
+        const long long uid = server.SeedAccount(name, "secret-pass");
+        server.Hook("seed_arena", {{"uid", std::to_string(uid)},
+                                   {"name", name},
+                                   {"lvl", "10"},
+                                   {"mmr", std::to_string(mmr)},
+                                   {"hclass", "2"},
+                                   {"data", kSnapshot}});
+        return uid;
+    }
+    nlohmann::json Match(const std::string& token, long long def, long long random, int result = 1) {
+        return server.Post("ksv/update_match_info", {{"access_token", token},
+                                                     {"def_uid", std::to_string(def)},
+                                                     {"random", std::to_string(random)},
+                                                     {"result", std::to_string(result)},
+                                                     {"game_version", "1.0.0"}});
+    }
+    std::string State() { return server.Table("arena").dump() + server.Table("matches").dump(); }
+
+    GameServerProcess server;
+    long long alice = 0, offered = 0, notOffered = 0, unpublished = 0;
+    std::string aliceToken;
+};
+
+}  // namespace
+
+TEST_F(HostileArena, ForgedMatchesAreRefusedLoggedAndChangeNothing) {
+    // Players who never published: one without any arena record, one whose record
+    // another call made with defaults.
+    server.SeedAccount("lurker", "secret-pass");
+    const std::string lurker = Login(server, "lurker");
+    server.SeedAccount("idler", "secret-pass");
+    const std::string idler = Login(server, "idler");
+    ASSERT_EQ(server.Post("ksv/create_id", {{"access_token", idler}})["state"], 1);
+    server.Post("ksv/get_mmr_opponents", {{"access_token", idler}});
+
+    ASSERT_EQ(Match(aliceToken, offered, 1000)["state"], 1);  // the one honest match
+    struct Case {
+        const char* what;
+        std::string token;
+        long long def;
+        long long random;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"against a player without an arena record", aliceToken, unpublished, 2000, "Player not found"},
+        {"against a published player never offered", aliceToken, notOffered, 2001,
+         "This opponent was not offered to you"},
+        {"from a player without an arena record", lurker, offered, 2002, "Publish your hero in the arena first"},
+        {"from a player who never published", idler, offered, 2003, "Publish your hero in the arena first"},
+        {"the same seed again for the pair", aliceToken, offered, 1000, "This fight was already reported"},
+        {"against oneself", aliceToken, alice, 2004, "Invalid opponent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = State();
+        auto reply = Match(c.token, c.def, c.random);
+        EXPECT_EQ(reply["state"], 0);
+        EXPECT_EQ(reply["msg"], c.answer);
+        EXPECT_EQ(State(), before);
+        EXPECT_NE(server.ServerLog().find("against " + std::to_string(c.def) + " (random " + std::to_string(c.random) +
+                                          ", result 1): " + c.answer),
+                  std::string::npos)
+            << server.ServerLog();
+    }
+    // The same seed from the defender's side is the same fight.
+    const std::string offeredToken = Login(server, "offered");
+    server.Hook("config", {{"key", "opponent_count"}, {"value", "5"}});
+    server.Post("ksv/get_mmr_opponents", {{"access_token", offeredToken}});
+    EXPECT_EQ(Match(offeredToken, alice, 1000)["msg"], "This fight was already reported");
+    EXPECT_EQ(Match(offeredToken, alice, 1001)["state"], 1);
+    EXPECT_EQ(server.Table("matches").size(), 2u);
+}
+
+TEST_F(HostileArena, AnOfferLastsUntilTheNextOneAndAllowsARematch) {
+    // A lost fight leaves the opponent's card in the game: a new seed is a new fight.
+    EXPECT_EQ(Match(aliceToken, offered, 10, 2)["state"], 1);
+    EXPECT_EQ(Match(aliceToken, offered, 11, 1)["state"], 1);
+    // Once the far player is the nearest and is offered instead, only it can be fought.
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "10"}, {"mmr", "3000"},
+                               {"hclass", "2"}, {"data", kSnapshot}});
+    auto list = Payload(server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}}))["list"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["uid"], std::to_string(notOffered));
+    EXPECT_EQ(Match(aliceToken, offered, 12)["msg"], "This opponent was not offered to you");
+    EXPECT_EQ(Match(aliceToken, notOffered, 12)["state"], 1);
+    EXPECT_EQ(server.Table("matches").size(), 3u);
+}
+
+TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
+    struct Case {
+        const char* what;
+        std::string name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"NUL", std::string("Bad\0Name", 8), false},
+        {"tab", "Tab\tName", false},
+        {"escape", "\x1b[31mRed", false},
+        {"DEL", "Del\x7f", false},
+        {"C1 control", "Next\xc2\x85Line", false},
+        {"right-to-left override", "Evil\xe2\x80\xaetxt.exe", false},
+        {"right-to-left isolate", "\xe2\x81\xa7Name", false},
+        {"right-to-left mark", "Name\xe2\x80\x8f", false},
+        {"byte-order mark", "\xef\xbb\xbfName", false},
+        {"not UTF-8", "Caf\xe9", false},
+        {"an overlong slash", "a\xc0\xaf", false},
+        {"accents", "Ys\xc3\xb3lde", true},
+        {"markup, escaped by the client", "<b>Bold</b>", true},
+        {"blanks and signs", "Valkyrie of the North!", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = server.Table("arena").dump();
+        auto reply = server.Post("ksv/update_mmr_info", {{"access_token", aliceToken}, {"name", c.name}});
+        EXPECT_EQ(reply["state"], c.accepted ? 1 : 0) << reply.dump();
+        if (!c.accepted) {
+            EXPECT_EQ(reply["msg"], "Invalid name");
+            EXPECT_EQ(server.Table("arena").dump(), before);
+        }
+    }
+}

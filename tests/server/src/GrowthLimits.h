@@ -1,0 +1,25 @@
+#pragma once
+// What one account may pile up on the server: live tokens, chat lines a second, cloud
+// save copies kept in the history. Run inside the caller's transaction.
+#include <string>
+
+class Db;
+
+namespace GrowthLimits {
+constexpr int kLiveTokens = 10;           // per account; a new login ends the least recently used
+constexpr int kChatLinesPerSecond = 3;    // per account, by the server clock
+constexpr int kHistoryCopies = 10;        // per account, newest first
+constexpr long long kHistoryBytes = 32LL * 1024 * 1024;  // per account; the newest copy always stays
+
+constexpr const char* kChatTooFast = "You are sending messages too fast";
+
+// Drops the account's revoked and expired tokens and all but its kLiveTokens most
+// recently renewed ones.
+void TrimTokens(Db& db, long long uid, long long now);
+// True when the account has sent kChatLinesPerSecond lines within the second `now`
+// (server clock text).
+bool ChatFull(Db& db, long long uid, const std::string& now);
+// Notes the size of the history copy just written (row id), then keeps the newest
+// copies of the account's history within kHistoryCopies and kHistoryBytes.
+void TrimHistory(Db& db, long long uid, long long id, size_t bytes);
+}  // namespace GrowthLimits
