@@ -175,11 +175,11 @@ int PopupChest::DrawAndGivePrize() {
     }
     // The cell and the inspector show a copy: the prize itself may merge into a stack.
     std::unique_ptr<Item> shown = CopyOfPrize(*items[prize]);
+    // AddItem takes the prize (or merges it into a stack) only when it answers true.
     if (!shown || !inventory->AddItem(items[prize])) {
         Log::Error("Prize wheel: the prize could not be added; nothing was paid");
         return -1;
     }
-    items[prize].release();  // the inventory holds it (or merged it into a stack)
     items[prize] = std::move(shown);
     itemUIs[prize]->LoadItem(items[prize].get());
     return prize;
