@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${BUILD_DIR:-build}/app/kestrivon"
 [ -x "$game" ] || { echo "window-run: $game is not built" >&2; exit 1; }
+# Every scripted run names its seed, so that its draws (shop stock, prizes, drops, fight
+# seeds) repeat; this one draws as the game did before launches were seeded.
+seed=323285636178
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +31,7 @@ python3 scripts/check-png.py "$work/window.png" 405 720
 # Windowed: a new player's path (intro, class choice, hub, equipment) with its pictures.
 repo=$(pwd)
 mkdir -p "$work/player"
-(cd "$work/player" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/player/profile" \
+(cd "$work/player" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/player/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/new-player.txt")
 for shot in intro class-choice hub equipment; do
     python3 scripts/check-png.py "$work/player/$shot.png" 405 720
@@ -36,7 +39,7 @@ done
 # Windowed: from the hub to a finished adventure fight, shot during the fight and on
 # the reward.
 mkdir -p "$work/fight"
-(cd "$work/fight" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/fight/profile" \
+(cd "$work/fight" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/fight/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/adventure-fight.txt")
 for shot in fight reward; do
     python3 scripts/check-png.py "$work/fight/$shot.png" 405 720
@@ -45,7 +48,7 @@ done
 # a data copy whose first monster falls at once and always drops such an item.
 mkdir -p "$work/change"
 python3 scripts/longest-item-data.py "$repo/data" "$work/change/data"
-(cd "$work/change" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/change/profile" \
+(cd "$work/change" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/change/profile" \
     --data "$work/change/data" --script "$repo/tests/scripts/equipment-change.txt")
 for shot in equipment-change equipment-change-worn; do
     python3 scripts/check-png.py "$work/change/$shot.png" 405 720
@@ -53,7 +56,7 @@ done
 # Windowed: the hero screens: settings, both hero-sheet pages, the skills and a skill's
 # detail popup.
 mkdir -p "$work/hero"
-(cd "$work/hero" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/hero/profile" \
+(cd "$work/hero" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/hero/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/hero-screens.txt")
 for shot in settings hero-attributes hero-stats skills skill-tree skill-info; do
     python3 scripts/check-png.py "$work/hero/$shot.png" 405 720
@@ -61,7 +64,7 @@ done
 # Windowed: the balancing editor's own scene (in-memory store): two test heroes, their
 # comparison and the simulator's result.
 mkdir -p "$work/balancing"
-(cd "$work/balancing" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --tool balancing \
+(cd "$work/balancing" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --tool balancing \
     --data "$repo/data" --script "$repo/tests/scripts/balancing.txt")
 for shot in balancing-heroes balancing-compare balancing-simulator; do
     python3 scripts/check-png.py "$work/balancing/$shot.png" 405 720
@@ -70,25 +73,25 @@ done
 # the quest board, the inventory, the inspector's comparison, the filter and the forge.
 mkdir -p "$work/bag"
 python3 tests/scripts/seed-bag.py "$work/bag/profile" data
-(cd "$work/bag" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/bag/profile" \
+(cd "$work/bag" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/bag/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/bag-screens.txt")
 for shot in quests inventory compare filter alchemy forge; do
     python3 scripts/check-png.py "$work/bag/$shot.png" 405 720
 done
 # Windowed: the shop, the prize wheel during and after a spin, and the gem store with a
-# pack bought through the store's dialog.
+# pack bought through the store's dialog and one cancelled there.
 # Windowed: the first-generation hub from the developer build's "Classic" button, with
 # its inventory, shop and chest panel.
 mkdir -p "$work/classic"
-(cd "$work/classic" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+(cd "$work/classic" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" \
     --profile "$work/classic/profile" --data "$repo/data" --script "$repo/tests/scripts/classic-hub.txt")
 for shot in classic-hub classic-inventory classic-shop classic-chest; do
     python3 scripts/check-png.py "$work/classic/$shot.png" 405 720
 done
 mkdir -p "$work/economy"
-(cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/economy/profile" \
+(cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/economy/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/economy.txt")
-for shot in shop wheel-spin wheel-after gem-store gem-store-wait; do
+for shot in shop wheel-spin wheel-after gem-store gem-store-cancelled gem-store-wait; do
     python3 scripts/check-png.py "$work/economy/$shot.png" 405 720
 done
 # Windowed: the account popup against a local game server started here: register, log
@@ -102,7 +105,7 @@ trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/cloud/port" ] && break; sleep 0.1; done
 [ -s "$work/cloud/port" ] || { echo "window-run: the game server did not start" >&2; cat "$work/cloud/server.log" >&2; exit 1; }
 (cd "$work/cloud" && KESTRIVON_SERVER_URL="http://127.0.0.1:$(cat "$work/cloud/port")" \
-    xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/cloud/profile" \
+    xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/cloud/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/cloud-account.txt")
 kill "$server_pid" 2>/dev/null || true
 for shot in cloud-register cloud-login cloud-upload-ask cloud-info; do
@@ -141,7 +144,7 @@ wait 3
 expect Flagged: 1   Banned: 1
 screenshot $work/moderator/moderator.png
 SCRIPT
-KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --tool moderator \
+KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --seed "$seed" --tool moderator \
     --data "$repo/data" --script "$work/moderator/script.txt"
 python3 scripts/check-png.py "$work/moderator/moderator.png" 405 720
 # Windowed: the social screens against a local game server seeded by the script (other
@@ -157,11 +160,11 @@ trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/social/port" ] && break; sleep 0.1; done
 social_url="http://127.0.0.1:$(cat "$work/social/port")"
 python3 tests/scripts/seed-social.py "$social_url" "$work/social/profile" data
-(cd "$work/social" && KESTRIVON_SERVER_URL="$social_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+(cd "$work/social" && KESTRIVON_SERVER_URL="$social_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" \
     --profile "$work/social/profile" --data "$repo/data" --script "$repo/tests/scripts/social-screens.txt")
 shots="chat inbox"
 if [ -f online/arena/PanelArena_Info.h ]; then
-    (cd "$work/social" && KESTRIVON_SERVER_URL="$social_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+    (cd "$work/social" && KESTRIVON_SERVER_URL="$social_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" \
         --profile "$work/social/profile" --data "$repo/data" --script "$repo/tests/scripts/social-arena.txt")
     shots="$shots reward reward-item ranking"
 fi
@@ -181,7 +184,7 @@ trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/arena/port" ] && break; sleep 0.1; done
 server_url="http://127.0.0.1:$(cat "$work/arena/port")"
 python3 tests/scripts/seed-arena.py "$server_url"
-(cd "$work/arena" && KESTRIVON_SERVER_URL="$server_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+(cd "$work/arena" && KESTRIVON_SERVER_URL="$server_url" xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" \
     --profile "$work/arena/profile" --data "$repo/data" --script "$repo/tests/scripts/arena.txt")
 for shot in arena-info arena-leaderboard inspect-overview inspect-details arena-battle arena-fight arena-result; do
     python3 scripts/check-png.py "$work/arena/$shot.png" 405 720
@@ -210,7 +213,7 @@ for rival in Aldric:3:1180:9:14 Brenna:2:1120:6:10 Corvin:1:1060:3:8 Dagny:2:104
         --data-urlencode "win=$win" --data-urlencode "total=$total" "$tower_url/__test/seed_fg_account" >/dev/null
 done
 (cd "$work/tower" && KESTRIVON_DEVELOPER=1 KESTRIVON_LEGACY_SERVER_URL="$tower_url" KESTRIVON_NEWS_URL="$tower_url" \
-    xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/tower/profile" --data "$repo/data" \
+    xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" --profile "$work/tower/profile" --data "$repo/data" \
     --script "$repo/tests/scripts/classic-arena.txt")
 kill "$server_pid" 2>/dev/null || true
 for shot in classic-arena-leaderboard classic-arena-opponents classic-arena-replay classic-arena-result; do
@@ -219,7 +222,7 @@ done
 # Windowed: a first-generation duel from the classic hub (developer build): the classic
 # hero sheet, a shot during the fight with the first map's first monster, and its result.
 mkdir -p "$work/classic-duel"
-(cd "$work/classic-duel" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+(cd "$work/classic-duel" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --seed "$seed" \
     --profile "$work/classic-duel/profile" --data "$repo/data" --script "$repo/tests/scripts/classic-duel.txt")
 for shot in classic-hero-information classic-duel classic-duel-result; do
     python3 scripts/check-png.py "$work/classic-duel/$shot.png" 405 720
