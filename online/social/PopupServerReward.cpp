@@ -80,8 +80,11 @@ void PopupServerReward::SetRewards(const std::vector<ServerRewardMsg>& list) {
             Log::Error("Server rewards: the refused rewards could not be saved");
     }
     if (notReceived.empty()) return;
+    // A few names, so that the dialog holds them all.
     std::string names;
-    for (const std::string& name : notReceived) names += (names.empty() ? "\"" : ", \"") + EscapeRichText(name) + "\"";
+    const size_t listed = notReceived.size() > NOT_RECEIVED_NAMED ? NOT_RECEIVED_NAMED - 1 : notReceived.size();
+    for (size_t i = 0; i < listed; ++i) names += (i == 0 ? "\"" : ", \"") + EscapeRichText(notReceived[i]) + "\"";
+    if (listed < notReceived.size()) names += Str::Format(" and {0} more", static_cast<int>(notReceived.size() - listed));
     if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->confirm) {
         dialog->ShowConfirmationDialog()
             .SetTitle(NOT_RECEIVED_TITLE)

@@ -52,6 +52,8 @@ public:
     static constexpr const char* NOT_RECEIVED_TITLE = "Rewards not received";
     static constexpr const char* NOT_RECEIVED_CONTENT =
         "These rewards could not be read and were not received: {0}. They are kept on this device.";
+    // More refused rewards than this are named in part ("... and 3 more").
+    static constexpr size_t NOT_RECEIVED_NAMED = 3;
     // The first free number from 1.
     static constexpr const char* UNREAD_KEY_FORMAT = "__SERVER_REWARD_UNREAD_{0}__";
 

@@ -216,12 +216,22 @@ TEST_F(ServerRewards, ReadableEntriesAreCreditedAndEachUnreadableOneIsKeptAsideA
     EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"),
               "These rewards could not be read and were not received: \"Reward 1\". They are kept on this device.");
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), savedUser) << "nothing credited";
+    ASSERT_TRUE(TestDriver::Click(kDialog + "/Confirm"));
+    ++kept;
+
+    // Many are named in part, so that the dialog holds them.
+    for (const char* title : {"One", "Two", "Three", "Four"}) Seed("gem", "x", title);
+    Collect();
+    EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"),
+              "These rewards could not be read and were not received: \"One\", \"Two\" and 2 more. They are kept on "
+              "this device.");
+    kept += 4;
 
     // Every one of them was written to the file, not only to memory.
     const std::string path = KeyValueStore::OpenPath();
     KeyValueStore::Close();
     ASSERT_TRUE(KeyValueStore::Open(path));
-    for (int n = 1; n <= kept + 1; ++n)
+    for (int n = 1; n <= kept; ++n)
         EXPECT_TRUE(KeyValueStore::HasKey(Str::Format(PopupServerReward::UNREAD_KEY_FORMAT, n))) << n;
 }
 
