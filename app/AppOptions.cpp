@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,8 +38,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
             if (!value(&o.tool)) return fail("--tool needs a tool name");
         } else if (a == "--script") {
             if (!value(&o.script)) return fail("--script needs a file");
-        } else if (a == "--tool") {
-            if (!value(&o.tool)) return fail("--tool needs a tool name");
+        } else if (a == "--seed") {
+            std::string v;
+            if (!value(&v)) return fail("--seed needs a whole number");
+            uint64_t seed = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size())
+                return fail("--seed needs a whole number, got \"" + v + "\"");
+            o.seed = seed;
         } else {
             return fail("unknown option \"" + a + "\"");
         }
@@ -49,5 +56,5 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
 
 const char* AppOptions::Usage() {
     return "usage: kestrivon [--headless] [--seconds S] [--profile DIR] [--data DIR]\n"
-           "                 [--screenshot FILE] [--script FILE] [--tool NAME]\n";
+           "                 [--screenshot FILE] [--script FILE] [--tool NAME] [--seed N]\n";
 }

@@ -9,6 +9,9 @@
 //   --script FILE      driver steps to play (see DriverScript.h); a failed step exits 1
 //   --tool NAME        open a developer tool's own scene instead of the game; it runs
 //                      on an in-memory store unless --profile names one
+//   --seed N           draw from seed N (a whole number), so that the run repeats; without
+//                      it every launch draws from the system's entropy
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ struct AppOptions {
     std::string screenshot;
     std::string script;
     std::string tool;
+    std::optional<uint64_t> seed;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.

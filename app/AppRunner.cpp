@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
+#include "platform/random/Random.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Screenshot.h"
 #include "platform/resources/Resources.h"
@@ -62,6 +63,12 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
             return Failed(options.script + ": " + error);
         }
     }
+
+    // Every launch draws anew (shop stock, prizes, forge rolls, fight seeds); a run that
+    // must repeat names its seed. The seed is logged so that any run can be repeated.
+    const uint64_t seed = options.seed ? *options.seed : Random::EntropySeed();
+    Random::Seed(seed);
+    Log::Info("Random seed " + std::to_string(seed));
 
     bool quitRequested = false;
     Device::SetQuitHandler([&quitRequested] { quitRequested = true; });

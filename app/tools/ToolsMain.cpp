@@ -11,6 +11,7 @@
 
 #include "online/scripts/ServerCommand.h"
 #include "platform/log/Log.h"
+#include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "tools/moderator/ModeratorCommand.h"
 #include "tools/balancing/BalancingCommand.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
 #ifdef GAME_DATA_DIR
     if (!std::filesystem::is_directory(Resources::Root())) Resources::SetRoot(GAME_DATA_DIR);
 #endif
+    // Draws differ per run; a command with --seed reseeds from it.
+    Random::Seed(Random::EntropySeed());
     // The tools print what the log says themselves.
     Log::SetEcho(false);
     const std::string tool = args[0];

@@ -8,7 +8,9 @@
 #include "model/hero/HeroWallet.h"
 #include "model/items/InventoryManager.h"
 #include "platform/log/Log.h"
+#include "platform/json/Json.h"
 #include "platform/scene/GameObject.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
@@ -47,37 +49,63 @@ void PopupServerReward::SetRewards(const std::vector<ServerRewardMsg>& list) {
         return;
     }
     if (!converter) converter = std::make_unique<ServerRewardConverter>();
-    std::vector<ServerReward> read;
-    read.reserve(list.size());
-    int unreadable = 0;
+    // The server marks the whole page delivered: every reward that reads is credited,
+    // and each one that does not is kept aside on the device, never dropped.
+    std::vector<ServerReward> readable;
+    std::vector<std::string> notReceived;
     for (size_t i = 0; i < list.size(); ++i) {
-        read.push_back(converter->GetServerReward(list[i]));
-        if (!read.back().IsReadable()) {
-            ++unreadable;
-            Log::Error("Server reward " + std::to_string(i + 1) + " of " + std::to_string(list.size()) + " (" +
-                       list[i].type + ") is refused: " + read.back().error);
+        ServerReward reward = converter->GetServerReward(list[i]);
+        if (reward.IsReadable()) {
+            readable.push_back(std::move(reward));
+            continue;
         }
+        const std::string key = KeepAside(list[i]);
+        Log::Error("Server reward " + std::to_string(i + 1) + " of " + std::to_string(list.size()) + " (" +
+                   list[i].type + ") is refused: " + reward.error + "; kept under " + key);
+        notReceived.push_back(list[i].title.empty() ? "Reward " + std::to_string(i + 1) : list[i].title);
     }
-    if (unreadable > 0) {
-        // All or nothing: a damaged list may be a damaged reply.
-        Log::Error("Server rewards: " + std::to_string(unreadable) + " unreadable, none of " +
-                   std::to_string(list.size()) + " credited");
-        rewards.clear();
+    rewards = std::move(readable);
+    if (rewards.empty()) {
         ForceClose();
-        if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->confirm) {
-            dialog->ShowConfirmationDialog().SetTitle(UNREADABLE_TITLE).SetContent(UNREADABLE_CONTENT).SetConfirmText(
-                "Ok");
-        }
-        return;
-    }
-    rewards = std::move(read);
-    if (navigation) {
-        navigation->SetMaximumPage(static_cast<int>(rewards.size()));
-        navigation->SetToDefault();
+        if (!KeyValueStore::Save()) Log::Error("Server rewards: the refused rewards could not be saved");
     } else {
-        ShowReward();
+        if (navigation) {
+            navigation->SetMaximumPage(static_cast<int>(rewards.size()));
+            navigation->SetToDefault();
+        } else {
+            ShowReward();
+        }
+        // One save: the credits and the rewards kept aside.
+        if (!ConsumeReward(rewards) && !notReceived.empty() && !KeyValueStore::Save())
+            Log::Error("Server rewards: the refused rewards could not be saved");
     }
-    ConsumeReward(rewards);
+    if (notReceived.empty()) return;
+    // A few names, so that the dialog holds them all.
+    std::string names;
+    const size_t listed = notReceived.size() > NOT_RECEIVED_NAMED ? NOT_RECEIVED_NAMED - 1 : notReceived.size();
+    for (size_t i = 0; i < listed; ++i) names += (i == 0 ? "\"" : ", \"") + EscapeRichText(notReceived[i]) + "\"";
+    if (listed < notReceived.size()) names += Str::Format(" and {0} more", static_cast<int>(notReceived.size() - listed));
+    if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->confirm) {
+        dialog->ShowConfirmationDialog()
+            .SetTitle(NOT_RECEIVED_TITLE)
+            .SetContent(Str::Format(NOT_RECEIVED_CONTENT, names))
+            .SetConfirmText("Ok");
+    }
+}
+
+std::string PopupServerReward::KeepAside(const ServerRewardMsg& msg) {
+    std::string key;
+    for (int n = 1;; ++n) {
+        key = Str::Format(UNREAD_KEY_FORMAT, n);
+        if (!KeyValueStore::HasKey(key)) break;
+    }
+    nlohmann::json record;
+    record["title"] = msg.title;
+    record["msg"] = msg.msg;
+    record["type"] = msg.type;
+    record["content"] = msg.content;
+    KeyValueStore::SetString(key, Json::Dump(record));
+    return key;
 }
 
 bool PopupServerReward::ConsumeReward(std::vector<ServerReward>& list) {

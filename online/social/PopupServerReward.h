@@ -3,10 +3,11 @@
 //
 //     if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(list);
 //
-// Every reward of the list is read first; only when all read are they credited at
-// once (wallet or inventory) and saved, before the player pages through them. A list
-// with an unreadable reward credits nothing, closes and says so. An empty list closes
-// the popup at once.
+// Every reward of the list that reads is credited at once (wallet or inventory) and
+// saved, before the player pages through them. A reward that does not read is kept
+// aside under a key of its own (UNREAD_KEY_FORMAT, its message as JSON), logged, and
+// named to the player in a dialog; the same save writes it. An empty list closes the
+// popup at once, and so does a list of which nothing reads.
 #include <memory>
 #include <vector>
 
@@ -48,9 +49,13 @@ public:
 
 class PopupServerReward : public Popup {
 public:
-    static constexpr const char* UNREADABLE_TITLE = "Error";
-    static constexpr const char* UNREADABLE_CONTENT =
-        "A reward from the server could not be read, so none of these rewards was received.";
+    static constexpr const char* NOT_RECEIVED_TITLE = "Rewards not received";
+    static constexpr const char* NOT_RECEIVED_CONTENT =
+        "These rewards could not be read and were not received: {0}. They are kept on this device.";
+    // More refused rewards than this are named in part ("... and 3 more").
+    static constexpr size_t NOT_RECEIVED_NAMED = 3;
+    // The first free number from 1.
+    static constexpr const char* UNREAD_KEY_FORMAT = "__SERVER_REWARD_UNREAD_{0}__";
 
     PopupServerReward_RewardUI* rewardUI = nullptr;
     NavigationPage* navigation = nullptr;
@@ -66,4 +71,9 @@ public:
     void ShowReward();
     // Developer operation: the scene's test list, as if the server had sent it.
     void Test();
+
+private:
+    // Stores the message under the first free UNREAD_KEY_FORMAT key (not yet saved);
+    // the key.
+    static std::string KeepAside(const ServerRewardMsg& msg);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <random>
 
 #include "platform/EngineHooks.h"
 
@@ -123,6 +124,11 @@ float Random::value() {
 uint64_t Random::NextU64() { return State().Next(); }
 
 void Random::Seed(uint64_t seed) { State().Seed(seed); }
+
+uint64_t Random::EntropySeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(device());
+}
 
 void Random::ScriptInts(std::vector<int> values) {
     RandomState& r = State();

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide random source for everything except fights (which own a seeded
 // generator of their own). xoshiro256** seeded through splitmix64, so a seeded run
-// replays exactly. Reset between tests reseeds with DEFAULT_SEED.
+// replays exactly. A run of the game seeds it from the system's entropy at start-up,
+// unless it names a seed; reset between tests reseeds with DEFAULT_SEED.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     static uint64_t NextU64();
 
     static void Seed(uint64_t seed);
+    // 64 bits from the system's entropy (not from this source).
+    static uint64_t EntropySeed();
 
     // Tests: the next integer (or float) draws return these values in order, still
     // clamped into the asked range; then draws go back to the generator.

@@ -93,7 +93,8 @@ void Answer(const std::string& productId, LocalStore::Outcome outcome) {
         Deliver(purchase);
         return;
     }
-    const std::string reason = outcome == LocalStore::Outcome::Cancel ? "UserCancelled" : "PaymentDeclined";
+    const std::string reason =
+        outcome == LocalStore::Outcome::Cancel ? LocalStore::CANCELLED_BY_PLAYER : LocalStore::PAYMENT_DECLINED;
     Log::Info("Local store: purchase of " + productId + " ended " + reason);
     if (s.listener.onPurchaseFailed) s.listener.onPurchaseFailed(productId, reason);
 }

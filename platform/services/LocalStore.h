@@ -18,6 +18,9 @@ class LocalStore {
 public:
     enum class ProductType { Consumable, NonConsumable };
     enum class Outcome { Complete, Cancel, Fail };
+    // The failure reasons handed to the listener.
+    static constexpr const char* CANCELLED_BY_PLAYER = "UserCancelled";
+    static constexpr const char* PAYMENT_DECLINED = "PaymentDeclined";
 
     struct Product {
         std::string id;

@@ -77,8 +77,9 @@ TEST(AppOptions, ParsesTheCommandLine) {
     AppOptions o;
     std::string error;
     ASSERT_TRUE(AppOptions::Parse({"--headless", "--seconds", "3", "--profile", "/p", "--data", "/d", "--screenshot",
-                                   "out.png", "--script", "s.txt"},
+                                   "out.png", "--script", "s.txt", "--seed", "18446744073709551615"},
                                   &o, &error));
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.seconds, 3.0);
     EXPECT_EQ(o.profileDir, "/p");
@@ -95,6 +96,10 @@ TEST(AppOptions, ParsesTheCommandLine) {
         {{"--seconds", "-1"}, "-1"},
         {{"--profile"}, "--profile"},
         {{"--fullscreen"}, "--fullscreen"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "-3"}, "-3"},
+        {{"--seed", "12x"}, "12x"},
+        {{"--seed", "18446744073709551616"}, "18446744073709551616"},
     };
     for (const Bad& b : bad) {
         EXPECT_FALSE(AppOptions::Parse(b.args, &o, &error)) << b.error;

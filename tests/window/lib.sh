@@ -13,6 +13,9 @@ server_exe="$build/tests/server/kestrivon-server"
 run_name=$(basename "$0" .sh)
 out="$build/window/$run_name"
 display="${WINDOW_DISPLAY:-99}"
+# Every run names its seed, so that its draws (shop stock, prizes, drops, fight seeds)
+# repeat; this one draws as the game did before launches were seeded.
+seed=323285636178
 
 fail() { echo "window run $run_name: $*" >&2; exit 1; }
 
@@ -45,7 +48,7 @@ start_server() {
 
 # in_window ARGS...: runs the game in a window on this run's own virtual display.
 in_window() {
-    xvfb-run -a -n "$display" -s "-screen 0 720x1280x24" "$game" "$@"
+    xvfb-run -a -n "$display" -s "-screen 0 720x1280x24" "$game" --seed "$seed" "$@"
 }
 
 # check_shots NAME...: each NAME.png in $out exists, is a portrait frame and not flat.

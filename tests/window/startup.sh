@@ -7,6 +7,6 @@ wait 1.5
 screenshot $out/window.png
 wait 0.5
 SCRIPT
-xvfb-run -a -n "$display" "$game" --headless --seconds 1.5 --profile "$out/headless" --screenshot "$out/headless.png"
+xvfb-run -a -n "$display" "$game" --seed "$seed" --headless --seconds 1.5 --profile "$out/headless" --screenshot "$out/headless.png"
 in_window --profile "$out/windowed" --script script.txt
 check_shots headless window

@@ -93,21 +93,26 @@ int QuestBoard::TakeNewQuests(HeroQuest& board, int heroLevel) {
     return TakeNewQuests(board, heroLevel, *quests, Settings::For(board));
 }
 
-bool QuestBoard::AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now, const Settings& settings) {
-    if (wallet.Gem() < settings.addCost) return false;
+bool QuestBoard::CanAddQuests(int stackRemaining, const Settings& settings) {
+    return settings.addCount > 0 && static_cast<int64_t>(stackRemaining) + settings.addCount <= settings.stack;
+}
+
+QuestBoard::AddResult QuestBoard::AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now,
+                                                   const Settings& settings) {
+    if (!CanAddQuests(board.StackRemaining(), settings)) return AddResult::NoRoom;
+    if (wallet.Gem() < settings.addCost) return AddResult::NotEnoughGems;
     wallet.AddGem(-static_cast<int64_t>(settings.addCost));
-    board.SetStackRemaining(static_cast<int>(
-        std::min<int64_t>(static_cast<int64_t>(board.StackRemaining()) + settings.addCount, 2147483647)));
+    board.SetStackRemaining(board.StackRemaining() + settings.addCount);
     if (board.StackRemaining() >= settings.stack) {
         board.SetNextStackTime(now);
         board.SetCurrentTime(now);
     }
     // The gems are spent: keep the purchase.
     QuestSaves::SaveUser();
-    return true;
+    return AddResult::Added;
 }
 
-bool QuestBoard::AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now) {
+QuestBoard::AddResult QuestBoard::AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now) {
     return AddQuestsToStack(board, wallet, now, Settings::For(board));
 }
 

@@ -46,10 +46,15 @@ public:
                              const Settings& settings);
     static int TakeNewQuests(HeroQuest& board, int heroLevel);
 
+    // Quests are bought addCount at a time for addCost, and only while all of them fit
+    // under the stack size: the price shown is the price of what is added.
+    static bool CanAddQuests(int stackRemaining, const Settings& settings);
+    enum class AddResult { Added, NoRoom, NotEnoughGems };
     // Buys addCount more quests for addCost gems (taken from the wallet, then the
-    // user record is saved). False, changing nothing, when the wallet holds fewer.
-    static bool AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now, const Settings& settings);
-    static bool AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now);
+    // user record is saved). Changes nothing when they do not all fit or the wallet
+    // holds fewer gems.
+    static AddResult AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now, const Settings& settings);
+    static AddResult AddQuestsToStack(HeroQuest& board, HeroWallet& wallet, int64_t now);
 
     enum class ClaimResult { Claimed, AlreadyClaimed, NotCompleted, NoQuest };
     // Pays a completed, unclaimed quest once (Quest::CompleteQuest saves the user

@@ -45,6 +45,13 @@ HeroWallet* Wallet() {
 
 bool OneInFour() { return Random::Range(0, 4) == 1; }
 
+std::unique_ptr<Item> CopyOfPrize(const Item& prize) {
+    if (auto* e = dynamic_cast<const Equipment*>(&prize)) return std::make_unique<Equipment>(*e);
+    if (auto* s = dynamic_cast<const Stone*>(&prize)) return std::make_unique<Stone>(*s);
+    if (auto* p = dynamic_cast<const Prop*>(&prize)) return std::make_unique<Prop>(*p);
+    return nullptr;
+}
+
 }  // namespace
 
 PopupChest::PopupChest() = default;
@@ -129,10 +136,11 @@ void PopupChest::UpdateFreeChestTimer(int seconds) {
 void PopupChest::StartWheel() {
     if (spinning_ || !extraObject) return;
     if (extraObject->FreeChestCount() > 0) {
-        wheel_ = StartRoutine(Wheel());
+        const int prize = DrawAndGivePrize();
+        if (prize < 0) return;
         extraObject->SetFreeChestCount(extraObject->FreeChestCount() - 1);
-        UpdateFreeChestCount();
-        if (Managers* managers = GameSystem::Manager()) managers->SaveIndividual<UserManager>();
+        SavePaidSpin();
+        wheel_ = StartRoutine(Wheel(prize));
         return;
     }
     EconomyDialogs::Ask("Purchase Chest",
@@ -149,10 +157,39 @@ void PopupChest::OnUserAcceptSpendGemOnChest() {
         EconomyDialogs::NotEnoughGems(price - wallet->Gem());
         return;
     }
+    const int prize = DrawAndGivePrize();
+    if (prize < 0) return;
     wallet->SetGem(wallet->Gem() - price);
+    SavePaidSpin();
+    wheel_ = StartRoutine(Wheel(prize));
+}
+
+int PopupChest::DrawAndGivePrize() {
+    for (auto* cell : itemUIs) cell->ShowCover(false);
+    GenerateItems();
+    const int prize = GetPrizeIndex();
+    InventoryManager* inventory = InventoryManager::Current();
+    if (prize >= static_cast<int>(items.size()) || !items[prize] || !inventory) {
+        Log::Error("Prize wheel: no prize could be drawn; nothing was paid");
+        return -1;
+    }
+    // The cell and the inspector show a copy: the prize itself may merge into a stack.
+    std::unique_ptr<Item> shown = CopyOfPrize(*items[prize]);
+    // AddItem takes the prize (or merges it into a stack) only when it answers true.
+    if (!shown || !inventory->AddItem(items[prize])) {
+        Log::Error("Prize wheel: the prize could not be added; nothing was paid");
+        return -1;
+    }
+    items[prize] = std::move(shown);
+    itemUIs[prize]->LoadItem(items[prize].get());
+    return prize;
+}
+
+void PopupChest::SavePaidSpin() {
     UpdateFreeChestCount();
-    // The gems paid are saved with the prize, when the wheel gives it.
-    wheel_ = StartRoutine(Wheel());
+    // The payment and the prize in one write, before the wheel turns: a quit or a kill
+    // during the spin leaves both or neither.
+    if (Managers* managers = GameSystem::Manager()) managers->SaveData();
 }
 
 void PopupChest::ClearPrizes() {
@@ -236,20 +273,19 @@ int PopupChest::GetPrizeIndex() const {
     return 0;
 }
 
-Routine PopupChest::Wheel() {
+Routine PopupChest::Wheel(int prize) {
+    // The prize is drawn, given and saved already; this only shows it being won.
     spinning_ = true;
     UISystem::EnableUIInteractive(false);
     co_await Wait{0.02f};
     const int cells = static_cast<int>(itemUIs.size());
     for (auto* cell : itemUIs) cell->ShowCover(false);
-    GenerateItems();
     co_await Wait{0.02f};
     for (auto* cell : itemUIs) {
         cell->ShowItem();
         co_await Wait{0.01f};
     }
     co_await Wait{0.25f};
-    const int prize = GetPrizeIndex();
     const int rolls = prize + 5 * cells + 1;
     int previous = -1;
     for (int i = 0; i < rolls; ++i) {
@@ -274,21 +310,9 @@ Routine PopupChest::Wheel() {
         cell->ShowItem();
         co_await Wait{0.01f};
     }
-    std::unique_ptr<Item> won = std::move(items[prize]);
-    if (won) {
-        if (auto* inspector = UISystem::ShowPopup<PopupItemInspector>()) inspector->ShowItemInfoOnly(won.get());
-        InventoryManager* inventory = InventoryManager::Current();
-        if (inventory && inventory->AddItem(won)) {
-            won.release();  // the inventory holds it (or merged it into a stack)
-        } else {
-            Log::Error("Prize wheel: the prize could not be added");
-        }
-    } else {
-        Log::Error("Prize wheel: the drawn position holds no prize");
+    if (items[prize]) {
+        if (auto* inspector = UISystem::ShowPopup<PopupItemInspector>()) inspector->ShowItemInfoOnly(items[prize].get());
     }
-    // The prize, and the gems of a paid spin, are saved together.
-    if (Managers* managers = GameSystem::Manager()) managers->SaveData();
-    itemUIs[prize]->item = nullptr;
     spinning_ = false;
     UISystem::EnableUIInteractive(true);
 }

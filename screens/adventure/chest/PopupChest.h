@@ -1,10 +1,12 @@
 #pragma once
 // The prize wheel: twelve covered prize cells. A spin fills them with fresh prizes and
 // weights, shuffles them round the ring, reveals them, runs a highlight that stops on a
-// prize drawn by weight and gives it to the player; input is off until it ends. A spin
-// costs a free chest (they accrue on the game clock up to MAX_FREE_CHEST while the
-// wheel is shown, the first tick catching up) or GEM_PER_CHEST gems. With more than
-// one free chest, open-all spends them all and shows the prizes in the overlay.
+// prize drawn by weight. The prize is drawn when the spin starts and saved in the bag
+// with its cost before the wheel turns, so the animation only shows it; input is off
+// until it ends. A spin costs a free chest (they accrue on the game clock up to
+// MAX_FREE_CHEST while the wheel is shown, the first tick catching up) or
+// GEM_PER_CHEST gems. With more than one free chest, open-all spends them all and shows
+// the prizes in the overlay.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,7 +62,11 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine Wheel();
+    // Fills the wheel, draws the prize and puts it in the bag (the cell keeps a copy);
+    // its position, or -1 when there is no prize to give (nothing is then paid).
+    int DrawAndGivePrize();
+    void SavePaidSpin();
+    Routine Wheel(int prize);
     int64_t Now() const;
     void ClearPrizes();
     UtilsTimer* timer_ = nullptr;

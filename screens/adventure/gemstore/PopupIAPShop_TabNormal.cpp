@@ -13,6 +13,7 @@
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
 #include "platform/scene/Ref.h"
+#include "platform/services/LocalStore.h"
 #include "platform/text/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -45,7 +46,8 @@ void PopupIAPShop_TabNormal::InitStore() {
     Unsubscribe();
     InappPurchase* iap = InappPurchase::Current();
     completeId_ = iap->onPurchaseComplete.Add([this](const std::string& id) { PopupIAPShop_TabNormal_onPurchaseComplete(id); });
-    failedId_ = iap->onPurchaseFailed.Add([this](const std::string& id) { PopupIAPShop_TabNormal_onPurchaseFailed(id); });
+    failedId_ = iap->onPurchaseFailed.Add(PurchaseEvent::Handler(
+        [this](const std::string& id, const std::string& reason) { PopupIAPShop_TabNormal_onPurchaseFailed(id, reason); }));
 }
 
 void PopupIAPShop_TabNormal::Unsubscribe() {
@@ -102,8 +104,14 @@ void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseComplete(const std
                             Str::Format("Thanks for your purchase. You've got <#00FFFF>{0} gems</color>", gems));
 }
 
-void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& productId) {
+void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& productId,
+                                                                    const std::string& reason) {
     if (!TakeResult(productId)) return;
+    // The player's own cancel is no error.
+    if (reason == LocalStore::CANCELLED_BY_PLAYER) {
+        EconomyDialogs::Message("Purchase cancelled", "The purchase was cancelled. Nothing was charged.");
+        return;
+    }
     EconomyDialogs::Message("Error", "An error occurred! Please try again later.");
 }
 

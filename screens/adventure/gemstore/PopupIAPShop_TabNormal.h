@@ -34,7 +34,8 @@ public:
 
     void Purchase(PopupIAPShop_TabNormal_IAPUI* offer);
     void PopupIAPShop_TabNormal_onPurchaseComplete(const std::string& productId);
-    void PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& productId);
+    // A cancel by the player says so; any other failure is an error.
+    void PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& productId, const std::string& reason = {});
     void RemoveAds();
 
     // The free-gem video.

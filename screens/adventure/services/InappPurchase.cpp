@@ -105,6 +105,6 @@ void InappPurchase::ProcessPurchase(const std::string& transactionId, const std:
 }
 
 void InappPurchase::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-    onPurchaseFailed.Invoke(productId);
+    onPurchaseFailed.Invoke(productId, reason);
     Log::Info(Str::Format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", productId, reason));
 }

@@ -12,9 +12,16 @@
 #include "core/systems/BaseThirdParty.h"
 
 // An event of the wrapper: screens add a handler and remove it by its id when they go.
+// A handler takes the product id, or the product id and the event's detail (the
+// store's reason for a failure).
 class PurchaseEvent {
 public:
+    using Handler = std::function<void(const std::string& productId, const std::string& detail)>;
     int Add(std::function<void(const std::string&)> handler) {
+        if (!handler) return Add(Handler{});
+        return Add(Handler([h = std::move(handler)](const std::string& id, const std::string&) { h(id); }));
+    }
+    int Add(Handler handler) {
         handlers_.emplace_back(++lastId_, std::move(handler));
         return lastId_;
     }
@@ -22,14 +29,14 @@ public:
         std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
     }
     bool HasSubscribers() const { return !handlers_.empty(); }
-    void Invoke(const std::string& productId) const {
+    void Invoke(const std::string& productId, const std::string& detail = {}) const {
         auto copy = handlers_;
         for (auto& h : copy)
-            if (h.second) h.second(productId);
+            if (h.second) h.second(productId, detail);
     }
 
 private:
-    std::vector<std::pair<int, std::function<void(const std::string&)>>> handlers_;
+    std::vector<std::pair<int, Handler>> handlers_;
     int lastId_ = 0;
 };
 
@@ -45,7 +52,8 @@ public:
     // Raised with the product id once a delivered purchase has been credited (never for
     // a delivery of a transaction credited before).
     PurchaseEvent onPurchaseComplete;
-    // Raised with the product id of a purchase that failed or was cancelled.
+    // Raised with the product id of a purchase that failed or was cancelled, and the
+    // store's reason (LocalStore::CANCELLED_BY_PLAYER for a cancel).
     PurchaseEvent onPurchaseFailed;
 
     // The wrapper the third-party system holds, else one kept for the process.

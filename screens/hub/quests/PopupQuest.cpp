@@ -62,14 +62,18 @@ void PopupQuest::Update() {
     if (!isOpened() || !hQuest) return;
     const int before = hQuest->StackRemaining();
     if (!QuestBoard::RefillStack(*hQuest, QuestBoard::Now())) return;
-    if (hQuest->StackRemaining() > before) UpdateQuestStack(hQuest->StackRemaining(), StackSize());
+    // Grown by the clock, or cut back to the stack size: either way the label follows.
+    if (hQuest->StackRemaining() != before) UpdateQuestStack(hQuest->StackRemaining(), StackSize());
     UpdateQuestTimeCount(static_cast<int>(std::clamp<int64_t>(QuestBoard::TimeToNextQuest(*hQuest), -2147483647,
                                                               2147483647)));
 }
 
 void PopupQuest::UpdateQuestStack(int current, int max) {
     SetLabel(text_questStack, Str::Format("{0}/{1}", current, max));
-    ExtensionClass::SetActiveSelf(object_buttonAddMoreQuest, current < max);
+    // The add is offered only while all the quests it sells fit.
+    QuestBoard::Settings settings = hQuest ? QuestBoard::Settings::For(*hQuest) : QuestBoard::Settings{};
+    settings.stack = max;
+    ExtensionClass::SetActiveSelf(object_buttonAddMoreQuest, QuestBoard::CanAddQuests(current, settings));
     UpdateAddable();
 }
 
@@ -126,7 +130,13 @@ void PopupQuest::AddQuestsToStack() {
     HeroWallet* wallet = HubRecords::Wallet();
     if (!hQuest || !wallet) return;
     const QuestBoard::Settings settings = QuestBoard::Settings::For(*hQuest);
-    if (!QuestBoard::AddQuestsToStack(*hQuest, *wallet, QuestBoard::Now(), settings)) {
+    const QuestBoard::AddResult result = QuestBoard::AddQuestsToStack(*hQuest, *wallet, QuestBoard::Now(), settings);
+    if (result == QuestBoard::AddResult::NoRoom) {
+        Log::Info("Quest board: the quests to add do not fit in the stack");
+        UpdateQuestStack(hQuest->StackRemaining(), StackSize());
+        return;
+    }
+    if (result == QuestBoard::AddResult::NotEnoughGems) {
         Log::Info("Quest board: not enough gems to add quests");
         if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->options)
             dialog->ShowOptionDialog().ShowNotEnoughGem(settings.addCost - wallet->Gem());

@@ -44,7 +44,8 @@ public:
     // The take control.
     void GetNewQuest();
     std::unique_ptr<Quest> GetNewRandomQuest();
-    // The add control: charges the gems it shows, or offers the gem store.
+    // The add control (shown only while all the quests it adds fit): charges the gems
+    // it shows, or offers the gem store.
     void AddQuestsToStack();
 
 protected:

@@ -1,5 +1,6 @@
 // Server rewards against the local server, handed to the popup as the arena's info
-// tab does: each kind credited once and saved, clashing item ids, damaged lists.
+// tab does: each kind credited once and saved, clashing item ids, damaged entries kept
+// aside while the rest of their page is credited.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@
 #include "online/messages/NetworkMsg_GetRewards.h"
 #include "online/social/PopupServerReward.h"
 #include "online/social/ServerRewardConverter.h"
+#include "platform/json/Json.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/text/TextFormat.h"
 
 using socialtest::SocialGame;
 
@@ -157,31 +161,78 @@ TEST_F(ServerRewards, AnItemWhoseIdTheBagHoldsIsStillReceivedWithAFreshId) {
     EXPECT_TRUE(InventorySaved());
 }
 
-TEST_F(ServerRewards, AListWithOneBadEntryCreditsNothingAndSaysSo) {
-    const int gold = Wallet()->Gold(), gem = Wallet()->Gem();
-    const size_t equipment = HubRecords::Inventory()->Equipments().size();
-    const std::string savedUser = KeyValueStore::GetString(UserManager::KEY_USER);
+TEST_F(ServerRewards, ReadableEntriesAreCreditedAndEachUnreadableOneIsKeptAsideAndNamed) {
     struct Case {
         const char* type;
         const char* content;
+        const char* why;
     };
-    const Case bad[] = {{"gold", "12abc"}, {"gem", "-5"}, {"equip", "not an item"}, {"stone", "UNKNOWN,1,0,1,2,0"}};
+    const Case bad[] = {{"gold", "12abc", "amount \"12abc\" is not a whole number"},
+                        {"gem", "-5", "amount -5 is negative"},
+                        {"equip", "not an item", "item \"not an item\" does not read"},
+                        {"stone", "UNKNOWN,1,0,1,2,0", "item \"UNKNOWN,1,0,1,2,0\" does not read"}};
+    int kept = 0;
     for (const Case& c : bad) {
-        Seed("gold", "100");
-        Seed(c.type, c.content);
-        Seed("equip", EquipmentText("EQ_IRON_HELM", 5151));
+        SCOPED_TRACE(std::string(c.type) + " " + c.content);
+        const int gold = Wallet()->Gold();
+        const size_t equipment = HubRecords::Inventory()->Equipments().size();
+        Seed("gold", "100", "Gold gift");
+        Seed(c.type, c.content, "Broken <b>gift</b>");
+        Seed("equip", EquipmentText("EQ_IRON_HELM", 5151), "A helm");
         Collect();
-        EXPECT_FALSE(TestDriver::IsShown(kReward)) << c.type << " " << c.content;
-        ASSERT_TRUE(TestDriver::IsShown(kDialog)) << c.content;
-        EXPECT_EQ(TestDriver::TextOf(kDialog + "/Title"), PopupServerReward::UNREADABLE_TITLE);
-        EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"), PopupServerReward::UNREADABLE_CONTENT);
+        // The two that read are credited, saved and shown.
+        ASSERT_TRUE(TestDriver::IsShown(kReward));
+        EXPECT_EQ(Page(), "01/02");
+        EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/RewardTitle"), "Gold gift");
+        EXPECT_EQ(Wallet()->Gold(), gold + 100);
+        EXPECT_EQ(HubRecords::Inventory()->Equipments().size(), equipment + 1);
+        EXPECT_TRUE(WalletSaved());
+        EXPECT_TRUE(InventorySaved());
+        // The one that does not is named to the player ...
+        ASSERT_TRUE(TestDriver::IsShown(kDialog));
+        EXPECT_EQ(TestDriver::TextOf(kDialog + "/Title"), PopupServerReward::NOT_RECEIVED_TITLE);
+        EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"),
+                  "These rewards could not be read and were not received: \"Broken <b>gift</b>\". They are kept on "
+                  "this device.");
+        // ... and kept whole under a key of its own, with a log line.
+        const std::string key = Str::Format(PopupServerReward::UNREAD_KEY_FORMAT, ++kept);
+        auto record = Json::Parse(KeyValueStore::GetString(key));
+        ASSERT_TRUE(record.has_value()) << key;
+        EXPECT_EQ((*record)["title"], "Broken <b>gift</b>");
+        EXPECT_EQ((*record)["type"], c.type);
+        EXPECT_EQ((*record)["content"], c.content);
+        EXPECT_TRUE(Logged(std::string("is refused: ") + c.why)) << c.why;
+        EXPECT_TRUE(Logged("kept under " + key));
         ASSERT_TRUE(TestDriver::Click(kDialog + "/Confirm"));
-        EXPECT_EQ(Wallet()->Gold(), gold) << c.content;
-        EXPECT_EQ(Wallet()->Gem(), gem);
-        EXPECT_EQ(HubRecords::Inventory()->Equipments().size(), equipment);
-        EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), savedUser) << "nothing saved";
+        ASSERT_TRUE(TestDriver::Click(kReward + "/Close"));
     }
-    EXPECT_TRUE(Logged("is refused: amount \"12abc\" is not a whole number"));
+
+    // A page of which nothing reads closes at once and still names and keeps it.
+    const std::string savedUser = KeyValueStore::GetString(UserManager::KEY_USER);
+    Seed("soul", "many", "");
+    Collect();
+    EXPECT_FALSE(TestDriver::IsShown(kReward));
+    ASSERT_TRUE(TestDriver::IsShown(kDialog));
+    EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"),
+              "These rewards could not be read and were not received: \"Reward 1\". They are kept on this device.");
+    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), savedUser) << "nothing credited";
+    ASSERT_TRUE(TestDriver::Click(kDialog + "/Confirm"));
+    ++kept;
+
+    // Many are named in part, so that the dialog holds them.
+    for (const char* title : {"One", "Two", "Three", "Four"}) Seed("gem", "x", title);
+    Collect();
+    EXPECT_EQ(TestDriver::TextOf(kDialog + "/Content"),
+              "These rewards could not be read and were not received: \"One\", \"Two\" and 2 more. They are kept on "
+              "this device.");
+    kept += 4;
+
+    // Every one of them was written to the file, not only to memory.
+    const std::string path = KeyValueStore::OpenPath();
+    KeyValueStore::Close();
+    ASSERT_TRUE(KeyValueStore::Open(path));
+    for (int n = 1; n <= kept; ++n)
+        EXPECT_TRUE(KeyValueStore::HasKey(Str::Format(PopupServerReward::UNREAD_KEY_FORMAT, n))) << n;
 }
 
 TEST_F(ServerRewards, AnUnknownTypeIsAGemPageOfNothingAndTextsShowAsWritten) {

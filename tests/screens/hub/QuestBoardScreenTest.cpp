@@ -1,6 +1,7 @@
 // The quest board through the driver: the stack fills on the game clock while the
 // board is open, quests are taken into free slots, a kill quest advances by winning
-// fights and its claim pays once and saves; adding to the stack takes its gems.
+// fights and its claim pays once and saves; adding to the stack takes its gems, only
+// while all it adds fits, and the stack label follows every change.
 #include <memory>
 #include <string>
 
@@ -163,5 +164,29 @@ TEST_F(QuestBoardScreen, AddingToTheStackTakesItsGemsOrOffersTheGemStore) {
     EXPECT_EQ(wallet->Gem(), 2);
     EXPECT_EQ(Board()->StackRemaining(), count);
     EXPECT_TRUE(Saved());
-    EXPECT_EQ(TestDriver::TextOf(kBoard + "/Stack"), Str::Format("{0}/{1}", count, GlobalConfiguration::Quest().QUEST_STACK()));
+    const int stack = GlobalConfiguration::Quest().QUEST_STACK();
+    ASSERT_EQ(count, stack) << "the cases below assume an add that fills an empty stack";
+    EXPECT_EQ(TestDriver::TextOf(kBoard + "/Stack"), Str::Format("{0}/{1}", count, stack));
+    EXPECT_FALSE(TestDriver::IsShown(kBoard + "/AddQuests"));
+
+    // With one quest short of full, the quests it sells would not fit: not offered, and
+    // the handler sells nothing either.
+    PopupQuest* popup = TestDriver::Find(kBoard)->GetComponent<PopupQuest>();
+    Board()->SetStackRemaining(stack - 1);
+    Board()->SetNextStackTime(QuestBoard::Now() + 10000);
+    popup->UpdateQuestStack(Board()->StackRemaining(), stack);
+    EXPECT_FALSE(TestDriver::IsShown(kBoard + "/AddQuests"));
+    wallet->AddGem(cost);
+    popup->AddQuestsToStack();
+    EXPECT_EQ(wallet->Gem(), cost + 2);
+    EXPECT_EQ(Board()->StackRemaining(), stack - 1);
+
+    // A stack above its size (an older save) is cut back at the next second, and the
+    // label follows.
+    Board()->SetStackRemaining(stack + 4);
+    Board()->SetNextStackTime(QuestBoard::Now());
+    popup->UpdateQuestStack(Board()->StackRemaining(), stack);
+    TestDriver::Advance(1.0f);
+    EXPECT_EQ(Board()->StackRemaining(), stack);
+    EXPECT_EQ(TestDriver::TextOf(kBoard + "/Stack"), Str::Format("{0}/{1}", stack, stack));
 }

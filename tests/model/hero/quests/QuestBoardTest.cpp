@@ -141,32 +141,43 @@ TEST_F(QuestBoardTest, APickWithoutCandidatesLeavesTheSlotAndTheStack) {
     EXPECT_EQ(Board().StackRemaining(), 3);
 }
 
-TEST_F(QuestBoardTest, AddingChargesGemsAndIsCutBackToTheStackSizeAtTheNextSecond) {
-    Board().SetStackRemaining(4);
-    Board().SetNextStackTime(900);
-    Board().SetCurrentTime(500);
-    user->Wallet()->SetGem(25);
-    EXPECT_TRUE(QuestBoard::AddQuestsToStack(Board(), *user->Wallet(), 500, settings));
-    EXPECT_EQ(Board().StackRemaining(), 7);
-    EXPECT_EQ(Board().NextStackTime(), 500);
-    EXPECT_EQ(user->Wallet()->Gem(), 5);
-    EXPECT_TRUE(UserSaved()) << "the gems are spent, so the purchase is kept";
+TEST_F(QuestBoardTest, AddingChargesItsGemsOnlyWhenEveryQuestItAddsFits) {
+    using R = QuestBoard::AddResult;
+    struct Case {
+        int stack;  // waiting before
+        int gems;
+        R result;
+        int stackAfter;
+        int gemsAfter;
+        int64_t nextAfter;  // the stack full after the add: the wait follows the clock
+    };
+    const Case cases[] = {
+        {0, 20, R::Added, 3, 0, 900},        // below the size: the cool-down is kept
+        {2, 25, R::Added, 5, 5, 500},        // exactly full
+        {3, 100, R::NoRoom, 3, 100, 900},    // one of three would not fit: nothing sold
+        {4, 100, R::NoRoom, 4, 100, 900},
+        {5, 100, R::NoRoom, 5, 100, 900},
+        {0, 19, R::NotEnoughGems, 0, 19, 900},
+    };
+    for (const Case& c : cases) {
+        Board().SetStackRemaining(c.stack);
+        Board().SetNextStackTime(900);
+        Board().SetCurrentTime(499);
+        user->Wallet()->SetGem(c.gems);
+        KeyValueStore::DeleteKey(UserManager::KEY_USER);
+        EXPECT_EQ(QuestBoard::AddQuestsToStack(Board(), *user->Wallet(), 500, settings), c.result) << c.stack;
+        EXPECT_EQ(QuestBoard::CanAddQuests(c.stack, settings), c.result != R::NoRoom) << c.stack;
+        EXPECT_EQ(Board().StackRemaining(), c.stackAfter) << c.stack;
+        EXPECT_EQ(user->Wallet()->Gem(), c.gemsAfter) << c.stack;
+        EXPECT_EQ(Board().NextStackTime(), c.nextAfter) << c.stack;
+        EXPECT_EQ(UserSaved(), c.result == R::Added) << "the gems spent are kept at once";
+    }
+    // The next second's refill has nothing to cut back.
+    Board().SetStackRemaining(2);
+    user->Wallet()->SetGem(20);
+    ASSERT_EQ(QuestBoard::AddQuestsToStack(Board(), *user->Wallet(), 500, settings), R::Added);
     QuestBoard::RefillStack(Board(), 501, settings);
     EXPECT_EQ(Board().StackRemaining(), 5);
-    EXPECT_EQ(Board().NextStackTime(), 501);
-
-    EXPECT_FALSE(QuestBoard::AddQuestsToStack(Board(), *user->Wallet(), 502, settings)) << "5 gems of 20";
-    EXPECT_EQ(Board().StackRemaining(), 5);
-    EXPECT_EQ(user->Wallet()->Gem(), 5);
-}
-
-TEST_F(QuestBoardTest, AddingBelowTheStackSizeKeepsTheCooldown) {
-    Board().SetStackRemaining(0);
-    Board().SetNextStackTime(900);
-    user->Wallet()->SetGem(20);
-    EXPECT_TRUE(QuestBoard::AddQuestsToStack(Board(), *user->Wallet(), 500, settings));
-    EXPECT_EQ(Board().StackRemaining(), 3);
-    EXPECT_EQ(Board().NextStackTime(), 900);
 }
 
 TEST_F(QuestBoardTest, RepairBringsAFarNextTimeBackWithThePlainValues) {

@@ -1,15 +1,19 @@
 // The prize wheel through the test driver: free chests accruing on the game clock, a
-// free spin with input off until the prize is in the inventory, a paid spin, the
-// not-enough-gems path to the gem store, and open-all.
+// free spin whose prize is saved in the bag with the chest before the wheel turns
+// (input off until it stops), a paid spin, a quit or a kill in the middle of either,
+// the not-enough-gems path to the gem store, and open-all.
 #include <string>
 
 #include "../EconomyFixture.h"
 #include "core/config/GlobalConfiguration.h"
+#include "core/managers/Managers.h"
+#include "core/systems/GameSystem.h"
 #include "core/ui/UISystem.h"
 #include "model/items/Equipment.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "platform/EngineHooks.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/adventure/chest/PopupChest.h"
 #include "screens/adventure/chest/PopupChest_ItemUI.h"
@@ -38,6 +42,21 @@ protected:
         for (const char* key : {InventoryManager::KEY_EQUIP, InventoryManager::KEY_STONE, InventoryManager::KEY_PROP})
             if (KeyValueStore::GetString(key) != inv->Text(key)) return false;
         return true;
+    }
+    // The game ends as a player's quit does (it saves), or is killed (nothing more is
+    // written), then starts again from its store and reaches the hub.
+    void EndAndStartAgain(bool kill) {
+        if (!kill) {
+            Engine::ApplicationQuit();
+            ASSERT_TRUE(KeyValueStore::Save());
+        }
+        KeyValueStore::Close();  // what was not written is gone
+        EngineHooks::ResetAll();
+        ASSERT_TRUE(KeyValueStore::Open((profile / "store.db").string()));
+        Resources::SetRoot(GAME_DATA_DIR);
+        RegisterGameScenes();
+        Scenes::LoadImmediately(GameScenes::kStartupScene);
+        ReachHub();
     }
     // Runs the spin to its end; false when input did not come back.
     static bool FinishSpin() {
@@ -91,15 +110,16 @@ TEST_F(WheelGame, AFreeSpinTurnsInputOffUntilThePrizeIsInTheSavedInventory) {
     const int before = HeldPieces();
     ASSERT_TRUE(TestDriver::Click(kWheel + "/Spin"));
     EXPECT_EQ(Extra()->FreeChestCount(), 0);
+    const int won = HeldPieces();
+    EXPECT_GT(won, before) << "the prize is in the bag as the wheel starts";
     EXPECT_TRUE(UserSaved()) << "the chest spent is saved at once";
+    EXPECT_TRUE(InventorySaved()) << "... with the prize";
     TestDriver::Advance(0.5f, 1.0f / 64.0f);
     EXPECT_FALSE(EventSystem::IsEnabled());
     EXPECT_FALSE(TestDriver::Click(kWheel + "/Close")) << "no closing during the spin";
-    EXPECT_EQ(HeldPieces(), before);
     ASSERT_TRUE(FinishSpin());
     EXPECT_TRUE(TestDriver::IsShown(kWheel));
-    EXPECT_GT(HeldPieces(), before);
-    EXPECT_TRUE(InventorySaved());
+    EXPECT_EQ(HeldPieces(), won) << "the wheel's stop gives nothing more";
     // Every position of the ring holds a prize and is revealed.
     for (int i = 1; i <= 12; ++i) EXPECT_TRUE(TestDriver::IsShown(kWheel + "/Ring/Cell" + std::to_string(i) + "/Item")) << i;
     // The prize is shown in the inspector; the others can be looked at there too.
@@ -128,10 +148,41 @@ TEST_F(WheelGame, APaidSpinTakesTheGemsAndSavesThemWithThePrize) {
     const int before = HeldPieces();
     ConfirmTwo();
     EXPECT_EQ(Wallet()->Gem(), 0);
-    ASSERT_TRUE(FinishSpin());
     EXPECT_GT(HeldPieces(), before);
-    EXPECT_TRUE(UserSaved()) << "the gems paid are saved with the prize";
+    EXPECT_TRUE(UserSaved()) << "the gems paid are saved with the prize, before the wheel turns";
     EXPECT_TRUE(InventorySaved());
+    ASSERT_TRUE(FinishSpin());
+}
+
+TEST_F(WheelGame, AQuitOrAKillDuringASpinLeavesThePaymentWithItsPrize) {
+    ReachHubWithClass();
+    const int price = GlobalConfiguration::Chest().GEM_PER_CHEST();
+    struct Case {
+        bool paid;  // gems, else a free chest
+        bool kill;  // else a quit
+    };
+    const Case cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.paid ? "paid" : "free") + " spin, " + (c.kill ? "killed" : "quit"));
+        Extra()->SetFreeChestCount(c.paid ? 0 : 1);
+        Extra()->SetNextFreeChestTime(Now() + 100000);
+        Wallet()->SetGem(price + 7);
+        ASSERT_TRUE(GameSystem::Manager()->SaveData());
+        const int pieces = HeldPieces();
+        OpenWheel();
+        ASSERT_TRUE(TestDriver::Click(kWheel + "/Spin"));
+        if (c.paid) ConfirmTwo();
+        TestDriver::Advance(1.0f, 1.0f / 64.0f);
+        ASSERT_FALSE(EventSystem::IsEnabled()) << "still spinning";
+
+        EndAndStartAgain(c.kill);
+        // Either nothing was paid or the prize is in the bag; the payment is saved with
+        // the prize before the wheel turns, so it is always the prize.
+        EXPECT_EQ(Extra()->FreeChestCount(), 0);
+        EXPECT_EQ(Wallet()->Gem(), c.paid ? 7 : price + 7);
+        EXPECT_GT(HeldPieces(), pieces);
+        EXPECT_TRUE(EventSystem::IsEnabled());
+    }
 }
 
 TEST_F(WheelGame, APaidSpinShortOfGemsOffersTheGemStore) {

@@ -92,14 +92,23 @@ TEST_F(GemStoreGame, ACompletedPurchaseIsCreditedSavedOnceAndEndsTheAds) {
     EXPECT_EQ(Bought(InappPurchase::iap_tinygempack), 2);
 }
 
-TEST_F(GemStoreGame, CancelledAndFailedPurchasesCreditNothing) {
+TEST_F(GemStoreGame, CancelledAndFailedPurchasesCreditNothingAndSayWhichItWas) {
     ReachHubWithClass();
     OpenStore();
-    for (auto outcome : {LocalStore::Outcome::Cancel, LocalStore::Outcome::Fail}) {
-        LocalStore::ScriptOutcomes({outcome});
+    struct Case {
+        LocalStore::Outcome outcome;
+        const char* title;
+        const char* content;
+    };
+    const Case cases[] = {
+        {LocalStore::Outcome::Cancel, "Purchase cancelled", "The purchase was cancelled. Nothing was charged."},
+        {LocalStore::Outcome::Fail, "Error", "An error occurred! Please try again later."},
+    };
+    for (const Case& c : cases) {
+        LocalStore::ScriptOutcomes({c.outcome});
         Buy(3);
-        EXPECT_EQ(OneButtonTitle(), "Error");
-        EXPECT_EQ(OneButtonContent(), "An error occurred! Please try again later.");
+        EXPECT_EQ(OneButtonTitle(), c.title);
+        EXPECT_EQ(OneButtonContent(), c.content);
         ConfirmOne();
         EXPECT_EQ(Wallet()->Gem(), 0);
         EXPECT_EQ(Bought(InappPurchase::iap_mediumgempack), 0);
