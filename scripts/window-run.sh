@@ -67,12 +67,13 @@ for shot in balancing-heroes balancing-compare balancing-simulator; do
     python3 scripts/check-png.py "$work/balancing/$shot.png" 405 720
 done
 # Windowed: the bag and board screens on a profile seeded with items, with pictures of
-# the quest board, the inventory, the inspector's comparison, the filter and the forge.
+# the quest board, the inventory, the inspector's comparison, the filter and the
+# inventory with it on, the forge short of gold and the forge after an enhance.
 mkdir -p "$work/bag"
 python3 tests/scripts/seed-bag.py "$work/bag/profile" data
 (cd "$work/bag" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/bag/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/bag-screens.txt")
-for shot in quests inventory compare filter alchemy forge; do
+for shot in quests inventory compare filter filter-on forge-short alchemy forge; do
     python3 scripts/check-png.py "$work/bag/$shot.png" 405 720
 done
 # Windowed: the shop, the prize wheel during and after a spin, and the gem store with a
