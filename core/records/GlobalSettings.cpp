@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/sound/SoundSystem.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -16,11 +17,14 @@ std::string GlobalSettings::ToJson(const Config& config) {
 }
 
 bool GlobalSettings::FromJson(const std::string& text, Config& config, std::string* error) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        if (error) *error = "not a JSON object";
+    // Through the capped parser: a stored text nested thousands deep is refused at once.
+    std::string why;
+    const auto doc = Json::Parse(text, &why);
+    if (!doc || !doc->is_object()) {
+        if (error) *error = doc ? std::string("not a JSON object") : "not a JSON object (" + why + ")";
         return false;
     }
+    const nlohmann::json& json = *doc;
     Config parsed;
     const std::pair<const char*, bool*> fields[] = {{"isShowAds", &parsed.isShowAds},
                                                     {"isMusicOn", &parsed.isMusicOn},

@@ -27,7 +27,10 @@ std::string ReadText(const std::string& key) {
         case KeyValueStore::Kind::Text: return KeyValueStore::GetString(key, "");
         case KeyValueStore::Kind::Missing: return {};
         case KeyValueStore::Kind::Int:
-            Keep(key, KeyValueStore::RawValue(key), "the stored value is an integer, not a text");
+            // Asking the store for the text keeps the row whole (its text, if another
+            // program wrote one beside the number, and the number) under the backup key.
+            KeyValueStore::GetString(key, "");
+            Log::Error("The saved record " + key + " holds an integer, not a text; the game goes on with a new record");
             return {};
         case KeyValueStore::Kind::Unreadable:
             Keep(key, KeyValueStore::RawValue(key), "the stored value is neither a text nor an integer");

@@ -19,6 +19,7 @@
 #include "model/data/shop/ShopItemDataDictionary.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/data/quests/QuestDataDictionary.h"
+#include "model/data/tutorials/TutorialData.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
@@ -59,6 +60,7 @@ std::vector<Template> Templates() {
         TableTemplate<SpecialChestDictionary>("SpecialChests"),
         TableTemplate<ShopItemDataDictionary>("Shop"),
         TableTemplate<ForgeItemDataDictionary>("Forge"),
+        TableTemplate<TutorialDataDictionary>("Tutorials"),
     };
 }
 

@@ -58,8 +58,13 @@ bool ReadPropertyList(std::string_view text, Equipment::Properties& out, std::st
     if (text.empty()) return true;
     const auto pieces = TextFields::SplitViews(text, ',');
     auto* properties = Datas::TryGetDict<ItemPropertyDictionary>();
-    // An unpaired last number is ignored, as it always was.
+    // An unpaired last number is ignored, as it always was; an unpaired piece that is
+    // not a number is damage, and the line is refused like any other damaged piece.
     const std::size_t pairs = pieces.size() / 2;
+    if (pieces.size() % 2 == 1) {
+        int64_t ignored = 0;
+        if (!TextFields::ReadInt64(pieces, pieces.size() - 1, ignored, error, "unpaired last piece")) return false;
+    }
     out.reserve(pairs);
     for (std::size_t k = 0; k < pairs; ++k) {
         int propertyId = 0;

@@ -7,6 +7,7 @@
 #include "online/GeneralUtilities.h"
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_Chat.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
@@ -90,9 +91,10 @@ void PanelWorldChat::OnGetChat(const NetworkMsg& reply) {
         if (!Json::ReadRecord(std::string_view(text), line, &why)) {
             Log::Warning("Chat line skipped, it does not read: " + why);
             // A line whose number still reads is passed over, so it is not asked for again.
-            auto json = nlohmann::json::parse(text, nullptr, false);
-            if (json.is_object() && json.contains("n") && json["n"].is_number_integer()) {
-                const auto n = json["n"].get<long long>();
+            // Through the capped parser too: a line nested too deep is refused at once.
+            const auto json = Json::Parse(text);
+            if (json && json->is_object() && json->contains("n") && (*json)["n"].is_number_integer()) {
+                const auto n = (*json)["n"].get<long long>();
                 if (n >= next && n < 2147483647LL) next = static_cast<int>(n) + 1;
             }
             continue;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -35,6 +36,11 @@ struct Entry {
     int kind = KIND_TEXT;
     std::string text;  // the text; for an unreadable row its raw value
     int num = 0;
+    // The other column of a row read from the file (a hand edit or another program may
+    // fill both), kept so that a backup of the row keeps it whole: the text column of
+    // an integer row, the number column of a text row.
+    std::optional<std::string> otherText;
+    std::optional<sqlite3_int64> otherNum;
 };
 
 struct StoreState {
@@ -125,6 +131,7 @@ Entry ReadRow(sqlite3_stmt* stmt, std::string& why) {
     if (kindType == SQLITE_INTEGER && kind == KIND_TEXT && textType == SQLITE_TEXT) {
         e.kind = KIND_TEXT;
         e.text = ColumnBytes(stmt, 2);
+        if (numType == SQLITE_INTEGER) e.otherNum = sqlite3_column_int64(stmt, 3);
         return e;
     }
     if (kindType == SQLITE_INTEGER && kind == KIND_INT && numType == SQLITE_INTEGER) {
@@ -132,6 +139,7 @@ Entry ReadRow(sqlite3_stmt* stmt, std::string& why) {
         if (n >= INT32_MIN && n <= INT32_MAX) {
             e.kind = KIND_INT;
             e.num = static_cast<int>(n);
+            if (textType != SQLITE_NULL) e.otherText = ColumnBytes(stmt, 2);
             return e;
         }
     }
@@ -203,6 +211,22 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
         return fail(OpenResult::Corrupt, "the table kv is missing (the file holds " + std::to_string(others.size()) +
                                              " other table" + (others.size() == 1 ? "" : "s") + ", e.g. " +
                                              others.front() + ")");
+
+    // A kv table made by hand without its primary key would take a second copy of every
+    // row at each save (INSERT OR REPLACE replaces nothing) and reads in no fixed order:
+    // it is not ours to go on with.
+    if (hasKv) {
+        bool keyIsPrimary = false;
+        stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            if (ColumnBytes(stmt, 1) == "key" && sqlite3_column_int(stmt, 5) == 1) keyIsPrimary = true;
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
+        if (!keyIsPrimary) return fail(OpenResult::Corrupt, "the table kv has no primary key on its key column");
+    }
 
     rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, kind INTEGER, text TEXT, num INTEGER)",
                       nullptr, nullptr, nullptr);
@@ -324,6 +348,39 @@ void KeepUnreadableRows(StoreState& s, const std::vector<std::pair<std::string, 
     if (added) KeyValueStore::Save();
 }
 
+// A row read as the kind it does not hold (a text asked of an integer row, or the other
+// way round) gives the reader its default, and the reader's next save writes over the
+// row. So the row is first kept whole under "<key>.bak" (or the first free "-2",
+// "-3"...): a text row whose text is the row's text (the number in decimal when it has
+// none) and whose number column is the row's number. The backup goes to the file with
+// the next save, in the same transaction as whatever then replaces the row.
+void KeepMismatchedRow(StoreState& s, const std::string& key, const Entry& row, const char* asked) {
+    Entry backup;
+    backup.kind = KIND_TEXT;
+    if (row.kind == KIND_INT) {
+        backup.text = row.otherText ? *row.otherText : std::to_string(row.num);
+        backup.otherNum = row.num;
+    } else {
+        backup.text = row.text;
+        backup.otherNum = row.otherNum;
+    }
+    const std::string base = key + KeyValueStore::BACKUP_SUFFIX;
+    std::string backupKey = base;
+    for (int n = 2;; ++n) {
+        auto it = s.data.find(backupKey);
+        if (it == s.data.end()) break;
+        if (it->second.kind == KIND_TEXT && it->second.text == backup.text && it->second.otherNum == backup.otherNum)
+            return;  // kept before
+        backupKey = base + "-" + std::to_string(n);
+    }
+    Log::Error(std::string("KeyValueStore: ") + key + " holds " + (row.kind == KIND_INT ? "an integer" : "a text") +
+               " but is read as " + asked + "; the whole row (text of " + std::to_string(backup.text.size()) +
+               " bytes, number " + (backup.otherNum ? std::to_string(*backup.otherNum) : std::string("none")) +
+               ") is kept under " + backupKey);
+    s.data[backupKey] = std::move(backup);
+    s.dirty.insert(backupKey);
+}
+
 }  // namespace
 
 bool KeyValueStore::Open(const std::string& path, std::string* error) {
@@ -388,29 +445,35 @@ std::string KeyValueStore::DefaultPath(const std::string& profile) {
 std::string KeyValueStore::GetString(const std::string& key, const std::string& def) {
     StoreState& s = State();
     auto it = s.data.find(key);
-    return (it != s.data.end() && it->second.kind == KIND_TEXT) ? it->second.text : def;
+    if (it == s.data.end()) return def;
+    if (it->second.kind == KIND_TEXT) return it->second.text;
+    if (it->second.kind == KIND_INT) KeepMismatchedRow(s, key, Entry(it->second), "a text");
+    return def;
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
     StoreState& s = State();
     Entry& e = s.data[key];
+    e = Entry{};
     e.kind = KIND_TEXT;
     e.text = value;
-    e.num = 0;
     s.dirty.insert(key);
 }
 
 int KeyValueStore::GetInt(const std::string& key, int def) {
     StoreState& s = State();
     auto it = s.data.find(key);
-    return (it != s.data.end() && it->second.kind == KIND_INT) ? it->second.num : def;
+    if (it == s.data.end()) return def;
+    if (it->second.kind == KIND_INT) return it->second.num;
+    if (it->second.kind == KIND_TEXT) KeepMismatchedRow(s, key, Entry(it->second), "an integer");
+    return def;
 }
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
     StoreState& s = State();
     Entry& e = s.data[key];
+    e = Entry{};
     e.kind = KIND_INT;
-    e.text.clear();
     e.num = value;
     s.dirty.insert(key);
 }
@@ -487,7 +550,8 @@ bool KeyValueStore::Save() {
             sqlite3_bind_int(stmt, 2, e.kind);
             if (e.kind == KIND_TEXT) {
                 sqlite3_bind_text(stmt, 3, e.text.data(), static_cast<int>(e.text.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_null(stmt, 4);
+                if (e.otherNum) sqlite3_bind_int64(stmt, 4, *e.otherNum);  // a backup kept whole
+                else sqlite3_bind_null(stmt, 4);
             } else {
                 sqlite3_bind_null(stmt, 3);
                 sqlite3_bind_int64(stmt, 4, e.num);

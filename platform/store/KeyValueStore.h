@@ -16,6 +16,12 @@
 // KindOf says Unreadable), stays in the file until its key is written or deleted,
 // and at Open its raw value is copied as a text under "<key>.bak" (when that holds
 // something else, the first free "<key>.bak-2", "-3"...), with an error log line.
+//
+// A key read as the kind it does not hold (GetString of an integer row, GetInt of a
+// text row) gives the default, and before anything can be written over it the row is
+// kept whole the same way: a text row holding the row's text (its number in decimal
+// when it has none) with the row's number in the number column. The backup is written
+// by the next Save, with whatever then replaces the row.
 #include <string>
 
 class KeyValueStore {

@@ -17,6 +17,7 @@ struct State {
     bool enabled = true;
     Ref<Component> pressed;  // the handler a press went down on
     Ref<InputField> selected;
+    long long presses = 0;
 };
 
 State& S() {
@@ -97,9 +98,12 @@ bool EventSystem::PointerDown(Vector2 point) {
     Component* c = nullptr;
     HandlerOn(hit.handlerObject, &c);
     s.pressed = c;
+    ++s.presses;
     hit.handler->OnPointerDown(point);
     return true;
 }
+
+long long EventSystem::PressCount() { return S().presses; }
 
 bool EventSystem::PointerUp(Vector2 point) {
     State& s = S();

@@ -30,6 +30,9 @@ public:
     static bool PointerDown(Vector2 point);
     static bool PointerUp(Vector2 point);
     static bool Click(Vector2 point);
+    // How many presses have gone down on something that takes input since start; a
+    // widget can tell from it that the player has done something since it looked.
+    static long long PressCount();
 
     // The input field that takes typing (null when none).
     static InputField* Selected();

@@ -55,6 +55,9 @@ PanelShop* BuildPanelShop(GameObject* panelRoot) {
         const float x = 20.0f + 235.0f * static_cast<float>(i);
         UIFactory::CreateImage(std::string(names[i]) + "Icon", balances, {x, 11, 48, 48}, icons[i]);
         *labels[i] = UIFactory::CreateLabel(names[i], balances, {x + 56, 11, 165, 48}, "0", 30, TextAlign::MiddleLeft);
+        // Large sums shrink to fit before the next currency's icon, as in the hub's wallet.
+        (*labels[i])->bestFit = true;
+        (*labels[i])->minFontSize = 14;
     }
 
     GameObject* page = UIFactory::CreateObject("Normal", object, {0, 180, 720, 960});

@@ -82,6 +82,8 @@ PanelAlchemy_Forge* BuildForge(GameObject* parent) {
     UIFactory::CreateLabel("CostCaption", object, {40, 570, 100, 80}, "Cost", 28, TextAlign::MiddleLeft, MainStyle::kMuted);
     UIFactory::CreateImage("GoldIcon", object, {140, 586, 48, 48}, "icon_gold");
     forge->text_gold = UIFactory::CreateLabel("Gold", object, {196, 570, 200, 80}, "0", 32, TextAlign::MiddleLeft);
+    forge->text_gold->bestFit = true;
+    forge->text_gold->minFontSize = 14;
     forge->button_enhance = UIFactory::CreateButton("Enhance", object, {440, 565, 240, 90}, "Enhance", "", MainStyle::kAccent);
     forge->button_enhance->onClick.AddListener([forge] { forge->OnClick_Enhance(); });
     return forge;
@@ -98,6 +100,8 @@ PanelAlchemy* BuildPanelAlchemy(GameObject* panelRoot) {
     title->bold = true;
     UIFactory::CreateImage("GoldIcon", object, {480, 34, 48, 48}, "icon_gold");
     panel->text_gold = UIFactory::CreateLabel("Gold", object, {534, 20, 170, 76}, "0", 32, TextAlign::MiddleLeft);
+    panel->text_gold->bestFit = true;  // large sums shrink to stay on the screen, as in the wallet
+    panel->text_gold->minFontSize = 14;
 
     panel->tabs.push_back(BuildForge(object));
 

@@ -93,6 +93,7 @@ PanelInventory* BuildPanelInventory(GameObject* panelRoot) {
 
     Button* filter = UIFactory::CreateButton("Filter", object, {40, 990, 300, 100}, "Filter");
     filter->onClick.AddListener([panel] { panel->OnClick_FilterItems(); });
+    panel->text_filter = filter->gameObject()->GetComponentInChildren<Text>(true);
     Button* sell = UIFactory::CreateButton("SellAll", object, {380, 990, 300, 100}, "Sell All", "", Color::Rgb8(150, 90, 40));
     sell->onClick.AddListener([panel] { panel->OnClick_SellAllItems(); });
 

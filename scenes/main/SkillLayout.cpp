@@ -142,6 +142,9 @@ void BuildPopupSkillChange(GameObject* popupRoot) {
         popup->skillUIs.push_back(
             BuildChangeCell(object, "Candidate" + std::to_string(i + 1), 405.0f + 160.0f * static_cast<float>(i)));
     popup->navigation = BuildNavigationPage(object, {210, 1050, 300, 80});
+    popup->text_noSkill = UIFactory::CreateLabel("NoSkill", object, {90, 205, 540, 150}, PopupSkillChange::kNoSkill, 28,
+                                                 TextAlign::MiddleCenter, MainStyle::kMuted);
+    popup->text_noSkill->gameObject()->SetActive(false);
     Button* close = UIFactory::CreateButton("Close", object, {235, 1145, 250, 80}, "Close", "", MainStyle::kAccent);
     close->onClick.AddListener([popup] { popup->Close(); });
 }

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "platform/json/Json.h"
+#include "core/data/Datas.h"
+#include "model/data/tutorials/TutorialData.h"
 #include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,21 +15,12 @@
 
 namespace {
 
-const char* const kTutorialFile = "Data/Tutorials.json";
-
-// A point of the canvas from the step's "at" member, or the canvas centre.
-Vector2 PointOf(const nlohmann::json& step) {
-    const auto at = step.find("at");
-    if (at != step.end() && at->is_array() && at->size() == 2 && (*at)[0].is_number() && (*at)[1].is_number())
-        return {(*at)[0].get<float>(), (*at)[1].get<float>()};
-    return {360, 640};
-}
-
-TutorialUnit::TutorialStep BuildStep(GameObject* unit, const nlohmann::json& step, int index) {
+TutorialUnit::TutorialStep BuildStep(GameObject* unit, const TutorialStepData& step, int index) {
     TutorialUnit::TutorialStep out;
     GameObject* object = UIFactory::CreateObject("Step" + std::to_string(index), unit);
-    const std::string frame = step.value("frame", std::string("box"));
-    const Vector2 at = PointOf(step);
+    const std::string& frame = step.frame;
+    // The loader lets only two numbers or none through; none is the canvas centre.
+    const Vector2 at = step.at.size() == 2 ? Vector2{step.at[0], step.at[1]} : Vector2{360, 640};
     if (frame == "pointer") {
         UIFactory::CreateImage("Pointer", object, {at.x - 40, at.y, 80, 80}, "tut_pointer");
     } else if (frame == "highlight") {
@@ -41,24 +32,19 @@ TutorialUnit::TutorialStep BuildStep(GameObject* unit, const nlohmann::json& ste
     out.textObj = UIFactory::CreateLabel("Text", object, {70, boxY + 25, 580, 170}, "", 28, TextAlign::UpperLeft);
     UIFactory::CreateLabel("Hint", object, {70, boxY + 200, 580, 40}, "Tap to continue", 20, TextAlign::MiddleRight,
                            MainStyle::kMuted);
-    out.text = step.value("text", std::string());
+    out.text = step.text;
     out.tutObj = object;
     object->SetActive(false);
     return out;
 }
 
-TutorialUnit* BuildUnit(GameObject* popup, const nlohmann::json& row) {
-    const int id = row.value("id", 0);
-    GameObject* object = UIFactory::CreateObject("Tutorial" + std::to_string(id), popup);
+TutorialUnit* BuildUnit(GameObject* popup, const TutorialData& row) {
+    GameObject* object = UIFactory::CreateObject("Tutorial" + std::to_string(row.Id()), popup);
     auto* unit = object->AddComponent<TutorialUnit>();
-    unit->id = id;
-    unit->updateInterval = row.value("updateInterval", 0.03f);
-    const auto steps = row.find("steps");
-    if (steps != row.end() && steps->is_array()) {
-        int index = 1;
-        for (const auto& step : *steps)
-            if (step.is_object()) unit->steps.push_back(BuildStep(object, step, index++));
-    }
+    unit->id = row.Id();
+    unit->updateInterval = row.updateInterval;
+    int index = 1;
+    for (const TutorialStepData& step : row.steps) unit->steps.push_back(BuildStep(object, step, index++));
     // The tap area covers the whole screen, over the steps.
     Button* tap = UIFactory::CreateButton("TapArea", object, {0, 0, 720, 1280}, "", "", Color{0, 0, 0, 0});
     tap->onClick.AddListener([unit] { unit->Tap(); });
@@ -71,21 +57,11 @@ TutorialUnit* BuildUnit(GameObject* popup, const nlohmann::json& row) {
 void BuildPopupTutorial(GameObject* popupRoot) {
     GameObject* object = MainStyle::PopupFrame("PopupTutorial", popupRoot);
     auto* popup = object->AddComponent<PopupTutorial>();
-    auto doc = Resources::LoadJson(kTutorialFile);
-    const nlohmann::json* rows = nullptr;
-    if (doc && doc->is_object()) {
-        auto it = doc->find("tutorials");
-        if (it != doc->end() && it->is_array()) rows = &*it;
-    }
-    if (!rows) {
-        Log::Error(std::string("Tutorials: ") + kTutorialFile + " is missing or has no \"tutorials\" list");
+    // The rows were read and checked by the data loader at start-up.
+    auto* table = Datas::TryGetDict<TutorialDataDictionary>();
+    if (!table) {
+        Log::Error(std::string("Tutorials: the table of ") + TutorialDataDictionary::kFile + " is not loaded");
         return;
     }
-    for (const auto& row : *rows) {
-        if (!row.is_object() || row.value("id", 0) <= 0) {
-            Log::Error(std::string("Tutorials: a row of ") + kTutorialFile + " has no positive id");
-            continue;
-        }
-        popup->tutorials.push_back(BuildUnit(object, row));
-    }
+    for (const auto& row : table->datas) popup->tutorials.push_back(BuildUnit(object, *row));
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
 #include "core/managers/Managers.h"
@@ -22,6 +24,7 @@
 #include "model/items/ItemGenerator.h"
 #include "model/records/UserManager.h"
 #include "platform/Engine.h"
+#include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/LocalAnalytics.h"
@@ -162,6 +165,39 @@ TEST(GameStartup, ADataFileThatDoesNotParseStopsWithOneMessageNamingIt) {
     RunGame(profile, 5.0, data.string());
     const std::string& error = Loading::StartupError();
     EXPECT_NE(error.find("Monsters"), std::string::npos) << error;
+}
+
+// The tutorials go through the loader like every table: a hand edit that breaks them
+// stops start-up with one message (it used to end the process with an uncaught
+// exception, or pass a repeated id silently).
+TEST(GameStartup, ABrokenTutorialTableStopsWithOneMessageNamingFileRowAndField) {
+    struct Case {
+        const char* what;
+        void (*edit)(nlohmann::json& doc);
+        const char* message;
+    } const cases[] = {
+        {"a number for a text", [](nlohmann::json& doc) { doc["tutorials"][1]["steps"][0]["text"] = 5; },
+         "Data/Tutorials.json, row 2 (id 2), field steps[0].text: must be a text"},
+        {"a repeated id", [](nlohmann::json& doc) { doc["tutorials"][2]["id"] = doc["tutorials"][0]["id"]; },
+         "Data/Tutorials.json, row 3 (id 1), field id: id 1 is used twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile profile;
+        const fs::path data = profile.path / "data";
+        fs::create_directories(profile.path);
+        fs::copy(GAME_DATA_DIR, data, fs::copy_options::recursive);
+        const fs::path file = data / "Data" / "Tutorials.json";
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+        ASSERT_EQ(doc["tutorials"][0]["id"], 1);
+        ASSERT_EQ(doc["tutorials"][1]["id"], 2);
+        c.edit(doc);
+        std::ofstream(file) << doc.dump(1);
+
+        RunGame(profile, 5.0, data.string());
+        EXPECT_EQ(Loading::StartupError(), c.message);
+        EngineHooks::ResetAll();  // the next run loads its data afresh
+    }
 }
 
 TEST(GameStartup, AMissingConfigurationStopsWithOneMessageNamingIt) {

@@ -140,7 +140,15 @@ void PanelAlchemy_Forge::LoadRequirement(const ForgeRequire& requirement, const 
     for (; cell < materialUIs.size(); ++cell)
         if (materialUIs[cell]) materialUIs[cell]->SetEnable(false);
     if (button_enhance) button_enhance->SetInteractable(CheckRequirement(requirement, equipment));
-    SetLabel(text_gold, requirement.isValid ? std::to_string(requirement.gold) : std::string("0"));
+    if (!requirement.isValid) {
+        SetLabel(text_gold, "0");
+        return;
+    }
+    // A cost the wallet does not cover is drawn as not met, as a short material is.
+    HeroWallet* wallet = HubRecords::Wallet();
+    const bool affordable = wallet && wallet->Gold() >= requirement.gold;
+    const std::string cost = std::to_string(requirement.gold);
+    SetLabel(text_gold, affordable ? cost : "<color=red>" + cost + "</color>");
 }
 
 bool PanelAlchemy_Forge::CheckRequirement(const ForgeRequire& info, const Equipment& equipment) {

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/inventory/PanelInventory_ItemUI.h"
 #include "screens/hub/inventory/PanelInventory_TabUI.h"
@@ -49,8 +50,11 @@ void PanelInventory::ForceSelectTab(int type) {
 void PanelInventory::RefreshCompletely() {
     items.clear();
     if (InventoryManager* inventory = HubRecords::Inventory()) inventory->FetchListItems(items, currentType);
-    // The filter keeps its state whether it is showing or not.
-    if (auto* filter = UISystem::GetPopup<PopupInventoryFilter>()) filter->ApplyFilterWithItemList(items);
+    // The filter keeps its state whether it is showing or not; the button says when it
+    // hides items, on every tab.
+    auto* filter = UISystem::GetPopup<PopupInventoryFilter>();
+    if (filter) filter->ApplyFilterWithItemList(items);
+    if (text_filter) text_filter->SetText(filter && filter->IsFilterOn() ? kFilterOn : kFilterOff);
     if (navigation && maximum_per_page > 0)
         navigation->SetMaximumPage((static_cast<int>(items.size()) - 1) / maximum_per_page + 1);
     RefreshPage();

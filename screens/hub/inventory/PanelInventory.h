@@ -13,6 +13,7 @@ class NavigationPage;
 class PanelInventory_ItemUI;
 class PanelInventory_TabUI;
 class ScreenNotice;
+class Text;
 
 class PanelInventory : public Panel {
 public:
@@ -27,6 +28,7 @@ public:
     std::vector<Item*> items;  // the listed items, owned by the inventory
     NavigationPage* navigation = nullptr;
     ScreenNotice* notice = nullptr;
+    Text* text_filter = nullptr;  // the filter button's label: says when a filter is on
 
     void OnPostInit() override;
     void OnPostOpen() override;
@@ -38,6 +40,9 @@ public:
     // Rebuilds the list under the current tab and filter, then shows page 1.
     void RefreshCompletely();
     void RefreshPage();
+
+    static constexpr const char* kFilterOff = "Filter";
+    static constexpr const char* kFilterOn = "Filter: on";
 
     void OnClick_FilterItems();
     void OnClick_SellAllItems();

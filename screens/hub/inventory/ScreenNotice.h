@@ -1,6 +1,7 @@
 #pragma once
 // A short message over a screen that tells the player what a command did ("Sold for
-// 120 gold"); it hides itself after `showTime` seconds.
+// 120 gold"); it hides itself after `showTime` seconds, or at the player's next press
+// on anything, whichever comes first.
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -23,4 +24,5 @@ protected:
 
 private:
     float left_ = 0;
+    long long pressesAtShow_ = 0;
 };

@@ -89,6 +89,10 @@ void PopupSkillChange::SetSkill(int slotNumber) {
         if (candidate) heroSkills.push_back(entry);
     }
     const int count = static_cast<int>(heroSkills.size());
+    if (text_noSkill) {
+        text_noSkill->SetText(kNoSkill);
+        ExtensionClass::SetActiveSelf(text_noSkill->gameObject(), current <= 0 && count == 0);
+    }
     if (navigation) {
         navigation->SetMaximumPage((count - 1) / max_item_per_page + 1);
         navigation->SetToDefault();

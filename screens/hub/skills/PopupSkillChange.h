@@ -40,6 +40,10 @@ public:
     std::vector<HeroSkillDistributedInfo> heroSkills;
     int slot = 0;
     int max_item_per_page = 1;
+    // Shown instead of the empty cells when the slot is empty and no learned skill can
+    // go into it.
+    Text* text_noSkill = nullptr;
+    static constexpr const char* kNoSkill = "No skill can go in this slot yet. Learn one in the skill tree.";
 
     void OnPostInit() override;
     // Fills the popup for slot 1..4, right after it is shown.

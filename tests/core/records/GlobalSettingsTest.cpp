@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "core/records/GlobalSettings.h"
 #include "core/sound/SoundSystem.h"
@@ -69,6 +70,34 @@ TEST(GlobalSettings, SettersWithoutASoundSystemOnlyStoreTheValue) {
     settings.SetIsSfxOn(false);
     EXPECT_FALSE(settings.IsMusicOn());
     EXPECT_FALSE(settings.IsSfxOn());
+}
+
+TEST(GlobalSettings, StoredTextsAreReadThroughTheNestingCap) {
+    const std::string deep = "{\"isMusicOn\":false,\"x\":" + std::string(200, '[') + std::string(200, ']') + "}";
+    struct Case {
+        std::string text;
+        bool reads;
+        const char* error;  // part of the message when it does not read
+    } const cases[] = {
+        {R"({"isMusicOn":false,"isSfxOn":true})", true, ""},
+        {"{\"isMusicOn\":false,\"x\":" + std::string(100, '[') + std::string(100, ']') + "}", true, ""},
+        {deep, false, "nested deeper than 128 levels"},
+        {"[true]", false, "not a JSON object"},
+        {"{\"isMusicOn\":", false, "not a JSON object"},
+        {R"({"isMusicOn":1})", false, "member isMusicOn is not a boolean"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        GlobalSettings::Config config;
+        std::string error;
+        EXPECT_EQ(GlobalSettings::FromJson(c.text, config, &error), c.reads);
+        if (c.reads) {
+            EXPECT_FALSE(config.isMusicOn);
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_TRUE(config.isMusicOn) << "a refused text changes nothing";
+        }
+    }
 }
 
 }  // namespace

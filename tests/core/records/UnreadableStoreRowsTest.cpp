@@ -21,12 +21,14 @@ const char* const kManagerKeys[] = {"__USER_MNG_HERO__", "__USER_MNG_USER__", "_
                                     "__INV_MNG_EQUIP__", "__INV_MNG_STONE__", "__INV_MNG_PROP__",
                                     "__INV_MNG_SHARD__"};
 
-enum class Damage { Kind2, Kind0, Kind3, KindNull, FlippedBit };
-const Damage kDamages[] = {Damage::Kind2, Damage::Kind0, Damage::Kind3, Damage::KindNull, Damage::FlippedBit};
+enum class Damage { Kind2, Kind2WithNumber, Kind0, Kind3, KindNull, FlippedBit };
+const Damage kDamages[] = {Damage::Kind2,    Damage::Kind2WithNumber, Damage::Kind0,
+                           Damage::Kind3,    Damage::KindNull,        Damage::FlippedBit};
 
 const char* Name(Damage d) {
     switch (d) {
         case Damage::Kind2: return "kind 2";
+        case Damage::Kind2WithNumber: return "kind 2 with a number beside the text";
         case Damage::Kind0: return "kind 0";
         case Damage::Kind3: return "kind 3";
         case Damage::KindNull: return "kind NULL";
@@ -83,6 +85,10 @@ protected:
         const std::string where = " WHERE key = '" + key + "'";
         switch (d) {
             case Damage::Kind2: ASSERT_TRUE(StoreDamage::Exec(storePath, "UPDATE kv SET kind = 2" + where)); break;
+            case Damage::Kind2WithNumber:
+                // Reads as an integer: the record's reader asks for a text.
+                ASSERT_TRUE(StoreDamage::Exec(storePath, "UPDATE kv SET kind = 2, num = 5" + where));
+                break;
             case Damage::Kind0: ASSERT_TRUE(StoreDamage::Exec(storePath, "UPDATE kv SET kind = 0" + where)); break;
             case Damage::Kind3: ASSERT_TRUE(StoreDamage::Exec(storePath, "UPDATE kv SET kind = 3" + where)); break;
             case Damage::KindNull:
@@ -174,5 +180,6 @@ TEST_F(UnreadableStoreRowsTest, ARecordKeyHoldingAnIntegerIsKeptAsUnreadable) {
     managers->LoadData();
     EXPECT_TRUE(errors.Contains("__USER_MNG_USER__.bak"));
     EXPECT_EQ(KeyValueStore::GetString("__USER_MNG_USER__.bak"), "77");
+    EXPECT_EQ(KeyValueStore::GetInt("__USER_MNG_USER__", -1), 77) << "the row itself is left until it is written";
     EXPECT_EQ(User()->Wallet()->Gold(), 0);
 }

@@ -196,8 +196,9 @@ TEST_F(InventoryTest, UnreadableStoredLinesAreKeptAsideAndTheRestIsHeld) {
     LogErrors errors;
     const std::string good = "12,5,0,1,1,1,1,0,0,1;;;";
     const std::string bad[] = {"99,6,0,1,1,1,1,0,0,1;;;", "12,7,0,9,1,1,1,0,0,1;;;", "garbage",
-                               "13,8,0,1,1,1,1,0,0;;;"};  // nine fields
-    const std::string text = good + "|" + bad[0] + "|" + bad[1] + "|" + bad[2] + "|" + bad[3];
+                               "13,8,0,1,1,1,1,0,0;;;",  // nine fields
+                               "12,9,0,1,1,1,1,0,0,1;4,15,x;;"};  // a damaged unpaired last piece
+    const std::string text = good + "|" + bad[0] + "|" + bad[1] + "|" + bad[2] + "|" + bad[3] + "|" + bad[4];
     KeyValueStore::SetString(InventoryManager::KEY_EQUIP, text);
     KeyValueStore::SetString(InventoryManager::KEY_PROP, "30,8,0,1,0,1|30,9,0,1,4,1");
     Inventory()->Load();
@@ -205,7 +206,7 @@ TEST_F(InventoryTest, UnreadableStoredLinesAreKeptAsideAndTheRestIsHeld) {
     EXPECT_EQ(Inventory()->Equipments()[0]->Id(), 5);
     ASSERT_EQ(Inventory()->Props().size(), 1u);
     EXPECT_EQ(Inventory()->Props()[0]->Id(), 9);
-    const std::string kept = bad[0] + "|" + bad[1] + "|" + bad[2] + "|" + bad[3];
+    const std::string kept = bad[0] + "|" + bad[1] + "|" + bad[2] + "|" + bad[3] + "|" + bad[4];
     EXPECT_EQ(KeyValueStore::GetString("__INV_MNG_EQUIP__.bak"), kept);
     EXPECT_EQ(KeyValueStore::GetString("__INV_MNG_PROP__.bak"), "30,8,0,1,0,1");
     EXPECT_TRUE(errors.Contains("kept aside"));

@@ -170,6 +170,12 @@ TEST_F(ItemSerializerTest, TextsOutOfFormatGiveNoItemInEitherMode) {
         "12,5,0,256,1,1,1,0,0,1;;;",     // position out of byte range
         "12,5,0,1,1,1,1,-1,0,1;;;",      // repair state out of byte range
         "12,5,0,1,1,1,1,0,0,1;4,a;;",    // property value not a number
+        // A damaged unpaired last piece: only an unpaired number is ignored.
+        "12,5,0,1,1,1,1,0,0,1;4,15,x;;",
+        "12,5,0,1,1,1,1,0,0,1;4,15,7a;;",
+        "12,5,0,1,1,1,1,0,0,1;4,15,;;",
+        "12,5,0,1,1,1,1,0,0,1;;;21,6,\x01",
+        "12,5,0,1,1,1,1,0,0,1;;;-",
         "12,99999999999,0,1,1,1,1,0,0,1;;;",  // beyond 32 bits
         " 12,5,0,1,1,1,1,0,0,1;;;",
     };

@@ -158,6 +158,14 @@ TEST_F(WorldChat, ADamagedLineIsSkippedAndTheCounterNeverGoesBack) {
     EXPECT_EQ(Panel()->lineRead, 10);
     EXPECT_EQ(LastValue("ksv/get_chat", "from_line"), "8");
 
+    // A line nested past the cap is refused before it is parsed, the number in it too:
+    // it never reaches the full parser (a huge one would stall every poll).
+    const std::string deep = R"({"n":11,"t":"x","s":"bob","c":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    AnswerChat({deep});
+    Play(5.0f);
+    EXPECT_EQ(Panel()->lineRead, 10);
+    EXPECT_TRUE(Logged("nested deeper than"));
+
     // A failed poll changes nothing and the next one goes out.
     server.Fault("ksv/get_chat", "http500");
     Play(5.0f);

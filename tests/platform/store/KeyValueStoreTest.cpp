@@ -302,6 +302,78 @@ TEST_F(KeyValueStoreTest, RowsOfAnOddKindAreKeptAndBackedUpNeverDropped) {
     }
 }
 
+// The row of a key as the file holds it: "kind|text|num", NULL columns as "-".
+std::string RowInFile(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string row;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT kind, text, num FROM kv WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW)
+                for (int c = 0; c < 3; ++c) {
+                    const unsigned char* v = sqlite3_column_text(stmt, c);
+                    row += (c ? "|" : "") + (v ? std::string(reinterpret_cast<const char*>(v)) : std::string("-"));
+                }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return row;
+}
+
+// A row whose kind is not what its reader asks for (an item list read as a text from a
+// row of kind 2 that another program filled with both a number and the list): the
+// reader gets its default, and the row is kept whole under "<key>.bak" before the
+// reader's save writes over it.
+TEST_F(KeyValueStoreTest, ARowReadAsTheOtherKindIsKeptWholeBeforeItIsWrittenOver) {
+    struct Case {
+        const char* sql;  // makes the row of key 'k'
+        bool asText;      // what the reader asks for
+        const char* backup;  // the backup row in the file, "kind|text|num"
+    };
+    const Case cases[] = {
+        {"INSERT INTO kv VALUES('k', 2, 'the list', 5)", true, "1|the list|5"},
+        {"INSERT INTO kv VALUES('k', 2, NULL, 77)", true, "1|77|77"},
+        {"INSERT INTO kv VALUES('k', 2, '', 3)", true, "1||3"},
+        {"INSERT INTO kv VALUES('k', 1, 'a text', 9)", false, "1|a text|9"},
+        {"INSERT INTO kv VALUES('k', 1, 'a text', NULL)", false, "1|a text|-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        KeyValueStore::Close();
+        fs::remove_all(dir / "profile");
+        ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+        KeyValueStore::Close();
+        ASSERT_TRUE(StoreDamage::Exec(StorePath(), c.sql));
+
+        LogCapture logs;
+        Restart();
+        // The reader of the kind the row holds reads it and keeps nothing.
+        if (c.asText) EXPECT_NE(KeyValueStore::GetInt("k", -1), -1);
+        else EXPECT_EQ(KeyValueStore::GetString("k", "default"), "a text");
+        EXPECT_FALSE(KeyValueStore::HasKey("k.bak"));
+
+        // The other reader gets the default, twice, and the row is kept once.
+        for (int i = 0; i < 2; ++i) {
+            if (c.asText) EXPECT_EQ(KeyValueStore::GetString("k", "default"), "default");
+            else EXPECT_EQ(KeyValueStore::GetInt("k", -1), -1);
+        }
+        EXPECT_EQ(logs.Count(LogLevel::Error, "kept under k.bak"), 1);
+        EXPECT_FALSE(KeyValueStore::HasKey("k.bak-2"));
+
+        // The reader then writes its own value over the key.
+        if (c.asText) KeyValueStore::SetString("k", "");
+        else KeyValueStore::SetInt("k", 0);
+        ASSERT_TRUE(KeyValueStore::Save());
+        KeyValueStore::Close();
+        EXPECT_EQ(RowInFile(StorePath(), "k.bak"), c.backup);
+        Restart();
+        EXPECT_EQ(KeyValueStore::GetString("k.bak"), std::string(c.backup).substr(2, std::string(c.backup).rfind('|') - 2));
+        EXPECT_FALSE(KeyValueStore::HasKey("k.bak-2"));
+    }
+}
+
 TEST_F(KeyValueStoreTest, AFlippedKindBitThatSqliteDoesNotNoticeKeepsTheText) {
     const std::string list(5000, 'e');  // long enough to spill onto overflow pages
     ASSERT_TRUE(KeyValueStore::Open(StorePath()));
@@ -355,6 +427,41 @@ TEST_F(KeyValueStoreTest, AFileWithOtherTablesButNoKvTableIsMovedAside) {
     ASSERT_TRUE(StoreDamage::Exec(StorePath(), "PRAGMA user_version = 1", true));
     ASSERT_TRUE(KeyValueStore::Open(StorePath()));
     EXPECT_TRUE(CorruptCopies(dir / "profile").empty());
+}
+
+// A kv table made by hand without its primary key: INSERT OR REPLACE would add a copy
+// of every row at each save. The file is a damaged store: moved aside, logged, and a
+// new store starts.
+TEST_F(KeyValueStoreTest, AKvTableWithoutAPrimaryKeyIsMovedAside) {
+    fs::create_directories(dir / "profile");
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(),
+                                  "CREATE TABLE kv(key TEXT, kind INTEGER, text TEXT, num INTEGER);"
+                                  "INSERT INTO kv VALUES('__USER_MNG_HERO__', 1, 'hero', NULL)",
+                                  true));
+    LogCapture logs;
+    std::string error;
+    ASSERT_TRUE(KeyValueStore::Open(StorePath(), &error)) << error;
+    EXPECT_EQ(logs.Count(LogLevel::Error, "the table kv has no primary key"), 1);
+    EXPECT_FALSE(KeyValueStore::HasKey("__USER_MNG_HERO__"));
+    auto copies = CorruptCopies(dir / "profile");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(RowInFile(copies[0].string(), "__USER_MNG_HERO__"), "1|hero|-") << "the copy keeps the row";
+
+    // The new store saves one row per key.
+    for (int i = 0; i < 3; ++i) {
+        KeyValueStore::SetString("__USER_MNG_HERO__", "hero " + std::to_string(i));
+        ASSERT_TRUE(KeyValueStore::Save());
+    }
+    KeyValueStore::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM kv", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    EXPECT_EQ(RowInFile(StorePath(), "__USER_MNG_HERO__"), "1|hero 2|-");
 }
 
 TEST(KeyValueStoreDefaultPath, FollowsXdgDataHomeAndKeepsTheProfileOneFolder) {

@@ -139,6 +139,39 @@ TEST_F(AlchemyScreen, WornItemsComeFirstAndTheForgePageShowsGainsChanceAndCosts)
     EXPECT_TRUE(TestDriver::IsShown(kForge + "/Hint"));
 }
 
+// Every requirement the player does not meet is drawn as not met: a short stone in its
+// red form, a gold cost above the wallet in red; the button looks pressable only when
+// everything is met.
+TEST_F(AlchemyScreen, EachUnmetRequirementIsDrawnAsNotMet) {
+    ReachHubWithClass();
+    Equipment* helm = GiveHelm(3, 1);
+    struct Case {
+        int stonesShort;
+        int goldShort;
+    } const cases[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Alchemy"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "stones short " << c.stonesShort << ", gold short " << c.goldShort);
+        const ForgeRequire need = Afford(*helm);
+        const ForgeItemRequire& line = need.itemRequires[0];
+        ASSERT_TRUE(line.isValid);
+        if (c.stonesShort) ASSERT_TRUE(HubRecords::Inventory()->RemoveStone(line.id, c.stonesShort));
+        HubRecords::Wallet()->SetGold(need.gold - c.goldShort);
+        ASSERT_TRUE(TestDriver::Click(Cell(1)));
+
+        const int owned = line.amount - c.stonesShort;
+        EXPECT_EQ(Markup(kForge + "/EnhanceInfo/Material1/Quantity"),
+                  c.stonesShort ? Str::Format("<color=green>{0}/</color><color=red>{1}</color>", owned, line.amount)
+                                : Str::Format("<color=green>{0}/{1}</color>", owned, line.amount));
+        const std::string cost = std::to_string(need.gold);
+        EXPECT_EQ(Markup(kForge + "/Gold"), c.goldShort ? "<color=red>" + cost + "</color>" : cost);
+        EXPECT_EQ(TestDriver::TextOf(kForge + "/Gold"), cost);
+        const bool met = !c.stonesShort && !c.goldShort;
+        EXPECT_EQ(TestDriver::IsInteractable(kForge + "/Enhance"), met);
+        EXPECT_EQ(TestDriver::LooksDisabled(kForge + "/Enhance"), !met);
+    }
+}
+
 TEST_F(AlchemyScreen, AnEnhanceSpendsTheCostAndEndsAsTheSeededRollSays) {
     ReachHubWithClass();
     Equipment* helm = GiveHelm(3, 1);

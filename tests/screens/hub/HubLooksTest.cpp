@@ -56,6 +56,46 @@ TEST_F(HubGame, LargeWalletSumsStayBeforeTheNextCurrencysIcon) {
     EXPECT_EQ(TestDriver::FontSizeOf(info + "Gold"), gold->fontSize);
 }
 
+// Ten-digit balances on the shop and the alchemy screen shrink to stay in their boxes,
+// as the hub's wallet does.
+TEST_F(HubGame, LargeBalancesOnTheShopAndAlchemyScreensStayInTheirBoxes) {
+    ReachHubWithClass();
+    HeroWallet* wallet = HubRecords::Wallet();
+    const struct {
+        const char* button;   // on the hub
+        const char* label;    // the balance
+        const char* next;     // what follows it on the row ("" for the label's own end)
+    } cases[] = {
+        {"Shop", "UI/Panels/PanelShop/Balances/Gold", "UI/Panels/PanelShop/Balances/GemIcon"},
+        {"Shop", "UI/Panels/PanelShop/Balances/Gem", "UI/Panels/PanelShop/Balances/SoulIcon"},
+        {"Shop", "UI/Panels/PanelShop/Balances/Soul", ""},
+        {"Alchemy", "UI/Panels/PanelAlchemy/Gold", ""},
+    };
+    for (const auto& c : cases) {
+        for (int sum : {7, 1234567890, 2147483647}) {
+            SCOPED_TRACE(std::string(c.label) + " " + std::to_string(sum));
+            wallet->SetGold(sum);
+            wallet->SetGem(sum);
+            wallet->SetSoul(sum);
+            ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/Buttons/") + c.button))
+                << TestDriver::LastError();
+            TestDriver::Frame();
+            EXPECT_EQ(TestDriver::TextOf(c.label), std::to_string(sum));
+            const Rect own = TestDriver::RectOf(c.label);
+            const float end = *c.next ? TestDriver::RectOf(c.next).x : own.x + own.width;
+            const Rect box = TestDriver::TextBoxOf(c.label);
+            EXPECT_LE(box.x + box.width, end);
+            EXPECT_LE(box.height, own.height);
+            EXPECT_GE(TestDriver::FontSizeOf(c.label), 14);
+            if (sum == 7) {
+                EXPECT_EQ(TestDriver::FontSizeOf(c.label), TestDriver::Find(c.label)->GetComponent<Text>()->fontSize);
+            }
+            TestDriver::Back();
+            ASSERT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain"));
+        }
+    }
+}
+
 TEST_F(HubGame, PageArrowsAtTheEndsLookDisabledAndDoNothing) {
     ReachHubWithClass();
     for (int i = 0; i < 3; ++i) GiveEquipment("EQ_IRON_HELM", 1, 1, i + 1);

@@ -190,6 +190,49 @@ TEST_F(InventoryScreen, LockMakesSellUnpressableAndSurvivesARestartThenASaleIsPa
     EXPECT_FALSE(TestDriver::IsShown(kPanel + "/Notice/Message"));
 }
 
+// The notice of a sale goes with the player's next action, whatever it is, or after a
+// few seconds; a notice that comes of an action stays up after it.
+TEST_F(InventoryScreen, TheSaleNoticeGoesWithTheNextActionOrAfterAFewSeconds) {
+    ReachHubWithClass();
+    const std::string notice = kPanel + "/Notice/Message";
+    struct Case {
+        const char* what;
+        std::string press;  // "" waits instead
+        std::string close;  // what closes the popup the press opened
+    } const cases[] = {
+        {"a tab", kPanel + "/Tabs/Equipment", ""},
+        {"the filter", kPanel + "/Filter", kFilter + "/Close"},
+        {"another cell", Cell(1), kInspector + "/Close"},
+        {"sell all", kPanel + "/SellAll", "UI/Popups/PopupDialog/Options/Cancel"},
+        {"nothing", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GiveEquipment("EQ_IRON_HELM", 1, 1, 1);
+        GiveEquipment("EQ_IRON_HELM", 1, 1, 1);
+        OpenInventory();
+        ASSERT_TRUE(TestDriver::Click(Cell(1)));
+        ASSERT_TRUE(TestDriver::Click(kInspector + "/Inspect/Commands/Sell"));
+        TestDriver::Frame();
+        ASSERT_TRUE(TestDriver::IsShown(notice));
+        EXPECT_NE(TestDriver::TextOf(notice + "/Text").find("Sold for"), std::string::npos);
+        if (c.press.empty()) {
+            TestDriver::Advance(1.0f);
+            EXPECT_TRUE(TestDriver::IsShown(notice)) << "up for a few seconds";
+            TestDriver::Advance(2.0f);
+        } else {
+            ASSERT_TRUE(TestDriver::Click(c.press)) << TestDriver::LastError();
+            TestDriver::Frame();
+        }
+        EXPECT_FALSE(TestDriver::IsShown(notice));
+        // Whatever the press opened is closed again, and the bag emptied for the next case.
+        if (!c.close.empty()) ASSERT_TRUE(TestDriver::Click(c.close)) << TestDriver::LastError();
+        ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelInventory/ShareContent/Hub"));
+        while (!HubRecords::Inventory()->Equipments().empty())
+            HubRecords::Inventory()->SellItem(HubRecords::Inventory()->Equipments().front().get());
+    }
+}
+
 TEST_F(InventoryScreen, SellAllSellsTheUnlockedItemsOfTheFilterOnEveryPageAndKeepsTheRest) {
     ReachHubWithClass();
     for (int i = 0; i < 18; ++i) GiveEquipment("EQ_IRON_HELM", 1, 1, 2);
@@ -242,6 +285,9 @@ TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert
         return n;
     };
     ASSERT_EQ(shown(), 3);
+    // The filter button says when a filter hides items, on every tab.
+    const std::string button = kPanel + "/Filter";
+    EXPECT_EQ(TestDriver::TextOf(button), "Filter");
     const std::string helmToggle = kFilter + "/Pages/Type/Toggle" + std::to_string(helm->TypeId());
 
     // Type page: helms out; the stone stays.
@@ -249,9 +295,15 @@ TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert
     EXPECT_TRUE(TestDriver::IsShown(kFilter + "/Pages/Type"));
     ASSERT_TRUE(TestDriver::Click(helmToggle));
     EXPECT_EQ(shown(), 3);  // nothing applies before Apply
+    EXPECT_EQ(TestDriver::TextOf(button), "Filter");  // nor does the button
     ASSERT_TRUE(TestDriver::Click(kFilter + "/Apply"));
     EXPECT_EQ(shown(), 2);
     EXPECT_EQ(TestDriver::TextOf(Cell(1) + "/Graphic/Property"), "+" + std::to_string(ring->Level()));
+    EXPECT_EQ(TestDriver::TextOf(button), "Filter: on");
+    for (const char* tab : {"Stones", "Props", "Equipment", "All"}) {
+        ASSERT_TRUE(TestDriver::Click(kPanel + "/Tabs/" + tab));
+        EXPECT_EQ(TestDriver::TextOf(button), "Filter: on") << tab;
+    }
 
     // Grade page: the range shrinks to one value but never crosses.
     ASSERT_TRUE(TestDriver::Click(kPanel + "/Filter"));
@@ -272,6 +324,7 @@ TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert
     EXPECT_EQ(TestDriver::TextOf(grade + "MaxValue"), "3");
     ASSERT_TRUE(TestDriver::Click(kFilter + "/Apply"));
     EXPECT_EQ(shown(), 2);  // the grade 3 ring and the stone
+    EXPECT_EQ(TestDriver::TextOf(button), "Filter: on");
 
     // Reset then Close: the state the popup was shown with comes back.
     ASSERT_TRUE(TestDriver::Click(kPanel + "/Filter"));
@@ -300,9 +353,11 @@ TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert
         ASSERT_TRUE(TestDriver::Click(kFilter + "/Pages/Rarity/Toggle" + std::to_string(rarity->Id())));
     ASSERT_TRUE(TestDriver::Click(kFilter + "/Apply"));
     EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(TestDriver::TextOf(button), "Filter: on");
     // Reset and apply: everything passes again.
     ASSERT_TRUE(TestDriver::Click(kPanel + "/Filter"));
     ASSERT_TRUE(TestDriver::Click(kFilter + "/Reset"));
     ASSERT_TRUE(TestDriver::Click(kFilter + "/Apply"));
     EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(TestDriver::TextOf(button), "Filter");
 }

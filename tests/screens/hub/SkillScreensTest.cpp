@@ -1,6 +1,8 @@
 // The skill screen, the skill change and the skill popup through the driver.
 #include <string>
 
+#include "screens/hub/skills/PopupSkillChange.h"
+
 #include "HubFixture.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/ui/UISystem.h"
@@ -12,6 +14,7 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/hub/skills/PopupSkillChange.h"
 #include "screens/hub/skills/PopupSkillInfo.h"
 
 using hubtest::HubGame;
@@ -115,6 +118,37 @@ TEST_F(SkillGame, ChangingASlotEquipsTheChosenSkillSavesAndRedraws) {
     EXPECT_EQ(TestDriver::TextOf(kChange + "/Equipped/Name"), "Strike");
     EXPECT_EQ(TestDriver::TextOf(kChange + "/Candidate1/Name"), "Double Swing");
     EXPECT_FALSE(TestDriver::IsShown(kChange + "/Candidate2"));
+}
+
+// An empty slot that no learned skill fits says so instead of showing a blank popup;
+// a slot with its skill, or with something to choose, shows no such line.
+TEST_F(SkillGame, AnEmptySlotWithNothingToChooseSaysNoSkillCanGoThereYet) {
+    ReachHubWithClass();
+    struct Case {
+        const char* slot;
+        bool learnBash;  // an active skill to choose
+        bool saysNone;
+    } const cases[] = {
+        {"Trigger", false, true},
+        {"ActiveLeft", false, true},
+        {"Autocast", false, false},  // holds Strike
+        {"ActiveRight", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        if (c.learnBash) Skills().AddPointToSkill(kBash);
+        OpenSkills();
+        ASSERT_TRUE(TestDriver::Click(kManage + "/" + c.slot));
+        ASSERT_TRUE(TestDriver::IsShown(kChange));
+        EXPECT_EQ(TestDriver::IsShown(kChange + "/NoSkill"), c.saysNone);
+        if (c.saysNone) {
+            EXPECT_EQ(TestDriver::TextOf(kChange + "/NoSkill"), PopupSkillChange::kNoSkill);
+            EXPECT_FALSE(TestDriver::IsShown(kChange + "/Equipped"));
+            EXPECT_FALSE(TestDriver::IsShown(kChange + "/Candidate1"));
+        }
+        ASSERT_TRUE(TestDriver::Click(kChange + "/Close"));
+        ASSERT_TRUE(TestDriver::Click(kPanel + "/ShareContent/Hub"));
+    }
 }
 
 TEST_F(SkillGame, AutoPlaceWithOneActiveSkillFillsTheLeftSlotOnly) {

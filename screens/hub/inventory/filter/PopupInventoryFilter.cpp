@@ -32,6 +32,12 @@ void PopupInventoryFilter::ApplyFilterWithItemList(std::vector<Item*>& items) {
     EachPage(tabs, [&items](PopupInventoryFilter_FilterTab& page) { page.DoFilterItems(items); });
 }
 
+bool PopupInventoryFilter::IsFilterOn() const {
+    bool on = false;
+    EachPage(tabs, [&on](PopupInventoryFilter_FilterTab& page) { on = on || page.IsNarrowing(); });
+    return on;
+}
+
 void PopupInventoryFilter::OnApplyFilter() {
     if (callback) callback();
     UISystem::ClosePopup(this);

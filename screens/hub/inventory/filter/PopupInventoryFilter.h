@@ -24,6 +24,8 @@ public:
 
     void SetApplyCallback(OnAction<> action) { callback = std::move(action); }
     void ApplyFilterWithItemList(std::vector<Item*>& items);
+    // True when some page keeps items out: the list the inventory shows is filtered.
+    bool IsFilterOn() const;
     void OnApplyFilter();
     void OnCloseWithoutSave();
     void ResetFilter();

@@ -15,4 +15,6 @@ public:
     virtual void DoReset() {}
     virtual void CacheCurrentState() {}
     virtual void RevertState() {}
+    // True when the page's state keeps some item out (anything but its reset state).
+    virtual bool IsNarrowing() const { return false; }
 };

@@ -28,6 +28,7 @@ public:
     void CacheCurrentState() override;
     void RevertState() override;
     void DoFilterItems(std::vector<Item*>& items) override;
+    bool IsNarrowing() const override { return minValue > minAllowedValue || maxValue < maxAllowedValue; }
 
     void IncreaseMinValue();
     void DecreaseMinValue();

@@ -30,6 +30,11 @@ void PopupInventoryFilter_ToggleFilter::RevertState() {
         if (toggles[i]) toggles[i]->SetIsToggle(cacheToggles[i]);
 }
 
+bool PopupInventoryFilter_ToggleFilter::IsNarrowing() const {
+    return std::any_of(toggles.begin(), toggles.end(),
+                       [](const PopupInventoryFilter_Toggle* toggle) { return toggle && !toggle->IsToggle(); });
+}
+
 uint32_t PopupInventoryFilter_ToggleFilter::GetBitCheck() const {
     uint32_t mask = 1;
     for (const PopupInventoryFilter_Toggle* toggle : toggles)

@@ -17,6 +17,7 @@ public:
     void DoReset() override;
     void CacheCurrentState() override;
     void RevertState() override;
+    bool IsNarrowing() const override;  // a box is unticked
 
     // Bit 0 always set, then bit (value mod 32) of every ticked box.
     uint32_t GetBitCheck() const;
