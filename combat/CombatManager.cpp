@@ -175,7 +175,9 @@ int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
             right_->SkipIdleTicks(idle);
             combatTickTimer += idle;
             if (onTicksRun) onTicksRun(combatTickTimer - idle + 1, combatTickTimer);
-            continue;
+            if (idle == cap) continue;  // the time is up
+            // The stretch ended where one side's did: its next tick is an action or an
+            // effect's end, so it is run at once (asking again would only say so).
         }
         RunTick(false);
     }
