@@ -1,22 +1,30 @@
 #include "combat/CombatHelper.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "combat/SaturatingConvert.h"
 #include "platform/EngineHooks.h"
 #include "platform/random/Random.h"
 
+namespace {
+thread_local std::unique_ptr<CombatRandom> t_generator;
+std::atomic<bool> g_hooked{false};
+}  // namespace
+
+void CombatHelper::EnsureResetHook() {
+    if (g_hooked.load(std::memory_order_acquire)) return;
+    g_hooked = true;
+    // Runs on the thread that resets the engine, the main thread.
+    EngineHooks::AddResetHook([] {
+        t_generator.reset();
+        g_hooked = false;
+    });
+}
+
 std::unique_ptr<CombatRandom>& CombatHelper::Slot() {
-    static std::unique_ptr<CombatRandom> generator;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        EngineHooks::AddResetHook([] {
-            generator.reset();
-            hooked = false;
-        });
-    }
-    return generator;
+    EnsureResetHook();
+    return t_generator;
 }
 
 void CombatHelper::SetCombatRandomSeed(int seed) {

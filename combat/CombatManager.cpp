@@ -1,5 +1,6 @@
 #include "combat/CombatManager.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "combat/CombatHelper.h"
@@ -22,16 +23,15 @@
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 
-bool CombatManager::IS_SIMULATE = true;
-
 namespace {
 Ref<CombatManager> g_instance;
-bool g_resetHooked = false;
+std::atomic<bool> g_resetHooked{false};
 }  // namespace
 
 void CombatManager::EnsureResetHook() {
-    if (g_resetHooked) return;
+    if (g_resetHooked.load(std::memory_order_acquire)) return;
     g_resetHooked = true;
+    CombatHelper::EnsureResetHook();
     EngineHooks::AddResetHook([] {
         IS_SIMULATE = true;
         g_instance.reset();

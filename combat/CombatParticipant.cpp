@@ -37,6 +37,16 @@ void CombatParticipant::Init() {
     }
 }
 
+void CombatParticipant::CopyBuildOf(const CombatParticipant& built) {
+    data_Original = built.data_Original;
+    unitType = built.unitType;
+    unitSounds = built.unitSounds;
+    skill_AutoCast = built.skill_AutoCast;
+    skill_Active_Left = built.skill_Active_Left;
+    skill_Active_Right = built.skill_Active_Right;
+    skill_Trigger = built.skill_Trigger;
+}
+
 void CombatParticipant::RecomputeGain() {
     int as = data_Current.attackSpeed;
     gainSpeed_ = as;

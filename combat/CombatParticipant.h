@@ -66,6 +66,9 @@ public:
     // Prepares a new fight: turn meter 0, current stats from the built ones, no effects,
     // no cooldowns, no last attack, text offset 0.
     void Init();
+    // Takes what a builder bound to `built` (built stats, unit type and sounds, the four
+    // skill slots), so that this participant fights the same fights from the same seeds.
+    void CopyBuildOf(const CombatParticipant& built);
     // One tick of the participant's clocks: turn meter (held by a stun), cooldowns,
     // effect durations. Inline: it runs twice per tick of every fight.
     void UpdateTick() {
