@@ -37,6 +37,8 @@ void CombatHelper::SetCombatRandomSeed(int seed) {
 }
 
 CombatRandom& CombatHelper::CombatRandomize() {
+    // Every draw of a fight comes here: a seeded generator is used as it is.
+    if (CombatRandom* seeded = t_generator.get()) return *seeded;
     auto& slot = Slot();
     if (!slot) {
         slot = std::make_unique<CombatRandom>(Random::Range(0, 1000000));
