@@ -47,8 +47,9 @@ CombatRandom& CombatHelper::CombatRandomize() {
 }
 
 int CombatHelper::GetRandomValue(int min, int max) {
-    if (min < max) return CombatRandomize().Next(min, max);
-    return max;
+    if (min >= max) return max;
+    CombatRandom* seeded = t_generator.get();
+    return (seeded ? *seeded : CombatRandomize()).Next(min, max);
 }
 
 bool CombatHelper::IsAttackHit(int aar, int deva) {
