@@ -97,8 +97,8 @@ TEST_F(GoldenFightTest, TheSimulatedFightsOfTheGoldenMatchUpHashToThePinnedTrace
         ticks += run.ticks;
     }
     EXPECT_EQ(Hex(hash.value()), "0x2153f329d320192dULL") << wins << " wins, " << ticks << " ticks";
-    // What the golden fights are to go through: both outcomes, the time limit, stuns
-    // and a turn meter whose gain changes mid-fight.
+    // What the golden fights are to go through: both outcomes, stuns and a turn meter
+    // whose gain changes mid-fight.
     EXPECT_GT(wins, 0);
     EXPECT_LT(wins, static_cast<int>(std::size(kSeeds)));
     EXPECT_GT(stuns, 0);
