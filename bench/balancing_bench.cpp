@@ -1,6 +1,6 @@
 // The fight simulator's speed: batches between two level-75 test heroes in full
 // equipment (very rare, every slot) with every skill slot filled, on the shipped data.
-// Reports fights per second (one core).
+// Reports fights per second, on one thread and on one a core.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,14 +50,21 @@ void BM_SimulatorBatchLevel75(benchmark::State& state) {
         return;
     }
     const int fights = static_cast<int>(state.range(0));
+    const int threads = static_cast<int>(state.range(1));  // 0: one a core
     for (auto _ : state) {
-        GE_FightBatchResult r = GE_FightBatch::Run(*bench->combat, fights);
+        GE_FightBatchResult r = GE_FightBatch::Run(*bench->combat, fights, nullptr, threads);
         benchmark::DoNotOptimize(r.tickSum);
     }
     state.counters["fights_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * fights, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SimulatorBatchLevel75)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulatorBatchLevel75)
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

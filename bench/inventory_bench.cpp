@@ -1,4 +1,5 @@
-// Saving and loading a large inventory (10,000 item lines) and the whole cloud text.
+// Saving and loading a large inventory (10,000 item lines) and the whole cloud text;
+// loading also at 1,000 and 50,000 lines, to show that it grows as the bag does.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,26 +19,30 @@
 
 namespace {
 
-constexpr int kEquipment = 8000;
-constexpr int kStones = 1000;
-constexpr int kProps = 1000;
+// A bag of `items` lines: four in five equipment, one in ten stones, one in ten props.
+struct BagSize {
+    int equipment, stones, props;
+    explicit BagSize(int items) : equipment(items * 8 / 10), stones(items / 10), props(items - items * 8 / 10 - items / 10) {}
+    int Total() const { return equipment + stones + props; }
+};
+constexpr int kItems = 10000;
 
-// 8,000 equipment lines (two base, one enchant and three extra properties each),
-// 1,000 stone and 1,000 prop stacks, every id distinct.
-void Texts(std::string& equip, std::string& stones, std::string& props) {
+// Equipment lines with two base, one enchant and three extra properties each, stone
+// and prop stacks, every id distinct.
+void Texts(const BagSize& size, std::string& equip, std::string& stones, std::string& props) {
     int id = 1;
-    for (int i = 0; i < kEquipment; ++i, ++id) {
+    for (int i = 0; i < size.equipment; ++i, ++id) {
         if (i) equip += '|';
         const int def = 12 + i % 4;
         equip += std::to_string(def) + "," + std::to_string(id) + ",0," + (i % 50 == 0 ? "2" : "1") + "," +
                  std::to_string(1 + i % 10) + "," + std::to_string(1 + i % 3) + "," + std::to_string(1 + i % 6) +
                  ",1,40,1;0," + std::to_string(10 + i % 90) + ",1,5;3,2;" + std::to_string(i % 20) + ",7,21,3,25,9";
     }
-    for (int i = 0; i < kStones; ++i, ++id) {
+    for (int i = 0; i < size.stones; ++i, ++id) {
         if (i) stones += '|';
         stones += std::to_string(7 + i % 2) + "," + std::to_string(id) + ",0,1," + std::to_string(1 + i % 99) + ",1";
     }
-    for (int i = 0; i < kProps; ++i, ++id) {
+    for (int i = 0; i < size.props; ++i, ++id) {
         if (i) props += '|';
         props += "30," + std::to_string(id) + ",1,1," + std::to_string(1 + i % 50) + ",0";
     }
@@ -48,7 +53,9 @@ struct Game {
     std::unique_ptr<Managers> managers;
     std::string path;
 
-    Game() {
+    BagSize size;
+
+    explicit Game(int items = kItems) : size(items) {
         Log::SetEcho(false);
         Resources::SetRoot(GAME_DATA_DIR);
         UtilsTimer::SetServerTimeRequestForTests([](UtilsTimer::ServerTimeAnswer) {});
@@ -57,7 +64,7 @@ struct Game {
         std::filesystem::remove_all(std::filesystem::path(path).parent_path());
         KeyValueStore::Open(path);
         std::string e, s, p;
-        Texts(e, s, p);
+        Texts(size, e, s, p);
         KeyValueStore::SetString(InventoryManager::KEY_EQUIP, e);
         KeyValueStore::SetString(InventoryManager::KEY_STONE, s);
         KeyValueStore::SetString(InventoryManager::KEY_PROP, p);
@@ -78,7 +85,7 @@ struct Game {
 void CheckHeld(benchmark::State& state, const Game& game) {
     const auto held = game.Inventory()->Equipments().size() + game.Inventory()->Stones().size() +
                       game.Inventory()->Props().size();
-    if (held != kEquipment + kStones + kProps) state.SkipWithError("the inventory did not hold every item");
+    if (held != static_cast<size_t>(game.size.Total())) state.SkipWithError("the inventory did not hold every item");
 }
 
 void BM_InventorySave(benchmark::State& state) {
@@ -88,17 +95,18 @@ void BM_InventorySave(benchmark::State& state) {
         game.Inventory()->Save();
         benchmark::DoNotOptimize(KeyValueStore::GetString(InventoryManager::KEY_EQUIP).size());
     }
-    state.SetItemsProcessed(state.iterations() * (kEquipment + kStones + kProps));
+    state.SetItemsProcessed(state.iterations() * game.size.Total());
 }
 BENCHMARK(BM_InventorySave)->Unit(benchmark::kMillisecond);
 
+// Per bag size; items_per_second stays level when loading grows as the bag does.
 void BM_InventoryLoad(benchmark::State& state) {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     for (auto _ : state) game.Inventory()->Load();
     CheckHeld(state, game);
-    state.SetItemsProcessed(state.iterations() * (kEquipment + kStones + kProps));
+    state.SetItemsProcessed(state.iterations() * game.size.Total());
 }
-BENCHMARK(BM_InventoryLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InventoryLoad)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Every manager saved and the store flushed to its file.
 void BM_SaveDataToFile(benchmark::State& state) {

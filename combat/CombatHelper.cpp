@@ -1,22 +1,30 @@
 #include "combat/CombatHelper.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "combat/SaturatingConvert.h"
 #include "platform/EngineHooks.h"
 #include "platform/random/Random.h"
 
+namespace {
+thread_local std::unique_ptr<CombatRandom> t_generator;
+std::atomic<bool> g_hooked{false};
+}  // namespace
+
+void CombatHelper::EnsureResetHook() {
+    if (g_hooked.load(std::memory_order_acquire)) return;
+    g_hooked = true;
+    // Runs on the thread that resets the engine, the main thread.
+    EngineHooks::AddResetHook([] {
+        t_generator.reset();
+        g_hooked = false;
+    });
+}
+
 std::unique_ptr<CombatRandom>& CombatHelper::Slot() {
-    static std::unique_ptr<CombatRandom> generator;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        EngineHooks::AddResetHook([] {
-            generator.reset();
-            hooked = false;
-        });
-    }
-    return generator;
+    EnsureResetHook();
+    return t_generator;
 }
 
 void CombatHelper::SetCombatRandomSeed(int seed) {
@@ -29,6 +37,8 @@ void CombatHelper::SetCombatRandomSeed(int seed) {
 }
 
 CombatRandom& CombatHelper::CombatRandomize() {
+    // Every draw of a fight comes here: a seeded generator is used as it is.
+    if (CombatRandom* seeded = t_generator.get()) return *seeded;
     auto& slot = Slot();
     if (!slot) {
         slot = std::make_unique<CombatRandom>(Random::Range(0, 1000000));
@@ -37,8 +47,9 @@ CombatRandom& CombatHelper::CombatRandomize() {
 }
 
 int CombatHelper::GetRandomValue(int min, int max) {
-    if (min < max) return CombatRandomize().Next(min, max);
-    return max;
+    if (min >= max) return max;
+    CombatRandom* seeded = t_generator.get();
+    return (seeded ? *seeded : CombatRandomize()).Next(min, max);
 }
 
 bool CombatHelper::IsAttackHit(int aar, int deva) {

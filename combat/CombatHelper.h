@@ -9,7 +9,8 @@ class CombatHelper {
 public:
     // A value in [min, max - 1]; max itself, without drawing, when min >= max.
     static int GetRandomValue(int min, int max);
-    // Replaces the generator by a new one seeded with seed.
+    // Replaces the generator by a new one seeded with seed. Each thread has its own
+    // generator, so fights on worker threads draw nothing from another thread's.
     static void SetCombatRandomSeed(int seed);
     // The generator; seeded from the engine's random source on first use when no fight set it.
     static CombatRandom& CombatRandomize();
@@ -22,6 +23,9 @@ public:
     // The defence formula. Draws the block roll first, always.
     static int CalculateDamage(int damage, int defense, int reducePoint, int chanceBlock);
     static float GetCriticalHitPercent(int criticalRate);
+
+    // Registers the engine reset of the main thread's generator (once; on the main thread).
+    static void EnsureResetHook();
 
 private:
     static std::unique_ptr<CombatRandom>& Slot();

@@ -1,5 +1,6 @@
 #include "combat/CombatManager.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "combat/CombatHelper.h"
@@ -22,16 +23,15 @@
 #include "platform/scene/Object.h"
 #include "platform/time/Time.h"
 
-bool CombatManager::IS_SIMULATE = true;
-
 namespace {
 Ref<CombatManager> g_instance;
-bool g_resetHooked = false;
+std::atomic<bool> g_resetHooked{false};
 }  // namespace
 
 void CombatManager::EnsureResetHook() {
-    if (g_resetHooked) return;
+    if (g_resetHooked.load(std::memory_order_acquire)) return;
     g_resetHooked = true;
+    CombatHelper::EnsureResetHook();
     EngineHooks::AddResetHook([] {
         IS_SIMULATE = true;
         g_instance.reset();
@@ -175,7 +175,9 @@ int CombatManager::SimulateCombat(int combatSeed, float timeLimit) {
             right_->SkipIdleTicks(idle);
             combatTickTimer += idle;
             if (onTicksRun) onTicksRun(combatTickTimer - idle + 1, combatTickTimer);
-            continue;
+            if (idle == cap) continue;  // the time is up
+            // The stretch ended where one side's did: its next tick is an action or an
+            // effect's end, so it is run at once (asking again would only say so).
         }
         RunTick(false);
     }

@@ -28,9 +28,11 @@ public:
     static constexpr float TICK_DELTA = 0.025f;
     static constexpr int ATTACKER_WIN = 1;
     static constexpr int DEFENDER_WIN = 2;
-    // True while the last fight started was a simulation: every view, sound and text
-    // operation of the fight engine does nothing then.
-    static bool IS_SIMULATE;
+    // True while the last fight started on this thread was a simulation: every view,
+    // sound and text operation of the fight engine does nothing then. One per thread,
+    // so that simulations on worker threads (the balancing tools' batches) leave the
+    // main thread's fight alone.
+    static inline thread_local bool IS_SIMULATE = true;
 
     // The action check: the integer part of the turn meter (towards zero) exceeds 80.
     // (The integer part exceeds 80 exactly when the meter is at least 81; NaN never acts.)
@@ -40,7 +42,9 @@ public:
     ~CombatManager() override;
 
     // Registers the reset of the fight engine's process-wide state (IS_SIMULATE back to
-    // true, the found manager forgotten) for the next engine reset.
+    // true, the found manager forgotten, the fight generator) for the next engine reset.
+    // Constructing a manager or a participant does it, so that fights on worker threads
+    // (whose managers are made on the main thread) never have to.
     static void EnsureResetHook();
 
     // The manager of the scene, found on first use; null (and an error line) when none.

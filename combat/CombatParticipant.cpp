@@ -37,6 +37,16 @@ void CombatParticipant::Init() {
     }
 }
 
+void CombatParticipant::CopyBuildOf(const CombatParticipant& built) {
+    data_Original = built.data_Original;
+    unitType = built.unitType;
+    unitSounds = built.unitSounds;
+    skill_AutoCast = built.skill_AutoCast;
+    skill_Active_Left = built.skill_Active_Left;
+    skill_Active_Right = built.skill_Active_Right;
+    skill_Trigger = built.skill_Trigger;
+}
+
 void CombatParticipant::RecomputeGain() {
     int as = data_Current.attackSpeed;
     gainSpeed_ = as;
@@ -45,6 +55,7 @@ void CombatParticipant::RecomputeGain() {
 
 int CombatParticipant::IdleTicksAhead(int cap) {
     aheadTicks_ = -1;
+    ahead_ = nullptr;
     int k = effects.ShortestDuration() - 1;  // an effect with d ticks left ends in the d-th tick
     if (k > cap) k = cap;
     if (k <= 0) return 0;
@@ -54,7 +65,17 @@ int CombatParticipant::IdleTicksAhead(int cap) {
     if (effects.HasStun()) return CombatManager::CanAct(stamina) ? 0 : k;
     if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
     if (!(gain_ > 0.0f)) return 0;
-    // The turn meter moves by repeated 32-bit additions, so step it the same way.
+    int at = 0;
+    if (const TurnMeterCourse* course = courses_.Find(stamina, gain_, at)) {
+        // The course's last value acts; the ticks that reach the values before it are idle.
+        const int idle = course->length() - 2 - at;
+        if (idle < k) k = idle > 0 ? idle : 0;
+        ahead_ = course;
+        aheadAt_ = at;
+        aheadTicks_ = k;
+        return k;
+    }
+    // A meter too slow for a course: step it as the ticks would, by 32-bit additions.
     float s = stamina;
     for (int j = 1; j <= k; ++j) {
         float next = s + gain_;
@@ -71,7 +92,10 @@ int CombatParticipant::IdleTicksAhead(int cap) {
 
 void CombatParticipant::SkipIdleTicks(int k) {
     if (!effects.HasStun()) {
-        if (k == aheadTicks_) {
+        if (ahead_ && k >= 0 && k <= aheadTicks_) {
+            stamina = ahead_->at(aheadAt_ + k);
+            courses_.MovedTo(aheadAt_ + k);
+        } else if (!ahead_ && k == aheadTicks_) {
             stamina = aheadStamina_;
         } else {
             if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
@@ -79,6 +103,7 @@ void CombatParticipant::SkipIdleTicks(int k) {
         }
     }
     aheadTicks_ = -1;
+    ahead_ = nullptr;
     skill_Active_Left.ReduceCooldown(k);
     skill_Active_Right.ReduceCooldown(k);
     skill_Trigger.ReduceCooldown(k);

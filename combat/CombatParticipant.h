@@ -14,6 +14,7 @@
 #include "combat/CombatSkill_Trigger.h"
 #include "combat/CombatManager.h"
 #include "combat/ICombatTextManager.h"
+#include "combat/TurnMeterCourse.h"
 #include "platform/scene/Component.h"
 
 class CombatManager;
@@ -65,12 +66,16 @@ public:
     // Prepares a new fight: turn meter 0, current stats from the built ones, no effects,
     // no cooldowns, no last attack, text offset 0.
     void Init();
+    // Takes what a builder bound to `built` (built stats, unit type and sounds, the four
+    // skill slots), so that this participant fights the same fights from the same seeds.
+    void CopyBuildOf(const CombatParticipant& built);
     // One tick of the participant's clocks: turn meter (held by a stun), cooldowns,
     // effect durations. Inline: it runs twice per tick of every fight.
     void UpdateTick() {
         if (!effects.HasStun()) {
             if (data_Current.attackSpeed != gainSpeed_) RecomputeGain();
             stamina += gain_;
+            courses_.Ticked();
         }
         skill_Active_Left.UpdateTick();
         skill_Active_Right.UpdateTick();
@@ -125,7 +130,12 @@ private:
     // The stamina gain of the last attack speed seen; recomputed only when it changes.
     int gainSpeed_ = 0;
     float gain_ = 1.0f;
-    // The turn meter IdleTicksAhead reached after aheadTicks_ ticks, for SkipIdleTicks.
+    // The ticks IdleTicksAhead found idle, for SkipIdleTicks: on the meter's course
+    // `ahead_` from its index aheadAt_, or (no course) with the meter aheadStamina_ at
+    // their end.
     int aheadTicks_ = -1;
+    const TurnMeterCourse* ahead_ = nullptr;
+    int aheadAt_ = 0;
     float aheadStamina_ = 0;
+    TurnMeterCourses courses_;
 };

@@ -18,6 +18,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     pieces.reserve(16);
+    SplitViewsInto(text, separator, pieces);
+    return pieces;
+}
+
+void SplitViewsInto(std::string_view text, char separator, std::vector<std::string_view>& pieces) {
+    pieces.clear();
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == separator) {
@@ -26,7 +32,6 @@ std::vector<std::string_view> SplitViews(std::string_view text, char separator) 
         }
     }
     pieces.push_back(text.substr(start));
-    return pieces;
 }
 
 bool Fail(std::string* error, const std::string& message) {

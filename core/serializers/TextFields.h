@@ -14,6 +14,8 @@ namespace TextFields {
 std::vector<std::string> Split(const std::string& text, char separator);
 // The same as views into text (which must outlive them).
 std::vector<std::string_view> SplitViews(std::string_view text, char separator);
+// The same into pieces, emptied first: a reader of many texts reuses one list.
+void SplitViewsInto(std::string_view text, char separator, std::vector<std::string_view>& pieces);
 
 bool Fail(std::string* error, const std::string& message);
 

@@ -1,9 +1,10 @@
 #include "model/items/InventoryManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <string_view>
 #include <typeinfo>
-#include <unordered_set>
 
 #include "model/records/UserManager.h"
 #include "model/items/ItemSerializer.h"
@@ -25,43 +26,90 @@ InventoryManager*& CurrentSlot() {
 const char* const kListKeys[3] = {InventoryManager::KEY_EQUIP, InventoryManager::KEY_STONE,
                                   InventoryManager::KEY_PROP};
 
+// The ids of the items read so far: open addressing over a power-of-two table, with 0
+// marking a free slot (no held item has the id 0). One allocation for a whole bag, where
+// a node set allocates once an item.
+class IdSet {
+public:
+    explicit IdSet(std::size_t expected) {
+        std::size_t n = 16;
+        while (n < expected * 2) n <<= 1;
+        slots_.assign(n, 0);
+    }
+    // False when the id is held already.
+    bool Insert(int id) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        if (!Place(slots_, id)) return false;
+        ++count_;
+        return true;
+    }
+
+private:
+    static bool Place(std::vector<int>& slots, int id) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = (static_cast<uint64_t>(static_cast<uint32_t>(id)) * 0x9E3779B97F4A7C15ULL >> 32) & mask;;
+             i = (i + 1) & mask) {
+            if (slots[i] == id) return false;
+            if (slots[i] == 0) {
+                slots[i] = id;
+                return true;
+            }
+        }
+    }
+    void Grow() {
+        std::vector<int> bigger(slots_.size() * 2, 0);
+        for (int id : slots_)
+            if (id != 0) Place(bigger, id);
+        slots_.swap(bigger);
+    }
+    std::vector<int> slots_;
+    std::size_t count_ = 0;
+};
+
 // Items whose id another item read before already holds (or 0, which no held item
 // may have): they are kept, and get fresh ids once every list has been read.
 using Renumber = std::vector<Item*>;
 
+// The item lines of a list text: pieces between "|" (empty ones are no lines).
+std::size_t LineCount(const std::string& text) {
+    return text.empty() ? 0 : static_cast<std::size_t>(std::count(text.begin(), text.end(), '|')) + 1;
+}
+
 template <class T, class Read>
 void ReadList(const std::string& text, const char* key, std::vector<std::unique_ptr<T>>& out,
-              std::unordered_set<int>& ids, Renumber& renumber, std::vector<std::string>& refused,
+              IdSet& ids, Renumber& renumber, std::vector<std::string>& refused,
               std::vector<std::string>& reasons, Read read) {
     if (text.empty()) return;
     Log::Info(text);
+    out.reserve(out.size() + LineCount(text));
+    const std::string_view all(text);
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('|', start);
-        if (end == std::string::npos) end = text.size();
+    while (start <= all.size()) {
+        std::size_t end = all.find('|', start);
+        if (end == std::string_view::npos) end = all.size();
         if (end > start) {
-            const std::string line = text.substr(start, end - start);
+            const std::string_view line = all.substr(start, end - start);
             std::string error;
             std::unique_ptr<T> item = read(line, &error);
             if (item) {
-                if (item->id == 0 || !ids.insert(item->id).second) renumber.push_back(item.get());
+                if (item->id == 0 || !ids.Insert(item->id)) renumber.push_back(item.get());
                 out.push_back(std::move(item));
             } else {
-                refused.push_back(line);
-                reasons.push_back(std::string(key) + ": " + error + " in \"" + line + "\"");
+                refused.emplace_back(line);
+                reasons.push_back(std::string(key) + ": " + error + " in \"" + std::string(line) + "\"");
             }
         }
         start = end + 1;
     }
 }
 
-void GiveFreshIds(const Renumber& renumber, std::unordered_set<int>& ids) {
+void GiveFreshIds(const Renumber& renumber, IdSet& ids) {
     for (Item* item : renumber) {
         const int old = item->id;
         int id = 0;
         do {
             id = Random::Range(1, InventoryManager::MAXIMUM_GENERATE_ID);
-        } while (id <= 0 || id >= InventoryManager::MAXIMUM_GENERATE_ID || !ids.insert(id).second);
+        } while (id <= 0 || id >= InventoryManager::MAXIMUM_GENERATE_ID || !ids.Insert(id));
         item->id = id;
         Log::Warning("Inventory: a stored item had the id " + std::to_string(old) +
                      (old == 0 ? "" : ", which another item holds") + "; it now has the id " + std::to_string(id));
@@ -173,19 +221,20 @@ ItemCreator* InventoryManager::Pool() {
 void InventoryManager::ReadLists(const std::string& e, const std::string& st, const std::string& p, Lists& out,
                                  std::vector<std::string> refused[3], std::vector<std::string>& reasons) {
     const ItemSerializer* serializer = ItemSerializer::Get();
-    std::unordered_set<int> ids;
+    // Room for every line at once: the ids of a big bag are not rehashed on the way.
+    IdSet ids(LineCount(e) + LineCount(st) + LineCount(p));
     Renumber renumber;
     const auto strict = ItemSerializer::Mode::Strict;
     ReadList(e, KEY_EQUIP, out.equipments, ids, renumber, refused[0], reasons,
-             [&](const std::string& line, std::string* error) {
+             [&](std::string_view line, std::string* error) {
                  return serializer->DeserializeEquipment(line, error, strict);
              });
     ReadList(st, KEY_STONE, out.stones, ids, renumber, refused[1], reasons,
-             [&](const std::string& line, std::string* error) {
+             [&](std::string_view line, std::string* error) {
                  return serializer->DeserializeStone(line, error, strict);
              });
     ReadList(p, KEY_PROP, out.props, ids, renumber, refused[2], reasons,
-             [&](const std::string& line, std::string* error) {
+             [&](std::string_view line, std::string* error) {
                  return serializer->DeserializeProp(line, error, strict);
              });
     // After all three lists, so that a fresh id never takes one a later line holds.

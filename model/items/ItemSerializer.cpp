@@ -34,6 +34,17 @@ void AppendList(std::string& out, const Equipment::Properties& list) {
 // A strict flag is 0 or 1; a lenient one is true only for 1.
 using Fields = std::vector<std::string_view>;
 
+// The pieces of the text being read, kept from one text to the next so that reading a
+// whole bag does not allocate them again for every line: sections, the first section's
+// fields, one property list.
+struct Scratch {
+    Fields sections, fields, pieces;
+};
+Scratch& ReadScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
 bool ReadFlag(const Fields& f, std::size_t i, bool& out, std::string* error, const char* what,
               ItemSerializer::Mode mode) {
     int value = 0;
@@ -56,7 +67,8 @@ bool ReadPropertyList(std::string_view text, Equipment::Properties& out, std::st
                       ItemSerializer::Mode mode) {
     out.clear();
     if (text.empty()) return true;
-    const auto pieces = TextFields::SplitViews(text, ',');
+    Fields& pieces = ReadScratch().pieces;
+    TextFields::SplitViewsInto(text, ',', pieces);
     auto* properties = Datas::TryGetDict<ItemPropertyDictionary>();
     // An unpaired last number is ignored, as it always was; an unpaired piece that is
     // not a number is damage, and the line is refused like any other damaged piece.
@@ -80,9 +92,10 @@ bool ReadPropertyList(std::string_view text, Equipment::Properties& out, std::st
 }
 
 template <class Stack, class Find>
-std::unique_ptr<Stack> ReadStack(const std::string& text, std::string* error, ItemSerializer::Mode mode,
+std::unique_ptr<Stack> ReadStack(std::string_view text, std::string* error, ItemSerializer::Mode mode,
                                  const char* kind, Find find) {
-    const auto f = TextFields::SplitViews(text, ',');
+    Fields& f = ReadScratch().fields;
+    TextFields::SplitViewsInto(text, ',', f);
     auto item = std::make_unique<Stack>();
     int dataId = 0;
     if (!TextFields::ReadInt(f, 0, dataId, error, "data id")) return nullptr;
@@ -163,14 +176,16 @@ std::string ItemSerializer::SerializeProp(const Prop& item) {
     return builder_;
 }
 
-std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::string& text, std::string* error,
+std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(std::string_view text, std::string* error,
                                                                 Mode mode) const {
-    const auto sections = TextFields::SplitViews(text, ';');
+    Fields& sections = ReadScratch().sections;
+    TextFields::SplitViewsInto(text, ';', sections);
     if (sections.size() < 4) {
         Fail(error, "equipment text has " + std::to_string(sections.size()) + " sections, not 4");
         return nullptr;
     }
-    const auto f = TextFields::SplitViews(sections[0], ',');
+    Fields& f = ReadScratch().fields;
+    TextFields::SplitViewsInto(sections[0], ',', f);
     auto item = std::make_unique<Equipment>();
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
 
@@ -218,14 +233,14 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(const std::strin
     return item;
 }
 
-std::unique_ptr<Stone> ItemSerializer::DeserializeStone(const std::string& text, std::string* error,
+std::unique_ptr<Stone> ItemSerializer::DeserializeStone(std::string_view text, std::string* error,
                                                         Mode mode) const {
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
     return ReadStack<Stone>(text, error, mode, "stone",
                             [items](int id) { return items ? items->GetStoneData(id) : nullptr; });
 }
 
-std::unique_ptr<Prop> ItemSerializer::DeserializeProp(const std::string& text, std::string* error,
+std::unique_ptr<Prop> ItemSerializer::DeserializeProp(std::string_view text, std::string* error,
                                                       Mode mode) const {
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
     return ReadStack<Prop>(text, error, mode, "prop",

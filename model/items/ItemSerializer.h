@@ -19,6 +19,7 @@
 // Everything the lenient reading ignores, it ignores too.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/utils/IUtils.h"
 
@@ -39,11 +40,11 @@ public:
     void AppendStone(const Stone& item, std::string& out) const;
     void AppendProp(const Prop& item, std::string& out) const;
 
-    std::unique_ptr<Equipment> DeserializeEquipment(const std::string& text, std::string* error = nullptr,
+    std::unique_ptr<Equipment> DeserializeEquipment(std::string_view text, std::string* error = nullptr,
                                                     Mode mode = Mode::Lenient) const;
-    std::unique_ptr<Stone> DeserializeStone(const std::string& text, std::string* error = nullptr,
+    std::unique_ptr<Stone> DeserializeStone(std::string_view text, std::string* error = nullptr,
                                             Mode mode = Mode::Lenient) const;
-    std::unique_ptr<Prop> DeserializeProp(const std::string& text, std::string* error = nullptr,
+    std::unique_ptr<Prop> DeserializeProp(std::string_view text, std::string* error = nullptr,
                                           Mode mode = Mode::Lenient) const;
 
     // Whether an item can be written: its definition (and for equipment its grade,

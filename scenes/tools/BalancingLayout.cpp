@@ -217,7 +217,8 @@ GE_PopupFightingInfo* BuildSimulator(GameObject* popups, CombatManager* manager)
     popup->input = UIFactory::CreateInputField("Fights", o, {220, 220, 220, 60}, "5");
     Button* run = MakeButton("Run", o, {460, 220, 210, 60}, "Run", 28, MainStyle::kAccent);
     run->onClick.AddListener([popup] { popup->SimulateCombat(); });
-    ScrollRect* rows = UIFactory::CreateScrollView("Rows", o, {50, 300, 620, 740});
+    popup->text_progress = MakeLabel("Progress", o, {50, 290, 620, 50}, "", 24, TextAlign::MiddleLeft, MainStyle::kMuted);
+    ScrollRect* rows = UIFactory::CreateScrollView("Rows", o, {50, 350, 620, 690});
     popup->rowRoot = ScrollContent(rows);
     popup->factory = RowPool(o, ScrollContent(rows), 620);
     popup->cb = manager;

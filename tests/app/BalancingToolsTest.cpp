@@ -41,6 +41,16 @@ TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
     EXPECT_EQ(Tools("sim --owner warrior:10 --opponent ranger:10 --fights 3 --seed " + seed).out, drawn.out);
 }
 
+TEST(BalancingTools, ABatchGivesTheSameRowsOnOneThreadAndOnMany) {
+    const std::string args = "sim " + kHeroes + "--fights 3000 --seed 12 --format csv --threads ";
+    const ToolRun one = Tools(args + "1"), four = Tools(args + "4"), all = Tools("sim " + kHeroes +
+                                                                                 "--fights 3000 --seed 12 --format csv");
+    ASSERT_EQ(one.code, 0) << one.err;
+    EXPECT_NE(one.out.find("\ntotal,3000\n"), std::string::npos) << one.out;
+    EXPECT_EQ(four.out, one.out);
+    EXPECT_EQ(all.out, one.out);
+}
+
 TEST(BalancingTools, ALongBatchShowsProgressOnATerminalOnly) {
     const std::string args = "sim --owner warrior:30 --opponent ranger:30 --random-items --fights 10000 --seed 5";
     const ToolRun shown = ToolsOnTerminal(args);
@@ -91,6 +101,10 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
         {"sim --owner warrior:2 --opponent ranger:5 --quality 9",
          "kestrivon-tools sim: --quality needs a rarity id from 0 to 7\n"},
         {"sim --owner warrior:2 --opponent ranger:5 --seed", "kestrivon-tools sim: --seed needs a whole number\n"},
+        {"sim --owner warrior:2 --opponent ranger:5 --threads 0",
+         "kestrivon-tools sim: --threads needs a whole number from 1 to 256\n"},
+        {"sim --owner warrior:2 --opponent ranger:5 --threads x",
+         "kestrivon-tools sim: --threads needs a whole number from 1 to 256\n"},
         {"compare --owner warrior:2 --fights 3", "kestrivon-tools compare: unknown argument \"--fights\"\n"},
         {"dev", "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle, swap-item, "
                 "test-stat, god-change-monsters, god-monsters, god-exp, inventory-conversion)\n"},

@@ -5,155 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <map>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "CombatFixture.h"
-#include "combat/builders/HeroCombatInfoBuilder.h"
-#include "combat/builders/MonsterCombatInfoBuilder.h"
-#include "core/data/Datas.h"
-#include "model/data/GameDataTables.h"
-#include "model/data/HeroData.h"
-#include "model/data/MonsterDataDictionary.h"
-#include "model/data/skills/SkillDataDictionary.h"
-#include "model/hero/HeroInventory.h"
-#include "model/hero/HeroStatsAttribute.h"
-#include "model/hero/HeroStatsSkill.h"
-#include "platform/Engine.h"
-#include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
+#include "ShippedFightFixture.h"
 
 namespace {
 
-// A hero loadout: class id and the skill code ids of autocast, left, right, trigger.
-struct Loadout {
-    int classId;
-    std::array<const char*, 4> skills;
-};
-
-// Every shipped action and trigger skill of both classes appears in one of these.
-const Loadout kWarriorBash{1, {"SK_WAR_STRIKE", "SK_WAR_BASH", "SK_WAR_WARCRY", "SK_WAR_ADDITIONAL_SLASH"}};
-const Loadout kWarriorBreak{1, {"SK_WAR_DOUBLE_SWING", "SK_WAR_ARMOR_BREAK", "SK_WAR_BATTLE_SHOUT", "SK_WAR_RAGE_TRIGGER"}};
-const Loadout kWarriorHoly{1, {"SK_WAR_RAGE", "SK_WAR_BATTLE_CRY", "SK_WAR_HEALING", "SK_WAR_GREAT_AVATAR"}};
-const Loadout kWarriorSmite{1, {"SK_WAR_STRIKE", "SK_WAR_SMITE", "SK_WAR_BASH", "SK_WAR_GREAT_AVATAR"}};
-const Loadout kWarriorFaith{1, {"SK_WAR_DOUBLE_SWING", "SK_WAR_FAITH", "SK_WAR_BASH", "SK_WAR_RAGE_TRIGGER"}};
-const Loadout kRangerCritical{2, {"SK_RAN_SHOT", "SK_RAN_CRITICAL_HIT", "SK_RAN_FOCUS", "SK_RAN_CRITICAL_SWIPE"}};
-const Loadout kRangerDagger{2, {"SK_RAN_PHYSICAL_ATTACK", "SK_RAN_SMOKE", "SK_RAN_DEADLY_DAGGER", "SK_RAN_SHARP_BLADE"}};
-const Loadout kRangerRain{2, {"SK_RAN_SLASH", "SK_RAN_ACCELERATE", "SK_RAN_SHURIKEN_RAIN", "SK_RAN_NATURE_HEAL"}};
-const Loadout kRangerTap{2, {"SK_RAN_SHOT", "SK_RAN_DOUBLE_HIT", "SK_RAN_LIFE_TAP", "SK_RAN_SHARP_BLADE"}};
-
-// One side of a match: a hero loadout or a shipped monster.
-struct Side {
-    const Loadout* hero = nullptr;
-    const char* monster = nullptr;
-};
-
 struct Match {
     const char* name;
-    Side left, right;
+    FightSide left, right;
 };
 
-struct FightRun {
-    int result = 0;  // 1 right dead, 2 otherwise; 3 both dead (the runs' tie rules differ)
-    std::vector<std::array<int, 2>> hp;  // both sides' hit points after each tick
-    std::map<std::string, int> atk, def;
-};
-
-class CombatAgreementTest : public CombatTest {
+class CombatAgreementTest : public ShippedFightTest {
 protected:
-    void SetUp() override {
-        CombatTest::SetUp();
-        Resources::SetRoot(GAME_DATA_DIR);
-        std::string error;
-        ASSERT_TRUE(GameDataTables::Load(&error)) << error;
-        Log::SetEchoInfo(false);
-        manager->popupCombat = &view;  // the timed run drives a view, as in the game
-        manager->SetParticipants(left, right);
-        manager->onTicksRun = [this](int first, int last) {
-            for (int t = first; t <= last; ++t) trace_.push_back({left->data_Current.hp, right->data_Current.hp});
-        };
-    }
-
-    void BuildHero(CombatParticipant& p, const Loadout& loadout, int level) {
-        const HeroData* cls = Datas::GetDict<HeroDataDictionary>()->Get(loadout.classId);
-        ASSERT_NE(cls, nullptr);
-        const auto* catalogue = Datas::GetDict<SkillDataDictionary>();
-        HeroStatsSkill skills;
-        int ids[4] = {};
-        for (int i = 0; i < 4; ++i) {
-            const SkillData* s = catalogue->GetSkill(std::string(loadout.skills[static_cast<size_t>(i)]));
-            ASSERT_NE(s, nullptr) << loadout.skills[static_cast<size_t>(i)];
-            ids[i] = s->Id();
-            skills.DistributedSkills().push_back({ids[i], 4 + i});
-        }
-        skills.SetSkill_autoCast(ids[0]);
-        skills.SetSkill_activeLeft(ids[1]);
-        skills.SetSkill_activeRight(ids[2]);
-        skills.SetSkill_trigger(ids[3]);
-        HeroStatsAttribute attributes;
-        attributes.SetDistributedStrength(level);
-        attributes.SetDistributedVitality(level);
-        attributes.SetDistributedAgility(level / 2);
-        HeroCombatInfoBuilder b;
-        b.SetHeroLevel(level);
-        b.SetHeroData(cls);
-        b.SetHeroInventory(HeroInventory{});
-        b.SetHeroSkills(skills);
-        b.SetHeroAttributes(attributes);
-        b.FinalSetup();
-        b.BindDataToCombatParticipant(p);
-        ASSERT_TRUE(p.skill_AutoCast.HasSkill() && p.skill_Active_Left.HasSkill() && p.skill_Active_Right.HasSkill() &&
-                    p.skill_Trigger.HasSkill())
-            << "every slot of the loadout is filled";
-    }
-    void BuildMonster(CombatParticipant& p, const char* code) {
-        const MonsterData* data = Datas::GetDict<MonsterDataDictionary>()->Get(std::string(code));
-        ASSERT_NE(data, nullptr) << code;
-        MonsterCombatInfoBuilder b;
-        b.SetData(*data);
-        b.BindDataToCombatParticipant(p);
-    }
-    void Build(CombatParticipant& p, const Side& side) {
-        if (side.hero)
-            BuildHero(p, *side.hero, 22);
-        else
-            BuildMonster(p, side.monster);
+    void Build(CombatParticipant& p, const FightSide& side) {
+        ShippedFightTest::Build(p, side, 22);
         // No regeneration: the timed run's regeneration steps change nothing then.
         p.data_Original.hpRecoveryPoint = 0;
     }
-
-    int Outcome(int simResult) const {
-        if (left->IsDead() && right->IsDead()) return 3;
-        return simResult;
-    }
-    FightRun Simulate(int seed) {
-        trace_.clear();
-        FightRun r;
-        r.result = Outcome(manager->SimulateCombat(seed, kLimit));
-        r.hp = trace_;
-        r.atk = manager->AtkEvents();
-        r.def = manager->DefEvents();
-        return r;
-    }
-    FightRun Timed(int seed) {
-        trace_.clear();
-        std::optional<bool> won;
-        manager->SetCombatCallback([&](bool w) { won = w; });
-        manager->LoadCombat(seed, 64, kLimit);
-        for (int i = 0; i < 400000 && manager->IsCombatRunning(); ++i) Engine::Step(1.0f / 32.0f);
-        FightRun r;
-        r.result = won ? Outcome(*won ? CombatManager::ATTACKER_WIN : CombatManager::DEFENDER_WIN) : 0;
-        r.hp = trace_;
-        r.atk = manager->AtkEvents();
-        r.def = manager->DefEvents();
-        return r;
-    }
+    FightRun Simulate(int seed) { return ShippedFightTest::Simulate(seed, kLimit); }
+    FightRun Timed(int seed) { return ShippedFightTest::Timed(seed, kLimit); }
 
     static constexpr float kLimit = 3600;  // an hour: every fight here ends by a death
-    std::vector<std::array<int, 2>> trace_;
 };
 
 // The first tick at which the two traces differ, or -1.

@@ -100,3 +100,41 @@ TEST_F(CombatFastForwardTest, ShorterSkipThanAskedStillMatches) {
     for (int t = 0; t < 17; ++t) right->UpdateTick();
     ExpectSame(*left, *right, s.what);
 }
+
+// The simulation keeps each side's meter course and makes it again only when the gain
+// or the meter changed otherwise: a run of skips through speed changes (more speeds than
+// courses kept), meter resets and a meter set from outside stays bit for bit with a twin
+// ticked one tick at a time.
+TEST_F(CombatFastForwardTest, SkipsThroughSpeedChangesAndMeterResetsStayWithTheTicks) {
+    buff.stackType = EffectStackType::No_Stack;
+    const IdleCase start{3000, 0.0f, 0, 0, 0, {}, false, "start"};
+    Prepare(*left, start);
+    Prepare(*right, start);
+    struct Step {
+        int attackSpeed;
+        float setMeter;  // < 0: leave the meter alone
+    };
+    const Step steps[] = {{3000, -1}, {3000, 0}, {3600, -1}, {4320, -1}, {0, 0},   {3000, 0}, {5184, -1},
+                          {777, 0},   {3600, 0}, {3000, -1}, {-500, -1}, {3000, 13.37f}, {3000, 0}, {12000, -1}};
+    int skipped = 0;
+    for (const Step& step : steps) {
+        for (auto* p : {left, right}) {
+            p->data_Current.attackSpeed = step.attackSpeed;
+            if (step.setMeter >= 0) p->stamina = step.setMeter;
+        }
+        for (int round = 0; round < 3; ++round) {
+            const int k = left->IdleTicksAhead(1000);
+            left->SkipIdleTicks(k);
+            for (int t = 0; t < k; ++t) right->UpdateTick();
+            skipped += k;
+            ExpectSame(*left, *right, "after a skip");
+            // The tick the stretch ended for, and the meter back to 0 when it acts.
+            left->UpdateTick();
+            right->UpdateTick();
+            for (auto* p : {left, right})
+                if (CombatManager::CanAct(p->stamina)) p->stamina = 0;
+            ExpectSame(*left, *right, "after the next tick");
+        }
+    }
+    EXPECT_GT(skipped, 500);
+}

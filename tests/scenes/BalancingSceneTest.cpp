@@ -1,7 +1,9 @@
 // kestrivon --tool balancing as a designer uses it, through the test driver.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "combat/CombatManager.h"
 #include "combat/builders/HeroCombatInfoBuilder.h"
@@ -48,6 +50,16 @@ protected:
     void OpenCombat() {
         ASSERT_TRUE(TestDriver::Click("Heroes and fights")) << TestDriver::LastError();
         ASSERT_TRUE(TestDriver::IsShown(kOwner));
+    }
+    GE_PopupFightingInfo* Simulator() { return TestDriver::Find(kSim)->GetComponent<GE_PopupFightingInfo>(); }
+    // Frames go on while the batch runs on its worker threads, until it has ended.
+    void WaitForBatch() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Simulator()->IsRunning() && std::chrono::steady_clock::now() < until) {
+            TestDriver::Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(Simulator()->IsRunning()) << "the batch did not end";
     }
     // Value texts of the rows under a parent, in order.
     std::vector<std::string> Texts(GameObject* parent, const char* part) {
@@ -181,6 +193,8 @@ TEST_F(BalancingScene, ABatchShowsTheSimulatorsRowsAndAnUnreadableCountRunsFive)
     Random::Seed(2024);
     ASSERT_TRUE(TestDriver::Click(kCombat + "/Fight"));
     ASSERT_TRUE(TestDriver::IsShown(kSim));
+    WaitForBatch();
+    EXPECT_EQ(TestDriver::TextOf(kSim + "/Progress"), "5/5 fights");
     GameObject* rows = TestDriver::Find(kSim + "/Rows/Content");
     std::vector<std::string> keys = Texts(rows, "Key"), values = Texts(rows, "Value");
     ASSERT_GE(keys.size(), 3u);
@@ -204,12 +218,44 @@ TEST_F(BalancingScene, ABatchShowsTheSimulatorsRowsAndAnUnreadableCountRunsFive)
     // batch's totals show.
     ASSERT_TRUE(TestDriver::Type(kSim + "/Fights", "12"));
     ASSERT_TRUE(TestDriver::Click(kSim + "/Run"));
+    WaitForBatch();
     EXPECT_EQ(Texts(rows, "Value")[1], "12");
     ASSERT_TRUE(TestDriver::Type(kSim + "/Fights", "many"));
     ASSERT_TRUE(TestDriver::Click(kSim + "/Run"));
+    WaitForBatch();
     values = Texts(rows, "Value");
     EXPECT_EQ(values[1], "5");
     EXPECT_LE(std::stoi(values[2]), 5);
     ASSERT_TRUE(TestDriver::Click(kSim + "/Close"));
     EXPECT_FALSE(TestDriver::IsShown(kSim));
+}
+
+TEST_F(BalancingScene, TheWindowGoesOnWhileABigBatchRunsAndTheLatestBatchIsTheOneShown) {
+    OpenCombat();
+    ASSERT_TRUE(TestDriver::Type(kOwner + "/Level", "75"));
+    ASSERT_TRUE(TestDriver::Click(kOwner + "/SetLevel"));
+    ASSERT_TRUE(TestDriver::Type(kOpponent + "/Level", "75"));
+    ASSERT_TRUE(TestDriver::Click(kOpponent + "/SetLevel"));
+    ASSERT_TRUE(TestDriver::Click(kCombat + "/Fight"));
+    WaitForBatch();
+    ASSERT_TRUE(TestDriver::Type(kSim + "/Fights", "100000"));
+    ASSERT_TRUE(TestDriver::Click(kSim + "/Run"));
+    // Frames run while the fights do, and show how far the batch is; the old rows are gone.
+    GameObject* rows = TestDriver::Find(kSim + "/Rows/Content");
+    if (Simulator()->IsRunning()) EXPECT_TRUE(Texts(rows, "Key").empty());
+    for (int i = 0; i < 5; ++i) TestDriver::Frame();
+    const std::string progress = TestDriver::TextOf(kSim + "/Progress");
+    EXPECT_NE(progress.find("/100000 fights"), std::string::npos) << progress;
+    // A new run replaces the running one: only its totals show.
+    ASSERT_TRUE(TestDriver::Type(kSim + "/Fights", "7"));
+    ASSERT_TRUE(TestDriver::Click(kSim + "/Run"));
+    WaitForBatch();
+    EXPECT_EQ(Texts(rows, "Value")[1], "7");
+    EXPECT_EQ(TestDriver::TextOf(kSim + "/Progress"), "7/7 fights");
+    // Closing stops a running batch.
+    ASSERT_TRUE(TestDriver::Type(kSim + "/Fights", "100000"));
+    ASSERT_TRUE(TestDriver::Click(kSim + "/Run"));
+    ASSERT_TRUE(TestDriver::Click(kSim + "/Close"));
+    EXPECT_FALSE(Simulator()->IsRunning());
+    EXPECT_EQ(Simulator()->LastBatch().fights, 7);
 }

@@ -2,6 +2,7 @@
 #include "BalancingFixture.h"
 #include "combat/CombatManager.h"
 #include "tools/balancing/GE_FightBatch.h"
+#include "tools/balancing/GE_FightBatchJob.h"
 
 TEST(FightBatchText, CountsThatDoNotParseOrAreNotPositiveRunFiveAndBigOnesAreBounded) {
     const std::pair<const char*, int> cases[] = {
@@ -29,7 +30,7 @@ TEST_F(BalancingTest, ABatchSumsTheLeftSidesCountersAndRepeatsWithTheSameSeeds) 
     Random::Seed(42);
     const GE_FightBatchResult first = GE_FightBatch::Run(*bench.combat, 30);
     ASSERT_GE(first.keyVals.size(), 3u);
-    EXPECT_EQ(first.keyVals[0], (std::pair<std::string, int>{"total", 30}));
+    EXPECT_EQ(first.keyVals[0], (std::pair<std::string, int64_t>{"total", 30}));
     EXPECT_EQ(first.keyVals[1].first, "win");
     EXPECT_GE(first.keyVals[1].second, 0);
     EXPECT_LE(first.keyVals[1].second, 30);
@@ -43,7 +44,7 @@ TEST_F(BalancingTest, ABatchSumsTheLeftSidesCountersAndRepeatsWithTheSameSeeds) 
     Random::Seed(42);
     int wins = 0;
     int64_t ticks = 0;
-    std::map<std::string, int> counters;
+    std::map<std::string, int64_t> counters;
     for (int i = 0; i < 30; ++i) {
         wins += bench.combat->SimulateCombat(Random::Range(INT_MIN, INT_MAX), 90.0f) == CombatManager::ATTACKER_WIN;
         ticks += bench.combat->GetCombatTimeTick();
@@ -74,4 +75,42 @@ TEST_F(BalancingTest, FightsThatAllReachTheLimitWinNothing) {
     EXPECT_EQ(r.keyVals[0].second, 3);
     EXPECT_EQ(r.keyVals[1].second, 0);
     EXPECT_GE(r.tickSum, 3 * static_cast<int64_t>(90.0f / CombatManager::TICK_DELTA));
+}
+
+TEST_F(BalancingTest, ABatchOnOneThreadAndOnFourGivesTheSameTotals) {
+    owner().SetLevel("40");
+    opponent().SetLevel("40");
+    owner().quality = opponent().quality = 5;
+    owner().RandomItem();
+    opponent().RandomItem();
+    opponent().AutoSkill();
+    BindBoth();
+    Random::Seed(7);
+    const GE_FightBatchResult one = GE_FightBatch::Run(*bench.combat, 500, nullptr, 1);
+    Random::Seed(7);
+    std::vector<std::pair<int, int>> progress;
+    const GE_FightBatchResult four =
+        GE_FightBatch::Run(*bench.combat, 500, [&](int done, int count) { progress.emplace_back(done, count); }, 4);
+    EXPECT_EQ(four.keyVals, one.keyVals);
+    EXPECT_EQ(four.tickSum, one.tickSum);
+    EXPECT_EQ(four.attackSum, one.attackSum);
+    EXPECT_EQ(four.Rows(), one.Rows());
+    EXPECT_GT(one.keyVals.size(), 5u);
+    // Progress comes in order and ends with the whole batch.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), (std::pair<int, int>{500, 500}));
+    for (size_t i = 1; i < progress.size(); ++i) EXPECT_LE(progress[i - 1].first, progress[i].first);
+}
+
+TEST_F(BalancingTest, AStoppedBatchLeavesTheParticipantsAndTheNextBatchAlone) {
+    BindBoth();
+    Random::Seed(3);
+    const GE_FightBatchResult expected = GE_FightBatch::Run(*bench.combat, 40, nullptr, 2);
+    {
+        // Dropped while it runs: its workers stop and are waited for.
+        GE_FightBatchJob running(*bench.combat, GE_FightBatch::MAX_FIGHTS, 4);
+        EXPECT_EQ(running.Count(), GE_FightBatch::MAX_FIGHTS);
+    }
+    Random::Seed(3);
+    EXPECT_EQ(GE_FightBatch::Run(*bench.combat, 40, nullptr, 3).Rows(), expected.Rows());
 }

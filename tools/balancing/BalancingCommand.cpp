@@ -29,12 +29,13 @@ namespace {
 const char* kUsage =
     "usage: kestrivon-tools sim --owner CLASS:LEVEL[:str,agi,vit,dex,int] --opponent CLASS:LEVEL[:...]\n"
     "                           [--quality Q] [--auto-skill] [--random-items] --fights N [--seed S]\n"
-    "                           [--format text|csv|json]\n"
+    "                           [--format text|csv|json] [--threads N]\n"
     "       kestrivon-tools compare --owner ... [--opponent ...] [--quality Q] [--auto-skill]\n"
     "                           [--random-items] [--seed S] [--format text|csv|json]\n"
     "CLASS is a class code id or id (warrior, ranger, 1, 2); attribute points are added to\n"
     "the free points of the level and may not exceed them. A fight count that is not a\n"
-    "positive whole number means 5; a batch runs at most 100000 fights.\n";
+    "positive whole number means 5; a batch runs at most 100000 fights, on N threads\n"
+    "(one a core when not given); the totals are the same whatever N is.\n";
 
 struct HeroArgument {
     std::string heroClass;
@@ -51,6 +52,7 @@ struct Options {
     bool fightsGiven = false;
     std::optional<uint64_t> seed;
     std::string format = "text";
+    int threads = 0;  // one a core
 };
 
 struct Failure {
@@ -131,6 +133,11 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
         } else if (a == "--fights" && sim) {
             if (!value(&o->fights)) return Failure{"--fights needs a count"};
             o->fightsGiven = true;
+        } else if (a == "--threads" && sim) {
+            long long t = 0;
+            if (!value(&v) || !StrictInt(v, &t) || t < 1 || t > 256)
+                return Failure{"--threads needs a whole number from 1 to 256"};
+            o->threads = static_cast<int>(t);
         } else if (a == "--seed") {
             long long s = 0;
             if (!value(&v) || !StrictInt(v, &s)) return Failure{"--seed needs a whole number"};
@@ -271,7 +278,8 @@ int BalancingCommand::Sim(const std::vector<std::string>& args, std::ostream& ou
     s.bench.opponent->Builder()->BindDataToCombatParticipant(*cb.RightParticipant());
     const int n = FightCount(s.options, err);
     ProgressBar bar(err, n);
-    const GE_FightBatchResult result = GE_FightBatch::Run(cb, n, [&bar](int done, int) { bar.Update(done); });
+    const GE_FightBatchResult result =
+        GE_FightBatch::Run(cb, n, [&bar](int done, int) { bar.Update(done); }, s.options.threads);
     const GE_PropertyRows rows = result.Rows();
     if (s.options.format == "json") {
         nlohmann::ordered_json doc;

@@ -5,8 +5,8 @@
 
 #include "combat/CombatManager.h"
 #include "platform/log/Log.h"
-#include "platform/random/Random.h"
 #include "platform/text/TextFormat.h"
+#include "tools/balancing/GE_FightBatchJob.h"
 #include "tools/balancing/GE_PanelMain_Combat_HeroEdit.h"
 
 int GE_FightBatch::Bounded(int count) {
@@ -35,36 +35,29 @@ std::string GE_FightBatch::TimeText(float t) {
     return Str::Format("{0}:{1}:{2:F2}", hours, minutes, seconds);
 }
 
-GE_FightBatchResult GE_FightBatch::Run(CombatManager& cb, int count, const std::function<void(int, int)>& progress) {
-    GE_FightBatchResult r;
-    const int n = Bounded(count);
-    r.fights = n;
-    r.keyVals = {{"total", 0}, {"win", 0}};
-    auto add = [&r](const std::string& key, int value) {
-        for (auto& kv : r.keyVals)
-            if (kv.first == key) {
-                kv.second += value;
-                return;
-            }
-        r.keyVals.emplace_back(key, value);
-    };
-    for (int i = 0; i < n; ++i) {
-        const int seed = Random::Range(INT_MIN, INT_MAX);
-        const int result = cb.SimulateCombat(seed, TIME_LIMIT);
-        r.tickSum += cb.GetCombatTimeTick();
-        r.attackSum += cb.waitAttack;
-        if (result == CombatManager::ATTACKER_WIN) r.keyVals[1].second += 1;
-        r.keyVals[0].second += 1;
-        for (const auto& [key, value] : cb.AtkEvents()) add(key, value);
-        if (progress) progress(i + 1, n);
-    }
-    r.seconds = EstimateSeconds(r.tickSum, r.attackSum, n);
+void GE_FightBatch::AddCounter(GE_FightBatchResult::Counters& counters, const std::string& key, int64_t value) {
+    for (auto& kv : counters)
+        if (kv.first == key) {
+            kv.second += value;
+            return;
+        }
+    counters.emplace_back(key, value);
+}
+
+GE_FightBatchResult GE_FightBatch::Run(const CombatManager& cb, int count, const std::function<void(int, int)>& progress,
+                                       int threads) {
+    GE_FightBatchJob job(cb, count, threads);
+    int shown = 0;
+    while (!job.WaitFor(std::chrono::milliseconds(50)))
+        if (progress && job.Done() != shown) progress(shown = job.Done(), job.Count());
+    GE_FightBatchResult r = job.Wait();
+    if (progress) progress(job.Count(), job.Count());
     return r;
 }
 
 GE_PropertyRows GE_FightBatchResult::Rows() const {
     GE_PropertyRows rows;
     rows.push_back(GE_PropertyRow::Of("Total time", GE_FightBatch::TimeText(seconds)));
-    for (const auto& [key, value] : keyVals) rows.push_back(GE_PropertyRow::Of(key, value));
+    for (const auto& [key, value] : keyVals) rows.push_back(GE_PropertyRow::Of(key, std::to_string(value)));
     return rows;
 }

@@ -288,6 +288,35 @@ TEST_F(InventoryTest, ItemsWhoseIdsRepeatAreKeptWithFreshIds) {
     EXPECT_EQ(Inventory()->Text(InventoryManager::KEY_EQUIP), saved);
 }
 
+TEST_F(InventoryTest, ABigBagWithManyRepeatedIdsKeepsEveryItemUnderItsOwnId) {
+    // 3000 stones over 40 ids and the id 0: the first holder of each id keeps it.
+    std::string stones;
+    for (int i = 0; i < 3000; ++i) {
+        if (i) stones += '|';
+        stones += "7," + std::to_string(i % 41) + ",0,1," + std::to_string(1 + i % 90) + ",0";
+    }
+    KeyValueStore::SetString(InventoryManager::KEY_STONE, stones);
+    Random::Seed(11);
+    Inventory()->Load();
+    const auto& held = Inventory()->Stones();
+    ASSERT_EQ(held.size(), 3000u);
+    std::set<int> ids;
+    for (size_t i = 0; i < held.size(); ++i) {
+        ids.insert(held[i]->Id());
+        EXPECT_EQ(held[i]->Quantity(), 1 + static_cast<int>(i) % 90);
+        if (i >= 1 && i <= 40) {
+            EXPECT_EQ(held[i]->Id(), static_cast<int>(i)) << "the first holder keeps its id";
+        }
+    }
+    EXPECT_EQ(ids.size(), 3000u);
+    EXPECT_EQ(ids.count(0), 0u);
+    // The fresh ids are drawn in line order: the same seed gives the same bag.
+    const std::string first = Inventory()->Text(InventoryManager::KEY_STONE);
+    Random::Seed(11);
+    Inventory()->Load();
+    EXPECT_EQ(Inventory()->Text(InventoryManager::KEY_STONE), first);
+}
+
 TEST_F(InventoryTest, SavingLeavesOutItemsWithoutADefinition) {
     LogErrors errors;
     Equipment* e = AddEquipment(12);
