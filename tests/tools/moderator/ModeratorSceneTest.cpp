@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/device/Device.h"
@@ -30,15 +31,18 @@ protected:
         unsetenv("KESTRIVON_MODERATOR_URL");
         LocalServerTest::TearDown();
     }
-    // Frames in real time until the log panel shows a text.
-    bool UntilLogShows(const std::string& text, double limitSeconds = 20.0) {
+    // Frames in real time until done() holds.
+    bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-        while (TestDriver::TextOf("ModeratorCanvas/Log").find(text) == std::string::npos) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             TestDriver::Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    bool UntilLogShows(const std::string& text) {
+        return Until([&] { return TestDriver::TextOf("ModeratorCanvas/Log").find(text) != std::string::npos; });
     }
 };
 
@@ -65,8 +69,9 @@ TEST_F(ModeratorSceneTest, ChecksTheSecretAndScansARangeFromItsButtons) {
     ASSERT_TRUE(TestDriver::Click("Scan user ids"));
     EXPECT_TRUE(UntilLogShows("Ban user with uid 2 success"));
     EXPECT_TRUE(UntilLogShows("No info found for user with uid = 4"));
-    for (int i = 0; i < 5; ++i) TestDriver::Frame();
-    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/Status"), "Flagged: 1   Banned: 1");
+    // The three walks end in any order: the status is final once the last one has.
+    EXPECT_TRUE(Until([] { return TestDriver::TextOf("ModeratorCanvas/Status") == "Flagged: 1   Banned: 1"; }))
+        << TestDriver::TextOf("ModeratorCanvas/Status");
     EXPECT_EQ(server->Table("bans").size(), 1u);
 
     ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Name", "Hero3"));
@@ -98,8 +103,8 @@ TEST_F(ModeratorSceneTest, TheScanButtonsShowARunningScanAndTakeNoSecondPress) {
     EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/CheckSecret"));
 
     EXPECT_TRUE(UntilLogShows("No info found for user with uid = 4"));
-    for (int i = 0; i < 5; ++i) TestDriver::Frame();
-    EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanID"), "Scan user ids");
+    // The walks end in any order: the button comes back once the last one has.
+    EXPECT_TRUE(Until([] { return TestDriver::TextOf("ModeratorCanvas/ScanID") == "Scan user ids"; }));
     EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/ScanID"));
     EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/ScanName"));
     EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/Status"), "Flagged: 1   Banned: 1");
