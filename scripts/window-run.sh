@@ -85,6 +85,16 @@ mkdir -p "$work/classic"
 for shot in classic-hub classic-inventory classic-shop classic-chest; do
     python3 scripts/check-png.py "$work/classic/$shot.png" 405 720
 done
+# Windowed: the classic inventory with the longest item names the data gives and stacks
+# of 9,999: the equipment page under the developer build's test buttons, an item's popup
+# and the stone page.
+mkdir -p "$work/classic-items"
+python3 tests/scripts/seed-classic-items.py "$work/classic-items/profile" data
+(cd "$work/classic-items" && KESTRIVON_DEVELOPER=1 xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" \
+    --profile "$work/classic-items/profile" --data "$repo/data" --script "$repo/tests/scripts/classic-items.txt")
+for shot in classic-items-equipment classic-items-popup classic-items-stones; do
+    python3 scripts/check-png.py "$work/classic-items/$shot.png" 405 720
+done
 mkdir -p "$work/economy"
 (cd "$work/economy" && xvfb-run -a -s "-screen 0 720x1280x24" "$repo/$game" --profile "$work/economy/profile" \
     --data "$repo/data" --script "$repo/tests/scripts/economy.txt")
