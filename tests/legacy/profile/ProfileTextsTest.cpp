@@ -244,7 +244,7 @@ TEST(FirstGenerationProfile, ForgivingReadingOfOldSaves) {
     ASSERT_EQ(q.heroInventory.miscItems.size(), 1u);
     EXPECT_EQ(q.heroInventory.miscItems[0].quantity, 4);
     ASSERT_EQ(notes.lines.size(), 5u);
-    EXPECT_EQ(notes.lines[0], "name: expected a string, got number (5); the field keeps its default");
+    EXPECT_EQ(notes.lines[0], "name: expected a text, got an integer (5); the field keeps its default");
     EXPECT_EQ(notes.unreadItems, (std::vector<std::string>{R"({"isLocked":0,"templateId":5001})", "3",
                                                  R"({"quantity":"many","templateId":1012})"}));
 }
