@@ -154,6 +154,8 @@ SCRIPT
 KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --tool moderator \
     --data "$repo/data" --script "$work/moderator/script.txt"
 python3 scripts/check-png.py "$work/moderator/moderator.png" 405 720
+# Ended here: the next block's server takes the exit trap's pid.
+kill "$server_pid" 2>/dev/null || true
 # Windowed: the social screens against a local game server seeded by the script (other
 # players' chat lines, ranked heroes, rewards waiting) on a profile logged in to it:
 # the chat and the inbox, then, where the arena is built, the rewards its info tab
