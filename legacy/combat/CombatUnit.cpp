@@ -28,6 +28,7 @@ void CombatUnit::Load(const HeroData& data, int heroLevel) {
 void CombatUnit::Load(const MonsterData& data) {
     ResetAll();
     level = data.Level();
+    attributesFeedStats = false;
     LoadUnit(data);
 }
 

@@ -11,12 +11,15 @@ class MonsterData;
 class UnitData;
 
 // One derived stat: the definition's base value, a flat bonus and a bonus in
-// thousandths of the base property; the base property adds the attribute part.
+// thousandths of the base property; the base property adds the attribute part when
+// the sheet's attributes feed its stats.
 #define DUEL_DERIVED_STAT(Name, attributePart)                                                                     \
     int base##Name = 0;                                                                                           \
     int bonusPoint##Name = 0;                                                                                     \
     int bonusPercent##Name = 0;                                                                                   \
-    int Base##Name() const { return DuelMath::Nearest(static_cast<float>(base##Name) + (attributePart)); }       \
+    int Base##Name() const {                                                                                      \
+        return DuelMath::Nearest(static_cast<float>(base##Name) + (attributesFeedStats ? (attributePart) : 0.0f)); \
+    }                                                                                                             \
     int Bonus##Name() const {                                                                                     \
         return DuelMath::Nearest(static_cast<float>(bonusPoint##Name) + DuelMath::PerMille(Base##Name(), bonusPercent##Name)); \
     }                                                                                                             \
@@ -25,6 +28,10 @@ class UnitData;
 class CombatUnit {
 public:
     int level = 0;
+    // A hero's stats grow through its attributes. A monster's definition already holds
+    // its finished values (the current fight uses them as they stand), so a monster's
+    // sheet keeps its attributes but does not add them a second time.
+    bool attributesFeedStats = true;
     float strength = 0, agility = 0, vitality = 0, dexterity = 0, intelligent = 0;
     float strengthPerLevel = 0, agilityPerLevel = 0, vitalityPerLevel = 0, dexterityPerLevel = 0,
           intelligentPerLevel = 0;

@@ -27,6 +27,7 @@
 #include "model/items/ItemCreator.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/store/KeyValueStore.h"
@@ -99,15 +100,29 @@ const MaterialRow* MaterialRowFor(int templateId) {
     return nullptr;
 }
 
-// Sets or adds the old quantity: negatives count as 0, and the product is taken in
+// The old quantity a row carries: negatives count as 0, and the product is taken in
 // 64 bits so that a huge old count saturates instead of wrapping.
-template <class Stack>
-void CarryQuantity(Stack& item, const MaterialRow& row, int oldQuantity) {
+int CarriedQuantity(const MaterialRow& row, int oldQuantity) {
     const long long q = static_cast<long long>(std::max(oldQuantity, 0)) * row.factor;
-    const int quantity = static_cast<int>(std::min<long long>(q, std::numeric_limits<int>::max()));
-    item.SetQuantity(0);  // a pooled item never brings an old count
-    if (row.add) item.AddQuantity(quantity);
-    else item.SetQuantity(quantity);
+    return static_cast<int>(std::min<long long>(q, std::numeric_limits<int>::max()));
+}
+
+// An added row beyond a stack's maximum goes into further stacks, like any other gain.
+// A count no old stack could have held would make millions of stacks: past this many
+// the last stack keeps the rest above the maximum, as a set row does.
+constexpr int kMaxStacksPerRow = 100;
+
+void AddStones(InventoryManager& inventory, ItemCreator* creator, StoneData* data, int quantity) {
+    const int cap = std::max(data->MaxQuantity(), 1);
+    int rest = quantity;
+    for (int stacks = 1; rest > 0; ++stacks) {
+        const int part = stacks >= kMaxStacksPerRow ? rest : std::min(rest, cap);
+        auto stone = creator->GetItem<Stone>();
+        stone->SetData(data);
+        stone->SetQuantity(part);  // a pooled item never brings an old count
+        rest -= part;
+        if (!AddToInventory(inventory, creator, stone)) return;
+    }
 }
 
 }  // namespace
@@ -153,7 +168,8 @@ void DataConversion1v4_2v0::DoConvert() {
 
     LocalUserProfile profile;
     std::string error;
-    if (!LocalProfile::ProfileFromJSON(KeyValueStore::GetString(previous_key, ""), profile, &error)) {
+    LocalProfile::ReadNotes notes;
+    if (!LocalProfile::ProfileFromJSON(KeyValueStore::GetString(previous_key, ""), profile, &error, &notes)) {
         // Nothing is converted and the current records stay as loaded; the store is
         // still marked, so the same text is not tried at every start.
         Log::Error("Save conversion: the first-generation profile could not be read (" + error +
@@ -161,6 +177,9 @@ void DataConversion1v4_2v0::DoConvert() {
         MarkConverted();
         return;
     }
+    // One odd field or item never costs the rest of the save.
+    for (const std::string& line : notes.lines) Log::Warning("Save conversion: " + line);
+    const std::vector<std::string>& unreadable = notes.unreadItems;
     // Old counts that cannot be right are brought into range.
     profile.level = std::max(profile.level, 1);
     profile.exp = std::max(profile.exp, 0);
@@ -185,12 +204,16 @@ void DataConversion1v4_2v0::DoConvert() {
     ItemCreator* creator = ItemCreator::Get();
     if (creator) {
         const GameInventory& inv = profile.heroInventory;
-        // An item without a definition is not carried over: nothing in the current
-        // game can show or use it.
+        // An item without a definition cannot go into the bag (nothing in the current
+        // game can show or use it); its old text is kept aside instead.
+        std::vector<std::string> undefined;
         auto convert = [&](const ItemEquipmentData& old, bool locked) {
             auto equipment = creator->GetItem<Equipment>();
             if (!ConvertEquipment(old, *equipment)) {
                 creator->AddItemToPool(std::unique_ptr<Item>(equipment.release()));
+                Log::Warning("Save conversion: item template " + std::to_string(old.templateId) +
+                             " has no current definition; the item is kept aside under " + undefined_key);
+                undefined.push_back(old.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
                 return;
             }
             Equipment* raw = equipment.get();
@@ -201,6 +224,7 @@ void DataConversion1v4_2v0::DoConvert() {
             if (!ItemEquipmentData::isNull(*slot)) convert(**slot, true);
         }
         for (const auto& old : inv.equipItems) convert(old, false);
+        KeepAside(undefined_key, undefined);
 
         // The stones follow the profile's own level, even where the hero's stayed.
         const int level = profile.level;
@@ -219,7 +243,7 @@ void DataConversion1v4_2v0::DoConvert() {
                 }
                 auto prop = creator->GetItem<Prop>();
                 prop->SetData(data);
-                CarryQuantity(*prop, *row, misc.quantity);
+                prop->SetQuantity(CarriedQuantity(*row, misc.quantity));
                 AddToInventory(*inventory, creator, prop);
                 continue;
             }
@@ -230,14 +254,24 @@ void DataConversion1v4_2v0::DoConvert() {
                            std::to_string(misc.templateId) + " is not converted");
                 continue;
             }
+            const int quantity = CarriedQuantity(*row, misc.quantity);
+            if (row->add) {
+                AddStones(*inventory, creator, data, quantity);
+                continue;
+            }
             auto stone = creator->GetItem<Stone>();
             stone->SetData(data);
-            CarryQuantity(*stone, *row, misc.quantity);
+            stone->SetQuantity(quantity);
             AddToInventory(*inventory, creator, stone);
         }
     } else {
         Log::Error("Save conversion: no item creator; the items were not converted");
     }
+
+    if (!unreadable.empty())
+        Log::Warning("Save conversion: " + std::to_string(unreadable.size()) +
+                     " unreadable part(s) of the profile are kept aside under " + unreadable_key);
+    KeepAside(unreadable_key, unreadable);
 
     GlobalSettings settings;
     settings.Init();
@@ -256,6 +290,19 @@ void DataConversion1v4_2v0::DoConvert() {
         inventory->Save();
     }
     MarkConverted();
+}
+
+void DataConversion1v4_2v0::KeepAside(const std::string& key, const std::vector<std::string>& texts) {
+    if (texts.empty()) return;
+    nlohmann::json list = nlohmann::json::array();
+    const std::string held = KeyValueStore::GetString(key, "");
+    if (!held.empty()) {
+        auto parsed = Json::Parse(held);
+        if (parsed && parsed->is_array()) list = std::move(*parsed);
+        else list.push_back(held);  // whatever was there stays, as the first element
+    }
+    for (const std::string& text : texts) list.push_back(text);
+    KeyValueStore::SetString(key, Json::Dump(list));
 }
 
 void DataConversion1v4_2v0::MarkConverted() {

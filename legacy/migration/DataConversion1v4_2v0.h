@@ -3,6 +3,7 @@
 // the current records held by the user and inventory managers, then marks the store
 // as version 2.0.0. The profile text itself stays in the store.
 #include <string>
+#include <vector>
 
 #include "legacy/migration/DataConversionUnit.h"
 #include "legacy/profile/ItemData_Old.h"
@@ -15,11 +16,17 @@ public:
     const std::string version_key = "__VERSION__";
     const std::string version_value = "__VERSION_VAL__";
     const int version_value_match = 2;
+    // Where the conversion keeps, as a JSON list of their texts, the old items it could
+    // not read and the old equipment whose template has no current definition.
+    const std::string unreadable_key = "__LOCAL__.unreadable";
+    const std::string undefined_key = "__LOCAL__.undefined";
 
     // A profile is stored and the version number (0 when absent) is below 2.
     bool IsNeededConversion() override;
-    // A profile text that does not read is logged and nothing is converted; the
-    // version keys are still written, so it is not tried again.
+    // A profile text that is not a JSON object is logged and nothing is converted; the
+    // version keys are still written, so it is not tried again. Otherwise the profile
+    // is read field by field and item by item, and what cannot be carried over is
+    // kept aside under the two keys above.
     void DoConvert() override;
 
     // False when the first-generation template id names no equipment definition.
@@ -29,6 +36,8 @@ public:
     static int GetStoneId(int heroLevel, int rarity);
 
 private:
+    // Appends the texts to the JSON list under the key (a list of its own).
+    static void KeepAside(const std::string& key, const std::vector<std::string>& texts);
     // Writes "2.0.0" and 2 under the version keys and flushes the store.
     void MarkConverted();
 };

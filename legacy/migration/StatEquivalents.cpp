@@ -34,7 +34,7 @@ constexpr int kTable[] = {
     DAMAGE_MELEE_REFLECT_POINT,    // 20 thorn armour: a reflected amount
     kNone,                         // 21 reflect percent: no current stat
     BLOCK_PHYSICAL_DAMAGE_CHANCE,  // 22 block
-    ATTRIBUTE_ALL,
+    kNone,                         // 23 block an effect (tenths of a percent): no current stat
     LIFE_STEAL,
     HP_RECOVERY_POINT,
     HP_RECOVERY_PERCENT,

@@ -260,14 +260,15 @@ void ConnectAPI::ReclaimIAP(apicallback<int> callback) {
     Send(std::move(r));
 }
 
-void ConnectAPI::GetNews(apicallback<std::string> callback) {
+void ConnectAPI::GetNews(apicallback<std::string> callback, apicallback<const std::string&> failed) {
     Request r;
     r.post = false;
     r.url = new_path;
     r.logBefore = "Get News";
-    r.done = [callback](const HttpResponse& res) {
+    r.done = [callback, failed](const HttpResponse& res) {
         if (!res.ok) {
             Log::Info(res.error);
+            if (failed) failed(res.error);
             return;
         }
         Log::Info(Http::Excerpt(res.body));

@@ -44,7 +44,9 @@ public:
     void UploadHeroData(apicallback<int> callback);
     void CheckIAP(apicallback<int> callback);
     void ReclaimIAP(apicallback<int> callback);
-    void GetNews(apicallback<std::string> callback);
+    // The news text; a failed transfer calls `failed` (when given) with the error
+    // instead, and never `callback`.
+    void GetNews(apicallback<std::string> callback, apicallback<const std::string&> failed = {});
 
     // A ping body is up when it reads as the number 1 (blanks around it allowed).
     static bool PingBodyIsUp(const std::string& body);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,8 +15,9 @@
 #include "platform/json/Json.h"
 
 namespace legacy_json {
-// Reads a count as an int, saturating a number beyond the int range (an old save may
-// hold a huge quantity); a member that is not a number is an error as usual.
+// Reads a number as an int, saturating a value beyond the int range (an old save may
+// hold a huge quantity) and dropping a fraction toward zero; a member that is not a
+// number is an error as usual.
 inline void ReadSaturated(Json::Reader& r, const char* name, int& out) {
     nlohmann::json v;
     r.Field(name, v);
@@ -44,7 +46,10 @@ struct ItemPropertyValue_Old {
     int propertyId = 0;
     int value = 0;
 
-    void ReadJson(Json::Reader& r) { r.Field("propertyId", propertyId).Field("value", value); }
+    void ReadJson(Json::Reader& r) {
+        legacy_json::ReadSaturated(r, "propertyId", propertyId);
+        legacy_json::ReadSaturated(r, "value", value);
+    }
     nlohmann::ordered_json ToJson() const { return {{"propertyId", propertyId}, {"value", value}}; }
     bool operator==(const ItemPropertyValue_Old&) const = default;
 };
@@ -61,7 +66,10 @@ struct ItemData_Old {
     bool IsLocked() const { return isLocked; }
 
     void ReadBase(Json::Reader& r) {
-        r.Field("templateId", templateId).Field("ilevel", ilevel).Field("iGrade", iGrade).Field("isLocked", isLocked);
+        // The numbers saturate like the counts; the lock flag must be a boolean.
+        for (auto [name, value] : {std::pair{"templateId", &templateId}, {"ilevel", &ilevel}, {"iGrade", &iGrade}})
+            legacy_json::ReadSaturated(r, name, *value);
+        r.Field("isLocked", isLocked);
     }
     void WriteBase(nlohmann::ordered_json& j) const {
         j["templateId"] = templateId;

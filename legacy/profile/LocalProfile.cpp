@@ -36,10 +36,98 @@ nlohmann::ordered_json LocalUserProfile::ToJson() const {
     return j;
 }
 
-bool LocalProfile::ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error) {
-    LocalUserProfile parsed;
-    if (!Json::ReadRecord(std::string_view(text), parsed, error)) return false;
-    out = std::move(parsed);
+namespace {
+
+using Notes = LocalProfile::ReadNotes;
+
+void Note(Notes* notes, std::string line) {
+    if (notes) notes->lines.push_back(std::move(line));
+}
+void KeepText(Notes* notes, const nlohmann::json& value) {
+    if (notes) notes->unreadItems.push_back(Json::Dump(value));
+}
+
+// One profile field: a value that cannot be read leaves the default.
+template <class Read>
+void LenientField(const nlohmann::json& object, const char* name, Read read, Notes* notes) {
+    Json::Reader r(object);
+    read(r, name);
+    if (!r.Ok()) Note(notes, r.Error() + "; the field keeps its default");
+}
+
+// One item: read whole or not at all; one that cannot be read is left out and its
+// text kept.
+template <class T>
+bool LenientItem(const nlohmann::json& value, const std::string& path, T& out, Notes* notes) {
+    std::string error;
+    if (Json::ConvertAt(value, out, path, &error)) return true;
+    Note(notes, error + "; the item is left out and kept aside");
+    KeepText(notes, value);
+    return false;
+}
+
+template <class T>
+void LenientList(const nlohmann::json& inventory, const char* name, std::vector<T>& out, Notes* notes) {
+    const std::string path = std::string("heroInventory.") + name;
+    auto it = inventory.find(name);
+    if (it == inventory.end() || it->is_null()) return;
+    if (!it->is_array()) {
+        Note(notes, Json::TypeError(path, "an array", *it) + "; it is read as empty and kept aside");
+        KeepText(notes, *it);
+        return;
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const nlohmann::json& element = (*it)[i];
+        if (element.is_null()) continue;
+        T item;
+        if (LenientItem(element, path + "[" + std::to_string(i) + "]", item, notes)) out.push_back(std::move(item));
+    }
+}
+
+void LenientInventory(const nlohmann::json& inventory, GameInventory& out, Notes* notes) {
+    const std::pair<const char*, std::optional<ItemEquipmentData>*> slots[] = {
+        {"head", &out.head},     {"armor", &out.armor},       {"shield", &out.shield},
+        {"amulet", &out.amulet}, {"leftRing", &out.leftRing}, {"rightRing", &out.rightRing},
+        {"weapon", &out.weapon}, {"charm", &out.charm}};
+    for (const auto& [name, slot] : slots) {
+        auto it = inventory.find(name);
+        if (it == inventory.end() || it->is_null()) continue;
+        ItemEquipmentData item;
+        if (LenientItem(*it, std::string("heroInventory.") + name, item, notes)) *slot = std::move(item);
+    }
+    LenientList(inventory, "equipItems", out.equipItems, notes);
+    LenientList(inventory, "miscItems", out.miscItems, notes);
+}
+
+}  // namespace
+
+bool LocalProfile::ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error,
+                                   ReadNotes* notes) {
+    const auto parsed = Json::Parse(text, error);
+    if (!parsed) return false;
+    if (!parsed->is_object()) {
+        if (error) *error = std::string("expected an object, got ") + Json::TypeName(*parsed);
+        return false;
+    }
+    const nlohmann::json& object = *parsed;
+    LocalUserProfile profile;
+    LenientField(object, "name", [&](Json::Reader& r, const char* name) { r.Field(name, profile.name); }, notes);
+    for (auto [name, value] : {std::pair{"level", &profile.level}, {"exp", &profile.exp}, {"gold", &profile.gold},
+                               {"gem", &profile.gem}, {"unlock", &profile.unlock}})
+        LenientField(
+            object, name, [&](Json::Reader& r, const char* field) { legacy_json::ReadSaturated(r, field, *value); },
+            notes);
+    auto inventory = object.find("heroInventory");
+    if (inventory != object.end() && !inventory->is_null()) {
+        if (inventory->is_object()) {
+            LenientInventory(*inventory, profile.heroInventory, notes);
+        } else {
+            Note(notes, Json::TypeError("heroInventory", "an object", *inventory) +
+                            "; the inventory is read as empty and kept aside");
+            KeepText(notes, *inventory);
+        }
+    }
+    out = std::move(profile);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // name, level, experience, money, highest unlocked monster level and inventory.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -50,9 +51,18 @@ public:
     // Writes the profile under "__LOCAL__" and flushes the store.
     void SaveProfile();
 
-    // Parses a profile text; false (with the reason in *error) when it does not read.
-    // Never throws.
-    static bool ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error);
+    // What a field-by-field read met: one line per field or item that could not be
+    // read, and the texts of the items left out.
+    struct ReadNotes {
+        std::vector<std::string> lines;
+        std::vector<std::string> unreadItems;
+    };
+    // Parses a profile text field by field and item by item; false (with the reason in
+    // *error) only for a text that is not a JSON object. A field that cannot be read
+    // keeps its default and an item that cannot be read is left out; both are told in
+    // *notes when given. Never throws.
+    static bool ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error,
+                                ReadNotes* notes = nullptr);
     static std::string ProfileToJSON(const LocalUserProfile& profile);
 
     LocalUserProfile profile;

@@ -7,7 +7,8 @@
 #include "core/ui/UISystem.h"
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/model/MapDatabase.h"
-#include "legacy/model/UnitDatabases.h"
+#include "model/data/MonsterData.h"
+#include "model/data/MonsterDataDictionary.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -15,11 +16,11 @@
 #include "platform/ui/Text.h"
 #include "screens/adventure/services/Analytics.h"
 
-void MonsterUILoader::Load(const MonsterData_Old* monster) {
+void MonsterUILoader::Load(const MonsterData* monster) {
     monsterData = monster;
     SetActive(monster != nullptr);
     if (!monster) return;
-    if (icon) icon->SetSprite(monster->icon);
+    if (icon) icon->SetSprite(monster->Icon());
     if (level) level->SetText(std::to_string(monster->Level()));
 }
 
@@ -32,7 +33,7 @@ void InstanceMapSelectUI::Load(const InstanceMapData_Old* map) {
     if (!map) return;
     if (mapName) mapName->SetText(map->name);
     if (background) background->SetSprite(map->background);
-    const auto* monsters = Datas::TryGetDict<MonsterDatabase>();
+    const auto* monsters = Datas::TryGetDict<MonsterDataDictionary>();
     const size_t loaders = monsterLoaders.size();
     const size_t units = map->instanceUnits.size();
     // The last `loaders` units of the row; a short row leaves the first loaders empty.
@@ -41,7 +42,7 @@ void InstanceMapSelectUI::Load(const InstanceMapData_Old* map) {
         if (!loader) continue;
         const bool has = units + i >= loaders;
         const size_t unit = units + i - loaders;
-        loader->Load(has && monsters ? monsters->GetMonster(map->instanceUnits[unit].id) : nullptr);
+        loader->Load(has && monsters ? monsters->Get(map->instanceUnits[unit].id) : nullptr);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The first-generation instance list: one cell per first-generation instance map,
 // showing the last monsters of its row; a cell fights the whole row in one series.
+// The cells show the current monster definitions of the row's ids: the duel fights
+// those, so what a cell shows is what is fought.
 #include <vector>
 
 #include "core/ui/Factory.h"
@@ -9,7 +11,7 @@
 
 class GameObject;
 class Image;
-class MonsterData_Old;
+class MonsterData;
 class Text;
 struct InstanceMapData_Old;
 
@@ -17,9 +19,9 @@ class MonsterUILoader : public Component {
 public:
     Image* icon = nullptr;
     Text* level = nullptr;
-    const MonsterData_Old* monsterData = nullptr;
+    const MonsterData* monsterData = nullptr;
 
-    void Load(const MonsterData_Old* monster);
+    void Load(const MonsterData* monster);
     void SetActive(bool active);
 };
 

@@ -14,6 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scenes/legacy/LegacyOnlineScreens.h"
@@ -200,8 +202,10 @@ PopupNews* BuildPopupNews(GameObject* popupRoot) {
     auto* popup = object->AddComponent<PopupNews>();
     Text* title = UIFactory::CreateLabel("Title", object, {80, 260, 560, 60}, "News", 40);
     title->bold = true;
-    popup->text_news =
-        UIFactory::CreateLabel("Text", object, {90, 340, 540, 560}, "No news yet.", 26, TextAlign::UpperLeft);
+    // A long text scrolls inside the frame, above the Close button.
+    popup->scroll_news = UIFactory::CreateScrollView("Scroll", object, {90, 340, 540, 560});
+    popup->text_news = UIFactory::CreateLabel("Text", popup->scroll_news->content->gameObject(), {0, 0, 540, 560},
+                                              "No news yet.", 26, TextAlign::UpperLeft);
     Button* close = UIFactory::CreateButton("Close", object, {210, 920, 300, 90}, "Close");
     close->onClick.AddListener([popup] { popup->Close(); });
     return popup;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -88,7 +89,11 @@ ShareContent_Old* BuildBar(GameObject* panel) {
     if (DeveloperOptions::Enabled()) {
         GameObject* test = UIFactory::CreateObject("TestButtons", panel, {0, 1090, 720, 60});
         AddButton(test, "TestSave", {20, 0, 200, 60}, "Save", [top] { top->TestSaveGame(); });
-        AddButton(test, "TestGems", {240, 0, 200, 60}, "+100000 gems", [top] { top->TestGetGem(); });
+        Button* gems = AddButton(test, "TestGems", {240, 0, 260, 60}, "+100000 gems", [top] { top->TestGetGem(); });
+        if (Text* label = MainStyle::LabelOf(gems)) {
+            label->bestFit = true;
+            label->minFontSize = 16;
+        }
         top->activeContents.push_back(test);
     }
     return top;
@@ -100,8 +105,13 @@ ItemEquipmentUI* BuildItemCell(GameObject* parent, const std::string& name, Rect
     ui->backgroundImg = UIFactory::CreateImage("Background", cell, {0, 0, rect.width, rect.height});
     ui->itemImg = UIFactory::CreateImage("Icon", cell, {8, 8, rect.width - 16, rect.height - 16});
     ui->borderImg = UIFactory::CreateImage("Border", cell, {0, 0, rect.width, rect.height});
-    ui->descriptionText = UIFactory::CreateLabel("Text", cell, {0, rect.height - 34, rect.width - 6, 30}, "", 22,
-                                                 TextAlign::MiddleRight);
+    // The count or level sits inside the rarity frame (about a twelfth of the cell), so
+    // a stack of 9,999 is neither cut at the cell's edge nor drawn over the frame.
+    const float frame = std::ceil(rect.width / 12.0f);
+    ui->descriptionText = UIFactory::CreateLabel("Text", cell, {frame, rect.height - frame - 28, rect.width - 2 * frame, 28},
+                                                 "", 22, TextAlign::MiddleRight);
+    ui->descriptionText->bestFit = true;
+    ui->descriptionText->minFontSize = 14;
     GameObject* lock = UIFactory::CreateObject("Lock", cell, {4, 4, 30, 30});
     UIFactory::CreateImage("Mark", lock, {0, 0, 30, 30}, "icon_lock");
     lock->SetActive(false);
@@ -313,15 +323,17 @@ void BuildPanelEquipmentOld(GameObject* panelRoot) {
 
 template <class TabT>
 TabT* BuildInventoryTab(GameObject* parent, const std::string& name) {
-    GameObject* page = UIFactory::CreateObject(name, parent, {0, 80, 720, 820});
+    GameObject* page = UIFactory::CreateObject(name, parent, {0, 80, 720, 646});
     auto* tab = page->AddComponent<TabT>();
-    GameObject* grid = UIFactory::CreateObject("Items", page, {0, 0, 720, 700});
+    GameObject* grid = UIFactory::CreateObject("Items", page, {0, 0, 720, 546});
     for (int i = 0; i < 20; ++i) {
         const float x = 30.0f + 134.0f * static_cast<float>(i % 5);
         const float y = 10.0f + 134.0f * static_cast<float>(i / 5);
         tab->itemEquipments.push_back(BuildItemCell(grid, "Item" + std::to_string(i + 1), {x, y, 124, 124}));
     }
-    GameObject* nav = UIFactory::CreateObject("Pages", page, {0, 710, 720, 100});
+    // The page row sits right under the four rows of cells, so that the actions below
+    // stay clear of the developer build's test buttons above the tab row.
+    GameObject* nav = UIFactory::CreateObject("Pages", page, {0, 546, 720, 100});
     AddButton(nav, "First", {20, 10, 110, 80}, "<<", [tab] { tab->FirstPage(); });
     AddButton(nav, "Previous", {140, 10, 110, 80}, "<", [tab] { tab->PreviousPage(); });
     tab->pageCountText = UIFactory::CreateLabel("PageCount", nav, {260, 10, 200, 80}, "1/1", 30);
@@ -344,7 +356,7 @@ void BuildPanelInventoryOld(GameObject* panelRoot) {
     panel->tabs.push_back(equipment);
     panel->tabs.push_back(BuildInventoryTab<UIInventoryTabStone>(body, "StoneTab"));
     panel->tabs.push_back(BuildInventoryTab<UIInventoryTabProp>(body, "PropTab"));
-    GameObject* actions = UIFactory::CreateObject("Actions", body, {0, 900, 720, 80});
+    GameObject* actions = UIFactory::CreateObject("Actions", body, {0, 736, 720, 80});
     AddButton(actions, "SellAll", {400, 0, 300, 76}, "Sell all", [panel] { panel->OpenSellPopup(); },
               MainStyle::kAccent);
     GameObject* filter = UIFactory::CreateObject("Filter", actions, {20, 0, 300, 76});
@@ -581,17 +593,18 @@ UIEquipmentInfo BuildEquipInfo(GameObject* area, float infoHeight) {
     info.equipIconRarity = UIFactory::CreateImage("Rarity", area, {20, 10, 130, 130});
     info.obj_iconLock = UIFactory::CreateObject("Lock", area, {24, 14, 30, 30});
     UIFactory::CreateImage("Mark", info.obj_iconLock, {0, 0, 30, 30}, "icon_lock");
-    info.equipName = UIFactory::CreateLabel("Name", area, {165, 10, 455, 50}, "", 28, TextAlign::MiddleLeft);
+    // A long name takes two lines, clear of the window's border on every side.
+    info.equipName = UIFactory::CreateLabel("Name", area, {165, 22, 440, 74}, "", 28, TextAlign::MiddleLeft);
     info.equipName->bestFit = true;
     info.equipName->minFontSize = 16;
-    info.equipType = UIFactory::CreateLabel("Type", area, {165, 60, 455, 40}, "", 24, TextAlign::MiddleLeft);
-    info.equipGrade = UIFactory::CreateLabel("GradeText", area, {165, 100, 220, 40}, "", 24, TextAlign::MiddleLeft);
-    info.equipLevel = UIFactory::CreateLabel("Level", area, {390, 100, 230, 40}, "", 24, TextAlign::MiddleLeft);
-    info.equipInfo = UIFactory::CreateLabel("Info", area, {20, 150, 600, infoHeight}, "", 22, TextAlign::UpperLeft);
+    info.equipType = UIFactory::CreateLabel("Type", area, {165, 98, 440, 28}, "", 22, TextAlign::MiddleLeft);
+    info.equipGrade = UIFactory::CreateLabel("GradeText", area, {165, 126, 220, 28}, "", 22, TextAlign::MiddleLeft);
+    info.equipLevel = UIFactory::CreateLabel("Level", area, {390, 126, 215, 28}, "", 22, TextAlign::MiddleLeft);
+    info.equipInfo = UIFactory::CreateLabel("Info", area, {20, 160, 600, infoHeight}, "", 22, TextAlign::UpperLeft);
     info.equipInfo->bestFit = true;
     info.equipInfo->minFontSize = 14;
-    UIFactory::CreateImage("GoldIcon", area, {20, 160 + infoHeight, 36, 36}, "icon_gold");
-    info.equipPrice = UIFactory::CreateLabel("Price", area, {64, 156 + infoHeight, 300, 44}, "", 26, TextAlign::MiddleLeft);
+    UIFactory::CreateImage("GoldIcon", area, {20, 170 + infoHeight, 36, 36}, "icon_gold");
+    info.equipPrice = UIFactory::CreateLabel("Price", area, {64, 166 + infoHeight, 300, 44}, "", 26, TextAlign::MiddleLeft);
     return info;
 }
 

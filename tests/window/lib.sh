@@ -17,6 +17,12 @@ display="${WINDOW_DISPLAY:-99}"
 # repeat; this one draws as the game did before launches were seeded.
 seed=323285636178
 
+# No run talks to anything but loopback: the game's server, the classic server and the
+# news host default to a closed local port unless the run starts a server of its own.
+export KESTRIVON_SERVER_URL="${KESTRIVON_SERVER_URL:-http://127.0.0.1:9}"
+export KESTRIVON_LEGACY_SERVER_URL="${KESTRIVON_LEGACY_SERVER_URL:-http://127.0.0.1:9}"
+export KESTRIVON_NEWS_URL="${KESTRIVON_NEWS_URL:-http://127.0.0.1:9}"
+
 fail() { echo "window run $run_name: $*" >&2; exit 1; }
 
 [ -x "$game" ] || fail "$game is not built"

@@ -86,6 +86,36 @@ TEST(DuelSheet, AttributesAndDerivedStatsFollowTheFormulas) {
     EXPECT_EQ(copy.Level(), 7);
     EXPECT_EQ(copy.ReducePhysicalDamagePoint(), 4);
     EXPECT_EQ(copy.ReduceMagicalDamagePoint(), 6);
+
+    // A monster's definition holds finished values: its attributes are kept on the
+    // sheet but not added to its stats again; a hero with the same values adds them.
+    MonsterData rat;
+    rat.level = 1;
+    rat.baseHp = 79;
+    rat.baseMinPhysicalDamage = 43;
+    rat.baseMaxPhysicalDamage = 65;
+    rat.baseVitality = 6;
+    rat.baseStrength = 6;
+    rat.baseAgility = 5;
+    rat.baseDexterity = 5;
+    CombatUnit r;
+    r.Load(rat);
+    EXPECT_EQ(r.Vitality(), 6);
+    EXPECT_EQ(r.Hp(), 79);
+    EXPECT_EQ(r.MinPhysicalDamage(), 43);
+    EXPECT_EQ(r.MaxPhysicalDamage(), 65);
+    EXPECT_EQ(r.BaseCriticalChance(), 0);
+    HeroData same;
+    same.baseHp = 79;
+    same.baseVitality = 6;
+    same.baseStrength = 6;
+    same.baseMaxPhysicalDamage = 65;
+    CombatUnit asHero;
+    asHero.Load(same, 1);
+    EXPECT_EQ(asHero.Hp(), 220);                 // nearest(79 + 23.5 x 6)
+    EXPECT_EQ(asHero.MaxPhysicalDamage(), 92);   // nearest(65 + 4.5 x 6)
+    r.Load(same, 1);                             // a hero loaded over a monster sheet adds them again
+    EXPECT_EQ(r.Hp(), 220);
 }
 
 TEST(DuelRules, HitChanceTable) {

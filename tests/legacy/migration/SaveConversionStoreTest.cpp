@@ -83,6 +83,9 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     EXPECT_EQ(LogContaining("hunter2"), 0);
+    EXPECT_EQ(LogContaining("has stat 23 without a current equivalent"), 1);
+    EXPECT_EQ(LogContaining("heroInventory.equipItems[2].isLocked: expected a boolean"), 1);
+    EXPECT_EQ(LogContaining("item template 4343 has no current definition"), 1);
     KillAndStart();
     EXPECT_EQ(LogCount("True 5012"), 0) << "the second start converts nothing";
 
@@ -105,7 +108,10 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
         std::map<int, int> base, extra;
     };
     // Worn slots in the order amulet, rings, head, armor, shield, weapon (the charm has
-    // no base properties), then the bag; old stat ids through their equivalents.
+    // no base properties), then the bag; old stat ids through their equivalents (stat
+    // 23 on the right ring has none). The bag item whose lock flag is no boolean and the
+    // one of an unknown template are kept aside (below); the six-extra item is Mythic and
+    // its fractional and huge values saturate.
     const std::vector<Expected> expected = {
         {5012, 10, 4, 3, true, {{HITPOINT_POINT, 60}, {CRITICAL_RATE_POINT, 22}},
          {{CRITICAL_RATE_POINT, 30}, {COUNTER_ATTACK, 2}}},
@@ -118,6 +124,9 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
          {{ENHANCED_PHYSICAL_DAMAGE_PERCENT, 120}, {ATTACK_SPEED_POINT, 9}, {BONUS_EXP_PERCENT, 40}, {LIFE_STEAL, 3}}},
         {5003, 6, 2, 1, false, {{ATTACK_RATING_POINT, 18}}, {{EVASION_POINT, 11}}},
         {5009, 1, 1, 0, false, {}, {}},
+        {5006, 9, 3, 6, false, {{MAX_PHYSICAL_DAMAGE_POINT, 22}},
+         {{ATTACK_RATING_POINT, 15}, {HITPOINT_POINT, 70}, {EVASION_POINT, 2147483647}, {DEFENSE_PHYSICAL_POINT, 12},
+          {CRITICAL_RATE_POINT, 8}, {ATTACK_SPEED_POINT, 6}}},
     };
     const std::vector<Equipment*> bag = Bag();
     ASSERT_EQ(bag.size(), expected.size());
@@ -139,7 +148,10 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
         EXPECT_EQ(item.Position(), ItemPositionEnum::INVENTORY) << "nothing is worn";
     }
 
-    // Materials: band 1 (level 34) stones; set rows keep their count, add rows are capped.
+    EXPECT_EQ(bag[bag.size() - 1]->Rarity()->Name(), "Mythic");
+
+    // Materials: band 1 (level 34) stones; set rows keep their count (1500 above the
+    // cap stays), added rows go on into further stacks (600 + 600 beyond one stack).
     std::map<int, long long> byRarity;
     for (const auto& stone : HubRecords::Inventory()->Stones()) {
         ASSERT_NE(stone->Data(), nullptr);
@@ -147,9 +159,26 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
         EXPECT_GE(stone->Data()->Id(), 1010 + 3 * (r - 1));
         EXPECT_LE(stone->Data()->Id(), 1012 + 3 * (r - 1));
         EXPECT_FALSE(stone->IsLocked());
+        if (r == 3) EXPECT_LE(stone->Quantity(), stone->Data()->MaxQuantity());
         byRarity[r] += stone->Quantity();
     }
-    EXPECT_EQ(byRarity, (std::map<int, long long>{{1, 12}, {2, 1500 + 4}, {3, 30 + 6 + 16}}));
+    EXPECT_EQ(byRarity, (std::map<int, long long>{{1, 12}, {2, 1500 + 4}, {3, 30 + 6 + 16 + 1200}}));
+
+    // Kept aside, each under a key of its own: the unreadable item and the item of an
+    // unknown template, as their old texts.
+    const auto unreadable = nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.unreadable"));
+    ASSERT_EQ(unreadable.size(), 1u);
+    const auto unread = nlohmann::json::parse(unreadable[0].get<std::string>());
+    EXPECT_EQ(unread["templateId"], 5004);
+    EXPECT_EQ(unread["isLocked"], 0);
+    EXPECT_EQ(unread["basePs"][0]["value"], 21);
+    const auto undefined = nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.undefined"));
+    ASSERT_EQ(undefined.size(), 1u);
+    const auto unknown = nlohmann::json::parse(undefined[0].get<std::string>());
+    EXPECT_EQ(unknown["templateId"], 4343);
+    EXPECT_EQ(unknown["ilevel"], 5);
+    EXPECT_EQ(unknown["basePs"][0]["propertyId"], 5);
+    EXPECT_EQ(unknown["basePs"][0]["value"], 33);
     ASSERT_EQ(HubRecords::Inventory()->Props().size(), 1u);
     EXPECT_EQ(HubRecords::Inventory()->Props()[0]->Data()->Id(), 2001);
     EXPECT_EQ(HubRecords::Inventory()->Props()[0]->Quantity(), 17);
@@ -167,6 +196,10 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     EXPECT_EQ(LogContaining("could not be read"), 0);
     EXPECT_GE(LogCount("False 4242"), 1);
+    // Each field or item that cannot be read is named once.
+    EXPECT_EQ(LogContaining("gold: expected"), 1);
+    EXPECT_EQ(LogContaining("heroInventory.shield: expected"), 1);
+    EXPECT_EQ(LogContaining("heroInventory.equipItems[3]: expected"), 1);
     KillAndStart();
 
     EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
@@ -176,7 +209,8 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
 
     // The armor (unknown stat dropped, null elements skipped, level 0, unknown grade
-    // as the first) and the one bag item; the template without a definition is gone.
+    // as the first) and the one bag item; the item of a template without a definition
+    // and the two unreadable ones are kept aside.
     const std::vector<Equipment*> bag = Bag();
     ASSERT_EQ(bag.size(), 2u);
     EXPECT_EQ(bag[0]->Data()->Id(), 5010);
@@ -185,15 +219,23 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     EXPECT_TRUE(bag[0]->ExtraProperties().empty());
     ASSERT_NE(bag[0]->Grade(), nullptr);
     EXPECT_EQ(bag[1]->Data()->Id(), 5002);
+    const auto undefined = nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.undefined"));
+    ASSERT_EQ(undefined.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(undefined[0].get<std::string>())["templateId"], 4242);
+    EXPECT_EQ(nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.unreadable")),
+              nlohmann::json::parse(R"(["5", "\"a torn page\""])"));
 
-    // A negative count gives nothing; huge counts saturate (set rows as they are,
-    // added rows at the cap).
+    // A negative count gives nothing; huge counts saturate (set rows as they are; an
+    // added row fills a hundred stacks at most, the last holding the rest).
     std::map<int, long long> byRarity;
+    std::map<int, int> stacks;
     for (const auto& stone : HubRecords::Inventory()->Stones()) {
         EXPECT_GT(stone->Quantity(), 0);
         byRarity[stone->Data()->RarityId()] += stone->Quantity();
+        ++stacks[stone->Data()->RarityId()];
     }
-    EXPECT_EQ(byRarity, (std::map<int, long long>{{1, 2147483647}, {3, 999}}));
+    EXPECT_EQ(byRarity, (std::map<int, long long>{{1, 2147483647}, {3, 2147483647}}));
+    EXPECT_EQ(stacks, (std::map<int, int>{{1, 1}, {3, 100}}));
     ASSERT_EQ(HubRecords::Inventory()->Props().size(), 1u);
     EXPECT_EQ(HubRecords::Inventory()->Props()[0]->Quantity(), 5);
 }

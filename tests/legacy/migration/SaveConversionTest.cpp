@@ -139,16 +139,18 @@ TEST_F(SaveConversion, MaterialsBecomeStonesOfTheProfileLevelsBandAndTheOldPropB
     ReachHub();
 
     // Rarity 1: 1002 x10 set, 1005 x-4 nothing. Rarity 2: 1016 x7 set. Rarity 3, added
-    // with the cap: 1012 x10 tripled, 1020 x5, 1026 x600 doubled (999), 1013 x2e9
-    // tripled (999, not a wrapped negative).
-    const std::map<int, long long> expected = {{1, 10}, {2, 7}, {3, 30 + 5 + 999 + 999}};
+    // into stacks of at most the maximum: 1012 x10 tripled, 1020 x5, 1026 x600 doubled
+    // (1200: one stack and part of another), 1013 x2e9 tripled (saturated, not a
+    // wrapped negative; a hundred stacks, the last holding the rest).
+    const std::map<int, long long> expected = {{1, 10}, {2, 7}, {3, 30 + 5 + 1200 + 2147483647LL}};
     EXPECT_EQ(StonesByRarity(0), expected);
+    int aboveCap = 0;
     for (const auto& stone : HubRecords::Inventory()->Stones()) {
         EXPECT_FALSE(stone->IsLocked());
-        if (stone->Data() && stone->Data()->RarityId() == 3) {
-            EXPECT_LE(stone->Quantity(), stone->Data()->MaxQuantity());
-        }
+        if (stone->Data() && stone->Data()->RarityId() == 3)
+            aboveCap += stone->Quantity() > stone->Data()->MaxQuantity();
     }
+    EXPECT_EQ(aboveCap, 1);
 
     // 1029 is the one prop; 1030 and 1000 are no material.
     const auto& props = HubRecords::Inventory()->Props();
@@ -184,7 +186,7 @@ TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKe
 
 TEST_F(SaveConversion, AnUnreadableProfileIsLoggedConvertsNothingAndIsNotTriedAgain) {
     const std::string broken = R"({"name":"Old","level":"twelve","heroInventory":{)";
-    for (const std::string& text : {broken, std::string(R"({"level":"twelve"})"), std::string("[1,2]")}) {
+    for (const std::string& text : {broken, std::string("[1,2]")}) {
         SCOPED_TRACE(text);
         KeyValueStore::DeleteAll();
         KeyValueStore::SetString("__LOCAL__", text);
@@ -197,6 +199,55 @@ TEST_F(SaveConversion, AnUnreadableProfileIsLoggedConvertsNothingAndIsNotTriedAg
         EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
         EXPECT_EQ(KeyValueStore::GetString("__LOCAL__"), text);
         EXPECT_FALSE(DataConversionManager().NeedConversion());
+    }
+}
+
+// One odd field never costs the rest of the save: each takes its default with a log
+// line naming it, and an odd item is kept aside while the others convert.
+TEST_F(SaveConversion, AFieldThatCannotBeReadTakesItsDefaultAndTheRestConverts) {
+    struct Case {
+        const char* name;
+        std::string from, to;  // replaced in the stored profile
+        const char* logged;
+        int level, gold, gem, bag;
+    };
+    const std::string amulet = R"("amulet":{"templateId":5012,"ilevel":4,"iGrade":2,"isLocked":true)";
+    const Case cases[] = {
+        {"gold as text", R"("gold":1000)", R"("gold":"123456")", "gold: expected a number", 12, 0, 50, 4},
+        {"level as a list", R"("level":12)", R"("level":[12])", "level: expected a number", 1, 1000, 50, 4},
+        {"lock flag as 0", amulet, R"("amulet":{"templateId":5012,"ilevel":4,"iGrade":2,"isLocked":0)",
+         "heroInventory.amulet.isLocked: expected a boolean", 12, 1000, 50, 3},
+        {"inventory as text", R"("heroInventory":{)", R"("heroInventory":"lost","x":{)", "heroInventory: expected an object",
+         12, 1000, 50, 0},
+        {"huge and fractional values", R"([{"propertyId":1,"value":5}])", R"([{"propertyId":1,"value":1e11}])", nullptr,
+         12, 1000, 50, 4},
+    };
+    ReachHub();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = Profile();
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        HubRecords::Stats()->SetHeroLevel(1);
+        HubRecords::Wallet()->SetGold(0);
+        HubRecords::Wallet()->SetGem(0);
+        const size_t before = Bag().size();
+        KeyValueStore::DeleteAll();
+        KeyValueStore::SetString("__LOCAL__", text);
+        logs.clear();
+        DataConversionManager conversion;
+        ASSERT_TRUE(conversion.NeedConversion());
+        conversion.DoConvert();
+        EXPECT_EQ(LogContaining("could not be read"), 0);
+        if (c.logged) {
+            EXPECT_EQ(LogContaining(c.logged), 1);
+        }
+        EXPECT_EQ(HubRecords::Stats()->HeroLevel(), c.level);
+        EXPECT_EQ(HubRecords::Wallet()->Gold(), c.gold);
+        EXPECT_EQ(HubRecords::Wallet()->Gem(), c.gem);
+        EXPECT_EQ(static_cast<int>(Bag().size() - before), c.bag);
+        EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     }
 }
 

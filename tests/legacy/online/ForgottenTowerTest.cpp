@@ -7,6 +7,7 @@
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/screens/PopupCombatResult.h"
 #include "legacy/online/PopupNews.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "core/systems/GameSystem.h"
@@ -352,6 +353,8 @@ TEST_F(ForgottenTowerTest, MatchFailuresCloseTheOverlayAndShowTheDialog) {
     EXPECT_EQ(TestDriver::TextOf(kBattle + "/Cards/Card1/Name"), "Rival");  // not beaten
 }
 
+const std::string kNewsText = "UI/Popups/PopupNews/Scroll/Content/Text";
+
 class NewsTest : public TowerGame {
 protected:
     void SetUp() override {
@@ -373,8 +376,50 @@ TEST_F(NewsTest, TheNewsTextArrivesOnceAtSceneStartAsWritten) {
     }));
     UISystem::ShowPopup<PopupNews>();
     Settle();
-    EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupNews/Text"), "Season <b>3</b> is here");
+    EXPECT_EQ(TestDriver::TextOf(kNewsText), "Season <b>3</b> is here");
     EXPECT_EQ(server.Requests("index.php/news").size(), 1u);
+}
+
+TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
+    std::string news;
+    for (int i = 1; i <= 28; ++i) news += "Line " + std::to_string(i) + ": the new season brings monsters and chests.\n";
+    ASSERT_GT(news.size(), 1400u);
+    server.Hook("config", {{"key", "news"}, {"value", news}});
+    ReachHubWithClass();
+    ASSERT_TRUE(Until([] {
+        return UISystem::GetPopup<PopupNews>() &&
+               UISystem::GetPopup<PopupNews>()->text_news->plainText().rfind("Line 1:", 0) == 0;
+    }));
+    UISystem::ShowPopup<PopupNews>();
+    Settle();
+    const Rect frame = TestDriver::RectOf("UI/Popups/PopupNews/Scroll");
+    const Rect close = TestDriver::RectOf("UI/Popups/PopupNews/Close");
+    const Rect window = TestDriver::RectOf("UI/Popups/PopupNews/Window");
+    EXPECT_LE(frame.y + frame.height, close.y);
+    EXPECT_LE(close.y + close.height, window.y + window.height);
+    // The text is longer than its frame and starts at the frame's top ...
+    Rect lines = TestDriver::TextBoxOf(kNewsText);
+    EXPECT_GT(lines.height, frame.height);
+    EXPECT_NEAR(lines.y, frame.y, 4.0f);
+    // ... and scrolls until its last line sits in the frame.
+    UISystem::GetPopup<PopupNews>()->scroll_news->SetVerticalNormalizedPosition(0.0f);
+    TestDriver::Frame();
+    lines = TestDriver::TextBoxOf(kNewsText);
+    EXPECT_LE(lines.y + lines.height, frame.y + frame.height + 1.0f);
+    EXPECT_GT(lines.y + lines.height, frame.y + frame.height - 40.0f);
+    EXPECT_TRUE(TestDriver::Click("UI/Popups/PopupNews/Close")) << TestDriver::LastError();
+}
+
+TEST_F(NewsTest, AnUnreachableNewsHostShowsALineSayingSo) {
+    server.Fault("index.php/news", "reset");
+    ReachHubWithClass();
+    ASSERT_TRUE(Until([] {
+        return UISystem::GetPopup<PopupNews>() &&
+               UISystem::GetPopup<PopupNews>()->text_news->plainText() == PopupNews::Statement::UNREACHABLE;
+    }));
+    UISystem::ShowPopup<PopupNews>();
+    Settle();
+    EXPECT_EQ(TestDriver::TextOf(kNewsText), PopupNews::Statement::UNREACHABLE);
 }
 
 }  // namespace

@@ -219,12 +219,34 @@ TEST(FirstGenerationProfile, ForgivingReadingOfOldSaves) {
     EXPECT_EQ(*p.heroInventory.equipItems[0].basePs, (Props{{0, 3}}));
     EXPECT_TRUE(p.heroInventory.miscItems.empty());
 
-    for (const char* bad : {"[]", R"({"level":"x"})", R"({"heroInventory":{"equipItems":[3]}})",
-                            R"({"heroInventory":{"miscItems":[{"quantity":"many"}]}})"}) {
+    for (const char* bad : {"[]", "7", "not json"}) {
         SCOPED_TRACE(bad);
         LocalUserProfile q;
         EXPECT_FALSE(LocalProfile::ProfileFromJSON(bad, q, &error));
     }
+
+    // Field by field and item by item: an odd field keeps its default, an odd item is
+    // left out and handed back as its text; numbers in items saturate.
+    LocalUserProfile q;
+    LocalProfile::ReadNotes notes;
+    ASSERT_TRUE(LocalProfile::ProfileFromJSON(
+        R"({"level":"x","gold":12,"name":5,"heroInventory":{"weapon":{"templateId":5001,"isLocked":0},)"
+        R"("equipItems":[3,{"templateId":5002.7,"basePs":[{"propertyId":1,"value":22.5},{"propertyId":2,"value":-1e11}]}],)"
+        R"("miscItems":[{"templateId":1012,"quantity":"many"},{"templateId":1013,"quantity":4}]}})",
+        q, &error, &notes));
+    EXPECT_EQ(q.level, 1);
+    EXPECT_EQ(q.gold, 12);
+    EXPECT_EQ(q.name, "");
+    EXPECT_FALSE(q.heroInventory.weapon.has_value());
+    ASSERT_EQ(q.heroInventory.equipItems.size(), 1u);
+    EXPECT_EQ(q.heroInventory.equipItems[0].templateId, 5002);
+    EXPECT_EQ(*q.heroInventory.equipItems[0].basePs, (Props{{1, 22}, {2, -2147483647 - 1}}));
+    ASSERT_EQ(q.heroInventory.miscItems.size(), 1u);
+    EXPECT_EQ(q.heroInventory.miscItems[0].quantity, 4);
+    ASSERT_EQ(notes.lines.size(), 5u);
+    EXPECT_EQ(notes.lines[0], "name: expected a text, got an integer (5); the field keeps its default");
+    EXPECT_EQ(notes.unreadItems, (std::vector<std::string>{R"({"isLocked":0,"templateId":5001})", "3",
+                                                 R"({"quantity":"many","templateId":1012})"}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The first-generation duel played through its screens as a player would: adventure
 // series won and lost, an instance row, the back key during a duel, a replayed server
 // fight, and the turn cap.
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <vector>
 #include <string>
 
 #include "../../screens/hub/HubFixture.h"
@@ -11,11 +14,16 @@
 #include "legacy/screens/PanelMain_Old.h"
 #include "screens/hub/tutorial/PopupTutorial.h"
 #include "legacy/screens/PopupCombatResult.h"
+#include "legacy/model/MapDatabase.h"
+#include "legacy/screens/UITabInstanceNormal.h"
+#include "model/data/HeroData.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/hero/HeroProgress.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroWallet.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -72,6 +80,8 @@ protected:
         ASSERT_EQ(TestDriver::TextOf(std::string(kAdventure) + "/Monsters/Times/Count"), std::to_string(count) + "/5");
         ASSERT_TRUE(TestDriver::Click(Monster("MON_GIANT_RAT")->Name())) << TestDriver::LastError();
     }
+
+    int WinsAtLevelOne(const std::string& heroClass);
 
     // Frames until the result popup has settled (its buttons shown).
     bool RunToResult(float seconds = 600, float step = 0.1f) {
@@ -182,6 +192,83 @@ TEST_F(DuelScreens, InstanceRowIsFoughtInOrder) {
     ASSERT_TRUE(RunToResult());
     EXPECT_EQ(Duel()->CurrentMonster()->Id(), 10);
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Obtain reward");
+}
+
+// What a new player meets: a level-1 hero of a class against the first map's first
+// monster as shipped (no changed stats), one duel per seed through the duel popup; the
+// number of duels won out of 1,000.
+int DuelScreens::WinsAtLevelOne(const std::string& heroClass) {
+    constexpr int kSeeds = 1000;
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    // Only what a win pays is left out, so a thousand wins do not fill the bag.
+    rat->normalTreasures.clear();
+    HeroStats* stats = HubRecords::Stats();
+    HeroData* hero = Datas::GetDict<HeroDataDictionary>()->Get(heroClass);
+    EXPECT_NE(hero, nullptr);
+    if (!hero) return 0;
+    stats->SetHeroData(hero);
+    int wins = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        stats->SetHeroLevel(1);
+        stats->SetExpAbsolutely(0);
+        Random::Seed(static_cast<uint64_t>(seed));
+        Duel()->ClearCombatStack();
+        Duel()->AddUnitToStack(rat->Id(), 1, 1);
+        EXPECT_NE(UISystem::ShowPopup<PopupCombat_Old>(), nullptr);
+        EXPECT_TRUE(Duel()->BeginBattle());
+        EXPECT_EQ(Duel()->hero.Level(), 1);
+        for (int frame = 0; frame < 20000 && !TestDriver::IsShown(kResult); ++frame) TestDriver::Frame(1.0f);
+        if (!TestDriver::IsShown(kResult)) {
+            ADD_FAILURE() << "seed " << seed << ": the duel did not end";
+            return wins;
+        }
+        if (TestDriver::IsShown(std::string(kResult) + "/Win")) ++wins;
+        UISystem::GetPopup<PopupCombatResult>()->CloseAll();
+        TestDriver::Frame();
+    }
+    std::printf("%s, level 1, against %s: %d of %d duels won\n", heroClass.c_str(), rat->Name().c_str(), wins, kSeeds);
+    return wins;
+}
+
+// The bars sit under what the shipped rows give (993 and 944 of these 1,000 seeds) and
+// far above what a monster whose attributes counted twice gave (about 12% and 0.3%).
+TEST_F(DuelScreens, ALevelOneWarriorBeatsTheFirstMonsterInMostDuels) { EXPECT_GE(WinsAtLevelOne("warrior"), 970); }
+
+TEST_F(DuelScreens, ALevelOneRangerBeatsTheFirstMonsterInMostDuels) { EXPECT_GE(WinsAtLevelOne("ranger"), 850); }
+
+// Every instance cell shows the monsters its row fights, by id and by level.
+TEST_F(DuelScreens, AnInstanceCellShowsTheMonstersItsFightsLoad) {
+    ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Instance")) << TestDriver::LastError();
+    TestDriver::Frame();
+    std::vector<InstanceMapSelectUI*> cells = FindObjectsOfType<InstanceMapSelectUI>();
+    ASSERT_EQ(cells.size(), 4u);
+    for (InstanceMapSelectUI* cell : cells) {
+        ASSERT_NE(cell->mapData, nullptr);
+        SCOPED_TRACE(cell->mapData->name);
+        std::vector<int> shown;
+        for (MonsterUILoader* loader : cell->monsterLoaders) {
+            ASSERT_NE(loader->monsterData, nullptr);
+            shown.push_back(loader->monsterData->Id());
+            EXPECT_EQ(loader->level->text(), std::to_string(loader->monsterData->Level()));
+        }
+        cell->OpenMapData();
+        ASSERT_TRUE(TestDriver::IsShown(kDuel));
+        std::vector<int> fought;
+        for (const CombatUnitInfo& entry : Duel()->combatStack)
+            if (entry.isValid()) fought.push_back(entry.monsterId);
+        ASSERT_EQ(static_cast<int>(fought.size()), Duel()->maxCount);
+        ASSERT_GE(fought.size(), shown.size());
+        EXPECT_EQ(std::vector<int>(fought.end() - static_cast<long>(shown.size()), fought.end()), shown);
+        ASSERT_NE(Duel()->CurrentMonster(), nullptr);
+        EXPECT_EQ(Duel()->CurrentMonster()->Id(), fought.front());
+        UISystem::ClosePopup(Duel());
+        TestDriver::Frame();
+    }
+    // "Dragon's Maw" shows the levels it fights (72 to 75 in the shipped rows).
+    const auto dragons = std::find_if(cells.begin(), cells.end(),
+                                      [](InstanceMapSelectUI* c) { return c->mapData->name == "Dragon's Maw"; });
+    ASSERT_NE(dragons, cells.end());
+    EXPECT_EQ((*dragons)->monsterLoaders.front()->level->text(), "72");
 }
 
 TEST_F(DuelScreens, ReplayOfARecordedServerFightShowsEachTurnAndTheRecordedWinner) {

@@ -66,9 +66,11 @@ TEST_F(GameDataTest, TablesHaveTheGamesShape) {
         const bool unused = id == 20 || id == 21 || id == 24 || id >= 39;
         EXPECT_EQ(props->At(id)->PoolChance() == 0, unused) << id;
     }
-    EXPECT_EQ(Datas::GetDict<ItemRarityDictionary>()->Count(), 6);
+    // A row for every count of extra properties from 0 to 6 (converted old items hold six).
+    EXPECT_EQ(Datas::GetDict<ItemRarityDictionary>()->Count(), 7);
     EXPECT_EQ(Datas::GetDict<ItemRarityDictionary>()->Get(4)->Name(), "Rare");
     EXPECT_EQ(Datas::GetDict<ItemRarityDictionary>()->Get(6)->OptionCount(), 5);
+    EXPECT_EQ(Datas::GetDict<ItemRarityDictionary>()->Get(7)->OptionCount(), 6);
     EXPECT_EQ(Datas::GetDict<ItemGradeDictionary>()->Count(), 10);
     EXPECT_EQ(Datas::GetDict<ItemTypeDictionary>()->Count(), 5);
     EXPECT_EQ(Datas::GetDict<EquipmentTypeDictionary>()->Count(), 9);
