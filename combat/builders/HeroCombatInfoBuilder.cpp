@@ -8,7 +8,9 @@
 #include "model/data/items/ItemProperty.h"
 #include "model/data/skills/PassiveSkillData.h"
 #include "model/data/skills/SkillDataDictionary.h"
+#include "model/hero/HeroCloudDataUnit.h"
 #include "model/hero/HeroInventory.h"
+#include "model/hero/HeroStats.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"
 #include "model/items/Equipment.h"
@@ -72,6 +74,26 @@ void HeroCombatInfoBuilder::FinalSetup() {
     if (!heroData) Log::Warning("Hero fight builder: no class to compute the stats from");
     ComputeStats(heroData, {att.strength, att.agility, att.vitality, att.dexterity, att.intelligent},
                  DerivedFrom::BaseAttributes);
+}
+
+void HeroCombatInfoBuilder::SetFromHero(const HeroStats& stats, const HeroInventory& worn) {
+    SetHeroLevel(stats.HeroLevel());
+    SetHeroData(stats.GetHeroData());
+    SetHeroInventory(worn);
+    SetHeroSkills(stats.Skills());
+    SetHeroAttributes(stats.Attributes());
+    FinalSetup();
+}
+
+void HeroCombatInfoBuilder::SetFromSnapshot(const HeroCloudDataUnit& hero) {
+    if (!hero.heroAttributes || !hero.heroSkills || !hero.heroInventory)
+        Log::Warning("Hero fight builder: the snapshot was not set up; its missing parts stay empty");
+    SetHeroLevel(hero.heroLevel);
+    SetHeroData(hero.heroData);
+    SetHeroInventory(hero.heroInventory ? *hero.heroInventory : HeroInventory());
+    SetHeroSkills(hero.heroSkills ? *hero.heroSkills : HeroStatsSkill());
+    SetHeroAttributes(hero.heroAttributes ? *hero.heroAttributes : HeroStatsAttribute());
+    FinalSetup();
 }
 
 void HeroCombatInfoBuilder::BindDataToCombatParticipant(CombatParticipant& cp) const {

@@ -11,8 +11,10 @@
 
 class CombatParticipant;
 class Equipment;
+class HeroCloudDataUnit;
 class HeroData;
 class HeroInventory;
+class HeroStats;
 class HeroStatsAttribute;
 class HeroStatsSkill;
 class SkillData;
@@ -53,6 +55,12 @@ public:
     // Computes the 24 base and bonus values. Without a class every class value is 0
     // (logged).
     void FinalSetup();
+    // The five setters and FinalSetup from the player's hero: its record and the items
+    // it wears.
+    void SetFromHero(const HeroStats& stats, const HeroInventory& worn);
+    // The same from another player's hero, read from its snapshot (SetFromServer).
+    // Parts the snapshot lacks stay empty (logged).
+    void SetFromSnapshot(const HeroCloudDataUnit& hero);
     // The worn items' plus the learned passives' value of one item property.
     int GetProperty(uint16_t propertyId) const override;
     // Writes level, stats, unit type, the four slots and the class's sounds.

@@ -236,42 +236,21 @@ bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vecto
 // The "row N (id, code)" label of the n-th element of a row list (peeked from the JSON).
 std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index);
 
-template <class T>
-bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
-                  DataError& error) {
+namespace data_read {
+// The one walk over a file's list of rows: `make(element, reader)` creates the row (or
+// returns null with the error set), which then reads itself. The rows replace `rows`
+// only when every one has read.
+template <class T, class Make>
+bool ReadRowList(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                 DataError& error, Make make) {
     if (!doc.is_array()) {
         error = DataError::Make(file, {}, {}, "must be a list of rows");
         return false;
     }
     std::vector<std::unique_ptr<T>> read;
     for (std::size_t i = 0; i < doc.size(); ++i) {
-        std::string label = DataRowLabelOf(doc[i], i);
-        if (!doc[i].is_object()) {
-            error = DataError::Make(file, label, {}, "must be an object");
-            return false;
-        }
-        auto row = std::make_unique<T>();
-        DataReader reader(doc[i], file, label, error);
-        row->Read(reader);
-        if (error.HasError()) return false;
-        read.push_back(std::move(row));
-    }
-    rows = std::move(read);
-    return true;
-}
-
-template <class T>
-bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
-                  const TypeFactory<T>& factory, DataError& error) {
-    if (!doc.is_array()) {
-        error = DataError::Make(file, {}, {}, "must be a list of rows");
-        return false;
-    }
-    std::vector<std::unique_ptr<T>> read;
-    for (std::size_t i = 0; i < doc.size(); ++i) {
-        std::string label = DataRowLabelOf(doc[i], i);
-        DataReader reader(doc[i], file, label, error);
-        auto row = reader.CreateTyped(doc[i], factory, {});
+        DataReader reader(doc[i], file, DataRowLabelOf(doc[i], i), error);
+        std::unique_ptr<T> row = make(doc[i], reader);
         if (!row) return false;
         row->Read(reader);
         if (error.HasError()) return false;
@@ -279,4 +258,25 @@ bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vecto
     }
     rows = std::move(read);
     return true;
+}
+}  // namespace data_read
+
+template <class T>
+bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                  DataError& error) {
+    return data_read::ReadRowList(doc, file, rows, error, [&](const nlohmann::json& j, DataReader& reader) {
+        if (!j.is_object()) {
+            error = DataError::Make(file, reader.Row(), {}, "must be an object");
+            return std::unique_ptr<T>();
+        }
+        return std::make_unique<T>();
+    });
+}
+
+template <class T>
+bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
+                  const TypeFactory<T>& factory, DataError& error) {
+    return data_read::ReadRowList(doc, file, rows, error, [&](const nlohmann::json& j, DataReader& reader) {
+        return reader.CreateTyped(j, factory, {});
+    });
 }

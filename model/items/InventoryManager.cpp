@@ -11,6 +11,7 @@
 #include "core/serializers/TextFields.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/ItemCreator.h"
+#include "model/items/ItemPrice.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -405,25 +406,10 @@ bool InventoryManager::AddItem(Item* item) {
     return true;
 }
 
-int InventoryManager::GetSellPrice(const Item& item) {
-    long long price = 0;
-    if (auto* equipment = dynamic_cast<const Equipment*>(&item)) {
-        if (equipment->data)
-            price = static_cast<long long>(equipment->data->BaseCost()) +
-                    static_cast<long long>(equipment->GetILevel()) * equipment->data->CostPerLevel();
-    } else if (auto* stone = dynamic_cast<const Stone*>(&item)) {
-        if (stone->data) price = static_cast<long long>(stone->data->BaseCost()) * stone->quantity;
-    } else if (auto* prop = dynamic_cast<const Prop*>(&item)) {
-        if (prop->data) price = static_cast<long long>(prop->data->BaseCost()) * prop->quantity;
-    }
-    return static_cast<int>(
-        std::clamp<long long>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 bool InventoryManager::SellItem(Item* item) {
     if (!item || item->id == 0 || item->position != ItemPositionEnum::INVENTORY) return false;
     if (item->isLocked) return false;
-    const int price = GetSellPrice(*item);
+    const int price = ItemPrice::Sale(item);
     std::unique_ptr<Item> removed;
     if (!RemoveFrom(equipments, item, removed) && !RemoveFrom(stones, item, removed) &&
         !RemoveFrom(shards, item, removed) && !RemoveFrom(props, item, removed))

@@ -69,11 +69,9 @@ public:
         return true;
     }
 
-    // Sells a bag item for gold (saturating). False when the item is not held, not
-    // in the bag, locked, or has no id. Nothing is saved here.
+    // Sells a bag item for ItemPrice::Sale gold (what its card shows). False when the
+    // item is not held, not in the bag, locked, or has no id. Nothing is saved here.
     bool SellItem(Item* item);
-    // The price SellItem pays for an item.
-    static int GetSellPrice(const Item& item);
     // Removes a held, unlocked item and pools it.
     template <class T>
     bool RemoveInventoryItem(T* item) {

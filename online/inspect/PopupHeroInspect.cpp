@@ -60,12 +60,7 @@ void PopupHeroInspect::OnGetHeroCallback(const NetworkMsg& msg) {
         return;
     }
     heroCombat = HeroCombatInfoBuilder();
-    heroCombat.SetHeroData(heroCloud->heroData);
-    heroCombat.SetHeroAttributes(*heroCloud->heroAttributes);
-    heroCombat.SetHeroSkills(*heroCloud->heroSkills);
-    heroCombat.SetHeroLevel(heroCloud->heroLevel);
-    heroCombat.SetHeroInventory(*heroCloud->heroInventory);
-    heroCombat.FinalSetup();
+    heroCombat.SetFromSnapshot(*heroCloud);
     if (overview) overview->Load();
     if (heroInspect) heroInspect->Load();
     ShowOverview();

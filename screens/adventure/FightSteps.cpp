@@ -54,12 +54,7 @@ bool FightSteps::PrepareFighters(HeroCombatInfoBuilder& hero, MonsterCombatInfoB
         return false;
     }
     HeroStats* stats = user->Stats();
-    hero.SetHeroLevel(stats->HeroLevel());
-    hero.SetHeroData(stats->GetHeroData());
-    hero.SetHeroInventory(*user->Inventory());
-    hero.SetHeroSkills(stats->Skills());
-    hero.SetHeroAttributes(stats->Attributes());
-    hero.FinalSetup();
+    hero.SetFromHero(*stats, *user->Inventory());
     monster.SetData(monsterData);
     hero.BindDataToCombatParticipant(*combat->LeftParticipant());
     monster.BindDataToCombatParticipant(*combat->RightParticipant());

@@ -94,21 +94,11 @@ void PopupFighting_Arena::Fight(const NetworkMsg_GetMMROpponents::MMROpponent& o
         ShowError("This opponent's hero cannot be read");
         return;
     }
-    oppHero.SetHeroData(oppHeroCloud->heroData);
-    oppHero.SetHeroAttributes(*oppHeroCloud->heroAttributes);
-    oppHero.SetHeroSkills(*oppHeroCloud->heroSkills);
-    oppHero.SetHeroLevel(oppHeroCloud->heroLevel);
-    oppHero.SetHeroInventory(*oppHeroCloud->heroInventory);
-    oppHero.FinalSetup();
+    oppHero.SetFromSnapshot(*oppHeroCloud);
     oppHero.BindDataToCombatParticipant(*combat->RightParticipant());
 
     HeroStats* stats = user->Stats();
-    myHero.SetHeroLevel(stats->HeroLevel());
-    myHero.SetHeroData(stats->GetHeroData());
-    myHero.SetHeroInventory(*user->Inventory());
-    myHero.SetHeroSkills(stats->Skills());
-    myHero.SetHeroAttributes(stats->Attributes());
-    myHero.FinalSetup();
+    myHero.SetFromHero(*stats, *user->Inventory());
     myHero.BindDataToCombatParticipant(*combat->LeftParticipant());
 
     if (PopupCombat* view = UISystem::GetPopup<PopupCombat>()) {

@@ -167,12 +167,7 @@ void GE_PanelMain_Combat_HeroEdit::ResetAll() {
 }
 
 void GE_PanelMain_Combat_HeroEdit::ForceSetData() {
-    heroCombat->SetHeroAttributes(hStats->Attributes());
-    heroCombat->SetHeroData(hStats->GetHeroData());
-    heroCombat->SetHeroInventory(*hInventory);
-    heroCombat->SetHeroSkills(hStats->Skills());
-    heroCombat->SetHeroLevel(hStats->HeroLevel());
-    heroCombat->FinalSetup();
+    heroCombat->SetFromHero(*hStats, *hInventory);
 }
 
 void GE_PanelMain_Combat_HeroEdit::SetLevel() {

@@ -9,6 +9,7 @@
 #include "model/data/items/ItemType.h"
 #include "model/hero/HeroInventory.h"
 #include "model/items/InventoryManager.h"
+#include "model/items/ItemPrice.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "model/records/UserManager.h"
@@ -50,8 +51,7 @@ void LoadMisc(UIMiscInfo& info, T* item) {
         if (ItemRarity* r = rarities->Get(1)) SetSprite(info.miscIconRarity, r->Border());
     SetLabel(info.miscQuantity, std::to_string(item->Quantity()));
     SetLabel(info.miscInfo, data ? data->Description() : std::string());
-    const int64_t price = data ? static_cast<int64_t>(data->BaseCost()) * item->Quantity() : 0;
-    SetLabel(info.miscPrice, std::to_string(price));
+    SetLabel(info.miscPrice, std::to_string(ItemPrice::Sale(item)));
     ShowObject(info.obj_iconLock, item->IsLocked());
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/hero/HeroWallet.h"
 #include "model/items/Equipment.h"
 #include "model/items/InventoryManager.h"
+#include "model/items/ItemPrice.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "model/records/UserManager.h"
@@ -18,30 +19,10 @@
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/items/ItemEquipmentUI.h"
 
-namespace {
-template <class T>
-int StackPrice(const T& item) {
-    auto* data = item.Data();
-    if (!data) return 0;
-    const int64_t price = static_cast<int64_t>(data->BaseCost()) * std::min(item.Quantity(), data->MaxQuantity());
-    return static_cast<int>(std::clamp<int64_t>(price, 0, INT32_MAX));
-}
-}  // namespace
-
-template <>
-int UIInventoryTab<Equipment, EquipmentItemFilter, ItemEquipmentComparer>::SellPrice(const Equipment& item) {
-    const EquipmentData* data = item.Data();
-    if (!data) return 0;
-    const int64_t price = data->BaseCost() + static_cast<int64_t>(std::min(item.GetILevel(), 99)) * data->CostPerLevel();
-    return static_cast<int>(std::clamp<int64_t>(price, 0, INT32_MAX));
-}
-template <>
-int UIInventoryTab<Stone, StoneItemFilter, ItemStoneComparer>::SellPrice(const Stone& item) {
-    return StackPrice(item);
-}
-template <>
-int UIInventoryTab<Prop, PropItemFilter, ItemPropComparer>::SellPrice(const Prop& item) {
-    return StackPrice(item);
+// These tabs sell with the classic caps (item level up to 99, a stack up to its cap).
+template <class T, class F, class C>
+int UIInventoryTab<T, F, C>::SellPrice(const T& item) {
+    return ItemPrice::ClassicSale(&item);
 }
 
 template <class T, class F, class C>

@@ -6,6 +6,7 @@
 #include "model/hero/HeroInventory.h"
 #include "model/items/Equipment.h"
 #include "model/items/InventoryManager.h"
+#include "model/items/ItemPrice.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -40,7 +41,7 @@ void PopupItemInspector_BaseTab::OnClick_Sell() {
     CloseRoot();
     InventoryManager* inventory = HubRecords::Inventory();
     if (!item || !inventory) return;
-    const int price = InventoryManager::GetSellPrice(*item);
+    const int price = ItemPrice::Sale(item);
     const bool sold = inventory->SellItem(item);
     RefreshInventory();
     if (Managers* managers = HubRecords::Registry()) managers->SaveData();

@@ -11,6 +11,7 @@
 #include "model/data/items/ItemRarity.h"
 #include "model/data/items/ItemType.h"
 #include "model/items/Equipment.h"
+#include "model/items/ItemPrice.h"
 #include "model/items/Prop.h"
 #include "model/items/Shard.h"
 #include "model/items/Stone.h"
@@ -68,11 +69,6 @@ std::string TypeName(const StackableItem<T>& item) {
 std::string RarityTypeLine(const ItemRarity* rarity, const std::string& typeName) {
     return Str::Format("<color={0}>{1} {2}</color>", rarity ? rarity->HexColor() : std::string(),
                        rarity ? rarity->Name() : std::string(), typeName);
-}
-
-template <class T>
-int StackPrice(const StackableItem<T>& item) {
-    return item.Data() ? item.Data()->BaseCost() * item.Quantity() : 0;
 }
 
 }  // namespace
@@ -190,21 +186,10 @@ std::string ItemDrawer::GetItemInformation(const Item* item) {
 
 std::string ItemDrawer::GetItemInformation(const Prop& prop) { return prop.Data() ? prop.Data()->Description() : ""; }
 
-int ItemDrawer::GetItemPrice(const Equipment& equip) {
-    if (!equip.Data()) return 0;
-    return equip.Data()->BaseCost() + equip.GetILevel() * equip.Data()->CostPerLevel();
-}
-
-int ItemDrawer::GetItemPrice(const Stone& stone) { return StackPrice(stone); }
-int ItemDrawer::GetItemPrice(const Prop& prop) { return StackPrice(prop); }
-
-int ItemDrawer::GetItemPrice(const Item* item) {
-    if (auto* e = dynamic_cast<const Equipment*>(item)) return GetItemPrice(*e);
-    if (auto* sh = dynamic_cast<const Shard*>(item)) return StackPrice(*sh);
-    if (auto* s = dynamic_cast<const Stone*>(item)) return StackPrice(*s);
-    if (auto* p = dynamic_cast<const Prop*>(item)) return StackPrice(*p);
-    return 0;
-}
+int ItemDrawer::GetItemPrice(const Equipment& equip) { return ItemPrice::Sale(&equip); }
+int ItemDrawer::GetItemPrice(const Stone& stone) { return ItemPrice::Sale(&stone); }
+int ItemDrawer::GetItemPrice(const Prop& prop) { return ItemPrice::Sale(&prop); }
+int ItemDrawer::GetItemPrice(const Item* item) { return ItemPrice::Sale(item); }
 
 void ItemDrawer::DrawIconPart(const Equipment& equip, IItemIconUI& element) {
     if (equip.Grade()) SetSprite(element.Image_background(), equip.Grade()->GradeBG());

@@ -41,6 +41,7 @@ public:
     std::string GetItemInformation(const Item* item);
     std::string GetItemInformation(const Prop& prop);
 
+    // What the item sells for (ItemPrice::Sale): the sale pays the same.
     static int GetItemPrice(const Equipment& equip);
     static int GetItemPrice(const Stone& stone);
     static int GetItemPrice(const Prop& prop);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/ActiveSkillData.h"
 #include "combat/AutocastSkillData.h"
@@ -18,7 +19,9 @@
 #include "model/data/items/ItemPropertyEnum.h"
 #include "model/data/skills/PassiveSkillData.h"
 #include "model/data/skills/SkillDataDictionary.h"
+#include "model/hero/HeroCloudDataUnit.h"
 #include "model/hero/HeroInventory.h"
+#include "model/hero/HeroStats.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"
 #include "model/items/Equipment.h"
@@ -201,6 +204,45 @@ TEST_F(HeroBuilderTest, SlotsTakeTheLastLearnedEntryAndStayEmptyWhenNotLearnedOr
     noClass.FinalSetup();
     EXPECT_EQ(noClass.strength(), 6);
     EXPECT_EQ(noClass.hp(), 80);
+}
+
+// The player's hero record and a snapshot of the same parts build one fighter; a
+// snapshot that was never set up builds an empty one instead of crashing.
+TEST_F(HeroBuilderTest, TheHeroRecordAndItsSnapshotBuildTheSameFighter) {
+    auto fighter = [](const HeroCombatInfoBuilder& b) {
+        return std::vector<int>{b.level, b.strength(), b.agility(), b.vitality(), b.dexterity(), b.intelligent(),
+                                b.hp(), b.minPhysicalDamage(), b.maxPhysicalDamage(), b.attackSpeed(),
+                                b.physicalDefense(), b.hpRecoveryPoint(), b.Skill().autoCast.level,
+                                b.Skill().activeLeft.level, b.Skill().trigger.level,
+                                static_cast<int>(b.Skill().passiveSkills.size()),
+                                static_cast<int>(b.Inv().equipments.size())};
+    };
+    const std::vector<int> expected = fighter(Built(inventory));
+
+    HeroStats stats;
+    stats.SetHeroData(&cls);
+    stats.SetHeroLevel(5);
+    stats.Skills() = skills;
+    stats.Attributes() = attributes;
+    stats.Skills().SetHeroStats(&stats);
+    stats.Attributes().SetHeroStats(&stats);
+    HeroCombatInfoBuilder fromHero;
+    fromHero.SetFromHero(stats, inventory);
+    EXPECT_EQ(fighter(fromHero), expected);
+
+    HeroCloudDataUnit snapshot;
+    snapshot.ReferTo(&inventory, &skills, &attributes);
+    snapshot.heroLevel = 5;
+    snapshot.heroData = &cls;
+    HeroCombatInfoBuilder fromSnapshot;
+    fromSnapshot.SetFromSnapshot(snapshot);
+    EXPECT_EQ(fighter(fromSnapshot), expected);
+
+    HeroCloudDataUnit bare;
+    HeroCombatInfoBuilder empty;
+    empty.SetFromSnapshot(bare);
+    EXPECT_TRUE(empty.Inv().equipments.empty());
+    EXPECT_TRUE(empty.Skill().passiveSkills.empty());
 }
 
 TEST_F(HeroBuilderTest, LevelOneHeroWithNothingGetsTheClassBase) {

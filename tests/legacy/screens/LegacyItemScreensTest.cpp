@@ -1,5 +1,6 @@
 // The first-generation inventory pages and chest panel through the driver: paging,
 // selling all (both managers saved), and the three chests with their prizes.
+#include <memory>
 #include <string>
 
 #include "LegacyHubFixture.h"
@@ -7,6 +8,7 @@
 #include "model/data/chests/SpecialChestDictionary.h"
 #include "model/data/chests/TreasureChestData.h"
 #include "model/items/InventoryManager.h"
+#include "model/items/ItemPrice.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "legacy/screens/chest/PopupChestInfo.h"
@@ -71,6 +73,38 @@ TEST_F(LegacyHubGame, InventoryPagesTwentyItemsAndSellAllSellsTheUnlockedOnesAnd
     EXPECT_TRUE(TestDriver::IsShown(kInv + "/StoneTab"));
     EXPECT_FALSE(TestDriver::IsShown(kInv + "/Actions/Filter/Button"));
     EXPECT_EQ(TestDriver::TextOf(kInv + "/StoneTab/Pages/PageCount"), "1/1");
+}
+
+// The classic pages sell by the classic caps: the item level counts up to 99 and a
+// stack up to its definition's cap, whatever the item's card says.
+TEST_F(LegacyHubGame, SellAllPaysTheClassicCapsPastLevelNinetyNineAndPastAFullStack) {
+    ReachClassicHub();
+    Equipment* sword = GiveEquipment("EQ_LONGSWORD", 1, 8, 50);
+    ASSERT_EQ(sword->GetILevel(), 119);
+    const int swordPays = sword->Data()->BaseCost() + 99 * sword->Data()->CostPerLevel();
+    EXPECT_EQ(ItemPrice::ClassicSale(sword), swordPays);
+    EXPECT_GT(ItemPrice::Sale(sword), swordPays) << "the card's rule has no cap";
+
+    auto stone = std::make_unique<Stone>();
+    stone->SetData(Datas::GetDict<ItemDataDictionary>()->GetStoneData("STONE_ARMOR_T1_R1"));
+    ASSERT_NE(stone->Data(), nullptr);
+    stone->SetQuantity(stone->Data()->MaxQuantity() + 10);
+    const int stonePays = stone->Data()->BaseCost() * stone->Data()->MaxQuantity();
+    ASSERT_TRUE(HubRecords::Inventory()->AddItem(stone));
+
+    Open(kMainOld + "/Tabs/Inventory");
+    auto sellAll = [] {
+        ASSERT_TRUE(TestDriver::Click(kInv + "/Actions/SellAll"));
+        ASSERT_TRUE(TestDriver::Click("UI/Popups/PopupSellAll/Sell"));
+    };
+    Wallet()->SetGold(0);
+    sellAll();
+    EXPECT_EQ(Wallet()->Gold(), swordPays);
+    ASSERT_TRUE(TestDriver::Click(kInv + "/TabButtons/Stone"));
+    Wallet()->SetGold(0);
+    sellAll();
+    EXPECT_EQ(Wallet()->Gold(), stonePays);
+    EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId("STONE_ARMOR_T1_R1"), 0);
 }
 
 TEST_F(LegacyHubGame, TheTypeFilterHidesOtherTypesUntilReset) {

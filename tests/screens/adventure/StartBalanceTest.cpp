@@ -61,12 +61,7 @@ StartRun RunStart(std::mt19937& seeds) {
         for (size_t i = 0; i <= unlocked; ++i)
             if (dict->Get(monsters[i])->Level() <= stats->HeroLevel()) target = i;
         const MonsterData* m = dict->Get(monsters[target]);
-        hero.SetHeroLevel(stats->HeroLevel());
-        hero.SetHeroData(stats->GetHeroData());
-        hero.SetHeroInventory(*user->Inventory());
-        hero.SetHeroSkills(stats->Skills());
-        hero.SetHeroAttributes(stats->Attributes());
-        hero.FinalSetup();
+        hero.SetFromHero(*stats, *user->Inventory());
         monster.SetData(*m);
         hero.BindDataToCombatParticipant(*combat->LeftParticipant());
         monster.BindDataToCombatParticipant(*combat->RightParticipant());

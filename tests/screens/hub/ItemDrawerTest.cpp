@@ -1,11 +1,16 @@
 // The item drawer's texts, prices and cell filling, with the game's rarity, grade and
 // item rows and hand-made properties.
+#include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "HubFixture.h"
 #include "core/config/GlobalConfiguration.h"
 #include "model/data/items/ItemProperty.h"
+#include "model/hero/HeroWallet.h"
+#include "model/items/ItemPrice.h"
+#include "model/items/Prop.h"
 #include "model/items/Shard.h"
 #include "model/items/Stone.h"
 #include "platform/scene/GameObject.h"
@@ -185,6 +190,70 @@ TEST_F(ItemDrawerTest, PricesByKind) {
     shard.SetQuantity(3);
     EXPECT_EQ(ItemDrawer::GetItemPrice(&shard), 21);
     EXPECT_EQ(ItemDrawer::GetItemPrice(static_cast<const Item*>(nullptr)), 0);
+}
+
+// One rule for the card and the sale: for every kind, the gold a bag item's card shows
+// is the gold selling it pays, and the classic tabs' rule differs only past its caps.
+TEST_F(ItemDrawerTest, EveryCardShowsWhatTheSalePays) {
+    auto* items = Datas::GetDict<ItemDataDictionary>();
+    EquipmentData* sword = items->GetEquipmentData("EQ_LONGSWORD");
+    StoneData* stoneData = items->GetStoneData("STONE_ARMOR_T1_R1");
+    PropData* propData = items->PropDatas().at(0).get();
+    ShardData* shardData = items->GetShardData("SHARD_RUBY");
+    ASSERT_TRUE(sword && stoneData && propData && shardData);
+    ShardData dearShard;  // at the top of the data's money range, in a huge stack
+    dearShard.baseCost = 100000000;
+    dearShard.maxQuantity = 5;
+
+    auto equipment = [&](int grade, int level) -> std::unique_ptr<Item> { return Make("EQ_LONGSWORD", 1, grade, level); };
+    auto stack = [](auto item, auto* data, int quantity) -> std::unique_ptr<Item> {
+        item->SetData(data);
+        item->SetQuantity(quantity);
+        return item;
+    };
+    const long long swordBase = sword->BaseCost(), perLevel = sword->CostPerLevel();
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<Item>()> make;
+        long long sale, classic;
+    };
+    const Case cases[] = {
+        {"equipment", [&] { return equipment(2, 4); }, swordBase + 13 * perLevel, swordBase + 13 * perLevel},
+        {"equipment past level 99", [&] { return equipment(8, 50); }, swordBase + 119 * perLevel,
+         swordBase + 99 * perLevel},
+        {"equipment of a negative level (a broken save)", [&] { return equipment(1, -40); }, 0, 0},
+        {"stone", [&] { return stack(std::make_unique<Stone>(), stoneData, 5); }, stoneData->BaseCost() * 5LL,
+         stoneData->BaseCost() * 5LL},
+        {"stone past its cap", [&] { return stack(std::make_unique<Stone>(), stoneData, stoneData->MaxQuantity() + 1); },
+         stoneData->BaseCost() * (stoneData->MaxQuantity() + 1LL), stoneData->BaseCost() * 1LL * stoneData->MaxQuantity()},
+        {"prop", [&] { return stack(std::make_unique<Prop>(), propData, 3); }, propData->BaseCost() * 3LL,
+         propData->BaseCost() * 3LL},
+        {"shard", [&] { return stack(std::make_unique<Shard>(), shardData, 4); }, shardData->BaseCost() * 4LL,
+         shardData->BaseCost() * 4LL},
+        {"shard worth more than the gold can hold", [&] { return stack(std::make_unique<Shard>(), &dearShard, 1000); },
+         INT_MAX, 500000000},
+    };
+    InventoryManager* inventory = HubRecords::Inventory();
+    HeroWallet* wallet = HubRecords::Wallet();
+    ASSERT_TRUE(inventory && wallet);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Item> owned = c.make();
+        Item* item = owned.get();
+        EXPECT_EQ(ItemPrice::Sale(item), c.sale);
+        EXPECT_EQ(ItemPrice::ClassicSale(item), c.classic);
+
+        Card card(true);
+        if (auto* e = dynamic_cast<Equipment*>(item)) drawer->DrawEquipmentElement(card, *e, false);
+        else drawer->DrawItemElement(card, *item);
+        EXPECT_EQ(card.price->text(), std::to_string(c.sale));
+
+        ASSERT_TRUE(inventory->AddItem(owned));
+        ASSERT_NE(item->Id(), 0) << "kept as its own stack";
+        wallet->SetGold(0);
+        ASSERT_TRUE(inventory->SellItem(item));
+        EXPECT_EQ(std::to_string(wallet->Gold()), card.price->text());
+    }
 }
 
 TEST_F(ItemDrawerTest, CardsFillEveryLabel) {

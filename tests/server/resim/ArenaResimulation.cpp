@@ -11,12 +11,7 @@ namespace {
 bool Build(const StoredHero& stored, HeroCloudDataUnit& unit, HeroCombatInfoBuilder& builder) {
     unit.CreateData();
     if (!unit.SetFromServer(stored.name, stored.level, stored.hclass, stored.data)) return false;
-    builder.SetHeroData(unit.heroData);
-    builder.SetHeroAttributes(*unit.heroAttributes);
-    builder.SetHeroSkills(*unit.heroSkills);
-    builder.SetHeroLevel(unit.heroLevel);
-    builder.SetHeroInventory(*unit.heroInventory);
-    builder.FinalSetup();
+    builder.SetFromSnapshot(unit);
     return true;
 }
 }  // namespace
