@@ -29,10 +29,7 @@ protected:
     }
     // Frames (with real waits for the socket) until the text shows.
     bool WaitForReplyText(const std::string& text) {
-        return PumpFramesUntil([&] {
-            TestDriver::Frame(hubtest::kStep);
-            return TestDriver::FindByText(text) != nullptr;
-        });
+        return GameFramesUntil([&] { return TestDriver::FindByText(text) != nullptr; }, hubtest::kStep, 10.0);
     }
     void ServerVersion(int number) {
         server.Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
