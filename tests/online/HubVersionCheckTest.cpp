@@ -64,7 +64,7 @@ TEST_F(HubVersionCheck, ReturningToTheHubSoonAfterDoesNotAskAgain) {
     ASSERT_TRUE(PumpFramesUntil([&] { return Asked() == 1; }));
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/ShareContent/Hub")) << TestDriver::LastError();
-    PumpFrames(20);
+    PumpFrames(20);  // fixed: shows that no second check is sent
     EXPECT_EQ(Asked(), 1u);
     EXPECT_EQ(TestDriver::FindByText("Game Update"), nullptr);
 }
