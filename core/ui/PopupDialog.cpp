@@ -9,10 +9,6 @@
 
 namespace {
 
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 OnAction<>& GemStoreOpener() {
     static OnAction<> opener;
     static bool hooked = false;

@@ -4,12 +4,6 @@
 #include "core/ui/UISystem.h"
 #include "platform/ui/Text.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void PopupDialog_Old::ShowMessageDialog(const std::string& headerText, const std::string& contentText,
                                         const std::string& msgDialogContent, OnAction<> onConfirm) {
     ExtensionClass::SetActiveSelf(msgDialog, true);

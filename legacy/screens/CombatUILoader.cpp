@@ -15,9 +15,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-void Set(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -34,14 +31,14 @@ void CombatUILoader::LoadUI(const UnitCombatElement& hero, const UnitCombatEleme
     Sprite(monsterIcon, monster.Icon());
     Sprite(monsterImg, monster.Icon());
     LoadLevel(hero.Level(), monster.Level());
-    Set(monsterName, monster.Name());
-    Set(monsterLevel, Str::Format("Level : <color=green>{0}</color>", monster.Level()));
-    Set(monsterAtkInfoText, Str::Format("PATK : {0}-{1}", monster.minPhysicalDamage, monster.maxPhysicalDamage));
-    Set(monsterDefInfoText, Str::Format("PDEF : {0}", monster.physicalDefense));
-    Set(monsterHpInfoText, Str::Format("HP : {0}", monster.Hp()));
-    Set(monsterARInfoText, Str::Format("AR : {0}", monster.attackRating));
-    Set(monsterASPDInfoText, Str::Format("ASPD : {0}", monster.attackSpeed));
-    Set(monsterCRITInfoText, Str::Format("CRIT : {0}", monster.criticalChance));
+    SetLabel(monsterName, monster.Name());
+    SetLabel(monsterLevel, Str::Format("Level : <color=green>{0}</color>", monster.Level()));
+    SetLabel(monsterAtkInfoText, Str::Format("PATK : {0}-{1}", monster.minPhysicalDamage, monster.maxPhysicalDamage));
+    SetLabel(monsterDefInfoText, Str::Format("PDEF : {0}", monster.physicalDefense));
+    SetLabel(monsterHpInfoText, Str::Format("HP : {0}", monster.Hp()));
+    SetLabel(monsterARInfoText, Str::Format("AR : {0}", monster.attackRating));
+    SetLabel(monsterASPDInfoText, Str::Format("ASPD : {0}", monster.attackSpeed));
+    SetLabel(monsterCRITInfoText, Str::Format("CRIT : {0}", monster.criticalChance));
 
     size_t cell = 0;
     const auto* chests = Datas::TryGetDict<TreasureChestDataDictionary>();
@@ -62,9 +59,11 @@ void CombatUILoader::LoadUI(const UnitCombatElement& hero, const UnitCombatEleme
         if (itemUIs[cell]) itemUIs[cell]->SetActive(false);
 }
 
-void CombatUILoader::LoadTurn(int turn) { Set(currentTurnInfo, std::to_string(turn + 1)); }
+void CombatUILoader::LoadTurn(int turn) { SetLabel(currentTurnInfo, std::to_string(turn + 1)); }
 
-void CombatUILoader::LoadRaidTime(int time, int maxTime) { Set(currentRaidInfo, Str::Format("{0}/{1}", time, maxTime)); }
+void CombatUILoader::LoadRaidTime(int time, int maxTime) {
+    SetLabel(currentRaidInfo, Str::Format("{0}/{1}", time, maxTime));
+}
 
 void CombatUILoader::LoadImage(const std::string& heroSprite, const std::string& monsterSprite) {
     Sprite(heroIcon, heroSprite);
@@ -73,21 +72,21 @@ void CombatUILoader::LoadImage(const std::string& heroSprite, const std::string&
 }
 
 void CombatUILoader::LoadLevel(int myLevel, int opLevel) {
-    Set(heroIconLevelText, std::to_string(myLevel));
-    Set(monsterIconLevelText, std::to_string(opLevel));
+    SetLabel(heroIconLevelText, std::to_string(myLevel));
+    SetLabel(monsterIconLevelText, std::to_string(opLevel));
 }
 
 void CombatUILoader::LoadStats(const LeaderboardCombat::UnitStat& unit) {
     if (currentRaidInfo) Show(currentRaidInfo->gameObject(), false);
     Show(itemObject, false);
-    Set(monsterName, unit.name);
-    Set(monsterLevel, Str::Format("Level : <color=green>{0}</color>", unit.level));
-    Set(monsterAtkInfoText, Str::Format("ATK : {0}-{1}", unit.minDamage, unit.maxDamage));
-    Set(monsterDefInfoText, Str::Format("DEF : {0}", unit.defense));
-    Set(monsterHpInfoText, Str::Format("HP : {0}", unit.hp));
-    Set(monsterARInfoText, Str::Format("AR : {0}", unit.attackRating));
-    Set(monsterASPDInfoText, Str::Format("ASPD : {0}", unit.attackSpeed));
-    Set(monsterCRITInfoText, Str::Format("CRIT : {0}", unit.criticalChance));
+    SetLabel(monsterName, unit.name);
+    SetLabel(monsterLevel, Str::Format("Level : <color=green>{0}</color>", unit.level));
+    SetLabel(monsterAtkInfoText, Str::Format("ATK : {0}-{1}", unit.minDamage, unit.maxDamage));
+    SetLabel(monsterDefInfoText, Str::Format("DEF : {0}", unit.defense));
+    SetLabel(monsterHpInfoText, Str::Format("HP : {0}", unit.hp));
+    SetLabel(monsterARInfoText, Str::Format("AR : {0}", unit.attackRating));
+    SetLabel(monsterASPDInfoText, Str::Format("ASPD : {0}", unit.attackSpeed));
+    SetLabel(monsterCRITInfoText, Str::Format("CRIT : {0}", unit.criticalChance));
 }
 
 void CombatUILoader::LoadPredict(const LeaderboardCombat& combat, int mymmr, int opmmr) {
@@ -102,5 +101,5 @@ void CombatUILoader::LoadPredict(const LeaderboardCombat& combat, int mymmr, int
     const int ref = combat.isWin ? mymmr : opmmr;
     const int low = ref + Random::Range(-4, -2);
     const int high = ref + Random::Range(1, 3);
-    Set(estimateMMRText, Str::Format("Win chance : {0:F2}%\nPoint : {1} - {2}", chance, low, high));
+    SetLabel(estimateMMRText, Str::Format("Win chance : {0:F2}%\nPoint : {1} - {2}", chance, low, high));
 }

@@ -36,9 +36,6 @@
 #include "screens/hub/settings/PopupRate.h"
 
 namespace {
-void Set(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 void ShowObject(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -88,7 +85,7 @@ std::string PopupCombatResult::ExpText(int expAdd, int heroLevel) {
 }
 
 void PopupCombatResult::ShowWinResult(CombatReward& reward) {
-    Set(headerText, "Obtain reward");
+    SetLabel(headerText, "Obtain reward");
     if (logo) logo->SetSprite(logoWin);
     EmptyCells();
     ShowObject(winObj, true);
@@ -96,12 +93,12 @@ void PopupCombatResult::ShowWinResult(CombatReward& reward) {
     ShowObject(mmrObj, false);
     StopMusic();
     PlayResultSound("bg_win");
-    Set(goldText, std::to_string(reward.goldAdd));
-    Set(gemText, std::to_string(reward.gemAdd));
+    SetLabel(goldText, std::to_string(reward.goldAdd));
+    SetLabel(gemText, std::to_string(reward.gemAdd));
     UserManager* user = UserManager::Current();
     HeroStats* stats = user ? user->Stats() : nullptr;
-    Set(expText, ExpText(reward.expAdd, stats ? stats->HeroLevel() : 0));
-    Set(soulText, std::to_string(reward.soulAdd));
+    SetLabel(expText, ExpText(reward.expAdd, stats ? stats->HeroLevel() : 0));
+    SetLabel(soulText, std::to_string(reward.soulAdd));
 
     if (stats) stats->SetExp(stats->Exp() + static_cast<int64_t>(reward.expAdd));
     if (HeroWallet* wallet = user ? user->Wallet() : nullptr) {
@@ -148,7 +145,7 @@ void PopupCombatResult::ShowWinResult(CombatReward& reward) {
 }
 
 void PopupCombatResult::ShowLoseResult() {
-    Set(headerText, "Try again");
+    SetLabel(headerText, "Try again");
     if (logo) logo->SetSprite(logoLose);
     EmptyCells();
     StopMusic();
@@ -160,7 +157,7 @@ void PopupCombatResult::ShowLoseResult() {
 }
 
 void PopupCombatResult::ShowMMRResult(bool isWin, int myMMRChange, int oppMMRChange) {
-    Set(headerText, "Battle Report");
+    SetLabel(headerText, "Battle Report");
     StopMusic();
     EmptyCells();
     PlayResultSound(isWin ? "bg_win" : "bg_lose");
@@ -168,16 +165,16 @@ void PopupCombatResult::ShowMMRResult(bool isWin, int myMMRChange, int oppMMRCha
     ShowObject(winObj, false);
     ShowObject(loseObj, false);
     ShowObject(mmrObj, true);
-    Set(myMMR, myMMRChange < 0 ? Str::Format("Your point <color=#f64000>{0}</color>", myMMRChange)
-                               : Str::Format("Your point <color=#01ff13>+{0}</color>", myMMRChange));
-    Set(opMMR, oppMMRChange < 0 ? Str::Format("Opp's point <color=#f64000>{0}</color>", oppMMRChange)
-                                : Str::Format("Opp's point <color=#01ff13>+{0}</color>", oppMMRChange));
+    SetLabel(myMMR, myMMRChange < 0 ? Str::Format("Your point <color=#f64000>{0}</color>", myMMRChange)
+                                    : Str::Format("Your point <color=#01ff13>+{0}</color>", myMMRChange));
+    SetLabel(opMMR, oppMMRChange < 0 ? Str::Format("Opp's point <color=#f64000>{0}</color>", oppMMRChange)
+                                     : Str::Format("Opp's point <color=#01ff13>+{0}</color>", oppMMRChange));
     settle_ = StartRoutine(WaitToEnd(isWin));
 }
 
 void PopupCombatResult::ShowDamageResult(int myDamage, int opDamage) {
-    Set(myDamageText, std::to_string(myDamage));
-    Set(opDamageText, std::to_string(opDamage));
+    SetLabel(myDamageText, std::to_string(myDamage));
+    SetLabel(opDamageText, std::to_string(opDamage));
     // With no damage on either side the own bar shows empty (0 / 0 is taken as 0).
     auto share = [](int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; };
     if (opDamage < myDamage) {

@@ -11,9 +11,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 int Property(const HeroInventory* inventory, uint16_t property) {
     return inventory ? static_cast<int>(inventory->GetPropertyValue(property)) : 0;
 }

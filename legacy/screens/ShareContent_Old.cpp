@@ -24,12 +24,6 @@
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/skills/PanelSkill.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void ShareContent_Old::SetTitle(const std::string& text) { SetLabel(title, text); }
 
 void ShareContent_Old::SetActive(bool active) {

@@ -45,10 +45,6 @@ Hooks& SharedHooks() {
     return hooks;
 }
 
-void SetText(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-
 }  // namespace
 
 void PanelArena_Info::SetRewardsReceiver(RewardsReceiver receiver) { SharedHooks().rewards = std::move(receiver); }
@@ -170,12 +166,12 @@ void PanelArena_Info::OnUserGetRewards(const NetworkMsg& msg) {
 
 void PanelArena_Info::UpdateData(const std::string& name, int level, const std::string& heroIcon, int rank, int mmr,
                                  int total, int win) {
-    SetText(text_heroName, EscapeRichText(name));
-    SetText(text_rank, std::to_string(rank));
+    SetLabel(text_heroName, EscapeRichText(name));
+    SetLabel(text_rank, std::to_string(rank));
     if (image_heroIcon) image_heroIcon->SetSprite(heroIcon);
-    SetText(text_heroLevel, Str::Format("Level {0}", level));
-    SetText(text_mmr, std::to_string(mmr));
-    SetText(text_battleStats, BattleStats(total, win));
+    SetLabel(text_heroLevel, Str::Format("Level {0}", level));
+    SetLabel(text_mmr, std::to_string(mmr));
+    SetLabel(text_battleStats, BattleStats(total, win));
 }
 
 void PanelArena_Info::OpenStatsRank() {

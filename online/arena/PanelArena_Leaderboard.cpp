@@ -19,12 +19,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
-namespace {
-void SetText(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-}  // namespace
-
 // ---- one row ----
 
 void PanelArena_Leaderboard_Unit::Load(const std::string& rowUid, int classId, const std::string& name, int level,
@@ -35,10 +29,10 @@ void PanelArena_Leaderboard_Unit::Load(const std::string& rowUid, int classId, c
     const HeroData* cls = classes ? classes->Get(classId) : nullptr;
     if (image_heroIcon) image_heroIcon->SetSprite(cls ? cls->Icon() : std::string());
     const std::string shown = EscapeRichText(name);
-    SetText(text_heroName, isUser ? Str::Format("<#00FFFF>{0}</color>", shown) : shown);
-    SetText(text_heroLevel, Str::Format("Level {0}", level));
-    SetText(text_mmr, std::to_string(mmr));
-    SetText(text_rank, std::to_string(rank));
+    SetLabel(text_heroName, isUser ? Str::Format("<#00FFFF>{0}</color>", shown) : shown);
+    SetLabel(text_heroLevel, Str::Format("Level {0}", level));
+    SetLabel(text_mmr, std::to_string(mmr));
+    SetLabel(text_rank, std::to_string(rank));
 }
 
 void PanelArena_Leaderboard_Unit::SetEnable(bool enable) { ExtensionClass::SetActiveSelf(gameObject(), enable); }

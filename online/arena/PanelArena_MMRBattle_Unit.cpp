@@ -23,12 +23,6 @@
 #include "screens/adventure/PopupFighting.h"
 #include "screens/adventure/PopupFighting_Arena.h"
 
-namespace {
-void SetText(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-}  // namespace
-
 std::string PanelArena_MMRBattle_Unit::MMRDiffText(int absmmr) {
     return absmmr <= 0 ? Str::Format("<color=green>+{0}</color>", -absmmr)
                        : Str::Format("<color=red>{0}</color>", -absmmr);
@@ -52,13 +46,13 @@ void PanelArena_MMRBattle_Unit::SetMMROpp(const MMROpponent* opp) {
         return;
     }
     SetEnable(true);
-    SetText(text_heroName, EscapeRichText(mmrOpp->name));
-    SetText(text_heroLevel, std::to_string(mmrOpp->level));
+    SetLabel(text_heroName, EscapeRichText(mmrOpp->name));
+    SetLabel(text_heroLevel, std::to_string(mmrOpp->level));
     const auto* classes = Datas::TryGetDict<HeroDataDictionary>();
     const HeroData* cls = classes ? classes->Get(mmrOpp->hclass) : nullptr;
     if (image_heroIcon) image_heroIcon->SetSprite(cls ? cls->Icon() : std::string());
-    SetText(text_heroMMR, std::to_string(mmrOpp->mmr));
-    SetText(text_heroMMRDiff, MMRDiffText(mmrOpp->absmmr));
+    SetLabel(text_heroMMR, std::to_string(mmrOpp->mmr));
+    SetLabel(text_heroMMRDiff, MMRDiffText(mmrOpp->absmmr));
     RefreshUI();
     SetSelected(false);
 }

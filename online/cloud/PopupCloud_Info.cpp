@@ -24,10 +24,6 @@ const TimeConverter& Converter() {
     return converter;
 }
 
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 }  // namespace
 
 void PopupCloud_Info::Open() {

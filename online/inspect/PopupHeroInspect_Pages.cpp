@@ -22,19 +22,13 @@
 #include "screens/hub/items/ItemDrawer.h"
 #include "screens/hub/skills/PopupSkillInfo.h"
 
-namespace {
-void SetText(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-}  // namespace
-
 // ---- overview ----
 
 void PopupHeroInspect_Overview::Load() {
     if (!root || !root->HeroCloud()) return;
     const HeroCombatInfoBuilder& hero = root->HeroCombat();
-    SetText(text_heroName, EscapeRichText(root->HeroCloud()->heroName));
-    SetText(text_heroLevel, Str::Format("Level {0}", hero.level));
+    SetLabel(text_heroName, EscapeRichText(root->HeroCloud()->heroName));
+    SetLabel(text_heroLevel, Str::Format("Level {0}", hero.level));
     const HeroData* cls = hero.GetHeroData();
     if (image_heroIcon) image_heroIcon->SetSprite(cls ? cls->Icon() : std::string());
 }
@@ -56,8 +50,8 @@ void PopupHeroInspect_ItemUI::OnClick() {
 
 void PopupHeroInspect_PropertyUI::SetData(const std::string& key, const std::string& value) {
     gameObject()->SetActive(true);
-    SetText(text_key, key);
-    SetText(text_value, value);
+    SetLabel(text_key, key);
+    SetLabel(text_value, value);
 }
 
 void PopupHeroInspect_PropertyUI::ResetInstance() {
@@ -73,7 +67,7 @@ void PopupHeroInspect_SkillUI::SetSkill(const SkillData* skill, int skillLevel) 
     const SkillType* type = sk->GetSkillType();
     if (image_skillBorder) image_skillBorder->SetSprite(type ? type->BorderIconUI() : std::string());
     if (image_skillIcon) image_skillIcon->SetSprite(sk->IconUI());
-    SetText(text_skillLevel, std::to_string(level));
+    SetLabel(text_skillLevel, std::to_string(level));
 }
 
 void PopupHeroInspect_SkillUI::OnClick() {
@@ -93,14 +87,14 @@ void PopupHeroInspect_InspectHero::Load() {
     const HeroCombatInfoBuilder& hero = root->HeroCombat();
     const HeroData* cls = hero.GetHeroData();
 
-    SetText(text_heroName, Str::Format("[{0} Level {1}] {2}", cls ? cls->Name() : std::string(), hero.level,
+    SetLabel(text_heroName, Str::Format("[{0} Level {1}] {2}", cls ? cls->Name() : std::string(), hero.level,
                                        EscapeRichText(cloud.heroName)));
     if (image_hero) image_hero->SetSprite(cls ? cls->IntroImage() : std::string());
-    SetText(text_att_str, std::to_string(hero.strength()));
-    SetText(text_att_agi, std::to_string(hero.agility()));
-    SetText(text_att_vit, std::to_string(hero.vitality()));
-    SetText(text_att_dex, std::to_string(hero.dexterity()));
-    SetText(text_att_int, std::to_string(hero.intelligent()));
+    SetLabel(text_att_str, std::to_string(hero.strength()));
+    SetLabel(text_att_agi, std::to_string(hero.agility()));
+    SetLabel(text_att_vit, std::to_string(hero.vitality()));
+    SetLabel(text_att_dex, std::to_string(hero.dexterity()));
+    SetLabel(text_att_int, std::to_string(hero.intelligent()));
 
     const HeroInventory* inv = cloud.heroInventory;
     auto load = [](PopupHeroInspect_ItemUI* cell, Equipment* e) {

@@ -33,3 +33,8 @@ public:
 private:
     std::string text_;
 };
+
+// Sets the text of a label the layout may not have: a missing (null) label is skipped.
+inline void SetLabel(Text* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}

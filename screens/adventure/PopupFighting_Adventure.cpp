@@ -28,9 +28,6 @@ namespace {
 void SaveUser() {
     if (Managers* m = GameSystem::Manager()) m->SaveIndividual<UserManager>();
 }
-void SetText(Text* t, int value) {
-    if (t) t->SetText(std::to_string(value));
-}
 }  // namespace
 
 void PopupFighting_Adventure::Init() {
@@ -97,10 +94,10 @@ void PopupFighting_Adventure::OnCombatFinish(bool isWin) {
     } else {
         if (root) root->PlayWinSound();
         FightSteps::CloseView(root, object_win, object_lose, true, true);
-        SetText(text_gold, reward.gold);
-        SetText(text_gem, reward.gem);
-        SetText(text_soul, reward.soul);
-        SetText(text_exp, reward.exp);
+        SetLabel(text_gold, std::to_string(reward.gold));
+        SetLabel(text_gem, std::to_string(reward.gem));
+        SetLabel(text_soul, std::to_string(reward.soul));
+        SetLabel(text_exp, std::to_string(reward.exp));
         const bool hadItems = FightSteps::PayAndDraw(reward, itemUIs);
         if (hadItems)
             if (Managers* m = GameSystem::Manager()) m->SaveIndividual<InventoryManager>();

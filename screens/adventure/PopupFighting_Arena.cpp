@@ -36,9 +36,6 @@ namespace {
 void SetActive(GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
-void SetText(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 }  // namespace
 
 PopupFighting_Arena::PopupFighting_Arena() = default;
@@ -58,7 +55,7 @@ void PopupFighting_Arena::Show() {
         SetActive(root->Object_Win(), false);
         SetActive(root->Object_Lose(), false);
     }
-    for (Text* t : {text_myMMR, text_oppMMR, text_myDamage, text_oppDamage}) SetText(t, "");
+    for (Text* t : {text_myMMR, text_oppMMR, text_myDamage, text_oppDamage}) SetLabel(t, "");
     for (Image* i : {image_myDamage, image_oppDamage})
         if (i) i->SetFillAmount(0.0f);
 }
@@ -155,8 +152,8 @@ void PopupFighting_Arena::OnUpdateMatchInfoComplete(const NetworkMsg& msg) {
     }
     if (root) root->PlayCombatMusic();
     const bool won = winner == CombatManager::ATTACKER_WIN;
-    SetText(text_myMMR, won ? GainText(reply->result.atk_mmr) : LossText(reply->result.atk_mmr));
-    SetText(text_oppMMR, won ? LossText(reply->result.def_mmr) : GainText(reply->result.def_mmr));
+    SetLabel(text_myMMR, won ? GainText(reply->result.atk_mmr) : LossText(reply->result.atk_mmr));
+    SetLabel(text_oppMMR, won ? LossText(reply->result.def_mmr) : GainText(reply->result.def_mmr));
     UserManager* user = UserManager::Current();
     if (HeroQuest* quest = user ? user->Quest() : nullptr) quest->QuestCallback_ParticipateArena(won);
     if (Managers* m = GameSystem::Manager()) m->SaveIndividual<UserManager>();
@@ -200,8 +197,8 @@ void PopupFighting_Arena::OnCombatFinish(bool isWin) {
     CombatManager* combat = CombatManager::Instance();
     const int mine = combat ? combat->GetValue(CombatSide::ATTACKER, CombatEvents::TOTAL_DAMAGE_ALL) : 0;
     const int theirs = combat ? combat->GetValue(CombatSide::DEFENDER, CombatEvents::TOTAL_DAMAGE_ALL) : 0;
-    SetText(text_myDamage, std::to_string(mine));
-    SetText(text_oppDamage, std::to_string(theirs));
+    SetLabel(text_myDamage, std::to_string(mine));
+    SetLabel(text_oppDamage, std::to_string(theirs));
     float myFill = 1.0f, theirFill = 1.0f;
     DamageFills(mine, theirs, myFill, theirFill);
     if (image_myDamage) image_myDamage->SetFillAmount(myFill);

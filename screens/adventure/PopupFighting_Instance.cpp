@@ -21,12 +21,6 @@
 #include "screens/adventure/PopupFighting.h"
 #include "screens/adventure/PopupSelectEnemy.h"
 
-namespace {
-void SetText(Text* t, int value) {
-    if (t) t->SetText(std::to_string(value));
-}
-}  // namespace
-
 void PopupFighting_Instance::Init() {
     reward.ClearRewards();
     monsters.clear();
@@ -96,10 +90,10 @@ void PopupFighting_Instance::OnCombatFinish(bool isWin) {
     }
     reward.gem = FightSteps::Add(reward.gem, instanceMap ? instanceMap->GemReward() : 0);
     FightSteps::CloseView(root, object_win, object_lose, true, false);
-    SetText(text_gold, reward.gold);
-    SetText(text_gem, reward.gem);
-    SetText(text_soul, reward.soul);
-    SetText(text_exp, reward.exp);
+    SetLabel(text_gold, std::to_string(reward.gold));
+    SetLabel(text_gem, std::to_string(reward.gem));
+    SetLabel(text_soul, std::to_string(reward.soul));
+    SetLabel(text_exp, std::to_string(reward.exp));
     FightSteps::PayAndDraw(reward, itemUIs);
     UserManager* user = UserManager::Current();
     if (HeroQuest* quest = user ? user->Quest() : nullptr)

@@ -29,10 +29,7 @@ protected:
     }
     // Frames (with real waits for the socket) until the text shows.
     bool WaitForReplyText(const std::string& text) {
-        return PumpFramesUntil([&] {
-            TestDriver::Frame(hubtest::kStep);
-            return TestDriver::FindByText(text) != nullptr;
-        });
+        return GameFramesUntil([&] { return TestDriver::FindByText(text) != nullptr; }, hubtest::kStep, 10.0);
     }
     void ServerVersion(int number) {
         server.Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
@@ -67,7 +64,7 @@ TEST_F(HubVersionCheck, ReturningToTheHubSoonAfterDoesNotAskAgain) {
     ASSERT_TRUE(PumpFramesUntil([&] { return Asked() == 1; }));
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/ShareContent/Equipment")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelEquipment/ShareContent/Hub")) << TestDriver::LastError();
-    PumpFrames(20);
+    PumpFrames(20);  // fixed: shows that no second check is sent
     EXPECT_EQ(Asked(), 1u);
     EXPECT_EQ(TestDriver::FindByText("Game Update"), nullptr);
 }

@@ -42,14 +42,14 @@ protected:
         server->Hook("config", {{"key", "version_numb"}, {"value", std::to_string(number)}});
     }
 
-    // One check sent and answered (false when no request went out).
+    // One check sent and answered (false when no request went out or no answer came).
     bool CheckAndWait() {
         const std::size_t before = RequestCount(kPath);
         check->ForceCheck();
         if (RequestCount(kPath) == before && !PumpFramesUntil([&] { return RequestCount(kPath) > before; }, 1.0))
             return false;
-        PumpFrames(20);
-        return true;
+        // Until the reply has been handled, however long a loaded machine takes.
+        return PumpFramesUntil([] { return Http::PendingCount() == 0; });
     }
 
     int Client() const { return GlobalConfiguration::Version().VERSION_NUMBER(); }

@@ -33,9 +33,6 @@ void ShowObject(GameObject* o, bool show) {
 void Enable(Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
-void SetLabel(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 std::string Priced(int price, bool affordable, const char* colour) {
     return Str::Format(affordable ? std::string("<color=") + colour + ">{0}</color>" : std::string("<color=red>{0}</color>"),
                        price);

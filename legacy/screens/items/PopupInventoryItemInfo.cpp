@@ -22,9 +22,6 @@
 #include "screens/hub/items/ItemDrawer.h"
 
 namespace {
-void SetLabel(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 void SetSprite(Image* i, const std::string& s) {
     if (i) i->SetSprite(s);
 }

@@ -27,9 +27,6 @@ namespace {
 void ShowObject(GameObject* o, bool show) {
     if (o && o->activeSelf() != show) o->SetActive(show);
 }
-void SetLabel(Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 void SetSprite(Image* i, const std::string& s) {
     if (i) i->SetSprite(s);
 }

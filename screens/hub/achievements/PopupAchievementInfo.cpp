@@ -12,12 +12,6 @@
 #include "screens/hub/achievements/AchievementViews.h"
 #include "screens/hub/achievements/PopupAchievement.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void PopupAchievementInfo::ShowAchievement(const AchievementData* achievement) {
     acv = achievement;
     if (!acv) return;

@@ -34,10 +34,6 @@
 
 namespace {
 
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 // The forge cost of the item, or none when the forge table is not loaded.
 const ForgeRequire* RequirementOf(const Equipment& equipment) {
     auto* forge = Datas::TryGetDict<ForgeItemDataDictionary>();

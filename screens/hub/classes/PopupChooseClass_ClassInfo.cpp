@@ -10,12 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 std::string PopupChooseClass_ClassInfo::AttributeText(float base, float perLevel) {
     return Str::Format("{0:F1}(+<#00FF41FF>{1:F1}</color>)", base, perLevel);
 }

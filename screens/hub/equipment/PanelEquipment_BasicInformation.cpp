@@ -10,12 +10,6 @@
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/HubScreens.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void PanelEquipment_BasicInformation::RefreshElement() {
     HeroInfoBuilder* info = UtilsCenter::Get<HeroInfoBuilder>(UtilsId::HERO_INFO_BUILDER);
     if (!info) {

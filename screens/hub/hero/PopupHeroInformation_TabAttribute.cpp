@@ -20,10 +20,6 @@
 namespace {
 constexpr int kStartupScene = 0;
 
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 std::string ExpLine(const HeroStats& stats) {
     const int level = stats.HeroLevel();
     if (level >= GlobalConfiguration::Hero().MAX_LEVEL()) return "Exp: <#FFCC00FF>MAX</color>";

@@ -40,10 +40,6 @@ void SetBorder(IItemIconUI& element, const ItemRarity* rarity) {
     border->SetColor(rarity->BorderColor());
 }
 
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
 void ShowLock(IItemIconUI& element, const Item& item) {
     if (GameObject* lock = element.Object_lock()) {
         if (lock->activeSelf() != item.IsLocked()) lock->SetActive(item.IsLocked());

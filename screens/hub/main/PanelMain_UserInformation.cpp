@@ -17,12 +17,6 @@
 #include "core/systems/ThirdPartySystem.h"
 #include "screens/adventure/services/Analytics.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void PanelMain_UserInformation::InitElement() {
     HeroStats* stats = HubRecords::Stats();
     if (!stats || !stats->IsSelectClass()) return;

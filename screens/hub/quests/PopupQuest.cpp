@@ -21,12 +21,6 @@
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/quests/PopupQuest_QuestUI.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void PopupQuest::ReadBoard() {
     UserManager* user = HubRecords::User();
     hQuest = user ? user->Quest() : nullptr;

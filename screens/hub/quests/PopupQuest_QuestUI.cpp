@@ -9,12 +9,6 @@
 #include "platform/ui/Text.h"
 #include "screens/hub/quests/PopupQuest.h"
 
-namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void PopupQuest_QuestUI::Reload() {
     if (!quest) {
         ExtensionClass::SetActiveSelf(object_empty, true);

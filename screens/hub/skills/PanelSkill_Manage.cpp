@@ -16,9 +16,6 @@
 #include "screens/hub/skills/PopupSkillChange.h"
 
 namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 // One of the ids at random, 0 when there is none.
 int PickOne(const std::vector<int>& ids) {

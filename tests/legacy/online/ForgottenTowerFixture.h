@@ -41,18 +41,16 @@ protected:
         unsetenv("KESTRIVON_NEWS_URL");
     }
 
+    // Game frames, with real waits for the sockets, until done holds.
     bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
-        return PumpFramesUntil(
-            [&] {
-                if (done()) return true;
-                TestDriver::Frame(hubtest::kStep);
-                return done();
-            },
-            limitSeconds);
+        return GameFramesUntil(done, hubtest::kStep, limitSeconds);
     }
-    // Frames for the replies in flight to land (nothing to wait for on screen).
-    void Settle() {
-        Until([] { return false; }, 0.6);
+    // Frames until every reply asked for has landed and been handled: what a reply
+    // would have changed has changed by then, so a check that nothing changed holds.
+    bool Settle() {
+        const bool quiet = GameFramesUntilQuiet(hubtest::kStep);
+        EXPECT_TRUE(quiet) << "replies still in flight";
+        return quiet;
     }
 
     // The hub with a class, then the arena's account page with the server check done.

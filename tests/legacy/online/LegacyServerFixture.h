@@ -49,13 +49,7 @@ protected:
     // Game frames, with real waits for the sockets, until done holds; then a few more
     // to show nothing else arrives.
     bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
-        const bool ok = PumpFramesUntil(
-            [&] {
-                if (done()) return true;
-                TestDriver::Frame(1.0f / 32.0f);
-                return done();
-            },
-            limitSeconds);
+        const bool ok = GameFramesUntil(done, 1.0f / 32.0f, limitSeconds);
         for (int i = 0; i < 12; ++i) TestDriver::Frame(1.0f / 32.0f);
         return ok;
     }

@@ -118,13 +118,12 @@ protected:
     bool Idle() {
         return Until([] { return !TestDriver::IsShown(kLoading); }) && Settle();
     }
-    // A few frames with real waits, for replies still in flight.
+    // Frames until every reply asked for has landed and been handled (and whatever
+    // it asked for in turn).
     bool Settle() {
-        for (int i = 0; i < 10; ++i) {
-            TestDriver::Frame(hubtest::kStep);
-            PumpFrames(1);
-        }
-        return true;
+        const bool quiet = GameFramesUntilQuiet(hubtest::kStep);
+        EXPECT_TRUE(quiet) << "replies still in flight";
+        return quiet;
     }
     void OpenTab(const std::string& tab) {
         ASSERT_TRUE(TestDriver::Click(kArena + "/Tabs/" + tab + "Tab")) << TestDriver::LastError();

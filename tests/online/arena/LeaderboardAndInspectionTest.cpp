@@ -29,8 +29,8 @@ TEST_F(Leaderboard, PagesTheTopListMarksTheOwnRowAndDecoratesThePodium) {
     ASSERT_TRUE(Idle());
     OpenTab("Leaderboard");
     ASSERT_TRUE(Until([&] { return TestDriver::TextOf(Row(1) + "/Name") == "Rival1"; }));
-    Settle();
-    EXPECT_EQ(TestDriver::TextOf(kBoard + "/NavigationPage/Page"), "01/03");
+    ASSERT_TRUE(Until([&] { return TestDriver::TextOf(kBoard + "/NavigationPage/Page") == "01/03"; }))
+        << TestDriver::TextOf(kBoard + "/NavigationPage/Page");
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(TestDriver::IsShown(Row(i)));
         EXPECT_EQ(TestDriver::TextOf(Row(i) + "/Rank"), std::to_string(i));
@@ -146,8 +146,8 @@ TEST_F(Leaderboard, FailuresLeaveTheRowsAsTheyWere) {
     ASSERT_TRUE(Idle());
     OpenTab("Leaderboard");
     ASSERT_TRUE(Until([&] { return TestDriver::TextOf(Row(1) + "/Name") == "Only"; }));
-    Settle();
-    EXPECT_EQ(TestDriver::TextOf(kBoard + "/NavigationPage/Page"), "01/01");
+    ASSERT_TRUE(Until([&] { return TestDriver::TextOf(kBoard + "/NavigationPage/Page") == "01/01"; }))
+        << TestDriver::TextOf(kBoard + "/NavigationPage/Page");
     EXPECT_FALSE(TestDriver::IsShown(Row(3)));
     OpenTab("Info");
     ASSERT_TRUE(Idle());

@@ -193,7 +193,7 @@ TEST_F(AccountPages, LoginNeedsBothTextsAndTrimsThePassword) {
     ASSERT_TRUE(TestDriver::Click(kLogin + "/Login"));
     EXPECT_EQ(MessageContent(), "Id and secure are required!");
     PressOk();
-    PumpFrames(5);
+    PumpFrames(5);  // fixed: shows that no login is sent
     EXPECT_EQ(Sent("vexa/login"), 0u);
 
     // Blanks around the password, as the registration would have trimmed them.

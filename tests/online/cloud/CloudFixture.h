@@ -35,13 +35,7 @@ protected:
 
     // Game frames, with real waits for the sockets, until done holds.
     bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
-        return PumpFramesUntil(
-            [&] {
-                if (done()) return true;
-                TestDriver::Frame(hubtest::kStep);
-                return done();
-            },
-            limitSeconds);
+        return GameFramesUntil(done, hubtest::kStep, limitSeconds);
     }
     bool UntilText(const std::string& text) {
         return Until([&] { return TestDriver::FindByText(text) != nullptr; });

@@ -114,7 +114,7 @@ TEST_F(CloudSave, UploadStoresTheWholeSaveAndTheLineShowsThisDevice) {
               "All your current data will be saved to our server, and will override everything you've uploaded "
               "before.\nDo you want to continue?");
     PressNo();
-    PumpFrames(5);
+    PumpFrames(5);  // fixed: shows that no upload is sent
     EXPECT_EQ(server.Requests("ksv/upload_data").size(), 0u);
 
     // The save as it is at the moment of confirmation (the play clock moves on after).
@@ -176,7 +176,7 @@ TEST_F(CloudSave, DownloadOnAFreshProfileReplacesEveryRecordAndRestarts) {
     const auto before = StoredRecords();
     Download();
     PressNo();
-    PumpFrames(5);
+    PumpFrames(5);  // fixed: shows that nothing is downloaded
     EXPECT_EQ(StoredRecords(), before);
 
     Download();
@@ -234,7 +234,7 @@ TEST_F(CloudSave, ADamagedOrEmptyCloudCopyChangesNoLocalRecord) {
         ASSERT_TRUE(UntilMessage("Download error")) << c.name << ": " << MessageTitle();
         EXPECT_FALSE(MessageContent().empty()) << c.name;
         PressOk();
-        PumpFrames(40);
+        PumpFrames(40);  // fixed: shows that no restart follows
         EXPECT_FALSE(MessageShown()) << c.name << ": no restart follows";
         EXPECT_FALSE(TestDriver::IsShown("UI/Popups/PopupLoading_Old")) << c.name;
         EXPECT_EQ(StoredRecords(), before) << c.name;

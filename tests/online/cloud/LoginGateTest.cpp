@@ -104,7 +104,7 @@ TEST_F(LoginGate, ALoginClosesThePopupAndTheScreenContinues) {
     EXPECT_FALSE(TestDriver::IsShown(kCloud)) << "closed at once, the info page is skipped";
     EXPECT_TRUE(VexaManager::Instance().IsTokenLoaded());
     EXPECT_EQ(VexaManager::Instance().UserName(), "arenafan");
-    PumpFrames(5);
+    PumpFrames(5);  // fixed: shows that the gate is not answered twice
     EXPECT_EQ(gate->logins, 1);
     EXPECT_EQ(gate->cancels, 0);
 

@@ -133,7 +133,7 @@ TEST_F(WorldChat, AFailedSendPutsTheLineBackAndSpacesSendNothing) {
     EXPECT_EQ(Shown(), "");
 
     Say("   ");
-    PumpFrames(5);
+    PumpFrames(5);  // a fixed few frames: they show that no send follows, so there is nothing to wait for
     EXPECT_EQ(Typed(), "   ") << "blank input stays as typed";
     EXPECT_EQ(RequestCount("ksv/send_chat"), 1u);
 

@@ -2,9 +2,7 @@
 // buttons, read the results in the log panel.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
@@ -33,13 +31,7 @@ protected:
     }
     // Frames in real time until done() holds.
     bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            TestDriver::Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return GameFramesUntil(done, 1.0f / 32.0f, limitSeconds);
     }
     bool UntilLogShows(const std::string& text) {
         return Until([&] { return TestDriver::TextOf("ModeratorCanvas/Log").find(text) != std::string::npos; });
