@@ -191,9 +191,8 @@ struct UIRenderer::Impl {
         Color c = grey ? Greyed(img.color) : img.color;
         SDL_FRect d = ToOutput(img.rect);
         if (d.w <= 0 || d.h <= 0) return;
-        // Fills, fitting and placeholders all stay inside the rect.
+        // Fills and fitting stay inside the rect; a placeholder's name may run out of it.
         Cover(d);
-        if (!paint) return;
         SDL_Texture* tex = nullptr;
         int tw = 1, th = 1;
         if (!img.sprite.empty()) {
@@ -202,6 +201,7 @@ struct UIRenderer::Impl {
                 DrawPlaceholder(img.sprite, d, alpha);
                 return;
             }
+            if (!paint) return;
             tex = grey && sp.grey ? sp.grey : sp.texture;
             tw = sp.w;
             th = sp.h;
@@ -212,7 +212,7 @@ struct UIRenderer::Impl {
             }
         }
         float f = img.fillMethod == FillMethod::None ? 1.0f : img.fillAmount;
-        if (f <= 0.0f) return;
+        if (f <= 0.0f || !paint) return;
         SDL_Color col{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
         if (img.fillMethod == FillMethod::Radial && f < 1.0f) {
             DrawRadial(tex, d, f, img.fillOrigin == 0, col);
@@ -247,10 +247,12 @@ struct UIRenderer::Impl {
     }
 
     void DrawPlaceholder(const std::string& name, SDL_FRect d, float alpha) {
-        SetDrawColor(Color::Rgb8(90, 40, 90, 200), alpha);
-        SDL_RenderFillRectF(r, &d);
-        SetDrawColor(Color::Rgb8(235, 120, 235), alpha);
-        SDL_RenderDrawRectF(r, &d);
+        if (paint) {
+            SetDrawColor(Color::Rgb8(90, 40, 90, 200), alpha);
+            SDL_RenderFillRectF(r, &d);
+            SetDrawColor(Color::Rgb8(235, 120, 235), alpha);
+            SDL_RenderDrawRectF(r, &d);
+        }
         int px = static_cast<int>(std::clamp(d.h * 0.22f, 9.0f, 18.0f));
         TextRun run;
         run.text = name;

@@ -291,6 +291,9 @@ TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
         [&] { box->gameObject()->SetActive(false); },
         [&] { panel->SetActive(false); },
         [&] { label->color = Color::Rgb8(255, 0, 0); box->gameObject()->SetActive(true); },
+        // A missing sprite's placeholder writes its name past its small box.
+        [&] { UIFactory::CreateImage("Missing", root, {60, 1150, 30, 30}, "Icons/a-sprite-nobody-drew"); },
+        [&] { RectTransform::Of(GameObject::FindPath("Root/Missing"))->anchoredPosition.y -= 40; },
     };
     Frame partial(UIRenderer::Redraw::ChangedAreas);
     ASSERT_TRUE(partial.DrawIfChanged());
