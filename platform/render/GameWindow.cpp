@@ -21,6 +21,8 @@ struct Window {
     std::unique_ptr<UIRenderer> ui;
     bool closed = false;
     bool paused = false;
+    // The window's picture was lost or resized: the next frame is drawn in full.
+    bool damaged = true;
     std::function<void(bool)> onPause;
 };
 
@@ -86,6 +88,7 @@ bool GameWindow::Open(const std::string& title, std::string* error) {
     }
     w.ui = std::make_unique<UIRenderer>(w.renderer);
     w.closed = false;
+    w.damaged = true;
     SDL_StartTextInput();
     return true;
 }
@@ -107,6 +110,14 @@ bool GameWindow::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) w.closed = true;
                 else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    w.damaged = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                w.damaged = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerDown(ToCanvas(e.button.x, e.button.y));
@@ -138,13 +149,20 @@ bool GameWindow::PumpEvents() {
     return !w.closed;
 }
 
-void GameWindow::Present() {
+bool GameWindow::Present() {
     Window& w = W();
-    if (!w.renderer) return;
+    if (!w.renderer) return false;
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
-    w.ui->Draw(ow, oh);
+    if (w.damaged) {
+        w.ui->Draw(ow, oh);
+        w.damaged = false;
+    } else if (!w.ui->DrawIfChanged(ow, oh)) {
+        // Nothing on show changed: the window keeps the picture it has.
+        return false;
+    }
     SDL_RenderPresent(w.renderer);
+    return true;
 }
 
 bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {

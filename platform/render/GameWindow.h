@@ -18,8 +18,9 @@ public:
     static bool IsPaused();
     // Called when the window is minimised (true) and shown again (false).
     static void SetPauseHandler(std::function<void(bool paused)> handler);
-    // Draws the UI and shows it.
-    static void Present();
+    // Draws the UI and shows it, when what it shows changed since the frame last shown
+    // (or the window lost its picture); false when the window was left as it was.
+    static bool Present();
     // Reads back what the window shows into a PNG.
     static bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
     static void Close();

@@ -52,9 +52,9 @@ void TrimTrailingSpaces(TextLine& line) {
     }
 }
 
-std::vector<TextRun> RunsOf(const Text& text, int px) {
-    std::vector<TextRun> runs = RichText::Parse(text.text(), text.color, px);
-    for (TextRun& run : runs) run.bold = run.bold || text.bold;
+std::vector<TextRun> RunsOf(std::string_view markup, Color color, bool bold, int px) {
+    std::vector<TextRun> runs = RichText::Parse(markup, color, px);
+    for (TextRun& run : runs) run.bold = run.bold || bold;
     return runs;
 }
 
@@ -70,8 +70,8 @@ float Width(const std::vector<TextLine>& lines) {
     return widest;
 }
 
-bool Fits(const Text& text, int px, Vector2 size) {
-    std::vector<TextRun> runs = RunsOf(text, px);
+bool Fits(const TextLayout::Fit& text, int px, Vector2 size) {
+    std::vector<TextRun> runs = RunsOf(text.text, text.color, text.bold, px);
     std::vector<TextLine> lines = TextLayout::Break(runs, px, text.wrap, size.x);
     // Half a unit of slack: rects and measures are whole pixels at different scales.
     return Width(lines) <= size.x + 0.5f && Height(lines) <= size.y + 0.5f;
@@ -142,10 +142,16 @@ std::vector<TextLine> TextLayout::Break(const std::vector<TextRun>& runs, int ba
     return lines;
 }
 
-int TextLayout::FittedSize(const Text& text, Vector2 size) {
-    if (!text.bestFit || text.text().empty() || text.fontSize <= 1) return text.fontSize;
+TextLayout::Fit TextLayout::Fit::Of(const Text& text) {
+    return {text.text(), text.color, text.fontSize, text.minFontSize, text.bestFit, text.bold, text.wrap};
+}
+
+int TextLayout::FittedSize(const Text& text, Vector2 size) { return FittedSize(Fit::Of(text), size); }
+
+int TextLayout::FittedSize(const Fit& text, Vector2 size) {
+    if (!text.bestFit || text.text.empty() || text.fontSize <= 1) return text.fontSize;
     static std::unordered_map<std::string, int> cache;
-    std::string key = text.text();
+    std::string key(text.text);
     key += '\x1f';
     key += std::to_string(text.fontSize) + ',' + std::to_string(text.minFontSize) + ',' + (text.bold ? 'b' : '-') +
            (text.wrap ? 'w' : '-') + ',' + std::to_string(std::lround(size.x * 8)) + ',' +
@@ -178,7 +184,7 @@ int TextLayout::FittedSize(const Text& text, Vector2 size) {
 Rect TextLayout::Extent(const Text& text, Rect rect) {
     if (text.text().empty()) return {rect.x, rect.y, 0.0f, 0.0f};
     const int px = FittedSize(text, {rect.width, rect.height});
-    std::vector<TextRun> runs = RunsOf(text, px);
+    std::vector<TextRun> runs = RunsOf(text.text(), text.color, text.bold, px);
     std::vector<TextLine> lines = Break(runs, px, text.wrap, rect.width);
     const float w = Width(lines), h = Height(lines);
     if (w <= 0.0f || h <= 0.0f) return {rect.x, rect.y, 0.0f, 0.0f};

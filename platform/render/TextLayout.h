@@ -8,6 +8,7 @@
 // within the height); when even minFontSize does not fit, it is drawn at minFontSize.
 // Sizes set by <size=N> tags stay as written.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Geometry.h"
@@ -40,8 +41,21 @@ _TTF_Font* Font(int px, bool bold);
 // the same units; the runs must outlive the lines.
 std::vector<TextLine> Break(const std::vector<TextRun>& runs, int basePx, bool wrap, float maxWidth);
 
+// What of a label decides the size it is drawn at.
+struct Fit {
+    std::string_view text;  // markup
+    Color color;
+    int fontSize = 28;
+    int minFontSize = 12;
+    bool bestFit = false;
+    bool bold = false;
+    bool wrap = true;
+    static Fit Of(const Text& text);
+};
+
 // The font size the label is drawn at in a rect of that size (its fontSize unless it
 // fits its text, see above).
+int FittedSize(const Fit& label, Vector2 size);
 int FittedSize(const Text& text, Vector2 size);
 
 // The box the label's text covers when drawn in rect: the lines at the fitted size,

@@ -14,6 +14,7 @@
 
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/TextLayout.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -95,6 +96,7 @@ struct UIRenderer::Impl {
         IMG_Init(IMG_INIT_PNG);
     }
     ~Impl() {
+        DropCopy();
         for (auto& [n, s] : sprites) {
             if (s.texture) SDL_DestroyTexture(s.texture);
             if (s.grey) SDL_DestroyTexture(s.grey);
@@ -104,6 +106,19 @@ struct UIRenderer::Impl {
 
     SDL_FRect ToOutput(const Rect& rc) const {
         return {ox + rc.x * k, oy + rc.y * k, rc.width * k, rc.height * k};
+    }
+
+    // While an item is drawn (or only measured, paint off): the output pixels it covers,
+    // a pixel wider all round for the edges of scaled and blended drawing.
+    bool paint = true;
+    SDL_Rect covered{0, 0, 0, 0};
+    void Cover(const SDL_FRect& d) {
+        SDL_Rect px{static_cast<int>(std::floor(d.x)) - 1, static_cast<int>(std::floor(d.y)) - 1, 0, 0};
+        px.w = static_cast<int>(std::ceil(d.x + d.w)) + 1 - px.x;
+        px.h = static_cast<int>(std::ceil(d.y + d.h)) + 1 - px.y;
+        if (px.w <= 0 || px.h <= 0) return;
+        if (covered.w <= 0 || covered.h <= 0) covered = px;
+        else SDL_UnionRect(&covered, &px, &covered);
     }
 
     Sprite& LoadSprite(const std::string& name) {
@@ -170,12 +185,14 @@ struct UIRenderer::Impl {
         SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
 
-    void DrawImage(const Image& img, const UIWalkState& s) {
-        const bool grey = img.grey || s.disabledLook;
-        float alpha = s.alpha * (s.disabledLook ? kDisabledAlpha : 1.0f);
+    void DrawImage(const DrawItem& img) {
+        const bool grey = img.grey || img.disabledLook;
+        float alpha = img.alpha * (img.disabledLook ? kDisabledAlpha : 1.0f);
         Color c = grey ? Greyed(img.color) : img.color;
-        SDL_FRect d = ToOutput(s.rect);
+        SDL_FRect d = ToOutput(img.rect);
         if (d.w <= 0 || d.h <= 0) return;
+        // Fills and fitting stay inside the rect; a placeholder's name may run out of it.
+        Cover(d);
         SDL_Texture* tex = nullptr;
         int tw = 1, th = 1;
         if (!img.sprite.empty()) {
@@ -184,6 +201,7 @@ struct UIRenderer::Impl {
                 DrawPlaceholder(img.sprite, d, alpha);
                 return;
             }
+            if (!paint) return;
             tex = grey && sp.grey ? sp.grey : sp.texture;
             tw = sp.w;
             th = sp.h;
@@ -193,8 +211,8 @@ struct UIRenderer::Impl {
                 d = {d.x + (d.w - w) * 0.5f, d.y + (d.h - h) * 0.5f, w, h};
             }
         }
-        float f = img.fillMethod == FillMethod::None ? 1.0f : img.fillAmount();
-        if (f <= 0.0f) return;
+        float f = img.fillMethod == FillMethod::None ? 1.0f : img.fillAmount;
+        if (f <= 0.0f || !paint) return;
         SDL_Color col{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
         if (img.fillMethod == FillMethod::Radial && f < 1.0f) {
             DrawRadial(tex, d, f, img.fillOrigin == 0, col);
@@ -229,10 +247,12 @@ struct UIRenderer::Impl {
     }
 
     void DrawPlaceholder(const std::string& name, SDL_FRect d, float alpha) {
-        SetDrawColor(Color::Rgb8(90, 40, 90, 200), alpha);
-        SDL_RenderFillRectF(r, &d);
-        SetDrawColor(Color::Rgb8(235, 120, 235), alpha);
-        SDL_RenderDrawRectF(r, &d);
+        if (paint) {
+            SetDrawColor(Color::Rgb8(90, 40, 90, 200), alpha);
+            SDL_RenderFillRectF(r, &d);
+            SetDrawColor(Color::Rgb8(235, 120, 235), alpha);
+            SDL_RenderDrawRectF(r, &d);
+        }
         int px = static_cast<int>(std::clamp(d.h * 0.22f, 9.0f, 18.0f));
         TextRun run;
         run.text = name;
@@ -318,7 +338,8 @@ struct UIRenderer::Impl {
                         SDL_SetTextureColorMod(tex, Channel(c.r), Channel(c.g), Channel(c.b));
                         SDL_SetTextureAlphaMod(tex, Channel(c.a));
                         SDL_FRect dst{std::round(x), std::round(y + (out.h - h)), static_cast<float>(w), static_cast<float>(h)};
-                        SDL_RenderCopyF(r, tex, nullptr, &dst);
+                        Cover(dst);
+                        if (paint) SDL_RenderCopyF(r, tex, nullptr, &dst);
                     }
                 }
                 x += out.widths[k];
@@ -327,49 +348,237 @@ struct UIRenderer::Impl {
         }
     }
 
-    void DrawText(const Text& t, const UIWalkState& s) {
-        if (t.text().empty()) return;
+    void DrawText(const DrawItem& t) {
+        if (t.text.empty()) return;
         // Fitted in the label's own units: an animated scale shrinks the drawing, not the fit.
-        const float sx = s.scale.x > 0.0f ? s.scale.x : 1.0f, sy = s.scale.y > 0.0f ? s.scale.y : 1.0f;
-        const int px = TextLayout::FittedSize(t, {s.rect.width / sx, s.rect.height / sy});
-        std::vector<TextRun> runs = RichText::Parse(t.text(), t.color, px);
+        const float sx = t.scale.x > 0.0f ? t.scale.x : 1.0f, sy = t.scale.y > 0.0f ? t.scale.y : 1.0f;
+        const TextLayout::Fit fit{t.text, t.color, t.fontSize, t.minFontSize, t.bestFit, t.bold, t.wrap};
+        const int px = TextLayout::FittedSize(fit, {t.rect.width / sx, t.rect.height / sy});
+        std::vector<TextRun> runs = RichText::Parse(t.text, t.color, px);
         for (TextRun& run : runs) {
-            if (s.disabledLook) run.color = Greyed(run.color);
-            run.color.a *= s.alpha * (s.disabledLook ? kDisabledAlpha : 1.0f);
+            if (t.disabledLook) run.color = Greyed(run.color);
+            run.color.a *= t.alpha * (t.disabledLook ? kDisabledAlpha : 1.0f);
             run.bold = run.bold || t.bold;
         }
-        DrawRuns(runs, ToOutput(s.rect), px, t.alignment, t.wrap, k * s.scale.y);
+        DrawRuns(runs, ToOutput(t.rect), px, t.alignment, t.wrap, k * t.scale.y);
     }
 
-    void Draw(int outW, int outH) {
+    void SetOutput(int outW, int outH) {
         k = std::min(outW / Canvas::kWidth, outH / Canvas::kHeight);
         ox = (outW - Canvas::kWidth * k) * 0.5f;
         oy = (outH - Canvas::kHeight * k) * 0.5f;
+    }
+
+    SDL_Rect ClipOf(const DrawItem& item) const {
+        SDL_FRect c = ToOutput(item.clip);
+        return {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)), static_cast<int>(std::ceil(c.w)),
+                static_cast<int>(std::ceil(c.h))};
+    }
+
+    // Draws the item clipped to its masks (and to `within` when given); the pixels it
+    // covers, inside its masks, go to *bounds. With paint off it is only measured.
+    void DrawItemAt(const DrawItem& item, const SDL_Rect* within, SDL_Rect* bounds) {
+        SDL_Rect clip = ClipOf(item);
+        if (bounds) *bounds = {0, 0, 0, 0};
+        if (clip.w <= 0 || clip.h <= 0) return;
+        SDL_Rect drawn = clip;
+        if (within && !SDL_IntersectRect(&clip, within, &drawn)) return;
+        if (paint) SDL_RenderSetClipRect(r, &drawn);
+        covered = {0, 0, 0, 0};
+        if (item.kind == DrawItem::Kind::Image) DrawImage(item);
+        else DrawText(item);
+        if (bounds && !SDL_IntersectRect(&covered, &clip, bounds)) *bounds = {0, 0, 0, 0};
+    }
+
+    // The whole frame, onto a cleared output.
+    void Raster(const DrawList& list, int outW, int outH, std::vector<SDL_Rect>* bounds) {
+        SetOutput(outW, outH);
+        paint = true;
         SDL_RenderSetClipRect(r, nullptr);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        LayoutGroup::RebuildAll();
-        UIWalk::ForEach([&](const UIWalkState& s) {
-            if (s.alpha <= 0.0f) return;
-            SDL_FRect c = ToOutput(s.clip);
-            SDL_Rect clip{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-                          static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
-            if (clip.w <= 0 || clip.h <= 0) return;
-            SDL_RenderSetClipRect(r, &clip);
-            for (Component* comp : s.object->components()) {
-                if (!comp->enabled()) continue;
-                if (auto* img = dynamic_cast<Image*>(comp)) DrawImage(*img, s);
-                else if (auto* txt = dynamic_cast<Text*>(comp)) DrawText(*txt, s);
-            }
-        });
+        if (bounds) bounds->assign(list.items().size(), SDL_Rect{0, 0, 0, 0});
+        for (size_t i = 0; i < list.items().size(); ++i)
+            DrawItemAt(list.items()[i], nullptr, bounds ? &(*bounds)[i] : nullptr);
         SDL_RenderSetClipRect(r, nullptr);
+    }
+
+    // The frame last drawn, the output size it was drawn at and each item's pixels.
+    DrawList shown, next;
+    int shownW = -1, shownH = -1;
+    std::vector<SDL_Rect> shownBounds, nextBounds;
+
+    // Redrawing only what changed. The window's back buffer is not kept between frames,
+    // so a copy of the last frame is kept in a texture: a frame starts as that copy,
+    // the changed areas are cleared and drawn again from every item that reaches into
+    // them (clipping leaves each pixel as a full draw makes it), and read back into the
+    // copy. Software renderers clip scaled images differently from drawing them whole,
+    // so they always draw the whole frame.
+    bool changedAreasOnly = false;
+    SDL_Texture* copy = nullptr;
+    int copyW = 0, copyH = 0;
+    bool copyValid = false;
+    std::vector<Uint32> pixels;
+
+    void DropCopy() {
+        if (copy) SDL_DestroyTexture(copy);
+        copy = nullptr;
+        copyValid = false;
+    }
+
+    bool EnsureCopy(int outW, int outH) {
+        if (copy && copyW == outW && copyH == outH) return true;
+        DropCopy();
+        copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+        if (!copy) {
+            Log::Warning(std::string("Frames are drawn whole: no frame copy (") + SDL_GetError() + ")");
+            changedAreasOnly = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+        copyW = outW;
+        copyH = outH;
+        return true;
+    }
+
+    bool ReadBack(const SDL_Rect& area) {
+        pixels.resize(static_cast<size_t>(area.w) * area.h);
+        const int pitch = area.w * 4;
+        if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) return false;
+        return SDL_UpdateTexture(copy, &area, pixels.data(), pitch) == 0;
+    }
+
+    // Whole frame drawn and, when changed areas are redrawn, copied.
+    void DrawWhole(int outW, int outH) {
+        Raster(next, outW, outH, &nextBounds);
+        copyValid = changedAreasOnly && EnsureCopy(outW, outH) && ReadBack({0, 0, outW, outH});
+    }
+
+    // The areas of the output that differ between the shown list and the next one,
+    // with nextBounds filled in; false when the whole frame is better drawn again.
+    bool ChangedAreas(int outW, int outH, std::vector<SDL_Rect>* areas) {
+        const std::vector<DrawItem>& a = shown.items();
+        const std::vector<DrawItem>& b = next.items();
+        const size_t n = a.size(), m = b.size();
+        size_t head = 0, tail = 0;
+        while (head < n && head < m && a[head] == b[head]) ++head;
+        while (tail < n - head && tail < m - head && a[n - 1 - tail] == b[m - 1 - tail]) ++tail;
+        nextBounds.assign(m, SDL_Rect{0, 0, 0, 0});
+        for (size_t i = 0; i < head; ++i) nextBounds[i] = shownBounds[i];
+        for (size_t i = 0; i < tail; ++i) nextBounds[m - 1 - i] = shownBounds[n - 1 - i];
+        std::vector<SDL_Rect> dirty;
+        SetOutput(outW, outH);
+        paint = false;
+        auto measure = [&](size_t j) {
+            DrawItemAt(b[j], nullptr, &nextBounds[j]);
+            dirty.push_back(nextBounds[j]);
+        };
+        if (n == m) {
+            // Same length: items that differ are paired in place.
+            for (size_t i = head; i < n - tail; ++i) {
+                if (a[i] == b[i]) {
+                    nextBounds[i] = shownBounds[i];
+                } else {
+                    dirty.push_back(shownBounds[i]);
+                    measure(i);
+                }
+            }
+        } else {
+            for (size_t i = head; i < n - tail; ++i) dirty.push_back(shownBounds[i]);
+            for (size_t j = head; j < m - tail; ++j) measure(j);
+        }
+        paint = true;
+        const SDL_Rect screen{0, 0, outW, outH};
+        areas->clear();
+        for (SDL_Rect d : dirty) {
+            SDL_Rect on;
+            if (SDL_IntersectRect(&d, &screen, &on)) areas->push_back(on);
+        }
+        // Overlapping areas are joined, so each pixel is redrawn once.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = 0; i < areas->size() && !joined; ++i)
+                for (size_t j = i + 1; j < areas->size() && !joined; ++j)
+                    if (SDL_HasIntersection(&(*areas)[i], &(*areas)[j])) {
+                        SDL_UnionRect(&(*areas)[i], &(*areas)[j], &(*areas)[i]);
+                        areas->erase(areas->begin() + static_cast<std::ptrdiff_t>(j));
+                        joined = true;
+                    }
+        }
+        long area = 0;
+        for (const SDL_Rect& d : *areas) area += static_cast<long>(d.w) * d.h;
+        return area * 2 < static_cast<long>(outW) * outH;
+    }
+
+    void DrawChanged(int outW, int outH) {
+        std::vector<SDL_Rect> areas;
+        if (!copyValid || !ChangedAreas(outW, outH, &areas)) {
+            DrawWhole(outW, outH);
+            return;
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+        if (SDL_RenderCopy(r, copy, nullptr, nullptr) != 0) {
+            DrawWhole(outW, outH);
+            return;
+        }
+        const std::vector<DrawItem>& b = next.items();
+        for (const SDL_Rect& area : areas) {
+            SDL_RenderSetClipRect(r, &area);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderFillRect(r, &area);
+            for (size_t j = 0; j < b.size(); ++j)
+                if (SDL_HasIntersection(&nextBounds[j], &area)) DrawItemAt(b[j], &area, nullptr);
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+        for (const SDL_Rect& area : areas)
+            if (!ReadBack(area)) copyValid = false;
+    }
+
+    void Remember(int outW, int outH) {
+        std::swap(shown, next);
+        std::swap(shownBounds, nextBounds);
+        shownW = outW;
+        shownH = outH;
+    }
+
+    void Draw(int outW, int outH) {
+        next.Capture();
+        // Drawn whole straight onto the output (screenshots read it back); the copy of
+        // the last frame is taken afresh on the next change.
+        Raster(next, outW, outH, &nextBounds);
+        copyValid = false;
+        Remember(outW, outH);
+    }
+
+    bool DrawIfChanged(int outW, int outH) {
+        next.Capture();
+        if (outW == shownW && outH == shownH && next == shown) return false;
+        if (!changedAreasOnly) {
+            Raster(next, outW, outH, &nextBounds);
+        } else if (outW != shownW || outH != shownH) {
+            DrawWhole(outW, outH);
+        } else {
+            DrawChanged(outW, outH);
+        }
+        Remember(outW, outH);
+        return true;
     }
 };
 
-UIRenderer::UIRenderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>(renderer)) {}
+UIRenderer::UIRenderer(SDL_Renderer* renderer, Redraw redraw) : impl_(std::make_unique<Impl>(renderer)) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    impl_->changedAreasOnly = redraw == Redraw::ChangedAreas || (redraw == Redraw::Auto && !software);
+}
 UIRenderer::~UIRenderer() = default;
 
 void UIRenderer::Draw(int outputWidth, int outputHeight) { impl_->Draw(outputWidth, outputHeight); }
+
+bool UIRenderer::DrawIfChanged(int outputWidth, int outputHeight) {
+    return impl_->DrawIfChanged(outputWidth, outputHeight);
+}
 
 std::string UIRenderer::FontPath(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";

@@ -127,6 +127,7 @@ void World::DestroyObject(GameObject* object) {
         }
         o->MarkDestroyed();
     }
+    freePending_ = true;
 }
 
 void World::DestroyComponent(Component* c) {
@@ -140,6 +141,7 @@ void World::DestroyComponent(Component* c) {
     if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     RoutineScheduler::Get().StopOwnedBy(c);
     c->MarkDestroyed();
+    freePending_ = true;
 }
 
 void World::DestroyLater(GameObject* object, Component* component, double due) {
@@ -165,9 +167,16 @@ ConstructionScope::~ConstructionScope() { World::Get().CloseScope(); }
 
 template <class F>
 void World::ForEachActiveComponent(F&& f) {
-    for (GameObject* o : LiveObjects()) {
+    // Objects and components made during the pass are appended and left to the next
+    // one; nothing is removed before the frame ends, so indexes up to the sizes at the
+    // start stay valid however the lists grow.
+    const size_t objects = objects_.size();
+    for (size_t i = 0; i < objects && i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
         if (o->isDestroyed() || o->constructing_ || !o->activeInHierarchy()) continue;
-        for (Component* c : o->components()) {
+        const size_t components = o->components_.size();
+        for (size_t j = 0; j < components && j < o->components_.size(); ++j) {
+            Component* c = o->components_[j].get();
             if (c->isDestroyed() || c->destroying_ || c->gameObject_ != o) continue;
             if (!o->activeInHierarchy()) break;
             f(c);
@@ -231,6 +240,8 @@ void World::DestroySceneObjects() {
 }
 
 void World::FreeDestroyed() {
+    if (!freePending_) return;
+    freePending_ = false;
     // Destructors may create or destroy objects: move the dead out first, free after.
     std::vector<std::unique_ptr<Component>> deadComponents;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
@@ -257,6 +268,7 @@ void World::Clear() {
     constructed_.clear();
     delayed_.clear();
     scopeDepth_ = 0;
+    freePending_ = false;
     for (auto& o : objects) {
         for (auto& c : o->components_) c->MarkDestroyed();
         o->MarkDestroyed();

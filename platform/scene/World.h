@@ -73,6 +73,7 @@ private:
     std::vector<GameObject*> constructed_;               // created in the open scope
     std::vector<Delayed> delayed_;
     int scopeDepth_ = 0;
+    bool freePending_ = false;  // something was destroyed since the last FreeDestroyed
 };
 
 // Engine-side error line, to the platform log.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/log/Log.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
@@ -27,10 +29,10 @@ struct Pixel {
 // Renders the UI at canvas size (one pixel per canvas unit) into a memory surface.
 class Frame {
 public:
-    Frame() {
+    explicit Frame(UIRenderer::Redraw redraw = UIRenderer::Redraw::Auto) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ui_ = std::make_unique<UIRenderer>(renderer_);
+        ui_ = std::make_unique<UIRenderer>(renderer_, redraw);
     }
     ~Frame() {
         ui_.reset();
@@ -40,6 +42,24 @@ public:
     void Draw() {
         ui_->Draw(720, 1280);
         SDL_RenderPresent(renderer_);
+    }
+    bool DrawIfChanged() {
+        if (!ui_->DrawIfChanged(720, 1280)) return false;
+        SDL_RenderPresent(renderer_);
+        return true;
+    }
+    void Paint(int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Rect rc{x, y, w, h};
+        SDL_FillRect(surface_, &rc, SDL_MapRGBA(surface_->format, r, g, b, 255));
+    }
+    // Where the two frames differ, as "x,y" of the first differing pixel; empty when alike.
+    std::string FirstDifference(const Frame& other) const {
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) {
+                Pixel a = At(x, y), b = other.At(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) return std::to_string(x) + "," + std::to_string(y);
+            }
+        return "";
     }
     Pixel At(int x, int y) const {
         const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
@@ -225,4 +245,65 @@ TEST(UIRenderer, ABestFitLabelIsDrawnWithinItsRect) {
     EXPECT_GT(f.CountNonBlack(300, 0, 420, 40), 50);   // the plain label runs out of its rect
     EXPECT_GT(f.CountNonBlack(100, 100, 200, 40), 50);
     EXPECT_EQ(f.CountNonBlack(302, 100, 418, 40), 0);  // the fitted one stays in it
+}
+
+TEST(UIRenderer, AFrameLikeTheLastOneDrawnIsLeftAsItIs) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateBackground("Bg", root, Color::Rgb8(30, 60, 90));
+    Text* label = UIFactory::CreateLabel("Level", root, {0, 600, 720, 80}, "Level 1");
+
+    Frame f;
+    EXPECT_TRUE(f.DrawIfChanged());
+    f.Paint(0, 0, 10, 10, 255, 0, 255);  // a mark no frame would draw
+    EXPECT_FALSE(f.DrawIfChanged());
+    EXPECT_EQ(f.At(5, 5).g, 0);  // the output was not touched
+
+    label->SetText("Level 2");
+    EXPECT_TRUE(f.DrawIfChanged());
+    EXPECT_EQ(f.At(5, 5).g, 60);
+    EXPECT_FALSE(f.DrawIfChanged());
+    f.Draw();  // a whole draw (a screenshot) always draws
+    EXPECT_FALSE(f.DrawIfChanged());
+}
+
+TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateBackground("Bg", root, Color::Rgb8(30, 60, 90));
+    Image* box = UIFactory::CreateImage("Box", root, {40, 40, 200, 200}, "", Color::Rgb8(200, 40, 40, 160));
+    UIFactory::CreateImage("Under", root, {100, 100, 300, 120}, "", Color::Rgb8(40, 200, 40, 200));
+    Text* label = UIFactory::CreateLabel("Label", root, {20, 400, 200, 60}, "Level 1", 28, TextAlign::MiddleLeft);
+    label->wrap = false;
+    GameObject* panel = UIFactory::CreateObject("Panel", root, {300, 600, 400, 300});
+    panel->AddComponent<CanvasGroup>();
+    UIFactory::CreateImage("PanelBg", panel, {0, 0, 400, 300}, "", Color::Rgb8(90, 90, 90));
+    Text* count = UIFactory::CreateLabel("Count", panel, {0, 0, 400, 300}, "3 / 10");
+    GameObject* mask = UIFactory::CreateObject("Mask", root, {0, 1000, 720, 100});
+    mask->AddComponent<RectMask>();
+    Image* inside = UIFactory::CreateImage("Inside", mask, {0, -50, 100, 200}, "", Color::White());
+
+    const std::function<void()> changes[] = {
+        [&] { RectTransform::Of(box->gameObject())->anchoredPosition.x += 37.5f; },
+        [&] { label->SetText("Level 12 with a text far wider than its own rect"); },
+        [&] { panel->GetComponent<CanvasGroup>()->alpha = 0.5f; },
+        [&] { count->SetText("4 / 10"); },
+        [&] { RectTransform::Of(inside->gameObject())->anchoredPosition.x += 300; },
+        [&] { UIFactory::CreateImage("New", root, {500, 100, 50, 50}, "", Color::Rgb8(255, 255, 0)); },
+        [&] { box->gameObject()->SetActive(false); },
+        [&] { panel->SetActive(false); },
+        [&] { label->color = Color::Rgb8(255, 0, 0); box->gameObject()->SetActive(true); },
+        // A missing sprite's placeholder writes its name past its small box.
+        [&] { UIFactory::CreateImage("Missing", root, {60, 1150, 30, 30}, "Icons/a-sprite-nobody-drew"); },
+        [&] { RectTransform::Of(GameObject::FindPath("Root/Missing"))->anchoredPosition.y -= 40; },
+    };
+    Frame partial(UIRenderer::Redraw::ChangedAreas);
+    ASSERT_TRUE(partial.DrawIfChanged());
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        ++step;
+        ASSERT_TRUE(partial.DrawIfChanged()) << "change " << step;
+        Frame whole(UIRenderer::Redraw::Whole);
+        whole.Draw();
+        EXPECT_EQ(partial.FirstDifference(whole), "") << "after change " << step;
+    }
 }

@@ -1,0 +1,67 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UIWalk.h"
+
+namespace {
+
+void SetCommon(DrawItem& item, DrawItem::Kind kind, const UIWalkState& s, Color color) {
+    item.kind = kind;
+    item.rect = s.rect;
+    item.clip = s.clip;
+    item.scale = s.scale;
+    item.alpha = s.alpha;
+    item.disabledLook = s.disabledLook;
+    item.color = color;
+}
+
+}  // namespace
+
+void DrawList::Capture() {
+    LayoutGroup::RebuildAll();
+    size_t used = 0;
+    // Items are overwritten in place: their strings keep their buffers from frame to frame.
+    auto next = [&]() -> DrawItem& {
+        if (used == items_.size()) items_.emplace_back();
+        return items_[used++];
+    };
+    UIWalk::ForEach([&](const UIWalkState& s) {
+        if (s.alpha <= 0.0f || s.clip.empty()) return;
+        for (Component* comp : s.object->components()) {
+            if (!comp->enabled()) continue;
+            if (auto* img = dynamic_cast<Image*>(comp)) {
+                DrawItem& item = next();
+                SetCommon(item, DrawItem::Kind::Image, s, img->color);
+                item.sprite = img->sprite;
+                item.fillMethod = img->fillMethod;
+                item.fillOrigin = img->fillOrigin;
+                item.fillAmount = img->fillAmount();
+                item.preserveAspect = img->preserveAspect;
+                item.grey = img->grey;
+                item.text.clear();
+                item.fontSize = item.minFontSize = 0;
+                item.bestFit = item.bold = false;
+                item.wrap = true;
+                item.alignment = TextAlign::MiddleCenter;
+            } else if (auto* txt = dynamic_cast<Text*>(comp)) {
+                if (txt->text().empty()) continue;
+                DrawItem& item = next();
+                SetCommon(item, DrawItem::Kind::Text, s, txt->color);
+                item.sprite.clear();
+                item.fillMethod = FillMethod::None;
+                item.fillOrigin = 0;
+                item.fillAmount = 1.0f;
+                item.preserveAspect = item.grey = false;
+                item.text = txt->text();
+                item.fontSize = txt->fontSize;
+                item.minFontSize = txt->minFontSize;
+                item.bestFit = txt->bestFit;
+                item.bold = txt->bold;
+                item.wrap = txt->wrap;
+                item.alignment = txt->alignment;
+            }
+        }
+    });
+    items_.resize(used);
+}
