@@ -1,8 +1,8 @@
 #include "core/ui/PopupDialog.h"
 
 #include "core/ui/ExtensionClass.h"
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
-#include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
@@ -13,25 +13,11 @@ void SetLabel(Text* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-OnAction<>& GemStoreOpener() {
-    static OnAction<> opener;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        EngineHooks::AddResetHook([] {
-            opener = nullptr;
-            hooked = false;
-        });
-    }
-    return opener;
-}
-
 // The one confirm action of every "Not enough gems" dialog, made on first use.
 const OnAction<>& NotEnoughGemAction() {
     static OnAction<> action = [] {
         Log::Info("Really?");
-        if (GemStoreOpener()) GemStoreOpener()();
-        else Log::Warning("No gem store to show");
+        Routes::Open<Routes::GemStore>("gem store");
     };
     return action;
 }
@@ -154,4 +140,3 @@ void PopupDialog_Options::ShowNotEnoughGem(int needValue) {
     SetConfirmCallback(NotEnoughGemAction());
 }
 
-void PopupDialog_Options::SetGemStoreOpener(OnAction<> opener) { GemStoreOpener() = std::move(opener); }

@@ -25,5 +25,4 @@ void BuildEconomyPopups(GameObject* popupRoot) {
     BuildPopupChest(popupRoot);
     BuildPopupIAPShop(popupRoot);
     BuildPopupFreeGems(popupRoot);
-    PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });
 }

@@ -196,12 +196,7 @@ void BuildSocialScreens(const ScreenRoots& roots) {
     BuildPopupServerReward(roots.popups);
     BuildPopupInbox(roots.popups);
 
-    // The arena's info tab hands its rewards over and opens the ranking; a ranking row
-    // opens the hero inspection.
-    PanelArena_Info::SetRewardsReceiver([](const std::vector<ServerRewardMsg>& rewards) {
-        if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(rewards);
-    });
-    PanelArena_Info::SetStatsRankOpener([] { UISystem::ShowPopup<PopupStatsRank>(); });
+    // A ranking row opens the hero inspection.
     PopupStatsRank_ElementUI::SetHeroInspector([](const std::string& uid) {
         if (auto* popup = UISystem::ShowPopup<PopupHeroInspect>()) popup->LoadHero(uid);
     });

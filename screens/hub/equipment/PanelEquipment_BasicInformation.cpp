@@ -8,7 +8,7 @@
 #include "model/hero/HeroStats.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/HubScreens.h"
+#include "screens/hub/hero/PopupHeroInformation.h"
 
 namespace {
 void SetLabel(Text* label, const std::string& text) {
