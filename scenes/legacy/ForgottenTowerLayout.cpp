@@ -1,8 +1,6 @@
 #include <string>
 
 #include "core/config/DeveloperOptions.h"
-#include "core/ui/UISystem.h"
-#include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/online/MMRBattleUnitUI.h"
 #include "legacy/online/PanelForgottenTower.h"
 #include "legacy/online/PopupCombatLeaderboard.h"

@@ -1,5 +1,6 @@
 #include "scenes/main/ScreenRoutesSetup.h"
 
+#include <string>
 #include <vector>
 
 #include "core/ui/ScreenRoutes.h"
@@ -12,6 +13,7 @@
 #include "online/arena/PanelArena.h"
 #include "online/arena/PanelArena_Info.h"
 #include "online/cloud/PopupCloud.h"
+#include "online/inspect/PopupHeroInspect.h"
 #include "online/social/PanelWorldChat.h"
 #include "online/social/PopupInbox.h"
 #include "online/social/PopupServerReward.h"
@@ -39,6 +41,10 @@ void RegisterScreenRoutes() {
     // The arena's info tab hands its rewards to the reward popup.
     ServiceLocator::Set(ArenaRewardsReceiver{[](const std::vector<ServerRewardMsg>& rewards) {
         if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(rewards);
+    }});
+    // A ranking row opens the hero inspection.
+    ServiceLocator::Set(HeroInspector{[](const std::string& uid) {
+        if (auto* popup = UISystem::ShowPopup<PopupHeroInspect>()) popup->LoadHero(uid);
     }});
     // A fought match replays as a duel over the match popup; the duel's result popup
     // shows both rating changes and closes the duel back onto the match summary.
