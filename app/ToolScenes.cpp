@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "scenes/tools/BalancingScene.h"
-#include "scenes/tools/ModeratorScene.h"
+#include "tools/balancing/BalancingScene.h"
+#include "tools/moderator/ModeratorScene.h"
 
 namespace {
 

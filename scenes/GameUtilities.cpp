@@ -1,6 +1,7 @@
 #include "scenes/GameUtilities.h"
 
 #include "core/systems/GameSystem.h"
+#include "core/utils/ServiceLocator.h"
 #include "core/utils/UtilsTimer.h"
 #include "legacy/model/GameTracking.h"
 #include "legacy/model/UnitPropertyDrawer.h"
@@ -28,7 +29,7 @@ void RegisterGameUtilities() {
 
     // The core's hooks for classes above it.
     PlayerManagers::Register();
-    GameSystem::SetTrackingCreator([] { return std::make_shared<GameTracking>(); });
+    ServiceLocator::Set(GameTrackingCreator{[] { return std::make_shared<GameTracking>(); }});
     GameServerTime::Register();
 }
 

@@ -3,16 +3,8 @@
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
 #include "core/ui/NotificationBadges.h"
+#include "core/utils/ServiceLocator.h"
 #include "platform/log/Log.h"
-
-namespace {
-GameSystem::TrackingCreator& TrackingCreatorSlot() {
-    static GameSystem::TrackingCreator creator;
-    return creator;
-}
-}  // namespace
-
-void GameSystem::SetTrackingCreator(TrackingCreator creator) { TrackingCreatorSlot() = std::move(creator); }
 
 GameSystem::GameSystem() = default;
 GameSystem::~GameSystem() = default;
@@ -20,7 +12,8 @@ GameSystem::~GameSystem() = default;
 void GameSystem::InitSystem() {
     SU_SingletonSystem::InitSystem();
     setting_ = std::make_unique<GlobalSettings>();
-    if (TrackingCreatorSlot()) tracking_ = TrackingCreatorSlot()();
+    if (const auto* creator = ServiceLocator::Get<GameTrackingCreator>(); creator && creator->create)
+        tracking_ = creator->create();
     manager_ = std::make_unique<Managers>();
     badges_ = std::make_unique<NotificationBadges>();
     badges_->Init();

@@ -1,33 +1,19 @@
 #include "core/ui/PopupDialog.h"
 
 #include "core/ui/ExtensionClass.h"
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
-#include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-OnAction<>& GemStoreOpener() {
-    static OnAction<> opener;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        EngineHooks::AddResetHook([] {
-            opener = nullptr;
-            hooked = false;
-        });
-    }
-    return opener;
-}
-
 // The one confirm action of every "Not enough gems" dialog, made on first use.
 const OnAction<>& NotEnoughGemAction() {
     static OnAction<> action = [] {
         Log::Info("Really?");
-        if (GemStoreOpener()) GemStoreOpener()();
-        else Log::Warning("No gem store to show");
+        Routes::Open<Routes::GemStore>("gem store");
     };
     return action;
 }
@@ -150,4 +136,3 @@ void PopupDialog_Options::ShowNotEnoughGem(int needValue) {
     SetConfirmCallback(NotEnoughGemAction());
 }
 
-void PopupDialog_Options::SetGemStoreOpener(OnAction<> opener) { GemStoreOpener() = std::move(opener); }

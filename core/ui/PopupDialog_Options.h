@@ -31,11 +31,7 @@ public:
     void OnClick_Cancel();
 
     // The preset for a purchase the player cannot pay in gems; its confirm opens the
-    // gem store. The cancel callback is left as it is.
+    // gem store (the `Routes::GemStore` route; without one, confirming logs that there
+    // is none). The cancel callback is left as it is.
     void ShowNotEnoughGem(int needValue);
-
-    // How the gem store is shown. The store screen belongs to the shop screens, which
-    // plug it in when the main scene is built; until then confirming logs that there
-    // is none. Cleared between tests.
-    static void SetGemStoreOpener(OnAction<> opener);
 };

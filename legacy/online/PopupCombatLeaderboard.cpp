@@ -3,6 +3,7 @@
 #include "core/ui/PopupDialog_Old.h"
 #include "core/ui/PopupLoading.h"
 #include "core/ui/UISystem.h"
+#include "core/utils/ServiceLocator.h"
 #include "legacy/NetworkSystem.h"
 #include "legacy/online/ConnectAPI.h"
 #include "legacy/online/PanelForgottenTower.h"
@@ -14,19 +15,6 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-PopupCombatLeaderboard::ReplayHook& Hook() {
-    static PopupCombatLeaderboard::ReplayHook hook;
-    return hook;
-}
-
-}  // namespace
-
-void PopupCombatLeaderboard::SetReplayHook(ReplayHook hook) {
-    Hook() = std::move(hook);
-}
 
 std::string PopupCombatLeaderboard::HeroStateText() {
     UserManager* user = UserManager::Current();
@@ -89,7 +77,8 @@ void PopupCombatLeaderboard::OnRequestMMRMatchCallback(bool success, const std::
     LeaderboardCombat combat(*json);
     // The summary stays on this popup, under the duel view, for when the replay closes.
     ShowReplayText(combat, json->mymmr, json->opmmr);
-    if (Hook()) Hook()(combat, json->mymmr, json->opmmr);
+    if (const auto* replay = ServiceLocator::Get<LeaderboardReplay>(); replay && replay->replay)
+        replay->replay(combat, json->mymmr, json->opmmr);
     if (auto* panel = UISystem::GetPanel<PanelForgottenTower>())
         if (auto* tab = panel->GetTab<TabForgottenTowerMMRBattle>(PanelForgottenTower::kBattleTab))
             tab->MarkSelectedOppAsDead(combat.isWin);

@@ -10,16 +10,18 @@
 
 class Text;
 
+// Shows a replay on screen: the duel popup's replay entry, plugged into the service
+// locator by the scene. The popup itself always shows the fight's summary as text
+// (ShowReplayText) and the log has it turn by turn; without this service that summary
+// is the whole replay.
+struct LeaderboardReplay {
+    std::function<void(const LeaderboardCombat& combat, int mymmr, int opmmr)> replay;
+};
+
 class PopupCombatLeaderboard : public Popup {
 public:
     static constexpr const char* kFailTitle = "Match";
     static constexpr const char* kFailText = "Failed to get match! Please try again!";
-
-    // Shows a replay on screen: the duel popup's replay entry, set by the scene. The
-    // popup itself always shows the fight's summary as text (ShowReplayText) and the
-    // log has it turn by turn; without a hook that summary is the whole replay.
-    using ReplayHook = std::function<void(const LeaderboardCombat& combat, int mymmr, int opmmr)>;
-    static void SetReplayHook(ReplayHook hook);
 
     Text* text_replay = nullptr;  // the fallback replay's label
     int oppId = 0;

@@ -1,6 +1,6 @@
 #include "online/arena/PanelArena.h"
 
-#include "core/ui/UISystem.h"
+#include "core/ui/ScreenRoutes.h"
 #include "model/hero/HeroCloudDataUnit.h"
 #include "model/hero/HeroStats.h"
 #include "model/records/UserManager.h"
@@ -8,7 +8,6 @@
 #include "online/arena/PanelArena_MMRBattle.h"
 #include "online/arena/PanelArena_Tab.h"
 #include "platform/scene/Ref.h"
-#include "screens/hub/main/PanelMain.h"
 
 PanelArena::PanelArena() = default;
 PanelArena::~PanelArena() = default;
@@ -36,7 +35,7 @@ void PanelArena::OnPostOpen() {
     DefaultActionOnOpen();
 }
 
-void PanelArena::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelArena::OnClick_Back() { Routes::Open<Routes::Hub>("hub"); }
 
 void PanelArena::OnUserLogin(bool isLogin) {
     if (!isLogin) {
@@ -47,7 +46,7 @@ void PanelArena::OnUserLogin(bool isLogin) {
     DefaultActionOnOpen();
 }
 
-void PanelArena::OnUserCancelLogin() { UISystem::OpenPanel<PanelMain>(); }
+void PanelArena::OnUserCancelLogin() { Routes::Open<Routes::Hub>("hub"); }
 
 void PanelArena::UpdateCurrentHeroData() {
     if (!heroData) heroData = std::make_unique<HeroCloudDataUnit>();

@@ -4,8 +4,10 @@
 #include "core/ui/PopupDialog.h"
 #include "core/ui/PopupDialog_Confirmation.h"
 #include "core/ui/PopupLoading.h"
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "core/utils/UtilsCenter.h"
+#include "core/utils/ServiceLocator.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/HeroData.h"
 #include "model/hero/HeroCloudDataUnit.h"
@@ -16,40 +18,12 @@
 #include "online/arena/PanelArena.h"
 #include "online/messages/NetworkMsg_Arena.h"
 #include "online/messages/NetworkMsg_GetRewards.h"
-#include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "screens/hub/main/PanelMain.h"
-
-namespace {
-
-struct Hooks {
-    PanelArena_Info::RewardsReceiver rewards;
-    OnAction<> statsRank;
-};
-
-Hooks& SharedHooks() {
-    static Hooks hooks;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        EngineHooks::AddResetHook([] {
-            hooks = Hooks{};
-            registered = false;
-        });
-    }
-    return hooks;
-}
-
-}  // namespace
-
-void PanelArena_Info::SetRewardsReceiver(RewardsReceiver receiver) { SharedHooks().rewards = std::move(receiver); }
-void PanelArena_Info::SetStatsRankOpener(OnAction<> opener) { SharedHooks().statsRank = std::move(opener); }
-bool PanelArena_Info::HasStatsRankOpener() { return static_cast<bool>(SharedHooks().statsRank); }
 
 std::string PanelArena_Info::BattleStats(int total, int win) {
     std::string rate = "0";
@@ -63,7 +37,7 @@ void PanelArena_Info::Init() { PanelArena_Tab::Init(); }
 
 void PanelArena_Info::Open() {
     PanelArena_Tab::Open();
-    ExtensionClass::SetActiveSelf(object_statsRank, HasStatsRankOpener());
+    ExtensionClass::SetActiveSelf(object_statsRank, Routes::Has<Routes::StatsRank>());
     UpdateMMR();
 }
 
@@ -156,8 +130,8 @@ void PanelArena_Info::OnUserGetRewards(const NetworkMsg& msg) {
     const auto* reply = msg.As<NetworkMsg_GetRewards>();
     if (!msg.isSuccess || !reply) return;
     const auto& rewards = reply->rewardList.rewards;
-    if (SharedHooks().rewards) {
-        SharedHooks().rewards(rewards);
+    if (const auto* receiver = ServiceLocator::Get<ArenaRewardsReceiver>(); receiver && receiver->receive) {
+        receiver->receive(rewards);
         return;
     }
     if (!rewards.empty())
@@ -175,10 +149,7 @@ void PanelArena_Info::UpdateData(const std::string& name, int level, const std::
 }
 
 void PanelArena_Info::OpenStatsRank() {
-    if (SharedHooks().statsRank)
-        SharedHooks().statsRank();
-    else
-        Log::Warning("No stats ranking to show");
+    Routes::Open<Routes::StatsRank>("stats ranking");
 }
 
-void PanelArena_Info::OnUserConfirmMessage() { UISystem::OpenPanel<PanelMain>(); }
+void PanelArena_Info::OnUserConfirmMessage() { Routes::Open<Routes::Hub>("hub"); }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/OnAction.h"
 #include "online/arena/PanelArena_Tab.h"
 
 class GameObject;
@@ -17,6 +16,13 @@ class Image;
 class NetworkMsg;
 class Text;
 struct ServerRewardMsg;
+
+// What shows the rewards of a successful reply: the social screens' reward popup, plugged
+// into the service locator when the main scene is built (as the stats-ranking button's
+// `Routes::StatsRank`). Unset, the rewards are only logged and the button is hidden.
+struct ArenaRewardsReceiver {
+    std::function<void(const std::vector<ServerRewardMsg>& rewards)> receive;
+};
 
 class PanelArena_Info : public PanelArena_Tab {
 public:
@@ -45,15 +51,6 @@ public:
 
     // "Total: ", "Win: ", "Lose: ", "Win Rate: " lines, each ended by a line break.
     static std::string BattleStats(int total, int win);
-
-    // What shows the rewards of a successful reply and what the stats-ranking button
-    // opens. Both screens belong to the social screens, which plug them in when the
-    // main scene is built; unset, the rewards are only logged and the button does
-    // nothing. Cleared by the engine reset.
-    using RewardsReceiver = std::function<void(const std::vector<ServerRewardMsg>& rewards)>;
-    static void SetRewardsReceiver(RewardsReceiver receiver);
-    static void SetStatsRankOpener(OnAction<> opener);
-    static bool HasStatsRankOpener();
 
 private:
     void ShowError(const std::string& message);

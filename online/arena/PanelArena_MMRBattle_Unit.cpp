@@ -11,6 +11,7 @@
 #include "model/data/HeroData.h"
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
+#include "online/arena/ArenaFightReport.h"
 #include "online/arena/PanelArena_MMRBattle.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "screens/adventure/PopupFighting.h"
-#include "screens/adventure/PopupFighting_Arena.h"
 
 std::string PanelArena_MMRBattle_Unit::MMRDiffText(int absmmr) {
     return absmmr <= 0 ? Str::Format("<color=green>+{0}</color>", -absmmr)
@@ -144,7 +144,7 @@ void PanelArena_MMRBattle_Unit::CallbackAcceptBattle() {
         if (PanelArena_MMRBattle_Unit* unit = self.get()) unit->OnFightCallback(isWin);
     });
     const MMROpponent opponent = *mmrOpp;
-    arena->Fight(opponent);
+    ArenaFightReport::Fight(*arena, opponent);
 }
 
 void PanelArena_MMRBattle_Unit::OnFightCallback(bool isWin) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/ui/UISystem.h"
+#include "core/ui/ScreenRoutes.h"
 #include "online/GeneralUtilities.h"
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_Chat.h"
@@ -19,7 +19,6 @@
 #include "platform/ui/RichText.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "screens/hub/main/PanelMain.h"
 
 std::string PanelWorldChat::FormatLine(const std::string& sender, const std::string& text) {
     return Str::Format("<#00FFFF>{0}</color>: {1}", EscapeRichText(sender), EscapeRichText(text));
@@ -56,9 +55,9 @@ void PanelWorldChat::OnUserLogin(bool isLogin) {
     RefreshChat();
 }
 
-void PanelWorldChat::OnUserCancelLogin() { UISystem::OpenPanel<PanelMain>(); }
+void PanelWorldChat::OnUserCancelLogin() { Routes::Open<Routes::Hub>("hub"); }
 
-void PanelWorldChat::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelWorldChat::OnClick_Back() { Routes::Open<Routes::Hub>("hub"); }
 
 void PanelWorldChat::Update() {
     if (chatEnable && Time::time() > nextRfTime) RefreshChat();

@@ -3,13 +3,13 @@
 #include "core/data/Datas.h"
 #include "core/ui/PopupLoading.h"
 #include "core/ui/UISystem.h"
+#include "core/utils/ServiceLocator.h"
 #include "core/utils/TimeConverter.h"
 #include "core/utils/Utils.h"
 #include "model/data/HeroData.h"
 #include "online/VexaGameConfiguration.h"
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_GetServerTime.h"
-#include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -20,29 +20,12 @@
 
 namespace {
 
-OnAction<const std::string&>& Inspector() {
-    static OnAction<const std::string&> inspector;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        EngineHooks::AddResetHook([] {
-            inspector = nullptr;
-            registered = false;
-        });
-    }
-    return inspector;
-}
-
 const TimeConverter& Converter() {
     static const TimeConverter converter;
     return converter;
 }
 
 }  // namespace
-
-void PopupStatsRank_ElementUI::SetHeroInspector(OnAction<const std::string&> inspector) {
-    Inspector() = std::move(inspector);
-}
 
 void PopupStatsRank_ElementUI::Load(const NetworkMsg_GetStatsRank::Rank* rank) {
     if (!rank) {
@@ -64,8 +47,8 @@ void PopupStatsRank_ElementUI::Load(const NetworkMsg_GetStatsRank::Rank* rank) {
 
 void PopupStatsRank_ElementUI::OnClick() {
     if (uid.empty()) return;
-    if (Inspector()) {
-        Inspector()(uid);
+    if (const auto* inspector = ServiceLocator::Get<HeroInspector>(); inspector && inspector->inspect) {
+        inspector->inspect(uid);
     } else {
         Log::Warning("No hero inspection to show player " + uid);
     }

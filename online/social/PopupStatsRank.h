@@ -15,6 +15,12 @@
 class Image;
 class Text;
 
+// Who shows a hero by account id: the hero inspection, plugged into the service locator
+// by the scene wiring. Without one a tap on a ranking row only logs.
+struct HeroInspector {
+    OnAction<const std::string&> inspect;
+};
+
 class PopupStatsRank_ElementUI : public Component {
 public:
     Image* image_heroIcon = nullptr;
@@ -26,10 +32,6 @@ public:
     // Null hides the row.
     void Load(const NetworkMsg_GetStatsRank::Rank* rank);
     void OnClick();
-
-    // Who shows a hero by account id (the scene wiring plugs in the hero inspection).
-    // Without one a tap only logs. Cleared by the engine reset.
-    static void SetHeroInspector(OnAction<const std::string&> inspector);
 };
 
 class PopupStatsRank : public Popup {

@@ -1,9 +1,6 @@
 #include "scenes/economy/EconomyScreens.h"
 
-#include "core/ui/PopupDialog_Options.h"
-#include "core/ui/UISystem.h"
 #include "platform/services/LocalStore.h"
-#include "screens/adventure/gemstore/PopupIAPShop.h"
 #include "screens/adventure/services/InappPurchase.h"
 
 namespace {
@@ -25,5 +22,4 @@ void BuildEconomyPopups(GameObject* popupRoot) {
     BuildPopupChest(popupRoot);
     BuildPopupIAPShop(popupRoot);
     BuildPopupFreeGems(popupRoot);
-    PopupDialog_Options::SetGemStoreOpener([] { UISystem::ShowPopup<PopupIAPShop>(); });
 }

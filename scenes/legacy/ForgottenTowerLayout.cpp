@@ -1,8 +1,6 @@
 #include <string>
 
 #include "core/config/DeveloperOptions.h"
-#include "core/ui/UISystem.h"
-#include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/online/MMRBattleUnitUI.h"
 #include "legacy/online/PanelForgottenTower.h"
 #include "legacy/online/PopupCombatLeaderboard.h"
@@ -214,11 +212,6 @@ PopupNews* BuildPopupNews(GameObject* popupRoot) {
 void BuildLegacyOnlineScreens(const ScreenRoots& roots) {
     BuildPanelForgottenTower(roots.panels);
     BuildPopupCombatLeaderboard(roots.popups);
-    // A fought match replays as a duel over the match popup; the duel's result popup
-    // shows both rating changes and closes the duel back onto the match summary.
-    PopupCombatLeaderboard::SetReplayHook([](const LeaderboardCombat& combat, int mymmr, int opmmr) {
-        if (auto* duel = UISystem::ShowPopup<PopupCombat_Old>()) duel->LoadCombat(combat, mymmr, opmmr);
-    });
     BuildPopupVexaGames(roots.popups);
     // The news popup fetches its text when the scene starts; only the classic screens
     // (a developer option) show it, so a player's start sends nothing.

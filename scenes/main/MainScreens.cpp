@@ -7,6 +7,7 @@
 #include "scenes/legacy/LegacyOnlineScreens.h"
 #include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/HeroScreens.h"
+#include "scenes/main/ScreenRoutesSetup.h"
 #include "scenes/main/BagScreens.h"
 #include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/SocialScreens.h"
@@ -37,4 +38,5 @@ void BuildMainScreens(const ScreenRoots& roots) {
     BuildSocialScreens(roots);
     BuildLegacyOnlineScreens(roots);
     BuildLegacyHubPopups(roots.popups);
+    RegisterScreenRoutes();
 }

@@ -18,9 +18,6 @@
 #include "scenes/main/MainSceneStyle.h"
 #include "scenes/main/SocialScreens.h"
 #include "scenes/ui/UISceneParts.h"
-#include "core/ui/UISystem.h"
-#include "online/arena/PanelArena_Info.h"
-#include "online/inspect/PopupHeroInspect.h"
 
 // The social screens on the portrait canvas (720 x 1280).
 
@@ -196,13 +193,4 @@ void BuildSocialScreens(const ScreenRoots& roots) {
     BuildPopupServerReward(roots.popups);
     BuildPopupInbox(roots.popups);
 
-    // The arena's info tab hands its rewards over and opens the ranking; a ranking row
-    // opens the hero inspection.
-    PanelArena_Info::SetRewardsReceiver([](const std::vector<ServerRewardMsg>& rewards) {
-        if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) popup->SetRewards(rewards);
-    });
-    PanelArena_Info::SetStatsRankOpener([] { UISystem::ShowPopup<PopupStatsRank>(); });
-    PopupStatsRank_ElementUI::SetHeroInspector([](const std::string& uid) {
-        if (auto* popup = UISystem::ShowPopup<PopupHeroInspect>()) popup->LoadHero(uid);
-    });
 }

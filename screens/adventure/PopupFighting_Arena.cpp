@@ -16,7 +16,6 @@
 #include "model/hero/HeroTracking.h"
 #include "model/hero/quests/HeroQuest.h"
 #include "model/records/UserManager.h"
-#include "online/VexaManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -72,21 +71,21 @@ void PopupFighting_Arena::DamageFills(int mine, int theirs, float& myFill, float
     }
 }
 
-void PopupFighting_Arena::Fight(const NetworkMsg_GetMMROpponents::MMROpponent& opponent) {
+void PopupFighting_Arena::Fight(const ArenaOpponent& opponent, ArenaFightReporter report) {
     opp = opponent;
     winner = 0;
     if (!oppHeroCloud) Init();
     UserManager* user = UserManager::Current();
     CombatManager* combat = CombatManager::Instance();
     if (!user || !user->Stats() || !user->Inventory() || !combat || !combat->LeftParticipant() ||
-        !combat->RightParticipant()) {
+        !combat->RightParticipant() || !report) {
         Log::Error("An arena fight needs the hero and the fight scene");
         ShowError("The fight could not be prepared");
         return;
     }
     // Another player's hero: a class the game does not know or a snapshot that does not
     // read would be a half-built fighter, so this opponent cannot be fought.
-    if (!oppHeroCloud->SetFromServer(opp.name, opp.level, opp.hclass, opp.data)) {
+    if (!oppHeroCloud->SetFromServer(opp.name, opp.level, opp.heroClass, opp.data)) {
         Log::Error("Arena opponent " + opp.uid + " refused: unknown class or unreadable hero");
         ShowError("This opponent's hero cannot be read");
         return;
@@ -123,19 +122,18 @@ void PopupFighting_Arena::Fight(const NetworkMsg_GetMMROpponents::MMROpponent& o
     combatSeed = FightSteps::DrawSeed();
     winner = combat->SimulateCombat(combatSeed, combatTimeLimit);
     Ref<PopupFighting_Arena> self(this);
-    VexaManager::Instance().UpdateMatchInfo(opp.uid, combatSeed, winner, [self](const NetworkMsg& msg) {
+    report(combatSeed, winner, [self](const ArenaFightAnswer& answer) {
         if (PopupFighting_Arena* popup = self.get())
-            popup->OnUpdateMatchInfoComplete(msg);
+            popup->OnFightAnswered(answer);
         else
             UISystem::ClosePopup<PopupLoading>();
     });
 }
 
-void PopupFighting_Arena::OnUpdateMatchInfoComplete(const NetworkMsg& msg) {
-    const auto* reply = msg.As<NetworkMsg_UpdateMatchInfo>();
-    if (!msg.isSuccess || !reply) {
+void PopupFighting_Arena::OnFightAnswered(const ArenaFightAnswer& answer) {
+    if (!answer.accepted) {
         UISystem::ClosePopup<PopupLoading>();
-        ShowError(msg.error.empty() ? std::string(VexaManager::FAILED_TO_CONTACT) : msg.error);
+        ShowError(answer.error);
         return;
     }
     UISystem::ClosePopup<PopupLoading>();
@@ -152,8 +150,8 @@ void PopupFighting_Arena::OnUpdateMatchInfoComplete(const NetworkMsg& msg) {
     }
     if (root) root->PlayCombatMusic();
     const bool won = winner == CombatManager::ATTACKER_WIN;
-    SetLabel(text_myMMR, won ? GainText(reply->result.atk_mmr) : LossText(reply->result.atk_mmr));
-    SetLabel(text_oppMMR, won ? LossText(reply->result.def_mmr) : GainText(reply->result.def_mmr));
+    SetLabel(text_myMMR, won ? GainText(answer.myRatingChange) : LossText(answer.myRatingChange));
+    SetLabel(text_oppMMR, won ? LossText(answer.theirRatingChange) : GainText(answer.theirRatingChange));
     UserManager* user = UserManager::Current();
     if (HeroQuest* quest = user ? user->Quest() : nullptr) quest->QuestCallback_ParticipateArena(won);
     if (Managers* m = GameSystem::Manager()) m->SaveIndividual<UserManager>();

@@ -1,22 +1,45 @@
 #pragma once
 // The arena mode of the fight popup. The fight is decided before anything shows: the
 // opponent's snapshot is rebuilt, both heroes are bound and the fight is simulated at
-// once from a random seed; the seed and the winner go to the server, and only on its
-// answer is the same seed replayed on screen. The result shown (sign, win counter,
+// once from a random seed; the seed and the winner go to the server (through the
+// reporter the arena hands over), and only on its answer is the same seed replayed on
+// screen. The result shown (sign, win counter,
 // sounds, the opener's callback) is the one posted, even where the replay, which
 // regenerates hit points and ends a time-out differently, comes out otherwise.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "combat/builders/HeroCombatInfoBuilder.h"
 #include "core/ui/OnAction.h"
-#include "online/messages/NetworkMsg_Arena.h"
 #include "platform/scene/Component.h"
 
 class HeroCloudDataUnit;
 class Image;
-class NetworkMsg;
 class PopupFighting;
 class Text;
+
+// The opponent as the arena hands it over: the other player and their hero's snapshot.
+struct ArenaOpponent {
+    std::string uid;
+    std::string name;
+    int level = 0;
+    int heroClass = 0;
+    std::string data;  // the hero snapshot text
+};
+
+// The server's answer to a posted fight: the sizes of both rating changes (the popup adds
+// the signs), or the message to show when it was not taken.
+struct ArenaFightAnswer {
+    bool accepted = false;
+    std::string error;
+    int myRatingChange = 0;
+    int theirRatingChange = 0;
+};
+
+// Reports a simulated fight (its seed and winner) and calls back with the answer once it
+// arrives; the arena posts it to the game server.
+using ArenaFightReporter = std::function<void(int seed, int winner, OnAction<const ArenaFightAnswer&> answered)>;
 
 class PopupFighting_Arena : public Component {
 public:
@@ -39,16 +62,17 @@ public:
     Text* text_oppDamage = nullptr;
     int combatSeed = 0;
     int winner = 0;
-    NetworkMsg_GetMMROpponents::MMROpponent opp;
+    ArenaOpponent opp;
 
     void Init();
     void SetRoot(PopupFighting* popup) { root = popup; }
     void Show();
     void SetCallback(OnAction<bool> callback) { resultCallback = std::move(callback); }
-    // Simulates and reports the fight. An opponent whose class is unknown or whose
-    // snapshot cannot be read is refused before anything is simulated or posted.
-    void Fight(const NetworkMsg_GetMMROpponents::MMROpponent& opponent);
-    void OnUpdateMatchInfoComplete(const NetworkMsg& msg);
+    // Simulates the fight and reports it through `report`. An opponent whose class is
+    // unknown or whose snapshot cannot be read is refused before anything is simulated
+    // or reported.
+    void Fight(const ArenaOpponent& opponent, ArenaFightReporter report);
+    void OnFightAnswered(const ArenaFightAnswer& answer);
     void OnUserConfirmMessage();
     void OnCombatFinish(bool isWin);
 

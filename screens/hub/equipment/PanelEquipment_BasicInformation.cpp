@@ -8,7 +8,7 @@
 #include "model/hero/HeroStats.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/HubScreens.h"
+#include "screens/hub/hero/PopupHeroInformation.h"
 
 void PanelEquipment_BasicInformation::RefreshElement() {
     HeroInfoBuilder* info = UtilsCenter::Get<HeroInfoBuilder>(UtilsId::HERO_INFO_BUILDER);

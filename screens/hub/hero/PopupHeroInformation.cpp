@@ -6,6 +6,7 @@
 #include "model/records/UserManager.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/Tab.h"
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroStats.h"
@@ -15,7 +16,6 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/HubScreens.h"
 #include "screens/hub/equipment/PanelEquipment.h"
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"
 #include "screens/hub/hero/HeroSheetBuilder.h"
@@ -76,7 +76,7 @@ void PopupHeroInformation::ResetAttributes() {
                 Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset attributes, do you want to get more?",
                             cost - wallet->Gem()))
             .SetConfirmText("Get more!")
-            .SetConfirmCallback([] { UISystem::ShowPopup<PopupIAPShop>(); });
+            .SetConfirmCallback([] { Routes::Open<Routes::GemStore>("gem store"); });
     } else {
         options
             .SetContent(Str::Format(

@@ -4,7 +4,7 @@
 #include "core/sound/SoundBG.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/UISystem.h"
-#include "legacy/migration/DataConversionManager.h"
+#include "core/utils/ServiceLocator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -63,8 +63,8 @@ Routine PanelIntro::IntroRoutine() {
     if (loadingText) loadingText->SetText("Tap to continue...");
     UISystem::EnableUIInteractive(true);
     // Synchronous, so it has finished before the player can tap.
-    DataConversionManager conversion;
-    if (conversion.NeedConversion()) conversion.DoConvert();
+    if (const auto* conversion = ServiceLocator::Get<OldSaveConversion>(); conversion && conversion->convertIfNeeded)
+        conversion->convertIfNeeded();
 }
 
 Routine PanelIntro::FlashText() {

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
-#include "online/VersionChecking.h"
+#include "core/utils/ServiceLocator.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroTracking.h"
@@ -11,8 +12,16 @@
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/HubScreens.h"
+#include "screens/adventure/PanelAdventure.h"
+#include "screens/adventure/PanelInstance.h"
+#include "screens/adventure/chest/PopupChest.h"
+#include "screens/adventure/shop/PanelShop.h"
+#include "screens/hub/achievements/PopupAchievement.h"
+#include "screens/hub/alchemy/PanelAlchemy.h"
 #include "screens/hub/classes/PopupChooseClass.h"
+#include "screens/hub/quests/PopupQuest.h"
+#include "screens/hub/settings/PopupAboutUs.h"
+#include "screens/hub/settings/PopupSettings.h"
 
 namespace {
 
@@ -52,19 +61,19 @@ void PanelMain::OnPostOpen() {
             tracking->SetValue(HeroTracking::TK_EQ_MASTERWORK, worn->CountEquipmentWithRarity(6), true);
         }
     }
-    if (VersionChecking* versionCheck = VersionChecking::Get()) versionCheck->ForceCheck();
+    if (const auto* check = ServiceLocator::Get<HubVersionCheck>(); check && check->check) check->check();
 }
 
 void PanelMain::OnClick_OpenPanelAdventure() { UISystem::OpenPanel<PanelAdventure>(); }
 void PanelMain::OnClick_OpenPanelAlchemy() { UISystem::OpenPanel<PanelAlchemy>(); }
 void PanelMain::OnClick_OpenPanelShop() { UISystem::OpenPanel<PanelShop>(); }
-void PanelMain::OnClick_OpenPanelWorldChat() { UISystem::OpenPanel<PanelWorldChat>(); }
+void PanelMain::OnClick_OpenPanelWorldChat() { Routes::Open<Routes::WorldChat>("world chat"); }
 void PanelMain::OnClick_OpenPanelInstance() { UISystem::OpenPanel<PanelInstance>(); }
-void PanelMain::OnClick_OpenPanelArena() { UISystem::OpenPanel<PanelArena>(); }
+void PanelMain::OnClick_OpenPanelArena() { Routes::Open<Routes::Arena>("arena"); }
 void PanelMain::OnClick_OpenPopupAchievement() { UISystem::ShowPopup<PopupAchievement>(); }
 void PanelMain::OnClick_OpenPopupQuest() { UISystem::ShowPopup<PopupQuest>(); }
 void PanelMain::OnClick_OpenPopupChest() { UISystem::ShowPopup<PopupChest>(); }
-void PanelMain::OnClick_OpenPopupInbox() { UISystem::ShowPopup<PopupInbox>(); }
+void PanelMain::OnClick_OpenPopupInbox() { Routes::Open<Routes::Inbox>("inbox"); }
 void PanelMain::OnClick_OpenPopupSettings() { UISystem::ShowPopup<PopupSettings>(); }
 void PanelMain::OnClick_OpenPopupAboutUs() { UISystem::ShowPopup<PopupAboutUs>(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config/GlobalConfiguration.h"
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
@@ -13,7 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/HubScreens.h"
+#include "screens/adventure/gemstore/PopupIAPShop.h"
+#include "screens/hub/hero/PopupHeroInformation.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "screens/adventure/services/Analytics.h"
 
@@ -87,4 +89,4 @@ void PanelMain_UserInformation::OnLevelUp() {
 
 void PanelMain_UserInformation::OnClick_ShowHeroInformation() { UISystem::ShowPopup<PopupHeroInformation>(); }
 void PanelMain_UserInformation::OnClick_ShowIAPPopup() { UISystem::ShowPopup<PopupIAPShop>(); }
-void PanelMain_UserInformation::OnClick_ShowCloudInfo() { UISystem::ShowPopup<PopupCloud>(); }
+void PanelMain_UserInformation::OnClick_ShowCloudInfo() { Routes::Open<Routes::Cloud>("cloud save"); }

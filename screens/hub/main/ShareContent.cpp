@@ -1,9 +1,10 @@
 #include "screens/hub/main/ShareContent.h"
 
 #include "core/ui/UISystem.h"
-#include "screens/hub/HubScreens.h"
 #include "screens/hub/equipment/PanelEquipment.h"
+#include "screens/hub/inventory/PanelInventory.h"
 #include "screens/hub/main/PanelMain.h"
+#include "screens/hub/skills/PanelSkill.h"
 
 void ShareContent::OnClick_MainMenu() { UISystem::OpenPanel<PanelMain>(); }
 void ShareContent::OnClick_Equipment() { UISystem::OpenPanel<PanelEquipment>(); }

@@ -7,6 +7,7 @@
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
+#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/skills/SkillDataDictionary.h"
@@ -17,7 +18,6 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/HubScreens.h"
 #include "screens/hub/main/PanelMain.h"
 
 void PanelSkill_Table::Init(PanelSkill* owner) {
@@ -151,7 +151,7 @@ void PanelSkill_Table::ResetSkills() {
                 Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset skills, do you want to get more?",
                             cost - wallet->Gem()))
             .SetConfirmText("Get more!")
-            .SetConfirmCallback([] { UISystem::ShowPopup<PopupIAPShop>(); });
+            .SetConfirmCallback([] { Routes::Open<Routes::GemStore>("gem store"); });
     } else {
         options
             .SetContent(

@@ -1,6 +1,7 @@
 // The arena panel and its info page against the local game server: the login gate,
 // the published snapshot, the standing shown, and the failures.
 #include "ArenaFixture.h"
+#include "core/utils/ServiceLocator.h"
 #include "model/hero/HeroCloudDataUnit.h"
 #include "online/arena/PanelArena_Info.h"
 #include "online/messages/NetworkMsg_GetRewards.h"
@@ -85,7 +86,8 @@ TEST_F(ArenaInfo, TheWaitingRewardsGoToTheRewardScreenOnceTheStandingWasRead) {
                                 {"type", "gem"},
                                 {"content", "25"}});
     auto got = std::make_shared<std::vector<std::vector<ServerRewardMsg>>>();
-    PanelArena_Info::SetRewardsReceiver([got](const std::vector<ServerRewardMsg>& rewards) { got->push_back(rewards); });
+    ServiceLocator::Set(ArenaRewardsReceiver{
+        [got](const std::vector<ServerRewardMsg>& rewards) { got->push_back(rewards); }});
     OpenArena();
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(Until([&] { return !got->empty(); }));

@@ -9,6 +9,7 @@
 
 #include "SocialFixture.h"
 #include "core/ui/UISystem.h"
+#include "core/utils/ServiceLocator.h"
 #include "online/social/PopupStatsRank.h"
 #include "platform/resources/Resources.h"
 
@@ -21,10 +22,6 @@ std::string Row(int i) { return kRank + "/Rows/Rank" + std::to_string(i); }
 
 class StatsRank : public SocialGame {
 protected:
-    void TearDown() override {
-        PopupStatsRank_ElementUI::SetHeroInspector(nullptr);
-        SocialGame::TearDown();
-    }
     // A player with an arena record and a submitted attack.
     long long Seed(const std::string& name, int level, int hclass, int attack) {
         const long long uid = server.SeedAccount(name, "secret-pass");
@@ -98,7 +95,7 @@ TEST_F(StatsRank, ARowOpensTheInspectionOfItsPlayerAndHiddenRowsIgnoreTaps) {
     LoginAs("alice");
     const long long bob = Seed("bob", 12, 2, 90);
     std::vector<std::string> inspected;
-    PopupStatsRank_ElementUI::SetHeroInspector([&](const std::string& uid) { inspected.push_back(uid); });
+    ServiceLocator::Set(HeroInspector{[&](const std::string& uid) { inspected.push_back(uid); }});
     Open();
     ASSERT_TRUE(Settled());
     ASSERT_TRUE(TestDriver::Click(Row(1))) << TestDriver::LastError();

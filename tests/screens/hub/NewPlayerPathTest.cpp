@@ -16,7 +16,6 @@
 #include "platform/ui/Text.h"
 #include "screens/hub/classes/PopupChooseClass.h"
 #include "screens/hub/equipment/PanelEquipment.h"
-#include "screens/hub/HubScreens.h"
 #include "screens/hub/intro/PanelIntro.h"
 #include "screens/hub/main/PanelMain.h"
 

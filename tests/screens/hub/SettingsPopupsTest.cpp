@@ -8,7 +8,7 @@
 #include "model/hero/HeroWallet.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Image.h"
-#include "screens/hub/settings/PanelWhatNew.h"
+#include "legacy/screens/PanelWhatNew.h"
 #include "screens/hub/settings/PopupQuit.h"
 #include "screens/hub/settings/PopupRate.h"
 #include "screens/hub/settings/PopupSettings.h"

@@ -5,6 +5,7 @@
 
 #include "ArenaResimulation.h"
 #include "core/ui/UISystem.h"
+#include "online/arena/ArenaFightReport.h"
 #include "online/arena/ArenaFixture.h"
 #include "online/arena/PanelArena_MMRBattle_Unit.h"
 #include "screens/adventure/PopupAds.h"
@@ -50,7 +51,7 @@ TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer)
         PopupFighting_Arena* arena = popup->ShowArenaFight();
         arena->combatSpeed = 60.0f;  // the replay's speed changes nothing posted
         const size_t before = RequestCount("ksv/update_match_info");
-        arena->Fight(opponents[static_cast<size_t>(fight) % opponents.size()]);
+        ArenaFightReport::Fight(*arena, opponents[static_cast<size_t>(fight) % opponents.size()]);
         ASSERT_TRUE(Until([] { return TestDriver::IsShown("UI/Popups/PopupCombat"); })) << "fight " << fight;
         ASSERT_EQ(RequestCount("ksv/update_match_info"), before + 1);
         posted[arena->combatSeed] = arena->winner;

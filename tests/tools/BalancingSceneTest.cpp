@@ -18,7 +18,7 @@
 #include "platform/testing/TestDriver.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "scenes/tools/BalancingScene.h"
+#include "tools/balancing/BalancingScene.h"
 #include "tools/balancing/GE_FightBatch.h"
 #include "tools/balancing/GE_PanelMain_Combat_HeroEdit.h"
 #include "tools/balancing/GE_PopupFightingInfo.h"

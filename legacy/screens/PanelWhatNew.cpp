@@ -1,8 +1,8 @@
-#include "screens/hub/settings/PanelWhatNew.h"
+#include "legacy/screens/PanelWhatNew.h"
 
 #include "core/ui/UISystem.h"
+#include "legacy/screens/PanelMain_Old.h"
 #include "legacy/screens/ShareContent_Old.h"
-#include "screens/hub/HubScreens.h"
 
 void PanelWhatNew::OnPostOpen() {
     if (shareContent) shareContent->SetTitle("What's New?");

@@ -20,7 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scenes/main/MainSceneStyle.h"
-#include "scenes/tools/BalancingScene.h"
+#include "tools/balancing/BalancingScene.h"
 #include "scenes/ui/UISceneParts.h"
 #include "tools/balancing/GE_Inspectors.h"
 #include "tools/balancing/GE_PanelMain.h"

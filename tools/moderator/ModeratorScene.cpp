@@ -1,4 +1,4 @@
-#include "scenes/tools/ModeratorScene.h"
+#include "tools/moderator/ModeratorScene.h"
 
 #include <deque>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "scenes/tools/BalancingScene.h"
+#include "tools/balancing/BalancingScene.h"
 
 #include "core/data/DataLoader.h"
 #include "core/systems/Loading.h"

@@ -1,0 +1,20 @@
+#pragma once
+// The arena's side of a fight in the fight popup: the server's opponent as the popup
+// takes it, and the reporter that posts the fight's seed and winner to the game server.
+#include <string>
+
+#include "online/messages/NetworkMsg_Arena.h"
+#include "screens/adventure/PopupFighting_Arena.h"
+
+namespace ArenaFightReport {
+
+ArenaOpponent Opponent(const NetworkMsg_GetMMROpponents::MMROpponent& opponent);
+
+// Posts to "ksv/update_match_info"; a failure answers with the server's message, or
+// with VexaManager::FAILED_TO_CONTACT when there is none.
+ArenaFightReporter ToServer(const std::string& opponentUid);
+
+// Starts `arena`'s fight against a server opponent, its result reported to the server.
+void Fight(PopupFighting_Arena& arena, const NetworkMsg_GetMMROpponents::MMROpponent& opponent);
+
+}  // namespace ArenaFightReport
