@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(TestDriver::Click(Monster("MON_GIANT_RAT")->Name())) << TestDriver::LastError();
     }
 
-    int WinsAtLevelOne(const std::string& heroClass);
+    int WinsAtLevelOne(const std::string& heroClass, int firstSeed, int seeds);
 
     // Frames until the result popup has settled (its buttons shown).
     bool RunToResult(float seconds = 600, float step = 0.1f) {
@@ -196,9 +196,8 @@ TEST_F(DuelScreens, InstanceRowIsFoughtInOrder) {
 
 // What a new player meets: a level-1 hero of a class against the first map's first
 // monster as shipped (no changed stats), one duel per seed through the duel popup; the
-// number of duels won out of 1,000.
-int DuelScreens::WinsAtLevelOne(const std::string& heroClass) {
-    constexpr int kSeeds = 1000;
+// number of duels won of those seeds.
+int DuelScreens::WinsAtLevelOne(const std::string& heroClass, int firstSeed, int seeds) {
     MonsterData* rat = Monster("MON_GIANT_RAT");
     // Only what a win pays is left out, so a thousand wins do not fill the bag.
     rat->normalTreasures.clear();
@@ -208,7 +207,7 @@ int DuelScreens::WinsAtLevelOne(const std::string& heroClass) {
     if (!hero) return 0;
     stats->SetHeroData(hero);
     int wins = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         stats->SetHeroLevel(1);
         stats->SetExpAbsolutely(0);
         Random::Seed(static_cast<uint64_t>(seed));
@@ -226,17 +225,39 @@ int DuelScreens::WinsAtLevelOne(const std::string& heroClass) {
         UISystem::GetPopup<PopupCombatResult>()->CloseAll();
         TestDriver::Frame();
     }
-    std::printf("%s, level 1, against %s: %d of %d duels won\n", heroClass.c_str(), rat->Name().c_str(), wins, kSeeds);
+    std::printf("%s, level 1, against %s: %d of %d duels won (seeds %d-%d)\n", heroClass.c_str(),
+                rat->Name().c_str(), wins, seeds, firstSeed, firstSeed + seeds - 1);
     return wins;
 }
 
-// The bars sit under what the shipped rows give (993 and 944 of these 1,000 seeds) and
-// far above what a monster whose attributes counted twice gave (about 12% and 0.3%).
-TEST_F(DuelScreens, ALevelOneWarriorBeatsTheFirstMonsterInMostDuels) { EXPECT_GE(WinsAtLevelOne("warrior"), 970); }
+// 1,000 seeds a class in four batches of 250, so that the batches run side by side (a
+// thousand duels through the popup take minutes in the sanitizer build). The bars sit
+// under what the shipped rows give (993 and 944 of the 1,000 seeds, at least 248 and 233
+// in every batch) and far above what a monster whose attributes counted twice gave
+// (about 12% and 0.3%).
+struct DuelBatch {
+    const char* heroClass;
+    int firstSeed;
+    int minWins;
+};
 
-TEST_F(DuelScreens, ALevelOneRangerBeatsTheFirstMonsterInMostDuels) { EXPECT_GE(WinsAtLevelOne("ranger"), 850); }
+class LevelOneDuels : public DuelScreens, public ::testing::WithParamInterface<DuelBatch> {};
 
-// Every instance cell shows the monsters its row fights, by id and by level.
+TEST_P(LevelOneDuels, ALevelOneHeroBeatsTheFirstMonsterInMostDuels) {
+    const DuelBatch& batch = GetParam();
+    EXPECT_GE(WinsAtLevelOne(batch.heroClass, batch.firstSeed, 250), batch.minWins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelOneDuels,
+                         ::testing::Values(DuelBatch{"warrior", 1, 242}, DuelBatch{"warrior", 251, 242},
+                                           DuelBatch{"warrior", 501, 242}, DuelBatch{"warrior", 751, 242},
+                                           DuelBatch{"ranger", 1, 212}, DuelBatch{"ranger", 251, 212},
+                                           DuelBatch{"ranger", 501, 212}, DuelBatch{"ranger", 751, 212}),
+                         [](const ::testing::TestParamInfo<DuelBatch>& info) {
+                             return std::string(info.param.heroClass) + "_from_seed_" +
+                                    std::to_string(info.param.firstSeed);
+                         });
+
 TEST_F(DuelScreens, AnInstanceCellShowsTheMonstersItsFightsLoad) {
     ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Instance")) << TestDriver::LastError();
     TestDriver::Frame();
