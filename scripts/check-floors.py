@@ -5,7 +5,7 @@ Usage: check-floors.py [REPOSITORY_ROOT]
 
 Floors, low to high: platform < core < model < combat < {online, screens, legacy}
 < {scenes, tools, app}. A file may include from its own floor or below. Tests and
-benchmarks link the whole game and are not checked.
+benchmarks link what they use, above their folder too, and are not checked.
 
 ALLOWED lists the upward includes that stay, each with its reason; an entry that no
 longer matches an include is reported too, so the list cannot go stale.
