@@ -11,6 +11,7 @@
 
 #include "combat/ActiveSkillData.h"
 #include "combat/AutocastSkillData.h"
+#include "combat/CombatCatalogue.h"
 #include "combat/CombatAttack.h"
 #include "combat/CombatEffect.h"
 #include "combat/CombatManager.h"
@@ -200,6 +201,7 @@ struct ShippedArena {
     bool ok = false;
 
     explicit ShippedArena(int hp) {
+        CombatCatalogue::Register();
         GameObject* root = GameObject::Create("Bench");
         skills = root->AddComponent<SkillDataDictionary>();
         std::ifstream in(std::string(GAME_DATA_DIR) + "/" + SkillDataDictionary::FILE);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "combat/CombatCatalogue.h"
 #include "core/data/Datas.h"
 #include "model/data/GameDataTables.h"
 #include "model/data/MonsterDataDictionary.h"
@@ -30,6 +31,7 @@ constexpr int kRolls = 10000;
 
 bool LoadData() {
     Resources::SetRoot(GAME_DATA_DIR);
+    CombatCatalogue::Register();
     std::string error;
     if (!GameDataTables::Load(&error)) {
         std::fprintf(stderr, "data: %s\n", error.c_str());

@@ -1,5 +1,6 @@
 #include "scenes/GameUtilities.h"
 
+#include "combat/CombatCatalogue.h"
 #include "core/systems/GameSystem.h"
 #include "core/utils/ServiceLocator.h"
 #include "core/utils/UtilsTimer.h"
@@ -27,7 +28,8 @@ void RegisterGameUtilities() {
     GeneralUtilities::Register();
     VersionChecking::Register();
 
-    // The core's hooks for classes above it.
+    // The core's and the model's hooks for classes above them.
+    CombatCatalogue::Register();
     PlayerManagers::Register();
     ServiceLocator::Set(GameTrackingCreator{[] { return std::make_shared<GameTracking>(); }});
     GameServerTime::Register();

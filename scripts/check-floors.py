@@ -7,8 +7,8 @@ Usage: check-floors.py [REPOSITORY_ROOT]
 Floors, low to high: platform < core < model < combat < screens < online < legacy
 < {scenes, tools} < app. A file may include from its own floor or below; of two
 folders on one floor (scenes and tools), at most one may include the other (tools
-include scenes, for the start-up wiring). Tests and benchmarks link the whole game
-and are not checked.
+include scenes, for the start-up wiring). Tests and benchmarks link what they use,
+above their folder too, and are not checked.
 
 ALLOWED lists the upward includes that stay, each with its reason; an entry that no
 longer matches an include is reported too, so the list cannot go stale.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatCatalogue.h"
 #include "online/scripts/ServerCommand.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     Random::Seed(Random::EntropySeed());
     // The tools print what the log says themselves.
     Log::SetEcho(false);
+    // Every tool may read the skill catalogue, whose fight classes the fight plugs in.
+    CombatCatalogue::Register();
     const std::string tool = args[0];
     args.erase(args.begin());
     if (tool == "server") {

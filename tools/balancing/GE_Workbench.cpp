@@ -13,8 +13,9 @@ bool GE_Workbench::Open(std::string* error) {
         if (error) *error = GlobalConfiguration::LastError();
         return false;
     }
-    if (!GameDataTables::Load(error)) return false;
+    // The utilities first: the fight plugs its skill classes in before the data are read.
     RegisterToolUtilities();
+    if (!GameDataTables::Load(error)) return false;
     root = GameObject::Create("Balancing");
     GameObject* world = GameObject::Create("Combat", root);
     combat = world->AddComponent<CombatManager>();

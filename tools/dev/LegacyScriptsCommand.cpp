@@ -141,9 +141,10 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
     if (!hasText) return Fail(err, "--text is needed (the first-generation inventory text)");
 
     if (!GlobalConfiguration::EnsureLoaded()) return Fail(err, "the configuration cannot be loaded: " + GlobalConfiguration::LastError());
+    // The utilities first: the fight plugs its skill classes in before the data are read.
+    RegisterToolUtilities();
     std::string error;
     if (!GameDataTables::Load(&error)) return Fail(err, "the game's data cannot be loaded: " + error);
-    RegisterToolUtilities();
     // Only a profile named on purpose is opened; otherwise the store stays in memory.
     std::string storePath;
     if (!profile.empty()) {

@@ -5,6 +5,16 @@
 #include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
 
+namespace {
+EffectData::ApplyTextHook applyText = nullptr;
+}  // namespace
+
+void EffectData::SetApplyText(ApplyTextHook hook) { applyText = hook; }
+
+void EffectData::BeginApplyEffect(CombatEffect& effect) const {
+    if (applyText) applyText(*this, effect);
+}
+
 std::string EffectData::GetDescription(int /*level*/) const { return descriptionFormat; }
 
 bool EffectData::CanActiveUnderCondition(EffectActivateCondition condition) const {

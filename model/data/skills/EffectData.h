@@ -38,8 +38,11 @@ public:
     int MaxStack() const { return maxStack; }
 
     // Called whenever the effect is added or merged; shows the application text. The
-    // fight code defines it (combat/effects/EffectApplyText.cpp): the text is the fight's.
+    // text is the fight's, which plugs it in at start (combat/CombatCatalogue.h).
     virtual void BeginApplyEffect(CombatEffect& effect) const;
+    using ApplyTextHook = void (*)(const EffectData& definition, CombatEffect& effect);
+    // Kept for the life of the process (a plug-in, not state); none shows no text.
+    static void SetApplyText(ApplyTextHook hook);
     virtual void ApplyEffect_AfterApply(CombatEffect&) const {}
     virtual void ApplyEffect_AfterAttackLanded(CombatEffect&) const {}
     virtual void ApplyEffect_AfterAttackCritical(CombatEffect&) const {}

@@ -1,18 +1,19 @@
-// The catalogue's fight classes. The catalogue (in the model) declares these two
-// functions and the fight code defines them, so the catalogue builds classes it
-// cannot name.
-#include "model/data/skills/SkillCatalogueTypes.h"
+#include "combat/CombatCatalogue.h"
 
 #include "combat/ActiveSkillData.h"
 #include "combat/AutocastSkillData.h"
 #include "combat/Effect_Stun.h"
 #include "combat/TriggerSkillData.h"
+#include "combat/effects/EffectApplyText.h"
 #include "combat/effects/EffectClasses.h"
 #include "combat/skills/SkillClasses.h"
 #include "model/data/skills/EffectData.h"
+#include "model/data/skills/SkillCatalogueTypes.h"
 #include "model/data/skills/SkillData.h"
 
-namespace SkillCatalogueTypes {
+namespace CombatCatalogue {
+
+namespace {
 
 void RegisterSkills(TypeFactory<SkillData>& factory) {
     factory.Register<ActiveSkillData>("ActiveSkillData");
@@ -27,4 +28,11 @@ void RegisterEffects(TypeFactory<EffectData>& factory) {
     EffectClasses::Register(factory);
 }
 
-}  // namespace SkillCatalogueTypes
+}  // namespace
+
+void Register() {
+    SkillCatalogueTypes::Set(RegisterSkills, RegisterEffects);
+    EffectData::SetApplyText(EffectApplyText::Show);
+}
+
+}  // namespace CombatCatalogue
