@@ -128,11 +128,12 @@ Reply Match(Call& c) {
     if (!random || *random < 0 || *random >= kRandomBound) return Reply::Refuse("Invalid match");
     if (!result || (*result != 1 && *result != 2)) return Reply::Refuse("Invalid match");
     if (!defUid || *defUid == *uid) return Reply::Refuse("Invalid opponent");
+    // Both ratings are read inside the transaction: a match in parallel would be lost.
+    Transaction tx(c.db());
     auto def = c.db().One("SELECT r.mmr FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ? AND a.banned = 0",
                           {*defUid});
     if (def.is_null()) return Reply::Refuse("Player not found");
 
-    Transaction tx(c.db());
     EnsureRecord(c.db(), *uid);
     const long long atkOld = c.db().One("SELECT mmr FROM arena WHERE uid = ?", {*uid})["mmr"].get<long long>();
     const long long defOld = def["mmr"].get<long long>();

@@ -1,10 +1,24 @@
 // ksv/...: the cloud save.
 #include "Crypto.h"
 #include "GameServer.h"
+#include "NestedJson.h"
+#include "Transport.h"
 
 namespace {
 
 constexpr int kHistoryKept = 10;
+
+// The download's reply, written in one pass (a save is megabytes of text).
+std::string DownloadReply(const std::string& data, const std::string& checksum, const std::string& deviceUid,
+                          const std::string& deviceName) {
+    // Field names in order, as the JSON record would have them.
+    auto body = NestedJson::OkRecord(
+        {{"data", data}, {"device_uid", deviceUid}, {"device_update", deviceName}, {"update_checksum", checksum}});
+    if (body) return *body;
+    return Reply::OkJson({{"data", data}, {"device_uid", deviceUid}, {"device_update", deviceName},
+                          {"update_checksum", checksum}})
+        .body;
+}
 
 Reply Upload(Call& c) {
     auto uid = c.TokenUid();
@@ -14,6 +28,12 @@ Reply Upload(Call& c) {
     const std::string deviceName = c.form.Get("device_update");
     const std::string now = c.server.clock().NowText();
     const std::string checksum = Crypto::Sha256Hex(data);
+    // What uploads must download again: the save's reply has to fit the limit. (Its
+    // escaping at most septuples a text, so only a large save needs the reply built.)
+    const size_t texts = data.size() + deviceUid.size() + deviceName.size() + checksum.size();
+    if (texts * 7 + 256 > Transport::kMaxBodyBytes &&
+        DownloadReply(data, checksum, deviceUid, deviceName).size() > Transport::kMaxBodyBytes)
+        return Reply::Refuse("Cloud save too large: the limit is 16 MiB");
     Transaction tx(c.db());
     c.db().Exec(
         "INSERT INTO cloud_saves (uid, data, device_uid, device_update, last_update, update_checksum) "
@@ -39,7 +59,10 @@ Reply Download(Call& c) {
     auto row =
         c.db().One("SELECT data, update_checksum, device_uid, device_update FROM cloud_saves WHERE uid = ?", {*uid});
     if (row.is_null()) return Reply::Refuse("No cloud data found");
-    return Reply::OkJson(row);
+    return Reply{200, DownloadReply(row["data"].get_ref<const std::string&>(),
+                                    row["update_checksum"].get_ref<const std::string&>(),
+                                    row["device_uid"].get_ref<const std::string&>(),
+                                    row["device_update"].get_ref<const std::string&>())};
 }
 
 Reply LatestInfo(Call& c) {

@@ -1,5 +1,6 @@
 #include "Crypto.h"
 
+#include <openssl/sha.h>
 #include <sodium.h>
 
 #include <stdexcept>
@@ -51,8 +52,10 @@ std::string Crypto::TokenHash(const std::string& token) {
 }
 
 std::string Crypto::Sha256Hex(const std::string& data) {
-    unsigned char out[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(out, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    // OpenSSL's, which uses the processor's SHA instructions: a cloud save is
+    // megabytes, and libsodium's portable code took a third of an upload.
+    unsigned char out[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), out);
     return Hex(out, sizeof out);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -27,6 +28,16 @@ constexpr size_t kLoggedValueBytes = 200;
 
 Db& Call::db() const { return server.db(); }
 
+Db& GameServer::db() {
+    thread_local const GameServer* owner = nullptr;
+    thread_local std::unique_ptr<Db> connection;
+    if (owner != this || !connection) {
+        connection = std::make_unique<Db>(dbPath_);
+        owner = this;
+    }
+    return *connection;
+}
+
 std::optional<long long> Call::TokenUid() const {
     std::string token = form.Get("access_token");
     if (token.empty()) return std::nullopt;
@@ -41,8 +52,8 @@ std::optional<long long> Call::TokenUid() const {
 GameServer::GameServer(const ServerOptions& options)
     : testHooks_(options.testHooks),
       moderatorSecretHash_(options.moderatorSecret.empty() ? "" : Crypto::TokenHash(options.moderatorSecret)),
-      db_(options.dbPath) {
-    Schema::Create(db_);
+      dbPath_(options.dbPath) {
+    Schema::Create(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
     RegisterArenaRoutes(*this);
@@ -51,12 +62,31 @@ GameServer::GameServer(const ServerOptions& options)
     RegisterModeratorRoutes(*this);
     RegisterLegacyRoutes(*this);
     if (testHooks_) RegisterTestHooks(*this);
+    checkpointer_ = std::thread([this] {
+        std::unique_lock<std::mutex> lock(stopMutex_);
+        while (!stopWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
+            try {
+                db().Query("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "checkpoint: %s\n", e.what());
+            }
+        }
+    });
+}
+
+GameServer::~GameServer() {
+    {
+        std::lock_guard<std::mutex> lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopWake_.notify_all();
+    checkpointer_.join();
 }
 
 bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }
 
 std::string GameServer::Config(const std::string& key) {
-    auto row = db_.One("SELECT value FROM config WHERE key = ?", {key});
+    auto row = db().One("SELECT value FROM config WHERE key = ?", {key});
     if (!row.is_null()) return row["value"].get<std::string>();
     auto it = Defaults().find(key);
     return it == Defaults().end() ? "" : it->second;
@@ -136,7 +166,6 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
         reply = Dispatch(method, path, form);
     }
     if (!hook) {
-        std::lock_guard<std::mutex> lock(db_.Mutex());
         try {
             LogRequest(method, path, form, std::max(reply.status, 0), inFlight);  // 0: no reply (reset, hang)
         } catch (const std::exception& e) {
@@ -149,8 +178,7 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
 Reply GameServer::Dispatch(const std::string& method, const std::string& path, const Form& form) {
     auto it = routes_.find(path);
     if (it == routes_.end()) return Reply::Text("Not found", 404);
-    std::unique_lock<std::mutex> lock(db_.Mutex());
-    Call call{*this, method, path, form, &lock};
+    Call call{*this, method, path, form};
     try {
         return it->second(call);
     } catch (const std::exception& e) {
@@ -173,6 +201,6 @@ void GameServer::LogRequest(const std::string& method, const std::string& path, 
         }
         fields.push_back({name, shown});
     }
-    db_.Exec("INSERT INTO request_log (time, method, path, fields, status, in_flight) VALUES (?, ?, ?, ?, ?, ?)",
+    db().Exec("INSERT INTO request_log (time, method, path, fields, status, in_flight) VALUES (?, ?, ?, ?, ?, ?)",
              {clock_.NowText(), method, path, Reply::Dump(fields), status, inFlight});
 }

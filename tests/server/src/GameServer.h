@@ -5,12 +5,14 @@
 // Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
 // TestHooks); a later family (first-generation server) adds its own Register*.
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Clock.h"
 #include "Db.h"
@@ -20,23 +22,19 @@
 
 class GameServer;
 
-// One request as a route sees it. The database lock is held while a route runs.
+// One request as a route sees it. No lock is held while a route runs: its thread has
+// a database connection of its own, and what must be atomic runs in a Transaction.
 struct Call {
     GameServer& server;
     const std::string& method;
     const std::string& path;
     const Form& form;
-    std::unique_lock<std::mutex>* lock = nullptr;
 
     Db& db() const;
-    // Runs slow work that needs no database (password hashing) without the lock.
+    // Slow work that needs no database (password hashing): run it outside any
+    // transaction.
     template <class F>
     auto Unlocked(F work) {
-        lock->unlock();
-        struct Relock {
-            std::unique_lock<std::mutex>* l;
-            ~Relock() { l->lock(); }
-        } relock{lock};
         return work();
     }
     // The account of the "access_token" field: valid, not revoked, not expired, not
@@ -60,12 +58,17 @@ public:
     static constexpr long long kTokenLifetime = 30LL * 24 * 3600;
 
     explicit GameServer(const ServerOptions& options);
+    ~GameServer();
 
     Reply Handle(const std::string& method, const std::string& path, const Form& form);
 
     void Add(const std::string& path, Route route) { routes_[path] = std::move(route); }
+    bool HasRoute(const std::string& path) const { return routes_.count(path) > 0; }
 
-    Db& db() { return db_; }
+    // The calling thread's connection, opened at its first use.
+    Db& db();
+    // Requests being handled (test hooks aside).
+    int InFlight() const { return inFlight_; }
     Clock& clock() { return clock_; }
     Faults& faults() { return faults_; }
     bool testHooks() const { return testHooks_; }
@@ -95,7 +98,13 @@ private:
     std::mutex secretMutex_;
     std::deque<long long> wrongSecrets_;  // server-clock times of recent wrong attempts
     std::atomic<int> inFlight_{0};
-    Db db_;
+    std::string dbPath_;
+    // Copies the write-ahead log into the database now and then, so that no request
+    // waits for it.
+    std::thread checkpointer_;
+    std::mutex stopMutex_;
+    std::condition_variable stopWake_;
+    bool stopping_ = false;
     Clock clock_;
     Faults faults_;
     std::map<std::string, Route> routes_;
