@@ -2,6 +2,7 @@
 #include "Crypto.h"
 #include "GameServer.h"
 #include "NestedJson.h"
+#include "Schema.h"
 #include "Transport.h"
 
 namespace {
@@ -34,17 +35,22 @@ Reply Upload(Call& c) {
     if (texts * 7 + 256 > Transport::kMaxBodyBytes &&
         DownloadReply(data, checksum, deviceUid, deviceName).size() > Transport::kMaxBodyBytes)
         return Reply::Refuse("Cloud save too large: the limit is 16 MiB");
+    // The text is written once, into the newest history row, which the account's
+    // record points to (the pruning keeps the newest rows, and a referenced one cannot
+    // go).
     Transaction tx(c.db());
-    c.db().Exec(
-        "INSERT INTO cloud_saves (uid, data, device_uid, device_update, last_update, update_checksum) "
-        "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT(uid) DO UPDATE SET data = excluded.data, "
-        "device_uid = excluded.device_uid, device_update = excluded.device_update, "
-        "last_update = excluded.last_update, update_checksum = excluded.update_checksum",
-        {*uid, data, deviceUid, deviceName, now, checksum});
     c.db().Exec(
         "INSERT INTO cloud_save_history (uid, data, device_uid, device_update, last_update, update_checksum) "
         "VALUES (?, ?, ?, ?, ?, ?)",
         {*uid, data, deviceUid, deviceName, now, checksum});
+    const long long historyId = c.db().LastId();
+    c.db().Exec(
+        "INSERT INTO cloud_saves (uid, data, device_uid, device_update, last_update, update_checksum, history_id) "
+        "VALUES (?, '', ?, ?, ?, ?, ?) ON CONFLICT(uid) DO UPDATE SET data = '', "
+        "device_uid = excluded.device_uid, device_update = excluded.device_update, "
+        "last_update = excluded.last_update, update_checksum = excluded.update_checksum, "
+        "history_id = excluded.history_id",
+        {*uid, deviceUid, deviceName, now, checksum, historyId});
     c.db().Exec(
         "DELETE FROM cloud_save_history WHERE uid = ? AND id NOT IN "
         "(SELECT id FROM cloud_save_history WHERE uid = ? ORDER BY id DESC LIMIT ?)",
@@ -56,8 +62,10 @@ Reply Upload(Call& c) {
 Reply Download(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
-    auto row =
-        c.db().One("SELECT data, update_checksum, device_uid, device_update FROM cloud_saves WHERE uid = ?", {*uid});
+    auto row = c.db().One(std::string("SELECT ") + Schema::kSaveText +
+                              " AS data, s.update_checksum, s.device_uid, s.device_update " + Schema::kSaveWithText +
+                              "WHERE s.uid = ?",
+                          {*uid});
     if (row.is_null()) return Reply::Refuse("No cloud data found");
     return Reply{200, DownloadReply(row["data"].get_ref<const std::string&>(),
                                     row["update_checksum"].get_ref<const std::string&>(),
