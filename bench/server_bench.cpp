@@ -30,14 +30,7 @@ const char* kSnapshot = "||||||||#101#1,2,3,4,5";
 
 using Clock = std::chrono::steady_clock;
 
-std::string Encode(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [k, v] : fields) {
-        if (!body.empty()) body += '&';
-        body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
-    }
-    return body;
-}
+std::string Encode(const HookFields& fields) { return GameServerProcess::Encode(fields); }
 
 std::string UserName(int i) { return "bench" + std::to_string(i); }
 

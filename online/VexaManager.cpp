@@ -105,7 +105,10 @@ void VexaManager::_POST(const std::string& direction, const HttpFormFields& form
 void VexaManager::_GET(const std::string& direction, OnEnvelope done) {
     const std::string url = VexaGameConfiguration::GetInstance().GetFullURL(direction);
     Http::Get(
-        url, [direction, done = std::move(done)](const HttpResponse& response) { done(ReadReply(direction, response, false)); },
+        url,
+        [direction, done = std::move(done)](const HttpResponse& response) {
+            done(ReadReply(direction, response, false));
+        },
         kServerMessageMaxBytes);
 }
 

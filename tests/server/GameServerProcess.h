@@ -90,12 +90,16 @@ public:
     // POSTs a form to a path and answers the envelope (or {status, body} when the
     // reply is not JSON; throws when none came).
     nlohmann::json Post(const std::string& path, const HookFields& fields = {}) {
+        return PostRaw(path, Encode(fields));
+    }
+    // An url-encoded form body.
+    static std::string Encode(const HookFields& fields) {
         std::string body;
         for (const auto& [k, v] : fields) {
             if (!body.empty()) body += '&';
             body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
         }
-        return PostRaw(path, body);
+        return body;
     }
     nlohmann::json PostRaw(const std::string& path, const std::string& body) {
         auto res = client_->Post(("/" + path).c_str(), body, "application/x-www-form-urlencoded");

@@ -102,6 +102,13 @@ nlohmann::json Snapshot(GameServerProcess& server) {
     return all;
 }
 
+// An account logged in on the server: its uid and token.
+std::pair<long long, std::string> SeedAndLogin(GameServerProcess& server) {
+    const long long uid = server.SeedAccount("alice", "secret-pass");
+    return {uid, server.Post("vexa/login", {{"username", "alice"}, {"password", "secret-pass"}, {"code", "kestrivon"}})
+                     ["msg"]};
+}
+
 const std::string kForm = "application/x-www-form-urlencoded";
 const std::string kLimitText = "Request too large: the limit is 16 MiB";
 
@@ -110,9 +117,7 @@ const std::string kLimitText = "Request too large: the limit is 16 MiB";
 using HostileRequests = LocalServerTest;
 
 TEST_F(HostileRequests, EachIsRefusedInSoManyWordsAndChangesNothing) {
-    const long long uid = server->SeedAccount("alice", "secret-pass");
-    const std::string token =
-        server->Post("vexa/login", {{"username", "alice"}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"];
+    const auto [uid, token] = SeedAndLogin(*server);
     ASSERT_EQ(server->Post("ksv/upload_data", {{"access_token", token}, {"data", "the real save"}})["state"], 1);
     server->Hook("seed_reward", {{"uid", std::to_string(uid)}, {"title", "Gift"}, {"type", "gem"}, {"content", "77"}});
     const std::string multipart =
@@ -160,7 +165,8 @@ TEST_F(HostileRequests, EachIsRefusedInSoManyWordsAndChangesNothing) {
         {"upload over the limit", Request("POST", "/ksv/upload_data", kForm, overLimit), 200,
          R"({"msg":")" + kLimitText + R"(","state":0})"},
         {"first-generation call over the limit",
-         Request("POST", "/kestrivonre/connection.php", kForm, "act=acc&pw=" + std::string(kServerMessageMaxBytes, 'x')),
+         Request("POST", "/kestrivonre/connection.php", kForm,
+                 "act=acc&pw=" + std::string(kServerMessageMaxBytes, 'x')),
          200, R"({"msg":")" + kLimitText + R"(","rs":1009})"},
     };
     const nlohmann::json before = Snapshot(*server);
@@ -184,9 +190,7 @@ TEST_F(HostileRequests, EachIsRefusedInSoManyWordsAndChangesNothing) {
 }
 
 TEST_F(HostileRequests, ABodyCutShortIsNeverActedOn) {
-    const long long uid = server->SeedAccount("alice", "secret-pass");
-    const std::string token =
-        server->Post("vexa/login", {{"username", "alice"}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"];
+    const auto [uid, token] = SeedAndLogin(*server);
     ASSERT_EQ(server->Post("ksv/upload_data", {{"access_token", token}, {"data", "the whole save"}})["state"], 1);
     server->Hook("seed_reward", {{"uid", std::to_string(uid)}, {"title", "Gift"}, {"type", "gem"}, {"content", "77"}});
     const nlohmann::json before = Snapshot(*server);
@@ -214,10 +218,7 @@ TEST_F(HostileRequests, ABodyCutShortIsNeverActedOn) {
 }
 
 TEST_F(HostileRequests, ACloudSaveUploadsOnlyWhenItsDownloadFitsTheLimit) {
-    const long long uid = server->SeedAccount("alice", "secret-pass");
-    (void)uid;
-    const std::string token =
-        server->Post("vexa/login", {{"username", "alice"}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"];
+    const std::string token = SeedAndLogin(*server).second;
     // 4.5 MiB of backslashes: 13.5 MiB as a form, 18 MiB in the download's double
     // escaping.
     const std::string escaped(4u * 1024u * 1024u + 512u * 1024u, '\\');

@@ -6,19 +6,6 @@
 
 #include "server/GameServerProcess.h"
 
-namespace {
-
-std::string Encode(const HookFields& fields) {
-    std::string body;
-    for (const auto& [k, v] : fields) {
-        if (!body.empty()) body += '&';
-        body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
-    }
-    return body;
-}
-
-}  // namespace
-
 TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) {
     GameServerProcess server;
     server.Hook("config", {{"key", "opponent_count"}, {"value", "20"}});
@@ -38,8 +25,9 @@ TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) 
             defender = uid;
             continue;
         }
-        tokens.push_back(server.Post("vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}})
-                             ["msg"]);
+        auto login =
+            server.Post("vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}});
+        tokens.push_back(login["msg"]);
     }
 
     std::vector<std::thread> threads;
@@ -48,10 +36,10 @@ TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) 
         threads.emplace_back([&, a] {
             httplib::Client client("127.0.0.1", server.Port());
             for (int m = 0; m < kMatches; ++m) {
-                client.Post("/ksv/get_mmr_opponents", Encode({{"access_token", tokens[a]}}),
+                client.Post("/ksv/get_mmr_opponents", GameServerProcess::Encode({{"access_token", tokens[a]}}),
                             "application/x-www-form-urlencoded");
                 auto res = client.Post("/ksv/update_match_info",
-                                       Encode({{"access_token", tokens[a]},
+                                       GameServerProcess::Encode({{"access_token", tokens[a]},
                                                {"def_uid", std::to_string(defender)},
                                                {"random", std::to_string(1000 * a + m)},
                                                {"result", m % 3 == 0 ? "2" : "1"},
