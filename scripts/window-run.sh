@@ -143,6 +143,7 @@ screenshot $work/moderator/moderator.png
 SCRIPT
 KESTRIVON_MODERATOR_URL="$url" xvfb-run -a -s "-screen 0 720x1280x24" "$game" --tool moderator \
     --data "$repo/data" --script "$work/moderator/script.txt"
+kill "$server_pid" 2>/dev/null || true
 python3 scripts/check-png.py "$work/moderator/moderator.png" 405 720
 # Windowed: the social screens against a local game server seeded by the script (other
 # players' chat lines, ranked heroes, rewards waiting) on a profile logged in to it:
