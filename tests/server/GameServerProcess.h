@@ -33,14 +33,15 @@ using HookFields = std::vector<std::pair<std::string, std::string>>;
 class GameServerProcess {
 public:
     // testHooks false: the server as a person starts it, without the __test/ routes
-    // (the helper's hook calls then fail).
-    explicit GameServerProcess(bool testHooks = true) {
+    // (the helper's hook calls then fail). dbPath: a database to keep using (one an
+    // earlier server left), else a fresh one.
+    explicit GameServerProcess(bool testHooks = true, const std::string& dbPath = "") {
         char dir[] = "/tmp/kestrivon-test-server-XXXXXX";
         if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
         dir_ = dir;
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-        const std::string db = dir_ + "/server.db";
+        const std::string db = dbPath.empty() ? dir_ + "/server.db" : dbPath;
         const std::string secretFile = dir_ + "/moderator.secret";
         secret_ = RandomSecret();
         {
