@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -78,7 +79,11 @@ public:
         nlohmann::json json;
         if (res && res->status == 200) json = nlohmann::json::parse(res->body, nullptr, false);
         if (json.is_discarded() || !json.is_object() || json.value("state", 0) != 1) {
-            ++failed;
+            // The first few failures say why.
+            if (++failed <= 3)
+                std::fprintf(stderr, "%s failed: %s\n", path.c_str(),
+                             res ? (std::to_string(res->status) + " " + res->body.substr(0, 200)).c_str()
+                                 : httplib::to_string(res.error()).c_str());
             return nullptr;
         }
         return json;
