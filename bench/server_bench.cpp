@@ -1,12 +1,24 @@
-// The local game server under load: 8 clients, each in a loop of login, upload of a
-// 450 KB cloud save and its download, for 10 s. Reports requests per second and the
-// p99 latency; any failed call or a damaged database afterwards fails the run.
+// The local game server under load, at 1, 8 and 32 clients, each client on its own
+// reused (keep-alive, TCP_NODELAY) connection and its own account:
+//   SmallCall  ksv/get_latest_upload_info (a token check and one small row)
+//   Upload     a 450 KB cloud save
+//   Download   that save back
+//   MixedRound login, upload, download, arena publish, opponents, fight result, chat
+//              send and poll; also timed as a whole round. The server takes 3 chat
+//              lines per account and second, so a round sends its line only when the
+//              client's last one is kChatGap old (every few rounds); it polls each round.
+// Each run reports requests per second and the p50 and p99 latency; any failed call
+// or a damaged database afterwards (integrity check after every run) fails it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -14,84 +26,208 @@
 
 namespace {
 
-constexpr int kClients = 8;
-constexpr double kSeconds = 10.0;
+constexpr int kMostClients = 32;
+constexpr double kSeconds = 4.0;
 constexpr size_t kSaveBytes = 450 * 1024;
+const char* kSnapshot = "||||||||#101#1,2,3,4,5";
+// Between one chat line's reply and the next line: never more than 3 lines in one
+// second of the server's clock.
+constexpr std::chrono::milliseconds kChatGap{400};
 
-std::string Encode(const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [k, v] : fields) {
-        if (!body.empty()) body += '&';
-        body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
-    }
-    return body;
+using Clock = std::chrono::steady_clock;
+
+std::string Encode(const HookFields& fields) { return GameServerProcess::Encode(fields); }
+
+std::string UserName(int i) { return "bench" + std::to_string(i); }
+
+// One server for the whole run: accounts with published heroes, so every client has
+// opponents from the first round on.
+GameServerProcess& Server() {
+    static std::unique_ptr<GameServerProcess> server = [] {
+        auto s = std::make_unique<GameServerProcess>();
+        for (int i = 0; i < kMostClients; ++i) {
+            const long long uid = s->SeedAccount(UserName(i), "bench-pass");
+            s->Hook("seed_arena", {{"uid", std::to_string(uid)},
+                                   {"name", UserName(i)},
+                                   {"lvl", "10"},
+                                   {"data", kSnapshot},
+                                   {"hclass", "1"}});
+        }
+        return s;
+    }();
+    return *server;
 }
 
-void BM_ServerLoginUploadDownload(benchmark::State& state) {
-    GameServerProcess server;
-    for (int i = 0; i < kClients; ++i) server.SeedAccount("bench" + std::to_string(i), "bench-pass");
-    const std::string save(kSaveBytes, 's');
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-    std::atomic<long> failed{0};
+double Percentile(std::vector<double>& values, double p) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// One client's connection and account; every call is timed.
+class BenchClient {
+public:
+    BenchClient(int port, int index) : http_("127.0.0.1", port), index_(index), save_(kSaveBytes, 's') {
+        http_.set_keep_alive(true);
+        http_.set_tcp_nodelay(true);
+        http_.set_read_timeout(30, 0);
+        save_ += std::to_string(index);
+    }
+
+    // The envelope of a successful call, or null (counted as a failure).
+    nlohmann::json Call(const std::string& path, const std::string& body) {
+        const auto start = Clock::now();
+        auto res = http_.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+        latencies.push_back(Millis(Clock::now() - start));
+        nlohmann::json json;
+        if (res && res->status == 200) json = nlohmann::json::parse(res->body, nullptr, false);
+        if (json.is_discarded() || !json.is_object() || json.value("state", 0) != 1) {
+            // The first few failures say why.
+            if (++failed <= 3)
+                std::fprintf(stderr, "%s failed: %s\n", path.c_str(),
+                             res ? (std::to_string(res->status) + " " + res->body.substr(0, 200)).c_str()
+                                 : httplib::to_string(res.error()).c_str());
+            return nullptr;
+        }
+        return json;
+    }
+
+    bool Login() {
+        auto reply = Call("/vexa/login",
+                          Encode({{"username", UserName(index_)}, {"password", "bench-pass"}, {"code", "kestrivon"}}));
+        if (reply.is_null()) return false;
+        token_ = reply["msg"];
+        return true;
+    }
+    void Upload() {
+        Call("/ksv/upload_data",
+             Encode({{"access_token", token_}, {"data", save_}, {"device_uid", "bench"}, {"device_update", "bench"}}));
+    }
+    void Download() {
+        auto down = Call("/ksv/download_data", Encode({{"access_token", token_}}));
+        if (down.is_null()) return;
+        auto info = nlohmann::json::parse(down["msg"].get<std::string>(), nullptr, false);
+        if (info.is_discarded() || info.value("data", "") != save_) ++failed;
+    }
+    void SmallCall() { Call("/ksv/get_latest_upload_info", Encode({{"access_token", token_}})); }
+    void Round() {
+        if (!Login()) return;
+        Upload();
+        Download();
+        Call("/ksv/update_mmr_info", Encode({{"access_token", token_},
+                                             {"lvl", "10"},
+                                             {"name", UserName(index_)},
+                                             {"data", kSnapshot},
+                                             {"class", "1"}}));
+        auto offered = Call("/ksv/get_mmr_opponents", Encode({{"access_token", token_}}));
+        std::string opponent;
+        if (!offered.is_null()) {
+            auto list = nlohmann::json::parse(offered["msg"].get<std::string>(), nullptr, false);
+            if (!list.is_discarded() && list.contains("list") && !list["list"].empty())
+                opponent = list["list"][0].value("uid", "");
+        }
+        if (opponent.empty()) {
+            ++failed;
+        } else {
+            Call("/ksv/update_match_info", Encode({{"access_token", token_},
+                                                   {"def_uid", opponent},
+                                                   {"random", std::to_string(seeds_() % 2147483647u)},
+                                                   {"result", seeds_() % 2 ? "1" : "2"},
+                                                   {"game_version", "1"}}));
+        }
+        if (Clock::now() - lastChat_ >= kChatGap) {
+            Call("/ksv/send_chat", Encode({{"chat", "round of " + UserName(index_)},
+                                           {"game_version", "1"},
+                                           {"access_token", token_}}));
+            lastChat_ = Clock::now();
+        }
+        Call("/ksv/get_chat", Encode({{"from_line", "0"}, {"game_version", "1"}}));
+    }
+
+    std::vector<double> latencies;  // milliseconds, one per call
+    long failed = 0;
+
+private:
+    httplib::Client http_;
+    int index_;
+    std::string save_;
+    std::string token_;  // the newest login's (the server keeps 10 per account)
+    Clock::time_point lastChat_{};
+    std::mt19937 seeds_{std::random_device{}()};
+};
+
+// Runs `work` in a loop on `clients` connections for kSeconds after each logged in
+// (and ran `prepare`); reports the calls' figures, and the rounds' when `rounds`.
+void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prepare,
+          const std::function<void(BenchClient&)>& work, bool rounds) {
+    GameServerProcess& server = Server();
+    const int clients = static_cast<int>(state.range(0));
     std::mutex mutex;
-    std::vector<double> latencies;  // milliseconds
-    long requests = 0;
+    std::vector<double> calls, roundTimes;
+    long failed = 0;
     for (auto _ : state) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kSeconds);
-        std::vector<std::thread> clients;
-        for (int i = 0; i < kClients; ++i) {
-            clients.emplace_back([&, i] {
-                httplib::Client client("127.0.0.1", server.Port());
-                client.set_keep_alive(true);
+        std::vector<std::thread> threads;
+        std::atomic<int> ready{0};
+        std::atomic<bool> go{false};
+        for (int i = 0; i < clients; ++i) {
+            threads.emplace_back([&, i] {
+                BenchClient client(server.Port(), i);
+                if (client.Login() && prepare) prepare(client);
+                client.latencies.clear();
                 std::vector<double> own;
-                auto call = [&](const std::string& path, const std::string& body) -> nlohmann::json {
-                    const auto start = std::chrono::steady_clock::now();
-                    auto res = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
-                    own.push_back(
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-                    if (!res || res->status != 200) return nullptr;
-                    auto json = nlohmann::json::parse(res->body, nullptr, false);
-                    if (json.is_discarded() || json.value("state", 0) != 1) return nullptr;
-                    return json;
-                };
-                const std::string login = Encode(
-                    {{"username", "bench" + std::to_string(i)}, {"password", "bench-pass"}, {"code", "kestrivon"}});
-                while (std::chrono::steady_clock::now() < end) {
-                    auto token = call("/vexa/login", login);
-                    if (token.is_null()) {
-                        ++failed;
-                        continue;
-                    }
-                    const std::string t = token["msg"];
-                    const std::string mine = save + std::to_string(i);
-                    if (call("/ksv/upload_data", Encode({{"access_token", t},
-                                                         {"data", mine},
-                                                         {"device_uid", "bench"},
-                                                         {"device_update", "bench"}}))
-                            .is_null())
-                        ++failed;
-                    auto down = call("/ksv/download_data", Encode({{"access_token", t}}));
-                    if (down.is_null() || nlohmann::json::parse(down["msg"].get<std::string>())["data"] != mine)
-                        ++failed;
+                ++ready;
+                while (!go) std::this_thread::yield();
+                const auto end = Clock::now() + std::chrono::duration<double>(kSeconds);
+                while (Clock::now() < end) {
+                    const auto start = Clock::now();
+                    work(client);
+                    own.push_back(Millis(Clock::now() - start));
                 }
                 std::lock_guard<std::mutex> lock(mutex);
-                latencies.insert(latencies.end(), own.begin(), own.end());
+                calls.insert(calls.end(), client.latencies.begin(), client.latencies.end());
+                roundTimes.insert(roundTimes.end(), own.begin(), own.end());
+                failed += client.failed;
             });
         }
-        for (auto& c : clients) c.join();
-        requests = static_cast<long>(latencies.size());
+        while (ready < clients) std::this_thread::yield();
+        go = true;
+        for (auto& t : threads) t.join();
     }
-    std::sort(latencies.begin(), latencies.end());
-    const double p99 = latencies.empty() ? 0.0 : latencies[static_cast<size_t>(0.99 * (latencies.size() - 1))];
     const std::string integrity = server.Hook("integrity");
-    state.counters["requests_per_s"] = static_cast<double>(requests) / kSeconds;
-    state.counters["p99_ms"] = p99;
-    state.counters["failed"] = static_cast<double>(failed.load());
-    if (failed.load() != 0) state.SkipWithError("failed calls");
+    state.counters["requests_per_s"] = static_cast<double>(calls.size()) / kSeconds;
+    state.counters["p50_ms"] = Percentile(calls, 0.50);
+    state.counters["p99_ms"] = Percentile(calls, 0.99);
+    if (rounds) {
+        state.counters["rounds_per_s"] = static_cast<double>(roundTimes.size()) / kSeconds;
+        state.counters["round_p50_ms"] = Percentile(roundTimes, 0.50);
+        state.counters["round_p99_ms"] = Percentile(roundTimes, 0.99);
+    }
+    state.counters["failed"] = static_cast<double>(failed);
+    if (failed != 0) state.SkipWithError("failed calls");
     if (integrity != "ok") state.SkipWithError(("database damaged: " + integrity).c_str());
 }
 
-BENCHMARK(BM_ServerLoginUploadDownload)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+void BM_SmallCall(benchmark::State& state) {
+    Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
+}
+void BM_Upload(benchmark::State& state) {
+    Load(state, nullptr, [](BenchClient& c) { c.Upload(); }, false);
+}
+void BM_Download(benchmark::State& state) {
+    Load(state, [](BenchClient& c) { c.Upload(); }, [](BenchClient& c) { c.Download(); }, false);
+}
+void BM_MixedRound(benchmark::State& state) {
+    Load(state, nullptr, [](BenchClient& c) { c.Round(); }, true);
+}
+
+#define SERVER_BENCH(name) \
+    BENCHMARK(name)->Arg(1)->Arg(8)->Arg(kMostClients)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
+SERVER_BENCH(BM_SmallCall);
+SERVER_BENCH(BM_Upload);
+SERVER_BENCH(BM_Download);
+SERVER_BENCH(BM_MixedRound);
 
 }  // namespace
 

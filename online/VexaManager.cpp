@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/config/GlobalConfiguration.h"
+#include "online/ServerMessageLimit.h"
 #include "online/VexaGameConfiguration.h"
 #include "platform/EngineHooks.h"
 #include "platform/store/KeyValueStore.h"
@@ -93,16 +94,22 @@ bool VexaManager::GuardToken(const OnNetworkMsgCallback& callback) {
 
 void VexaManager::_POST(const std::string& direction, const HttpFormFields& form, bool logBody, OnEnvelope done) {
     const std::string url = VexaGameConfiguration::GetInstance().GetFullURL(direction);
-    Http::PostForm(url, form, [direction, logBody, done = std::move(done)](const HttpResponse& response) {
-        done(ReadReply(direction, response, logBody));
-    });
+    Http::PostForm(
+        url, form,
+        [direction, logBody, done = std::move(done)](const HttpResponse& response) {
+            done(ReadReply(direction, response, logBody));
+        },
+        kServerMessageMaxBytes);
 }
 
 void VexaManager::_GET(const std::string& direction, OnEnvelope done) {
     const std::string url = VexaGameConfiguration::GetInstance().GetFullURL(direction);
-    Http::Get(url, [direction, done = std::move(done)](const HttpResponse& response) {
-        done(ReadReply(direction, response, false));
-    });
+    Http::Get(
+        url,
+        [direction, done = std::move(done)](const HttpResponse& response) {
+            done(ReadReply(direction, response, false));
+        },
+        kServerMessageMaxBytes);
 }
 
 std::string VexaManager::GameVersion() { return GlobalConfiguration::Version().SERVER_VERSION(); }

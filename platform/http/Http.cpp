@@ -150,7 +150,7 @@ void Refuse(HttpState& s, HttpCallback callback, const std::string& reason) {
     s.refused.push_back({std::move(callback), std::move(r)});
 }
 
-void Start(const std::string& url, const HttpFormFields* fields, HttpCallback callback) {
+void Start(const std::string& url, const HttpFormFields* fields, HttpCallback callback, std::size_t maxBody) {
     HttpState& s = State();
     if (!callback) callback = [](const HttpResponse&) {};
 
@@ -167,7 +167,7 @@ void Start(const std::string& url, const HttpFormFields* fields, HttpCallback ca
         return;
     }
     t->callback = std::move(callback);
-    t->maxBody = s.maxBody;
+    t->maxBody = maxBody > 0 ? maxBody : s.maxBody;
 
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
@@ -178,7 +178,7 @@ void Start(const std::string& url, const HttpFormFields* fields, HttpCallback ca
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ToMillis(s.connectTimeout));
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ToMillis(s.totalTimeout));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBody));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBody));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer.data());
@@ -231,11 +231,14 @@ HttpResponse Finish(Transfer& t, CURLcode result) {
 
 }  // namespace
 
-void Http::PostForm(const std::string& url, const HttpFormFields& fields, HttpCallback callback) {
-    Start(url, &fields, std::move(callback));
+void Http::PostForm(const std::string& url, const HttpFormFields& fields, HttpCallback callback,
+                    std::size_t maxBodyBytes) {
+    Start(url, &fields, std::move(callback), maxBodyBytes);
 }
 
-void Http::Get(const std::string& url, HttpCallback callback) { Start(url, nullptr, std::move(callback)); }
+void Http::Get(const std::string& url, HttpCallback callback, std::size_t maxBodyBytes) {
+    Start(url, nullptr, std::move(callback), maxBodyBytes);
+}
 
 std::string Http::Excerpt(const std::string& body, std::size_t most) {
     std::size_t cut = body.size();

@@ -29,9 +29,11 @@ public:
     static constexpr double kDefaultTotalTimeout = 30.0;
     static constexpr std::size_t kDefaultMaxBodyBytes = 4u * 1024u * 1024u;
 
-    // POST of fields in order as application/x-www-form-urlencoded.
-    static void PostForm(const std::string& url, const HttpFormFields& fields, HttpCallback callback);
-    static void Get(const std::string& url, HttpCallback callback);
+    // POST of fields in order as application/x-www-form-urlencoded. maxBodyBytes:
+    // the largest reply body of this request, 0 for the limit set below.
+    static void PostForm(const std::string& url, const HttpFormFields& fields, HttpCallback callback,
+                         std::size_t maxBodyBytes = 0);
+    static void Get(const std::string& url, HttpCallback callback, std::size_t maxBodyBytes = 0);
 
     // Requests started and not yet called back.
     static std::size_t PendingCount();

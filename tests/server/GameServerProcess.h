@@ -37,14 +37,15 @@ using HookFields = std::vector<std::pair<std::string, std::string>>;
 class GameServerProcess {
 public:
     // testHooks false: the server as a person starts it, without the __test/ routes
-    // (the helper's hook calls then fail).
-    explicit GameServerProcess(bool testHooks = true) {
+    // (the helper's hook calls then fail). dbPath: a database to keep using (one an
+    // earlier server left), else a fresh one.
+    explicit GameServerProcess(bool testHooks = true, const std::string& dbPath = "") {
         char dir[] = "/tmp/kestrivon-test-server-XXXXXX";
         if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
         dir_ = dir;
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe failed");
-        const std::string db = dir_ + "/server.db";
+        const std::string db = dbPath.empty() ? dir_ + "/server.db" : dbPath;
         db_ = db;
         log_ = dir_ + "/server.log";
         const std::string secretFile = dir_ + "/moderator.secret";
@@ -108,12 +109,16 @@ public:
     // POSTs a form to a path and answers the envelope (or {status, body} when the
     // reply is not JSON; throws when none came).
     nlohmann::json Post(const std::string& path, const HookFields& fields = {}) {
+        return PostRaw(path, Encode(fields));
+    }
+    // An url-encoded form body.
+    static std::string Encode(const HookFields& fields) {
         std::string body;
         for (const auto& [k, v] : fields) {
             if (!body.empty()) body += '&';
             body += httplib::detail::encode_query_param(k) + "=" + httplib::detail::encode_query_param(v);
         }
-        return PostRaw(path, body);
+        return body;
     }
     nlohmann::json PostRaw(const std::string& path, const std::string& body) {
         auto res = client_->Post(("/" + path).c_str(), body, "application/x-www-form-urlencoded");

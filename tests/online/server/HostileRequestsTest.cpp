@@ -137,8 +137,14 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
     EXPECT_EQ(get["method"], "GET");
     EXPECT_EQ(GameServerProcess::FieldValue(get, "passWord"), "<redacted>");
     EXPECT_EQ(GameServerProcess::FieldValue(get, "Token"), "<redacted>");
-    // A real multipart body: whatever the server answers, nothing of it is kept in clear.
+    // A real multipart body is refused before any route reads it; its parts are logged
+    // by name, and nothing of it is kept in clear.
     RawPost(port, "vexa/login", multipart, "127.0.0.1", "multipart/form-data; boundary=" + boundary);
+    const auto refused = server.Requests("vexa/login").back();
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (const auto& f : refused["fields"]) parts.emplace_back(f[0], f[1]);
+    EXPECT_EQ(parts, (std::vector<std::pair<std::string, std::string>>{
+                         {"username", "bob"}, {"PassWord", "<redacted>"}, {"save", "<file of 11 bytes>"}}));
 
     const std::string all = server.Table("request_log").dump();
     EXPECT_EQ(all.find("secret-"), std::string::npos) << all;
@@ -292,9 +298,24 @@ TEST(HostileRequests, CloudHistoryIsBoundedInCopiesAndBytes) {
     EXPECT_EQ(history.size(), 5u);
     EXPECT_LE(bytes, 32u * 1024u * 1024u);
     EXPECT_EQ(history.back()["data"].get<std::string>()[0], 'g') << "the newest copy stays";
+    // The account's record keeps its text only in the newest copy, which it points to:
+    // the bound counts each save's bytes once, and never takes that copy.
+    auto record = server.Table("cloud_saves");
+    ASSERT_EQ(record.size(), 1u);
+    EXPECT_EQ(record[0]["history_id"], history.back()["id"]);
+    auto noted = server.Table("cloud_save_history_bytes");
+    ASSERT_EQ(noted.size(), history.size());
+    size_t notedBytes = 0;
+    for (const auto& row : noted) notedBytes += row["bytes"].get<size_t>();
+    EXPECT_EQ(notedBytes, bytes);
+    auto down = server.Post("ksv/download_data", {{"access_token", token}});
+    ASSERT_EQ(down["state"], 1) << down.dump().substr(0, 200);
+    EXPECT_EQ(Payload(down)["data"], std::string(big, 'g'));
     // A small save joins them within the budget.
     EXPECT_EQ(upload("small again")["state"], 1);
     EXPECT_EQ(server.Table("cloud_save_history").size(), 6u);
+    EXPECT_EQ(server.Table("cloud_saves")[0]["data"], "small again");
+    EXPECT_EQ(server.Hook("integrity"), "ok");
 }
 
 // ---- The arena -----------------------------------------------------------------

@@ -87,6 +87,8 @@ TEST_F(StatsRank, DaysAreLeftOutAndEachShowingStartsFromTheServersNewTime) {
     server.Hook("clock", {{"fixed", "2017-06-28 23:00:00"}});
     Open();
     ASSERT_TRUE(PumpFramesUntil([&] { return Countdown() == "00:59:58"; }, 20)) << Countdown();
+    // The list's reply may come after the time's: its own call is counted once answered.
+    ASSERT_TRUE(PumpFramesUntil([] { return !TestDriver::IsShown("UI/Popups/PopupLoading"); }, 20));
     EXPECT_EQ(RequestCount("vexa/get_server_time"), 2u);
     EXPECT_EQ(RequestCount("ksv/get_stats_rank"), 2u);
 }

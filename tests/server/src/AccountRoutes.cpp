@@ -28,10 +28,12 @@ Reply Register(Call& c) {
         return Reply::Refuse("Username already exists");
     const std::string hash = c.Unlocked([&] { return Crypto::HashPassword(password); });
     // Another registration may have taken the name while the hash was computed.
+    Transaction tx(c.db());
     if (!c.db().One("SELECT uid FROM accounts WHERE username = ?", {username}).is_null())
         return Reply::Refuse("Username already exists");
     c.db().Exec("INSERT INTO accounts (username, password_hash, email, created) VALUES (?, ?, ?, ?)",
                 {username, hash, email, c.server.clock().NowText()});
+    tx.Commit();
     return Reply::Ok();
 }
 

@@ -140,6 +140,8 @@ Reply Match(Call& c) {
     if (!result || (*result != 1 && *result != 2)) return refuse("Invalid match");
     if (!defUid || *defUid == *uid) return refuse("Invalid opponent");
 
+    // Both ratings and the guard's checks are read inside the transaction: a match in
+    // parallel would be lost, or the same seed counted twice.
     Transaction tx(c.db());
     auto def = c.db().One("SELECT r.mmr FROM arena r JOIN accounts a ON a.uid = r.uid WHERE r.uid = ? AND a.banned = 0",
                           {*defUid});

@@ -1,8 +1,13 @@
 #include "Crypto.h"
 
+#include <openssl/sha.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -10,6 +15,42 @@ namespace {
 // beside many other processes.
 constexpr unsigned long long kOps = 2;
 constexpr size_t kMem = 16u * 1024u * 1024u;
+
+// A few password hashes at a time: each takes 16 MiB and a core for tens of
+// milliseconds, and thirty at once starve every other request of the processor.
+class HashSlots {
+public:
+    HashSlots() : free_(std::max(2u, std::thread::hardware_concurrency() / 2)) {}
+    template <class F>
+    auto Run(F work) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return free_ > 0; });
+            --free_;
+        }
+        struct Give {
+            HashSlots* slots;
+            ~Give() {
+                {
+                    std::lock_guard<std::mutex> lock(slots->mutex_);
+                    ++slots->free_;
+                }
+                slots->wake_.notify_one();
+            }
+        } give{this};
+        return work();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    unsigned free_;
+};
+
+HashSlots& Slots() {
+    static HashSlots slots;
+    return slots;
+}
 
 std::string Hex(const unsigned char* bytes, size_t size) {
     std::string out(size * 2 + 1, '\0');
@@ -24,13 +65,15 @@ bool Crypto::Init() { return sodium_init() >= 0; }
 
 std::string Crypto::HashPassword(const std::string& password) {
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(out, password.data(), password.size(), kOps, kMem, crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::runtime_error("password hashing ran out of memory");
+    const int result = Slots().Run([&] {
+        return crypto_pwhash_str_alg(out, password.data(), password.size(), kOps, kMem, crypto_pwhash_ALG_ARGON2ID13);
+    });
+    if (result != 0) throw std::runtime_error("password hashing ran out of memory");
     return out;
 }
 
 bool Crypto::VerifyPassword(const std::string& hash, const std::string& password) {
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    return Slots().Run([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()); }) == 0;
 }
 
 void Crypto::VerifyDummy(const std::string& password) {
@@ -51,8 +94,10 @@ std::string Crypto::TokenHash(const std::string& token) {
 }
 
 std::string Crypto::Sha256Hex(const std::string& data) {
-    unsigned char out[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(out, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    // OpenSSL's, which uses the processor's SHA instructions: a cloud save is
+    // megabytes, and libsodium's portable code took a third of an upload.
+    unsigned char out[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), out);
     return Hex(out, sizeof out);
 }
 

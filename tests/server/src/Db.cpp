@@ -1,6 +1,8 @@
 #include "Db.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -8,6 +10,16 @@ struct Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
 };
+
+// While another connection writes: SQLite's own busy timeout sleeps ever longer (up
+// to 100 ms a try), so a waiting writer keeps losing the lock to newer ones; short
+// sleeps keep the queue of writers moving. Gives up after about 10 s.
+int WaitBriefly(void*, int tries) {
+    constexpr int kShortTries = 50;  // 0.2 ms each, then 1 ms each
+    if (tries >= kShortTries + 10000) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(tries < kShortTries ? 200 : 1000));
+    return 1;
+}
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
     throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
@@ -35,14 +47,17 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Db::Params& params) {
 }  // namespace
 
 Db::Db(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw std::runtime_error("cannot open database " + path + ": " + why);
     }
-    sqlite3_busy_timeout(db_, 5000);
-    Script("PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    sqlite3_busy_handler(db_, WaitBriefly, nullptr);
+    // Checkpoints run on GameServer's own thread, not inside a request's commit.
+    Script(
+        "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+        "PRAGMA wal_autocheckpoint = 0;");
 }
 
 Db::~Db() { sqlite3_close(db_); }

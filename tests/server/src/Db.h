@@ -1,10 +1,10 @@
 #pragma once
-// The server's one SQLite connection. Every statement is prepared and bound; rows
-// come back as JSON objects keyed by column name. Callers hold Lock() around a whole
-// request (cpp-httplib serves from a thread pool).
+// One SQLite connection, used by one thread only (GameServer::db() hands each worker
+// thread its own on the WAL database: reads run in parallel, SQLite serialises the
+// writes, waiting out a busy database). Every statement is prepared and bound; rows
+// come back as JSON objects keyed by column name.
 #include <sqlite3.h>
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -25,13 +25,11 @@ public:
     // Runs a statement; the number of changed rows.
     int Exec(const std::string& sql, const Params& params = {});
     long long LastId() const { return sqlite3_last_insert_rowid(db_); }
+    bool InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
     void Script(const std::string& sql);  // several statements, no parameters
-
-    std::mutex& Mutex() { return mutex_; }
 
 private:
     sqlite3* db_ = nullptr;
-    std::mutex mutex_;
 };
 
 // BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.

@@ -18,6 +18,12 @@ std::string Form::Decode(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
+        // Plain runs in one go: a cloud save is megabytes.
+        size_t plain = i;
+        while (plain < text.size() && text[plain] != '+' && text[plain] != '%') ++plain;
+        out.append(text, i, plain - i);
+        if (plain == text.size()) break;
+        i = plain;
         char c = text[i];
         if (c == '+') {
             out += ' ';

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "Crypto.h"
@@ -22,6 +23,16 @@ const std::map<std::string, std::string>& Defaults() {
 
 Db& Call::db() const { return server.db(); }
 
+Db& GameServer::db() {
+    thread_local const GameServer* owner = nullptr;
+    thread_local std::unique_ptr<Db> connection;
+    if (owner != this || !connection) {
+        connection = std::make_unique<Db>(dbPath_);
+        owner = this;
+    }
+    return *connection;
+}
+
 std::optional<long long> Call::TokenUid() const {
     std::string token = form.Get("access_token");
     if (token.empty()) return std::nullopt;
@@ -35,10 +46,10 @@ std::optional<long long> Call::TokenUid() const {
 
 GameServer::GameServer(const ServerOptions& options)
     : testHooks_(options.testHooks),
-      db_(options.dbPath),
+      dbPath_(options.dbPath),
       secretGuard_(options.moderatorSecret, clock_),
       requestLog_(options.testHooks) {
-    Schema::Create(db_);
+    Schema::Create(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
     RegisterArenaRoutes(*this);
@@ -47,12 +58,31 @@ GameServer::GameServer(const ServerOptions& options)
     RegisterModeratorRoutes(*this);
     RegisterLegacyRoutes(*this);
     if (testHooks_) RegisterTestHooks(*this);
+    checkpointer_ = std::thread([this] {
+        std::unique_lock<std::mutex> lock(stopMutex_);
+        while (!stopWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
+            try {
+                db().Query("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "checkpoint: %s\n", e.what());
+            }
+        }
+    });
+}
+
+GameServer::~GameServer() {
+    {
+        std::lock_guard<std::mutex> lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopWake_.notify_all();
+    checkpointer_.join();
 }
 
 bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }
 
 std::string GameServer::Config(const std::string& key) {
-    auto row = db_.One("SELECT value FROM config WHERE key = ?", {key});
+    auto row = db().One("SELECT value FROM config WHERE key = ?", {key});
     if (!row.is_null()) return row["value"].get<std::string>();
     auto it = Defaults().find(key);
     return it == Defaults().end() ? "" : it->second;
@@ -80,7 +110,7 @@ Reply GameServer::Handle(const std::string& method, const std::string& path, con
     std::optional<Fault> fault = hook ? std::nullopt : faults_.Take(path);
     Reply reply;
     if (fault) {
-        // Delays and hangs wait outside the database lock.
+        // Delays and hangs wait outside any transaction.
         if (fault->kind == "delay") {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             reply = Dispatch(method, path, form, source.peer);
@@ -118,8 +148,7 @@ Reply GameServer::Dispatch(const std::string& method, const std::string& path, c
                            const std::string& peer) {
     auto it = routes_.find(path);
     if (it == routes_.end()) return Reply::Text("Not found", 404);
-    std::unique_lock<std::mutex> lock(db_.Mutex());
-    Call call{*this, method, path, form, &lock, peer};
+    Call call{*this, method, path, form, peer};
     try {
         return it->second(call);
     } catch (const std::exception& e) {

@@ -5,12 +5,15 @@
 // Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
 // TestHooks); a later family (first-generation server) adds its own Register*.
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "Clock.h"
 #include "Db.h"
@@ -29,24 +32,22 @@ struct RequestSource {
     std::string peer;  // the client's address
 };
 
-// One request as a route sees it. The database lock is held while a route runs.
+// One request as a route sees it. No lock is held while a route runs: its thread has
+// a database connection of its own, and what must be atomic runs in a Transaction.
 struct Call {
     GameServer& server;
     const std::string& method;
     const std::string& path;
     const Form& form;
-    std::unique_lock<std::mutex>* lock = nullptr;
-    std::string peer;
+    std::string peer;  // the client's address
 
     Db& db() const;
-    // Runs slow work that needs no database (password hashing) without the lock.
+    // Slow or blocking work that needs no database (password hashing, the moderator
+    // secret's pause): it must run outside any transaction, or it would hold the
+    // database's write lock for every other request meanwhile.
     template <class F>
     auto Unlocked(F work) {
-        lock->unlock();
-        struct Relock {
-            std::unique_lock<std::mutex>* l;
-            ~Relock() { l->lock(); }
-        } relock{lock};
+        if (db().InTransaction()) throw std::logic_error("slow work inside a transaction");
         return work();
     }
     // The account of the "access_token" field: valid, not revoked, not expired, not
@@ -70,13 +71,18 @@ public:
     static constexpr long long kTokenLifetime = 30LL * 24 * 3600;
 
     explicit GameServer(const ServerOptions& options);
+    ~GameServer();
 
     Reply Handle(const std::string& method, const std::string& path, const Form& form,
                  const RequestSource& source = {});
 
     void Add(const std::string& path, Route route) { routes_[path] = std::move(route); }
+    bool HasRoute(const std::string& path) const { return routes_.count(path) > 0; }
 
-    Db& db() { return db_; }
+    // The calling thread's connection, opened at its first use.
+    Db& db();
+    // Requests being handled (test hooks aside).
+    int InFlight() const { return inFlight_; }
     Clock& clock() { return clock_; }
     Faults& faults() { return faults_; }
     bool testHooks() const { return testHooks_; }
@@ -88,7 +94,7 @@ public:
     static bool KnownConfigKey(const std::string& key);
 
     // Compares a moderator secret in constant time; wrong guesses slow their sender
-    // down (SecretGuard). Blocks: call it without the database lock.
+    // down (SecretGuard). Blocks: call it outside any transaction (Call::Unlocked).
     bool ModeratorSecretMatches(const std::string& secret, const std::string& sender) {
         return secretGuard_.Matches(secret, sender);
     }
@@ -99,7 +105,13 @@ private:
 
     bool testHooks_;
     std::atomic<int> inFlight_{0};
-    Db db_;
+    std::string dbPath_;
+    // Copies the write-ahead log into the database now and then, so that no request
+    // waits for it.
+    std::thread checkpointer_;
+    std::mutex stopMutex_;
+    std::condition_variable stopWake_;
+    bool stopping_ = false;
     Clock clock_;
     Faults faults_;
     SecretGuard secretGuard_;

@@ -62,9 +62,12 @@ Reply Register(Call& c) {
     if (!ValidUserName(username) || !ValidPassword(password)) return Rs(kRegisterFailed);
     if (!c.db().One("SELECT uid FROM fg_accounts WHERE username = ?", {username}).is_null()) return Rs(kUserExists);
     const std::string hash = c.Unlocked([&] { return Crypto::HashPassword(password); });
+    // Another registration may have taken the name (or the uid) meanwhile.
+    Transaction tx(c.db());
     if (!c.db().One("SELECT uid FROM fg_accounts WHERE username = ?", {username}).is_null()) return Rs(kUserExists);
     c.db().Exec("INSERT INTO fg_accounts (uid, username, password_hash, updated) VALUES (?, ?, ?, ?)",
                 {NewUid(c), username, hash, c.server.clock().Now()});
+    tx.Commit();
     return Rs(kRegistered);
 }
 
@@ -174,6 +177,8 @@ std::vector<int> Fight(const std::vector<int>& a, const std::vector<int>& d) {
 }
 
 Reply Match(Call& c) {
+    // Both ratings are read inside the transaction: a match in parallel would be lost.
+    Transaction tx(c.db());
     auto me = Account(c, c.form.Int("uid"));
     auto op = Account(c, c.form.Int("opid"));
     if (me.is_null() || op.is_null() || me["uid"] == op["uid"]) return Rs(kFailed);
@@ -189,7 +194,6 @@ Reply Match(Call& c) {
     const long long opMmr = std::max(0LL, op["mmr"].get<long long>() - delta);
     const long long myChange = myMmr - me["mmr"].get<long long>();
     const long long opChange = opMmr - op["mmr"].get<long long>();
-    Transaction tx(c.db());
     const long long now = c.server.clock().Now();
     c.db().Exec("UPDATE fg_accounts SET mmr = ?, total = total + 1, win = win + ?, updated = ? WHERE uid = ?",
                 {myMmr, won ? 1 : 0, now, me["uid"]});

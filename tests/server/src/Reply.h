@@ -1,6 +1,7 @@
 #pragma once
 // What a route answers. Application results, refusals included, are HTTP 200 with
 // the envelope {"state": int, "msg": text}; a JSON payload travels as text in msg.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -8,6 +9,9 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    // Runs once the transport is done with the reply: written true when the whole body
+    // went out, false when it could not be written (the client had gone).
+    std::function<void(bool written)> onWritten = nullptr;
 
     static std::string Dump(const nlohmann::json& value) {
         return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

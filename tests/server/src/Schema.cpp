@@ -25,7 +25,8 @@ CREATE TABLE IF NOT EXISTS cloud_saves (
   device_uid TEXT NOT NULL,
   device_update TEXT NOT NULL,
   last_update TEXT NOT NULL,
-  update_checksum TEXT NOT NULL
+  update_checksum TEXT NOT NULL,
+  history_id INTEGER REFERENCES cloud_save_history(id)
 );
 CREATE TABLE IF NOT EXISTS cloud_save_history (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -153,6 +154,11 @@ DROP TABLE IF EXISTS request_log;
 
 void Schema::Create(Db& db) {
     db.Script(kSchema);
+    // One kept from before a save's text lived once, in its history row.
+    bool linked = false;
+    for (const auto& column : db.Query("PRAGMA table_info(cloud_saves)"))
+        linked = linked || column["name"] == "history_id";
+    if (!linked) db.Script("ALTER TABLE cloud_saves ADD COLUMN history_id INTEGER REFERENCES cloud_save_history(id)");
 }
 
 const std::vector<std::string>& Schema::Tables() {

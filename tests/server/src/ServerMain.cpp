@@ -13,19 +13,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "Crypto.h"
 #include "GameServer.h"
+#include "Transport.h"
 
 namespace {
 
-constexpr size_t kMaxBodyBytes = 16u * 1024u * 1024u;
+// Enough workers for every keep-alive connection of a busy test run: a connection
+// holds its worker while idle.
+constexpr size_t kWorkers = 64;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
@@ -62,24 +68,113 @@ bool ReadSecretFile(const std::string& path, std::string& secret, std::string& w
     return true;
 }
 
-void Answer(GameServer& game, const httplib::Request& req, const std::string& body, httplib::Response& res) {
-    std::string path = req.path;
-    while (!path.empty() && path.front() == '/') path.erase(path.begin());
-    std::string encoded;
-    if (req.method == "POST") {
-        encoded = body;
-    } else if (auto q = req.target.find('?'); q != std::string::npos) {
-        encoded = req.target.substr(q + 1);
-    }
-    Reply reply = game.Handle(req.method, path, Form::Parse(encoded), {encoded, req.remote_addr});
+void Send(Reply reply, httplib::Response& res) {
     if (reply.status == -1 || reply.status == 0) {
         // A reset connection (or the end of a hang): a promised body that never comes.
         res.status = 200;
         res.set_content_provider(1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        if (reply.onWritten) reply.onWritten(false);
         return;
     }
     res.status = reply.status;
-    res.set_content(reply.body, reply.contentType);
+    if (!reply.onWritten) {
+        res.set_content(std::move(reply.body), reply.contentType);
+        return;
+    }
+    // Written through a provider, whose releaser learns whether the whole body went out.
+    auto body = std::make_shared<std::string>(std::move(reply.body));
+    const size_t size = body->size();
+    res.set_content_provider(
+        size, reply.contentType,
+        [body](size_t offset, size_t length, httplib::DataSink& sink) {
+            return sink.write(body->data() + offset, length);
+        },
+        [done = std::move(reply.onWritten)](bool written) { done(written); });
+}
+
+std::string PathOf(const httplib::Request& req) {
+    std::string path = req.path;
+    while (!path.empty() && path.front() == '/') path.erase(path.begin());
+    return path;
+}
+
+// A request refused before it reached the routes: it changes nothing. Its line goes to
+// the server's log, and the request, redacted like any other, to the request log.
+// fields: what it carried (read as a form unless raw shows another shape).
+void Refuse(GameServer& game, const httplib::Request& req, const std::string& path, const char* why, int status,
+            const Form& fields, std::string_view raw, httplib::Response& res) {
+    std::fprintf(stderr, "kestrivon-server: %s %s refused: %s\n", req.method.c_str(), path.c_str(), why);
+    Reply reply = Transport::Refusal(path, why, status);
+    game.requestLog().Add(game.clock().NowText(), req.method, path, fields, raw, reply.status, 0);
+    Send(std::move(reply), res);
+}
+
+void AnswerGet(GameServer& game, const httplib::Request& req, httplib::Response& res) {
+    const std::string path = PathOf(req);
+    std::string query;
+    if (auto q = req.target.find('?'); q != std::string::npos) query = req.target.substr(q + 1);
+    if (game.HasRoute(path) && !Transport::TakesGet(path))
+        return Refuse(game, req, path, Transport::kPostOnly, 405, Form::Parse(query), query, res);
+    Send(game.Handle(req.method, path, Form::Parse(query), {query, req.remote_addr}), res);
+}
+
+// The body is read whole before anything acts on it: one over the limit, cut short of
+// its Content-Length or of a shape the routes do not read is refused and changes
+// nothing. Refused bodies are still read to their end, so that the refusal reaches a
+// client still sending.
+void AnswerPost(GameServer& game, const httplib::Request& req, httplib::Response& res,
+                const httplib::ContentReader& reader) {
+    const std::string path = PathOf(req);
+    const bool form = Transport::IsFormType(req.get_header_value("Content-Type"));
+    const bool declaredTooLarge = req.has_header("Content-Length") &&
+                                  std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) >
+                                      Transport::kMaxBodyBytes;
+    const bool multipart = req.is_multipart_form_data();
+    // Another shape is kept too (up to the limit), for the request log of its refusal;
+    // a multipart body arrives as its parts, noted by name (files by their size).
+    std::string body;
+    Form parts;
+    std::vector<bool> fileParts;
+    size_t received = 0;
+    auto receive = [&](const char* data, size_t size) {
+        received += size;
+        if (received > Transport::kMaxBodyBytes) return false;
+        if (!multipart)
+            body.append(data, size);
+        else if (!parts.fields.empty())
+            parts.fields.back().second.append(data, size);
+        return true;
+    };
+    bool whole;
+    if (multipart) {
+        whole = reader(
+            [&](const httplib::MultipartFormData& part) {
+                parts.fields.push_back({part.name, ""});
+                fileParts.push_back(!part.filename.empty());
+                return true;
+            },
+            receive);
+        for (size_t i = 0; i < parts.fields.size(); ++i)
+            if (fileParts[i])
+                parts.fields[i].second = "<file of " + std::to_string(parts.fields[i].second.size()) + " bytes>";
+    } else {
+        whole = reader(receive);
+    }
+    const char* why = nullptr;
+    int status = 400;
+    if (declaredTooLarge || received > Transport::kMaxBodyBytes) {
+        why = Transport::kTooLarge;
+        status = 413;
+    } else if (!form) {
+        why = Transport::kUnreadable;
+    } else if (!whole) {
+        why = Transport::kIncomplete;
+    }
+    if (why && game.HasRoute(path))
+        return Refuse(game, req, path, why, status, multipart ? parts : Form::Parse(body), body, res);
+    // Unknown paths answer 404 whatever came with them (nothing was read into them).
+    if (why) return Send(game.Handle(req.method, path, Form{}, {"", req.remote_addr}), res);
+    Send(game.Handle(req.method, path, Form::Parse(body), {body, req.remote_addr}), res);
 }
 
 }  // namespace
@@ -146,19 +241,19 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     httplib::Server http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(24); };
-    http.set_payload_max_length(kMaxBodyBytes);
+    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // Replies go out at once, not after the client's delayed acknowledgement of the
+    // headers.
+    http.set_tcp_nodelay(true);
+    // A larger body is read to its end and refused (AnswerPost).
+    http.set_payload_max_length(Transport::kMaxBodyBytes);
     http.set_keep_alive_timeout(5);
-    http.Get("/(.*)", [&](const httplib::Request& req, httplib::Response& res) { Answer(*game, req, "", res); });
+    http.set_keep_alive_max_count(1000);
+    http.Get("/(.*)", [&](const httplib::Request& req, httplib::Response& res) { AnswerGet(*game, req, res); });
     // Posts read their body themselves: cpp-httplib caps url-encoded bodies it parses
     // at 8 KiB, far below a cloud save.
     http.Post("/(.*)", [&](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-        std::string body;
-        reader([&](const char* data, size_t size) {
-            body.append(data, size);
-            return body.size() <= kMaxBodyBytes;
-        });
-        Answer(*game, req, body, res);
+        AnswerPost(*game, req, res, reader);
     });
 
     int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
@@ -181,8 +276,10 @@ int main(int argc, char** argv) {
         game->faults().Release();
         http.stop();
         // Idle keep-alive connections would hold the worker threads for seconds; once
-        // no request holds the database, nothing is left to finish.
-        std::lock_guard<std::mutex> lock(game->db().Mutex());
+        // no request is being handled, nothing is left to finish. (A commit is kept
+        // whenever the process ends: a request cut off here was never acknowledged.)
+        for (int i = 0; i < 200 && game->InFlight() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::fflush(nullptr);
         _exit(0);
     });

@@ -1,4 +1,8 @@
 // ksv/...: world chat, global mail and server rewards.
+#include <cstdio>
+#include <mutex>
+#include <set>
+
 #include "GameServer.h"
 #include "GrowthLimits.h"
 
@@ -49,24 +53,70 @@ Reply GetMail(Call& c) {
     return Reply::OkJson({{"mails", rows}});
 }
 
+// Rewards in a reply still being written: a second call meanwhile leaves them out,
+// so each goes out at most once.
+class RewardsInFlight {
+public:
+    // The ids not taken by another reply, now taken by this one.
+    std::set<long long> Take(const std::set<long long>& ids) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::set<long long> taken;
+        for (long long id : ids)
+            if (taken_.insert(id).second) taken.insert(id);
+        return taken;
+    }
+    void Release(const std::set<long long>& ids) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (long long id : ids) taken_.erase(id);
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<long long> taken_;
+};
+
+RewardsInFlight& InFlight() {
+    static RewardsInFlight rewards;
+    return rewards;
+}
+
 Reply GetRewards(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
-    // Delivered in the same transaction: the game sends no acknowledgement, so each
-    // reward goes out at most once.
-    Transaction tx(c.db());
+    // The game sends no acknowledgement: a reward is marked delivered once its reply
+    // has been written out, and a reply that never got out keeps it for the next call.
     auto rows = c.db().Query(
         "SELECT id, title, msg, type, content FROM rewards WHERE uid = ? AND delivered = 0 ORDER BY id ASC", {*uid});
+    std::set<long long> pending;
+    for (const auto& row : rows) pending.insert(row["id"].get<long long>());
+    const std::set<long long> ids = InFlight().Take(pending);
     nlohmann::json rewards = nlohmann::json::array();
-    const std::string now = c.server.clock().NowText();
     for (auto& row : rows) {
-        c.db().Exec("UPDATE rewards SET delivered = 1 WHERE id = ?", {row["id"]});
-        c.db().Exec("INSERT INTO reward_deliveries (reward_id, time) VALUES (?, ?)", {row["id"], now});
+        if (!ids.count(row["id"].get<long long>())) continue;
         row.erase("id");
         rewards.push_back(row);
     }
-    tx.Commit();
-    return Reply::OkJson({{"rewards", rewards}});
+    Reply reply = Reply::OkJson({{"rewards", rewards}});
+    if (ids.empty()) return reply;
+    GameServer* server = &c.server;
+    reply.onWritten = [server, ids](bool written) {
+        try {
+            if (written) {
+                Db& db = server->db();
+                Transaction tx(db);
+                const std::string now = server->clock().NowText();
+                for (long long id : ids) {
+                    db.Exec("UPDATE rewards SET delivered = 1 WHERE id = ?", {id});
+                    db.Exec("INSERT OR IGNORE INTO reward_deliveries (reward_id, time) VALUES (?, ?)", {id, now});
+                }
+                tx.Commit();
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "ksv/get_rewards: %s\n", e.what());
+        }
+        InFlight().Release(ids);
+    };
+    return reply;
 }
 
 }  // namespace

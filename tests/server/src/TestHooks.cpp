@@ -107,6 +107,12 @@ Reply ReadTable(Call& c) {
     if (name == "request_log") return Reply::OkJson(c.server.requestLog().Rows());  // kept in memory
     const auto& tables = Schema::Tables();
     if (std::find(tables.begin(), tables.end(), name) == tables.end()) return Reply::Refuse("unknown table");
+    // The records with their save's text, wherever it is kept.
+    if (name == "cloud_saves")
+        return Reply::OkJson(c.db().Query(std::string("SELECT s.uid, ") + Schema::kSaveText +
+                                          " AS data, s.device_uid, s.device_update, s.last_update, "
+                                          "s.update_checksum, s.history_id " +
+                                          Schema::kSaveWithText + "ORDER BY s.rowid"));
     return Reply::OkJson(c.db().Query("SELECT * FROM " + name + " ORDER BY rowid"));
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// Rules of the transport, kept before a request reaches the routes: the methods each
+// path takes, the size limit, and how a request refused for its own shape is answered.
+#include <string>
+
+#include "Reply.h"
+#include "online/ServerMessageLimit.h"
+
+namespace Transport {
+
+inline constexpr std::size_t kMaxBodyBytes = kServerMessageMaxBytes;
+static_assert(kMaxBodyBytes == 16u * 1024u * 1024u, "the refusal texts name the limit");
+
+inline constexpr const char* kPostOnly = "This call takes POST only";
+inline constexpr const char* kTooLarge = "Request too large: the limit is 16 MiB";
+inline constexpr const char* kIncomplete = "Request body incomplete: shorter than its Content-Length";
+inline constexpr const char* kUnreadable =
+    "Unreadable request body: a form (application/x-www-form-urlencoded) is expected";
+
+// GET only for the reads the game sends that way, which carry no credential; every
+// other path takes POST.
+bool TakesGet(const std::string& path);
+
+// A form body, or no declared type at all (an empty POST).
+bool IsFormType(const std::string& contentType);
+
+// A request refused for its method, size or body, in the refusal shape of the path's
+// family: the current server's envelope, the first-generation {"rs": 1009}, else
+// (moderator API, news) the HTTP status with the text, as those carry no envelope.
+Reply Refusal(const std::string& path, const std::string& text, int httpStatus);
+
+}  // namespace Transport
