@@ -1,10 +1,26 @@
 #include "Db.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 namespace {
+
+// A ticket queue: each writer waits until the tickets before its own have been served.
+struct WriteQueue {
+    std::mutex mutex;
+    std::condition_variable served;
+    uint64_t nextTicket = 0;
+    uint64_t serving = 0;
+};
+
+WriteQueue& Writers() {
+    static WriteQueue queue;
+    return queue;
+}
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -45,6 +61,24 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Db::Params& params) {
 }
 
 }  // namespace
+
+WriteTurn::WriteTurn() {
+    WriteQueue& q = Writers();
+    std::unique_lock lock(q.mutex);
+    const uint64_t ticket = q.nextTicket++;
+    q.served.wait(lock, [&] { return q.serving == ticket; });
+}
+
+void WriteTurn::Release() {
+    if (!held_) return;
+    held_ = false;
+    WriteQueue& q = Writers();
+    {
+        std::lock_guard lock(q.mutex);
+        ++q.serving;
+    }
+    q.served.notify_all();
+}
 
 Db::Db(const std::string& path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,

@@ -32,7 +32,22 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// BEGIN IMMEDIATE ... COMMIT, rolled back when left by an exception.
+// The server's writers take SQLite's write lock in the order they asked for it. SQLite
+// hands it to whichever waiting connection polls first, so under load a writer could
+// lose it again and again (450 KB uploads at 32 clients: p99 over half a second).
+class WriteTurn {
+public:
+    WriteTurn();
+    ~WriteTurn() { Release(); }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+    void Release();  // the next writer's turn (once)
+
+private:
+    bool held_ = true;
+};
+
+// BEGIN IMMEDIATE ... COMMIT in the writers' turn, rolled back when left by an exception.
 class Transaction {
 public:
     explicit Transaction(Db& db) : db_(db) { db_.Script("BEGIN IMMEDIATE"); }
@@ -47,9 +62,11 @@ public:
     void Commit() {
         db_.Script("COMMIT");
         done_ = true;
+        turn_.Release();
     }
 
 private:
+    WriteTurn turn_;  // taken before BEGIN, given up after COMMIT or ROLLBACK
     Db& db_;
     bool done_ = false;
 };
