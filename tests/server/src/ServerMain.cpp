@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <signal.h>
 #include <sodium.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -256,11 +257,21 @@ int main(int argc, char** argv) {
         AnswerPost(*game, req, res, reader);
     });
 
+    // The HTTP library listens with a backlog of 5: a burst of new connections (32
+    // clients logging in at once) overflowed it, and a client whose connection was never
+    // accepted lost its request. Listening again on the bound socket raises the backlog.
+    socket_t listening = INVALID_SOCKET;
+    http.set_socket_options([&](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
         std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
+    if (listening != INVALID_SOCKET && ::listen(listening, 512) != 0)
+        std::fprintf(stderr, "kestrivon-server: the listen backlog stays at the library's\n");
     std::printf("listening 127.0.0.1:%d\n", bound);
     std::fflush(stdout);
     if (!portFile.empty()) std::ofstream(portFile) << bound << "\n";
