@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
@@ -86,6 +87,8 @@ InputField* UIFactory::CreateInputField(const std::string& name, GameObject* par
                                         const std::string& placeholder) {
     GameObject* o = CreateObject(name, parent, rect);
     o->AddComponent<Image>()->color = Color::Rgb8(240, 240, 240);
+    // A text longer than the field (a long secret's stars) stays inside it.
+    o->AddComponent<RectMask>();
     InputField* f = o->AddComponent<InputField>();
     GameObject* ph = CreateObject("Placeholder", o);
     ph->GetComponent<RectTransform>()->Stretch(12, 0, 12, 0);
