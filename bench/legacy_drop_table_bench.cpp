@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "combat/CombatCatalogue.h"
 #include "core/data/Datas.h"
 #include "legacy/model/ItemDatabase.h"
 #include "legacy/model/LegacyDataTables.h"
@@ -26,6 +27,8 @@ constexpr int kRolls = 10000;
 
 bool LoadData() {
     Resources::SetRoot(GAME_DATA_DIR);
+    // The tables name the fight's skill and effect classes.
+    CombatCatalogue::Register();
     std::string error;
     if (!LegacyDataTables::Load(&error)) {
         std::fprintf(stderr, "data: %s\n", error.c_str());

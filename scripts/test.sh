@@ -15,11 +15,17 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Benchmarks only prove here that they run (briefly); their figures are read by people.
+bench_errors=$(mktemp)
 for b in build/bench/*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
-  out=$(KESTRIVON_QUIET=1 "$b" --benchmark_min_time=0.01 2>/dev/null)
+  if ! out=$(KESTRIVON_QUIET=1 "$b" --benchmark_min_time=0.01 2>"$bench_errors"); then
+    echo "test.sh: $b failed:" >&2
+    tail -n 20 "$bench_errors" >&2
+    exit 1
+  fi
   grep -E '^(BM_|Benchmark)' <<<"$out" || true
 done
+rm -f "$bench_errors"
 
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
