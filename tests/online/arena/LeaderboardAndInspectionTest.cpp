@@ -31,6 +31,9 @@ TEST_F(Leaderboard, PagesTheTopListMarksTheOwnRowAndDecoratesThePodium) {
     ASSERT_TRUE(Until([&] { return TestDriver::TextOf(Row(1) + "/Name") == "Rival1"; }));
     ASSERT_TRUE(Until([&] { return TestDriver::TextOf(kBoard + "/NavigationPage/Page") == "01/03"; }))
         << TestDriver::TextOf(kBoard + "/NavigationPage/Page");
+    // The player's own row is filled from a reply of its own, which may land after the list.
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Until([&] { return TestDriver::IsShown(kBoard + "/User"); }));
     for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(TestDriver::IsShown(Row(i)));
         EXPECT_EQ(TestDriver::TextOf(Row(i) + "/Rank"), std::to_string(i));
