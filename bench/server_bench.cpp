@@ -9,15 +9,18 @@
 //              client's last one is kChatGap old (every few rounds); it polls each round.
 // Each run reports requests per second and the p50 and p99 latency; any failed call
 // or a damaged database afterwards (integrity check after every run) fails it.
+// BENCH_ROUTES=1 also prints each path's latencies, to find what a run waits for.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <random>
 #include <thread>
 #include <vector>
@@ -74,21 +77,32 @@ public:
         http_.set_tcp_nodelay(true);
         http_.set_read_timeout(30, 0);
         save_ += std::to_string(index);
+        saveField_ = Encode({{"data", save_}});
+    }
+
+    // The reply to a POST (timed), or null with the reason logged (counted as a failure).
+    httplib::Result Post(const std::string& path, const std::string& body) {
+        const auto start = Clock::now();
+        auto res = http_.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+        latencies.push_back(Millis(Clock::now() - start));
+        byPath[path].push_back(latencies.back());
+        return res;
+    }
+    void Failed(const std::string& path, const httplib::Result& res) {
+        // The first few failures say why.
+        if (++failed <= 3)
+            std::fprintf(stderr, "%s failed: %s\n", path.c_str(),
+                         res ? (std::to_string(res->status) + " " + res->body.substr(0, 200)).c_str()
+                             : httplib::to_string(res.error()).c_str());
     }
 
     // The envelope of a successful call, or null (counted as a failure).
     nlohmann::json Call(const std::string& path, const std::string& body) {
-        const auto start = Clock::now();
-        auto res = http_.Post(path.c_str(), body, "application/x-www-form-urlencoded");
-        latencies.push_back(Millis(Clock::now() - start));
+        auto res = Post(path, body);
         nlohmann::json json;
         if (res && res->status == 200) json = nlohmann::json::parse(res->body, nullptr, false);
         if (json.is_discarded() || !json.is_object() || json.value("state", 0) != 1) {
-            // The first few failures say why.
-            if (++failed <= 3)
-                std::fprintf(stderr, "%s failed: %s\n", path.c_str(),
-                             res ? (std::to_string(res->status) + " " + res->body.substr(0, 200)).c_str()
-                                 : httplib::to_string(res.error()).c_str());
+            Failed(path, res);
             return nullptr;
         }
         return json;
@@ -101,15 +115,20 @@ public:
         token_ = reply["msg"];
         return true;
     }
+    // The save's field is encoded once: the client shares the processor with the
+    // server it measures.
     void Upload() {
-        Call("/ksv/upload_data",
-             Encode({{"access_token", token_}, {"data", save_}, {"device_uid", "bench"}, {"device_update", "bench"}}));
+        Call("/ksv/upload_data", saveField_ + "&" +
+                                     Encode({{"access_token", token_}, {"device_uid", "bench"}, {"device_update", "bench"}}));
     }
+    // The save comes back whole inside a successful envelope (it holds nothing JSON
+    // escapes; parsing megabytes twice over in every round would load the client most).
     void Download() {
-        auto down = Call("/ksv/download_data", Encode({{"access_token", token_}}));
-        if (down.is_null()) return;
-        auto info = nlohmann::json::parse(down["msg"].get<std::string>(), nullptr, false);
-        if (info.is_discarded() || info.value("data", "") != save_) ++failed;
+        const std::string path = "/ksv/download_data";
+        auto res = Post(path, Encode({{"access_token", token_}}));
+        const std::string_view ok = "\"state\":1}";
+        if (!res || res->status != 200 || !res->body.ends_with(ok) || res->body.find(save_) == std::string::npos)
+            Failed(path, res);
     }
     void SmallCall() { Call("/ksv/get_latest_upload_info", Encode({{"access_token", token_}})); }
     void Round() {
@@ -147,12 +166,14 @@ public:
     }
 
     std::vector<double> latencies;  // milliseconds, one per call
+    std::map<std::string, std::vector<double>> byPath;
     long failed = 0;
 
 private:
     httplib::Client http_;
     int index_;
     std::string save_;
+    std::string saveField_;  // "data=<the save, encoded>"
     std::string token_;  // the newest login's (the server keeps 10 per account)
     Clock::time_point lastChat_{};
     std::mt19937 seeds_{std::random_device{}()};
@@ -163,9 +184,12 @@ private:
 void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prepare,
           const std::function<void(BenchClient&)>& work, bool rounds) {
     GameServerProcess& server = Server();
+    // Each run starts on a settled server (its write-ahead log copied back and empty).
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int clients = static_cast<int>(state.range(0));
     std::mutex mutex;
     std::vector<double> calls, roundTimes;
+    std::map<std::string, std::vector<double>> paths;
     long failed = 0;
     for (auto _ : state) {
         std::vector<std::thread> threads;
@@ -176,6 +200,7 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
                 BenchClient client(server.Port(), i);
                 if (client.Login() && prepare) prepare(client);
                 client.latencies.clear();
+                client.byPath.clear();
                 std::vector<double> own;
                 ++ready;
                 while (!go) std::this_thread::yield();
@@ -189,6 +214,7 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
                 calls.insert(calls.end(), client.latencies.begin(), client.latencies.end());
                 roundTimes.insert(roundTimes.end(), own.begin(), own.end());
                 failed += client.failed;
+                for (auto& [k, v] : client.byPath) paths[k].insert(paths[k].end(), v.begin(), v.end());
             });
         }
         while (ready < clients) std::this_thread::yield();
@@ -204,6 +230,10 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
         state.counters["round_p50_ms"] = Percentile(roundTimes, 0.50);
         state.counters["round_p99_ms"] = Percentile(roundTimes, 0.99);
     }
+    if (std::getenv("BENCH_ROUTES"))
+        for (auto& [k, v] : paths)
+            std::fprintf(stderr, "  %-28s n=%6zu p50 %7.2f p90 %7.2f p99 %7.2f max %7.2f\n", k.c_str(), v.size(),
+                         Percentile(v, 0.5), Percentile(v, 0.9), Percentile(v, 0.99), Percentile(v, 1.0));
     state.counters["failed"] = static_cast<double>(failed);
     if (failed != 0) state.SkipWithError("failed calls");
     if (integrity != "ok") state.SkipWithError(("database damaged: " + integrity).c_str());

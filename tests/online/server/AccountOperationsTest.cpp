@@ -88,6 +88,37 @@ TEST_F(AccountOperations, RefusedLoginsKeepTheStoredToken) {
     EXPECT_TRUE(server->Table("tokens").empty());
 }
 
+// A password verified lately is not hashed again on the next login: that login must
+// still refuse what the first would have.
+TEST_F(AccountOperations, ALoginAgainChecksWhatTheFirstChecked) {
+    const long long uid = server->SeedAccount("alice", "secret-pass");
+    server->SeedAccount("bob", "bobs-pass");
+    auto login = [&](const std::string& name, const std::string& password) {
+        auto reply = server->Post("vexa/login", {{"username", name}, {"password", password}, {"code", "kestrivon"}});
+        return reply.value("state", 0) == 1 ? std::string("ok") : reply.value("msg", std::string("?"));
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(login("alice", "secret-pass"), "ok");
+        EXPECT_EQ(login("alice", "secret-pas"), "Invalid username or password");
+        EXPECT_EQ(login("alice", "secret-pass2"), "Invalid username or password");
+        EXPECT_EQ(login("alice", "bobs-pass"), "Invalid username or password");
+        EXPECT_EQ(login("bob", "secret-pass"), "Invalid username or password");
+        EXPECT_EQ(login("bob", "bobs-pass"), "ok");
+    }
+    // Long after the verification, and after a ban.
+    server->Hook("clock", {{"offset", std::to_string(3600)}});
+    EXPECT_EQ(login("alice", "secret-pass"), "ok");
+    EXPECT_EQ(login("alice", "wrong-pass"), "Invalid username or password");
+    server->Hook("ban", {{"uid", std::to_string(uid)}});
+    EXPECT_EQ(login("alice", "secret-pass"), "Your account has been banned");
+    // The same name and number with another password: nothing of the old one counts.
+    server->Hook("reset");
+    ASSERT_EQ(server->SeedAccount("alice", "newer-pass"), uid);
+    EXPECT_EQ(login("alice", "secret-pass"), "Invalid username or password");
+    EXPECT_EQ(login("alice", "newer-pass"), "ok");
+}
+
 TEST_F(AccountOperations, AuthenticateAnswersTheSameTokenUntilItIsRevoked) {
     const long long uid = LoginAs("alice");
     const std::string token = VexaManager::Instance().Token();

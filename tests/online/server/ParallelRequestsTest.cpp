@@ -158,3 +158,62 @@ TEST(ParallelRequests, AcknowledgedUploadsAndMatchesOutliveAKill) {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
+
+// Writers that never pause keep some reader on an older snapshot, so the write-ahead
+// log is never emptied of itself: past its limit the writers wait while it starts again.
+TEST(ParallelRequests, UnderSteadyUploadsTheWriteAheadLogKeepsToItsLimit) {
+    char dir[] = "/tmp/kestrivon-log-test-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string db = std::string(dir) + "/server.db";
+    constexpr int kPlayers = 6;
+    constexpr int kUploads = 120;
+    constexpr size_t kSaveBytes = 200 * 1024;  // 144 MB uploaded in all
+    {
+        GameServerProcess server(true, db);
+        server.Hook("log_limit", {{"bytes", std::to_string(2 << 20)}});
+        std::vector<std::string> tokens;
+        for (int i = 0; i < kPlayers; ++i) {
+            const std::string name = "writer" + std::to_string(i);
+            server.SeedAccount(name, "secret-pass");
+            tokens.push_back(
+                server.Post("vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"]);
+        }
+        std::atomic<int> writing{kPlayers};
+        std::vector<std::string> lastSaves(kPlayers);
+        std::vector<std::thread> threads;
+        for (int p = 0; p < kPlayers; ++p) {
+            threads.emplace_back([&, p] {
+                httplib::Client client("127.0.0.1", server.Port());
+                client.set_read_timeout(30, 0);
+                for (int n = 0; n < kUploads; ++n) {
+                    const std::string save = std::to_string(p) + "/" + std::to_string(n) + std::string(kSaveBytes, 'x');
+                    auto up = client.Post("/ksv/upload_data",
+                                          GameServerProcess::Encode({{"access_token", tokens[p]}, {"data", save}}),
+                                          "application/x-www-form-urlencoded");
+                    if (up && nlohmann::json::parse(up->body, nullptr, false).value("state", 0) == 1) lastSaves[p] = save;
+                    client.Post("/ksv/download_data", GameServerProcess::Encode({{"access_token", tokens[p]}}),
+                                "application/x-www-form-urlencoded");
+                }
+                --writing;
+            });
+        }
+        uintmax_t largest = 0;
+        while (writing > 0) {
+            std::error_code error;
+            largest = std::max(largest, std::filesystem::file_size(db + "-wal", error));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (auto& t : threads) t.join();
+        // The limit, and what comes while the log is copied (it grew past 250 MB without).
+        EXPECT_LT(largest, 128u << 20) << "the log grew with the uploads";
+        EXPECT_NE(server.ServerLog().find("started again"), std::string::npos) << server.ServerLog();
+        for (int p = 0; p < kPlayers; ++p) {
+            auto down = server.Post("ksv/download_data", {{"access_token", tokens[p]}});
+            ASSERT_EQ(down.value("state", 0), 1) << p;
+            EXPECT_EQ(nlohmann::json::parse(down["msg"].get<std::string>())["data"], lastSaves[p]) << p;
+        }
+        EXPECT_EQ(server.Hook("integrity"), "ok");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}

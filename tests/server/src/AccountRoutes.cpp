@@ -43,21 +43,25 @@ Reply Login(Call& c) {
     if (c.form.Get("code") != c.server.Config("game_code")) return Reply::Refuse("Invalid game code");
     auto account = c.db().One("SELECT uid, password_hash, banned FROM accounts WHERE username = ?", {username});
     const std::string hash = account.is_null() ? "" : account["password_hash"].get<std::string>();
-    const bool good = c.Unlocked([&] {
+    const long long uid = account.is_null() ? 0 : account["uid"].get<long long>();
+    const long long now = c.server.clock().Now();
+    LoginCache& verified = c.server.loginCache();
+    const bool good = (!hash.empty() && verified.Knows(uid, hash, password, now)) || c.Unlocked([&] {
         if (hash.empty()) {
             Crypto::VerifyDummy(password);
             return false;
         }
-        return Crypto::VerifyPassword(hash, password);
+        if (!Crypto::VerifyPassword(hash, password)) return false;
+        verified.Remember(uid, hash, password, now);
+        return true;
     });
     if (!good) return Reply::Refuse("Invalid username or password");
     if (account["banned"].get<long long>() != 0) return Reply::Refuse("Your account has been banned");
     const std::string token = Crypto::NewToken();
-    const long long now = c.server.clock().Now();
     Transaction tx(c.db());
     c.db().Exec("INSERT INTO tokens (hash, uid, expiry) VALUES (?, ?, ?)",
-                {Crypto::TokenHash(token), account["uid"], now + GameServer::kTokenLifetime});
-    GrowthLimits::TrimTokens(c.db(), account["uid"].get<long long>(), now);
+                {Crypto::TokenHash(token), uid, now + GameServer::kTokenLifetime});
+    GrowthLimits::TrimTokens(c.db(), uid, now);
     tx.Commit();
     return Reply::Ok(token);
 }

@@ -3,54 +3,11 @@
 #include <openssl/sha.h>
 #include <sodium.h>
 
-#include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
+
+#include "PasswordHash.h"
 
 namespace {
-
-// Moderate argon2id limits: this server runs on developer machines and in tests
-// beside many other processes.
-constexpr unsigned long long kOps = 2;
-constexpr size_t kMem = 16u * 1024u * 1024u;
-
-// A few password hashes at a time: each takes 16 MiB and a core for tens of
-// milliseconds, and thirty at once starve every other request of the processor.
-class HashSlots {
-public:
-    HashSlots() : free_(std::max(2u, std::thread::hardware_concurrency() / 2)) {}
-    template <class F>
-    auto Run(F work) {
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return free_ > 0; });
-            --free_;
-        }
-        struct Give {
-            HashSlots* slots;
-            ~Give() {
-                {
-                    std::lock_guard<std::mutex> lock(slots->mutex_);
-                    ++slots->free_;
-                }
-                slots->wake_.notify_one();
-            }
-        } give{this};
-        return work();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    unsigned free_;
-};
-
-HashSlots& Slots() {
-    static HashSlots slots;
-    return slots;
-}
 
 std::string Hex(const unsigned char* bytes, size_t size) {
     std::string out(size * 2 + 1, '\0');
@@ -63,17 +20,10 @@ std::string Hex(const unsigned char* bytes, size_t size) {
 
 bool Crypto::Init() { return sodium_init() >= 0; }
 
-std::string Crypto::HashPassword(const std::string& password) {
-    char out[crypto_pwhash_STRBYTES];
-    const int result = Slots().Run([&] {
-        return crypto_pwhash_str_alg(out, password.data(), password.size(), kOps, kMem, crypto_pwhash_ALG_ARGON2ID13);
-    });
-    if (result != 0) throw std::runtime_error("password hashing ran out of memory");
-    return out;
-}
+std::string Crypto::HashPassword(const std::string& password) { return PasswordHash::Make(password); }
 
 bool Crypto::VerifyPassword(const std::string& hash, const std::string& password) {
-    return Slots().Run([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()); }) == 0;
+    return PasswordHash::Verify(hash, password);
 }
 
 void Crypto::VerifyDummy(const std::string& password) {

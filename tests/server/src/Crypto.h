@@ -1,6 +1,6 @@
 #pragma once
-// Password hashes (argon2id), access tokens (256 random bits, hex) and digests, on
-// libsodium. Only hashes of passwords and tokens are stored.
+// Password hashes (argon2id, PasswordHash.h), access tokens (256 random bits, hex) and
+// digests. Only hashes of passwords and tokens are stored.
 #include <string>
 
 namespace Crypto {

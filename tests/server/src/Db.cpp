@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -10,11 +11,17 @@
 namespace {
 
 // A ticket queue: each writer waits until the tickets before its own have been served.
+// Every waiter sleeps on its own: waking them all at each turn (thirty threads for one
+// lock) kept the processors busy with threads that went straight back to sleep.
+struct Waiter {
+    std::condition_variable wake;
+    bool turn = false;
+};
+
 struct WriteQueue {
     std::mutex mutex;
-    std::condition_variable served;
-    uint64_t nextTicket = 0;
-    uint64_t serving = 0;
+    std::deque<Waiter*> waiting;  // in ticket order
+    bool busy = false;
 };
 
 WriteQueue& Writers() {
@@ -22,10 +29,18 @@ WriteQueue& Writers() {
     return queue;
 }
 
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
+// Leaves a cached statement ready for its next run: a statement left unreset would keep
+// its read transaction open (and the write-ahead log from being reset).
+struct Used {
+    sqlite3_stmt* stmt;
+    ~Used() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
 };
+
+// Far more than the server's distinct SQL texts.
+constexpr size_t kMostStatements = 256;
 
 // While another connection writes: SQLite's own busy timeout sleeps ever longer (up
 // to 100 ms a try), so a waiting writer keeps losing the lock to newer ones; short
@@ -54,7 +69,9 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Db::Params& params) {
             rc = sqlite3_bind_double(stmt, index, p.get<double>());
         } else {
             const std::string& text = p.get_ref<const std::string&>();
-            rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            // The parameters outlive the statement: no copy (a save is megabytes, bound
+            // while the write lock is held).
+            rc = sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
         if (rc != SQLITE_OK) Fail(db, "bind");
     }
@@ -65,19 +82,28 @@ void Bind(sqlite3* db, sqlite3_stmt* stmt, const Db::Params& params) {
 WriteTurn::WriteTurn() {
     WriteQueue& q = Writers();
     std::unique_lock lock(q.mutex);
-    const uint64_t ticket = q.nextTicket++;
-    q.served.wait(lock, [&] { return q.serving == ticket; });
+    if (!q.busy && q.waiting.empty()) {
+        q.busy = true;
+        return;
+    }
+    Waiter me;
+    q.waiting.push_back(&me);
+    me.wake.wait(lock, [&] { return me.turn; });
 }
 
 void WriteTurn::Release() {
     if (!held_) return;
     held_ = false;
     WriteQueue& q = Writers();
-    {
-        std::lock_guard lock(q.mutex);
-        ++q.serving;
+    std::lock_guard lock(q.mutex);
+    if (q.waiting.empty()) {
+        q.busy = false;
+        return;
     }
-    q.served.notify_all();
+    Waiter* next = q.waiting.front();
+    q.waiting.pop_front();
+    next->turn = true;  // the turn stays taken: it is the next writer's now
+    next->wake.notify_one();
 }
 
 Db::Db(const std::string& path) {
@@ -88,17 +114,38 @@ Db::Db(const std::string& path) {
         throw std::runtime_error("cannot open database " + path + ": " + why);
     }
     sqlite3_busy_handler(db_, WaitBriefly, nullptr);
-    // Checkpoints run on GameServer's own thread, not inside a request's commit.
+    // A new database gets 16 KiB pages: a cloud save is hundreds of kilobytes, and
+    // each page is a write of its own. Checkpoints run on GameServer's own thread, not
+    // inside a request's commit; after one the log file is cut back to 64 MiB. Deleted
+    // rows are zeroed only where their pages are written anyway: zeroing every page of
+    // each cloud copy the history drops wrote a whole save again under the write lock.
     Script(
-        "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-        "PRAGMA wal_autocheckpoint = 0;");
+        "PRAGMA page_size = 16384; PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+        "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864; PRAGMA secure_delete = FAST;");
 }
 
-Db::~Db() { sqlite3_close(db_); }
+Db::~Db() {
+    for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* Db::Prepared(const std::string& sql) {
+    if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
+    if (statements_.size() >= kMostStatements) {
+        for (auto& [text, stmt] : statements_) sqlite3_finalize(stmt);
+        statements_.clear();
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        Fail(db_, "prepare");
+    }
+    statements_.emplace(sql, stmt);
+    return stmt;
+}
 
 nlohmann::json Db::Query(const std::string& sql, const Params& params) {
-    Statement s;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s.stmt, nullptr) != SQLITE_OK) Fail(db_, "prepare");
+    Used s{Prepared(sql)};
     Bind(db_, s.stmt, params);
     nlohmann::json rows = nlohmann::json::array();
     while (true) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Db {
@@ -29,7 +30,11 @@ public:
     void Script(const std::string& sql);  // several statements, no parameters
 
 private:
+    // Each SQL text is prepared once per connection and reused (reset after each run).
+    sqlite3_stmt* Prepared(const std::string& sql);
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
 // The server's writers take SQLite's write lock in the order they asked for it. SQLite
@@ -50,17 +55,17 @@ private:
 // BEGIN IMMEDIATE ... COMMIT in the writers' turn, rolled back when left by an exception.
 class Transaction {
 public:
-    explicit Transaction(Db& db) : db_(db) { db_.Script("BEGIN IMMEDIATE"); }
+    explicit Transaction(Db& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
     ~Transaction() {
         if (!done_) {
             try {
-                db_.Script("ROLLBACK");
+                db_.Exec("ROLLBACK");
             } catch (...) {
             }
         }
     }
     void Commit() {
-        db_.Script("COMMIT");
+        db_.Exec("COMMIT");
         done_ = true;
         turn_.Release();
     }

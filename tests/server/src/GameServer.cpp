@@ -62,7 +62,7 @@ GameServer::GameServer(const ServerOptions& options)
         std::unique_lock<std::mutex> lock(stopMutex_);
         while (!stopWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
             try {
-                db().Query("PRAGMA wal_checkpoint(PASSIVE)");
+                Checkpoint();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "checkpoint: %s\n", e.what());
             }
@@ -77,6 +77,25 @@ GameServer::~GameServer() {
     }
     stopWake_.notify_all();
     checkpointer_.join();
+}
+
+void GameServer::Checkpoint() {
+    Db& d = db();
+    // Copied while the writers go on.
+    const auto copied = d.One("PRAGMA wal_checkpoint(PASSIVE)");
+    const long long frames = copied["log"].get<long long>();
+    const long long bytes = frames * d.One("PRAGMA page_size")["page_size"].get<long long>();
+    const bool tooLong = bytes >= logRestartBytes_;
+    // With no request in flight the log starts again at once, at nobody's cost.
+    const bool idle = inFlight_ == 0 && frames > 0 && copied["checkpointed"].get<long long>() == frames;
+    if (!tooLong && !idle) return;
+    const auto start = std::chrono::steady_clock::now();
+    WriteTurn writersWait;  // for what came since the copy above
+    const bool restarted = d.One("PRAGMA wal_checkpoint(RESTART)")["busy"].get<long long>() == 0;
+    if (!tooLong) return;
+    const double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "write-ahead log at %lld MiB: writers waited %.0f ms while it %s\n", bytes >> 20, waited,
+                 restarted ? "started again" : "was copied (a reader held it: it starts again later)");
 }
 
 bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }

@@ -19,6 +19,7 @@
 #include "Db.h"
 #include "Faults.h"
 #include "Form.h"
+#include "LoginCache.h"
 #include "Reply.h"
 #include "RequestLog.h"
 #include "SecretGuard.h"
@@ -69,6 +70,8 @@ class GameServer {
 public:
     static constexpr const char* kBadToken = "Error! Please login again!";
     static constexpr long long kTokenLifetime = 30LL * 24 * 3600;
+    // The most the write-ahead log may hold before writers wait for it to start again.
+    static constexpr long long kLogRestartBytes = 4LL << 30;
 
     explicit GameServer(const ServerOptions& options);
     ~GameServer();
@@ -87,6 +90,7 @@ public:
     Faults& faults() { return faults_; }
     bool testHooks() const { return testHooks_; }
     RequestLog& requestLog() { return requestLog_; }
+    LoginCache& loginCache() { return loginCache_; }
 
     // Configuration (table config over built-in defaults).
     std::string Config(const std::string& key);
@@ -99,6 +103,7 @@ public:
         return secretGuard_.Matches(secret, sender);
     }
     void ForgetSecretAttempts() { secretGuard_.Forget(); }
+    void SetLogRestartBytes(long long bytes) { logRestartBytes_ = bytes; }
 
 private:
     Reply Dispatch(const std::string& method, const std::string& path, const Form& form, const std::string& peer);
@@ -107,7 +112,11 @@ private:
     std::atomic<int> inFlight_{0};
     std::string dbPath_;
     // Copies the write-ahead log into the database now and then, so that no request
-    // waits for it.
+    // waits for it. Under steady writes the log never empties of itself (a reader
+    // always holds an older snapshot): it grew by gigabytes. Past the limit the
+    // writers wait their turn while the rest is copied and the log starts again.
+    void Checkpoint();
+    std::atomic<long long> logRestartBytes_{kLogRestartBytes};
     std::thread checkpointer_;
     std::mutex stopMutex_;
     std::condition_variable stopWake_;
@@ -116,6 +125,7 @@ private:
     Faults faults_;
     SecretGuard secretGuard_;
     RequestLog requestLog_;
+    LoginCache loginCache_;
     std::map<std::string, Route> routes_;
 };
 

@@ -8,6 +8,7 @@
 //                    must be readable by its owner only); else the environment's
 //                    KESTRIVON_MODERATOR_SECRET. Never a value on the command line.
 #include <httplib.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sodium.h>
 #include <sys/socket.h>
@@ -181,6 +182,11 @@ void AnswerPost(GameServer& game, const httplib::Request& req, httplib::Response
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Bodies and saves of hundreds of kilobytes come from the heap and are reused: by
+    // default each was a fresh mapping, paid for in page faults on every request and
+    // unmapped (on every core that runs a worker) when freed.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     int port = 0;
     std::string portFile;
     std::string secretFile;

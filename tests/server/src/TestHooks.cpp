@@ -18,6 +18,7 @@ Reply Reset(Call& c) {
     c.server.faults().Release();
     c.server.ForgetSecretAttempts();
     c.server.requestLog().Clear();
+    c.server.loginCache().Forget();
     return Reply::Ok();
 }
 
@@ -138,6 +139,14 @@ Reply Integrity(Call& c) {
     return Reply::Ok(result);
 }
 
+// The write-ahead log's limit, lowered so that a test reaches it (field "bytes").
+Reply SetLogLimit(Call& c) {
+    auto bytes = c.form.Int("bytes");
+    if (!bytes || *bytes <= 0) return Reply::Refuse("bad bytes");
+    c.server.SetLogRestartBytes(*bytes);
+    return Reply::Ok();
+}
+
 }  // namespace
 
 void RegisterTestHooks(GameServer& server) {
@@ -155,4 +164,5 @@ void RegisterTestHooks(GameServer& server) {
     server.Add("__test/table", ReadTable);
     server.Add("__test/fault", AddFault);
     server.Add("__test/integrity", Integrity);
+    server.Add("__test/log_limit", SetLogLimit);
 }
