@@ -454,9 +454,13 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
     StoreState& s = State();
     Entry& e = s.data[key];
+    // A text row's number column stays: a row kept whole under a backup key keeps it
+    // when lines are added to the backup's text.
+    const std::optional<sqlite3_int64> number = e.kind == KIND_TEXT ? e.otherNum : std::nullopt;
     e = Entry{};
     e.kind = KIND_TEXT;
     e.text = value;
+    e.otherNum = number;
     s.dirty.insert(key);
 }
 

@@ -374,6 +374,30 @@ TEST_F(KeyValueStoreTest, ARowReadAsTheOtherKindIsKeptWholeBeforeItIsWrittenOver
     }
 }
 
+// Item lines kept aside are added to "<key>.bak", which may already hold a row kept
+// whole: its number column stays.
+TEST_F(KeyValueStoreTest, TextAddedToARowKeptWholeKeepsItsNumber) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "INSERT INTO kv VALUES('k', 2, 'the list', 5)"));
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("k", "default"), "default");
+    KeyValueStore::SetString("k.bak", KeyValueStore::GetString("k.bak") + "|an item line");
+    KeyValueStore::SetString("k", "");
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    EXPECT_EQ(RowInFile(StorePath(), "k.bak"), "1|the list|an item line|5");
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("k.bak"), "the list|an item line");
+    // A plain text row stays without a number; an integer row written as a text has none.
+    KeyValueStore::SetInt("n", 4);
+    KeyValueStore::SetString("n", "four");
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    EXPECT_EQ(RowInFile(StorePath(), "n"), "1|four|-");
+    EXPECT_EQ(RowInFile(StorePath(), "k"), "1||-");
+}
+
 TEST_F(KeyValueStoreTest, AFlippedKindBitThatSqliteDoesNotNoticeKeepsTheText) {
     const std::string list(5000, 'e');  // long enough to spill onto overflow pages
     ASSERT_TRUE(KeyValueStore::Open(StorePath()));
