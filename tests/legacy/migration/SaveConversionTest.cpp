@@ -82,6 +82,17 @@ protected:
         for (const auto& l : logs) n += l.find(part) != std::string::npos;
         return n;
     }
+    // A store holding only `profile` as the first-generation save, converted (the log
+    // then holds the conversion's lines only). False when no conversion was due.
+    bool Convert(const std::string& profile) {
+        KeyValueStore::DeleteAll();
+        KeyValueStore::SetString("__LOCAL__", profile);
+        logs.clear();
+        DataConversionManager conversion;
+        if (!conversion.NeedConversion()) return false;
+        conversion.DoConvert();
+        return true;
+    }
 };
 
 TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain) {
@@ -188,12 +199,7 @@ TEST_F(SaveConversion, AnUnreadableProfileIsLoggedConvertsNothingAndIsNotTriedAg
     const std::string broken = R"({"name":"Old","level":"twelve","heroInventory":{)";
     for (const std::string& text : {broken, std::string("[1,2]")}) {
         SCOPED_TRACE(text);
-        KeyValueStore::DeleteAll();
-        KeyValueStore::SetString("__LOCAL__", text);
-        logs.clear();
-        DataConversionManager conversion;
-        ASSERT_TRUE(conversion.NeedConversion());
-        conversion.DoConvert();
+        ASSERT_TRUE(Convert(text));
         EXPECT_EQ(LogContaining("the first-generation profile could not be read"), 1);
         EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
         EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
@@ -233,12 +239,7 @@ TEST_F(SaveConversion, AFieldThatCannotBeReadTakesItsDefaultAndTheRestConverts) 
         HubRecords::Wallet()->SetGold(0);
         HubRecords::Wallet()->SetGem(0);
         const size_t before = Bag().size();
-        KeyValueStore::DeleteAll();
-        KeyValueStore::SetString("__LOCAL__", text);
-        logs.clear();
-        DataConversionManager conversion;
-        ASSERT_TRUE(conversion.NeedConversion());
-        conversion.DoConvert();
+        ASSERT_TRUE(Convert(text));
         EXPECT_EQ(LogContaining("could not be read"), 0);
         if (c.logged) {
             EXPECT_EQ(LogContaining(c.logged), 1);
