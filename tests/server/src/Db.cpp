@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -10,7 +9,7 @@
 
 namespace {
 
-// A ticket queue: each writer waits until the tickets before its own have been served.
+// A queue of writers, served in the order they asked.
 // Every waiter sleeps on its own: waking them all at each turn (thirty threads for one
 // lock) kept the processors busy with threads that went straight back to sleep.
 struct Waiter {
