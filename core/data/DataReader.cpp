@@ -109,11 +109,11 @@ bool DataReader::TypeName(const nlohmann::json& j, std::string& type, const std:
     return true;
 }
 
-std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index) {
+std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index, const char* idKey) {
     int id = 0;
     std::string code;
     if (row.is_object()) {
-        auto i = row.find("id");
+        auto i = row.find(idKey);
         if (i != row.end() && i->is_number_integer()) {
             long long v = i->get<long long>();
             if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) id = static_cast<int>(v);

@@ -224,17 +224,19 @@ private:
 };
 
 // Reads a data file that is a JSON list of rows of one class, in list order.
-// False, with `error` naming the file, row and field, on the first bad row.
+// False, with `error` naming the file, row and field, on the first bad row. The rows'
+// labels take their id from the member `idKey` (the first-generation tables name it
+// after the row, "templateId", "treasureId", ...).
 template <class T>
 bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
-                  DataError& error);
+                  DataError& error, const char* idKey = "id");
 // The same for polymorphic rows created from their "type" member.
 template <class T>
 bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
                   const TypeFactory<T>& factory, DataError& error);
 
 // The "row N (id, code)" label of the n-th element of a row list (peeked from the JSON).
-std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index);
+std::string DataRowLabelOf(const nlohmann::json& row, std::size_t index, const char* idKey = "id");
 
 namespace data_read {
 // The one walk over a file's list of rows: `make(element, reader)` creates the row (or
@@ -242,14 +244,14 @@ namespace data_read {
 // only when every one has read.
 template <class T, class Make>
 bool ReadRowList(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
-                 DataError& error, Make make) {
+                 DataError& error, const char* idKey, Make make) {
     if (!doc.is_array()) {
         error = DataError::Make(file, {}, {}, "must be a list of rows");
         return false;
     }
     std::vector<std::unique_ptr<T>> read;
     for (std::size_t i = 0; i < doc.size(); ++i) {
-        DataReader reader(doc[i], file, DataRowLabelOf(doc[i], i), error);
+        DataReader reader(doc[i], file, DataRowLabelOf(doc[i], i, idKey), error);
         std::unique_ptr<T> row = make(doc[i], reader);
         if (!row) return false;
         row->Read(reader);
@@ -263,8 +265,8 @@ bool ReadRowList(const nlohmann::json& doc, const std::string& file, std::vector
 
 template <class T>
 bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
-                  DataError& error) {
-    return data_read::ReadRowList(doc, file, rows, error, [&](const nlohmann::json& j, DataReader& reader) {
+                  DataError& error, const char* idKey) {
+    return data_read::ReadRowList(doc, file, rows, error, idKey, [&](const nlohmann::json& j, DataReader& reader) {
         if (!j.is_object()) {
             error = DataError::Make(file, reader.Row(), {}, "must be an object");
             return std::unique_ptr<T>();
@@ -276,7 +278,7 @@ bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vecto
 template <class T>
 bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
                   const TypeFactory<T>& factory, DataError& error) {
-    return data_read::ReadRowList(doc, file, rows, error, [&](const nlohmann::json& j, DataReader& reader) {
+    return data_read::ReadRowList(doc, file, rows, error, "id", [&](const nlohmann::json& j, DataReader& reader) {
         return reader.CreateTyped(j, factory, {});
     });
 }

@@ -147,7 +147,7 @@ template <class T>
 bool ReadPlainRows(const nlohmann::json& doc, const std::string& file, const char* idKey, std::vector<T>& out,
                    DataError& error) {
     std::vector<std::unique_ptr<T>> rows;
-    if (!LegacyData::ReadRows(doc, file, idKey, rows, error)) return false;
+    if (!ReadDataRows(doc, file, rows, error, idKey)) return false;
     out.clear();
     for (auto& row : rows) out.push_back(std::move(*row));
     return true;

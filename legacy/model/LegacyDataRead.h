@@ -2,7 +2,7 @@
 // Reading and checking helpers for the first-generation tables (data/Legacy/): rows
 // are labelled by their own id member ("templateId", "treasureId", ...), and the
 // messages name the file, the row, the field and the rule like the current tables.
-#include <memory>
+// A list of rows is read by the current tables' walk, `ReadDataRows` with the id key.
 #include <set>
 #include <string>
 #include <vector>
@@ -15,35 +15,6 @@
 namespace LegacyData {
 
 inline std::string RowLabel(std::size_t index, int id) { return DataRowLabel(static_cast<int>(index), id, {}); }
-
-// A file that is a list of rows of one class, each an object; the label takes the
-// row's `idKey` member.
-template <class T>
-bool ReadRows(const nlohmann::json& doc, const std::string& file, const char* idKey,
-              std::vector<std::unique_ptr<T>>& rows, DataError& error) {
-    if (!doc.is_array()) {
-        error = DataError::Make(file, {}, {}, "must be a list of rows");
-        return false;
-    }
-    std::vector<std::unique_ptr<T>> read;
-    for (std::size_t i = 0; i < doc.size(); ++i) {
-        int id = 0;
-        if (doc[i].is_object() && doc[i].contains(idKey) && doc[i][idKey].is_number_integer())
-            id = static_cast<int>(doc[i][idKey].get<long long>());
-        const std::string label = RowLabel(i, id);
-        if (!doc[i].is_object()) {
-            error = DataError::Make(file, label, {}, "must be an object");
-            return false;
-        }
-        auto row = std::make_unique<T>();
-        DataReader reader(doc[i], file, label, error);
-        row->Read(reader);
-        if (error.HasError()) return false;
-        read.push_back(std::move(row));
-    }
-    rows = std::move(read);
-    return true;
-}
 
 // A file that is one object read into `out`.
 template <class T>

@@ -57,7 +57,7 @@ DataError CheckChest(const std::string& file, const std::string& row, const std:
 bool RewardDatabase::ReadData(const std::string& file, const nlohmann::json& doc, DataError& error) {
     if (file == kTreasureFile) {
         std::vector<std::unique_ptr<TreasureChestData_Old>> rows;
-        if (!LegacyData::ReadRows(doc, file, "treasureId", rows, error)) return false;
+        if (!ReadDataRows(doc, file, rows, error, "treasureId")) return false;
         treasures_.treasures.clear();
         for (auto& row : rows) treasures_.treasures.push_back(std::move(*row));
         return true;

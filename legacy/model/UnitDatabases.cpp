@@ -31,7 +31,7 @@ HeroData_Old* HeroDatabase::GetHero(int id) const {
 
 bool HeroDatabase::ReadData(const std::string& file, const nlohmann::json& doc, DataError& error) {
     if (file == kLevelFile) return LegacyData::ReadObject(doc, file, levelDatabase, error);
-    return LegacyData::ReadRows(doc, file, "id", heroes, error);
+    return ReadDataRows(doc, file, heroes, error);
 }
 
 void HeroDatabase::AddChecks(DataChecks& checks) const {
@@ -70,7 +70,7 @@ void MonsterDatabase::FixStrength() {
 }
 
 bool MonsterDatabase::ReadData(const std::string& file, const nlohmann::json& doc, DataError& error) {
-    return LegacyData::ReadRows(doc, file, "id", monsters, error);
+    return ReadDataRows(doc, file, monsters, error);
 }
 
 void MonsterDatabase::AddChecks(DataChecks& checks) const {

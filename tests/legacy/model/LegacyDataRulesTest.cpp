@@ -88,6 +88,11 @@ TEST(LegacyDataRules, EachBrokenRuleStopsWithItsMessage) {
          "Legacy/Treasures.json, row 1 (id 1), field itemchances[1].itemId: names no item template"},
         {"Legacy/Treasures.json", [](Json& d) { d[2]["itemchances"][0]["chance"] = -1; },
          "Legacy/Treasures.json, row 3 (id 3), field itemchances[0].chance: must not be negative"},
+        // A row that cannot be read is labelled by its table's own id member.
+        {"Legacy/Treasures.json", [](Json& d) { d[1]["itemchances"] = "none"; },
+         "Legacy/Treasures.json, row 2 (id 2), field itemchances: must be a list"},
+        {"Legacy/ItemTemplates.json", [](Json& d) { d[1]["basePrice"] = "free"; },
+         "Legacy/ItemTemplates.json, row 2 (id 5002), field basePrice: must be an integer"},
         {"Legacy/Generator.json", [](Json& d) { d["optionCountChances"][1]["optionCounts"][0]["optionCount"] = 7; },
          "Legacy/Generator.json, field optionCountChances[1].optionCounts[0].optionCount: must be within the "
          "rarities (0 to 6)"},
