@@ -1,8 +1,7 @@
 #include "scenes/GameUtilities.h"
 
 #include "combat/CombatCatalogue.h"
-#include "core/systems/GameSystem.h"
-#include "core/utils/ServiceLocator.h"
+#include "core/PlugIns.h"
 #include "core/utils/UtilsTimer.h"
 #include "legacy/model/GameTracking.h"
 #include "legacy/model/UnitPropertyDrawer.h"
@@ -31,7 +30,7 @@ void RegisterGameUtilities() {
     // The core's and the model's hooks for classes above them.
     CombatCatalogue::Register();
     PlayerManagers::Register();
-    ServiceLocator::Set(GameTrackingCreator{[] { return std::make_shared<GameTracking>(); }});
+    ServiceLocator::Plug<GameTrackingCreator>([] { return std::make_shared<GameTracking>(); });
     GameServerTime::Register();
 }
 

@@ -1,9 +1,9 @@
 #include "core/systems/GameSystem.h"
 
+#include "core/PlugIns.h"
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
 #include "core/ui/NotificationBadges.h"
-#include "core/utils/ServiceLocator.h"
 #include "platform/log/Log.h"
 
 GameSystem::GameSystem() = default;
@@ -12,8 +12,8 @@ GameSystem::~GameSystem() = default;
 void GameSystem::InitSystem() {
     SU_SingletonSystem::InitSystem();
     setting_ = std::make_unique<GlobalSettings>();
-    if (const auto* creator = ServiceLocator::Get<GameTrackingCreator>(); creator && creator->create)
-        tracking_ = creator->create();
+    // The statistics record's class lives above the core (core/PlugIns.h).
+    tracking_ = ServiceLocator::Call<GameTrackingCreator>();
     manager_ = std::make_unique<Managers>();
     badges_ = std::make_unique<NotificationBadges>();
     badges_->Init();

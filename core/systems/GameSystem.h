@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "core/systems/SU_SingletonSystem.h"
@@ -8,12 +7,6 @@ class GlobalSettings;
 class GameTracking;
 class Managers;
 class NotificationBadges;
-
-// The statistics record's class lives above the core; its owner plugs in how to make
-// it as this service (the game does so at start). Without a creator there is no record.
-struct GameTrackingCreator {
-    std::function<std::shared_ptr<GameTracking>()> create;
-};
 
 // The root of the game state: settings, statistics record and manager registry.
 class GameSystem : public SU_SingletonSystem<GameSystem> {

@@ -1,7 +1,7 @@
 #include "core/ui/PopupDialog.h"
 
+#include "core/PlugIns.h"
 #include "core/ui/ExtensionClass.h"
-#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
@@ -13,7 +13,7 @@ namespace {
 const OnAction<>& NotEnoughGemAction() {
     static OnAction<> action = [] {
         Log::Info("Really?");
-        Routes::Open<Routes::GemStore>("gem store");
+        Routes::Open<Routes::GemStore>();
     };
     return action;
 }

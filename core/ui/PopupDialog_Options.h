@@ -31,7 +31,7 @@ public:
     void OnClick_Cancel();
 
     // The preset for a purchase the player cannot pay in gems; its confirm opens the
-    // gem store (the `Routes::GemStore` route; without one, confirming logs that there
-    // is none). The cancel callback is left as it is.
+    // gem store (the `Routes::GemStore` route; without one, confirming logs that it is
+    // not plugged in). The cancel callback is left as it is.
     void ShowNotEnoughGem(int needValue);
 };

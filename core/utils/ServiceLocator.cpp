@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/EngineHooks.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void Store(std::type_index type, std::any value) {
     }
     Values().insert_or_assign(type, std::move(value));
 }
+
+void WarnUnplugged(const char* name) { Log::Warning(std::string("Not plugged in: ") + name); }
 
 }  // namespace detail
 

@@ -1,9 +1,9 @@
 #include "legacy/online/PopupCombatLeaderboard.h"
 
+#include "core/PlugIns.h"
 #include "core/ui/PopupDialog_Old.h"
 #include "core/ui/PopupLoading.h"
 #include "core/ui/UISystem.h"
-#include "core/utils/ServiceLocator.h"
 #include "legacy/NetworkSystem.h"
 #include "legacy/online/ConnectAPI.h"
 #include "legacy/online/PanelForgottenTower.h"
@@ -77,8 +77,8 @@ void PopupCombatLeaderboard::OnRequestMMRMatchCallback(bool success, const std::
     LeaderboardCombat combat(*json);
     // The summary stays on this popup, under the duel view, for when the replay closes.
     ShowReplayText(combat, json->mymmr, json->opmmr);
-    if (const auto* replay = ServiceLocator::Get<LeaderboardReplay>(); replay && replay->replay)
-        replay->replay(combat, json->mymmr, json->opmmr);
+    // The duel view (core/PlugIns.h); the summary above is the replay without it.
+    ServiceLocator::Call<LeaderboardReplay>(combat, json->mymmr, json->opmmr);
     if (auto* panel = UISystem::GetPanel<PanelForgottenTower>())
         if (auto* tab = panel->GetTab<TabForgottenTowerMMRBattle>(PanelForgottenTower::kBattleTab))
             tab->MarkSelectedOppAsDead(combat.isWin);

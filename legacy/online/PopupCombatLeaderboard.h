@@ -1,7 +1,6 @@
 #pragma once
 // The arena match popup: makes sure the server holds the hero's current state, asks
 // for the match and hands the server's fight to the duel view for replay.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,14 +8,6 @@
 #include "legacy/online/LeaderboardCombat.h"
 
 class Text;
-
-// Shows a replay on screen: the duel popup's replay entry, plugged into the service
-// locator by the scene. The popup itself always shows the fight's summary as text
-// (ShowReplayText) and the log has it turn by turn; without this service that summary
-// is the whole replay.
-struct LeaderboardReplay {
-    std::function<void(const LeaderboardCombat& combat, int mymmr, int opmmr)> replay;
-};
 
 class PopupCombatLeaderboard : public Popup {
 public:

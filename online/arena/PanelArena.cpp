@@ -1,6 +1,6 @@
 #include "online/arena/PanelArena.h"
 
-#include "core/ui/ScreenRoutes.h"
+#include "core/PlugIns.h"
 #include "model/hero/HeroCloudDataUnit.h"
 #include "model/hero/HeroStats.h"
 #include "model/records/UserManager.h"
@@ -35,7 +35,7 @@ void PanelArena::OnPostOpen() {
     DefaultActionOnOpen();
 }
 
-void PanelArena::OnClick_Back() { Routes::Open<Routes::Hub>("hub"); }
+void PanelArena::OnClick_Back() { Routes::Open<Routes::Hub>(); }
 
 void PanelArena::OnUserLogin(bool isLogin) {
     if (!isLogin) {
@@ -46,7 +46,7 @@ void PanelArena::OnUserLogin(bool isLogin) {
     DefaultActionOnOpen();
 }
 
-void PanelArena::OnUserCancelLogin() { Routes::Open<Routes::Hub>("hub"); }
+void PanelArena::OnUserCancelLogin() { Routes::Open<Routes::Hub>(); }
 
 void PanelArena::UpdateCurrentHeroData() {
     if (!heroData) heroData = std::make_unique<HeroCloudDataUnit>();

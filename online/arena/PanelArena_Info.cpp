@@ -1,13 +1,12 @@
 #include "online/arena/PanelArena_Info.h"
 
+#include "core/PlugIns.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/PopupDialog.h"
 #include "core/ui/PopupDialog_Confirmation.h"
 #include "core/ui/PopupLoading.h"
-#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "core/utils/UtilsCenter.h"
-#include "core/utils/ServiceLocator.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/HeroData.h"
 #include "model/hero/HeroCloudDataUnit.h"
@@ -18,6 +17,8 @@
 #include "online/arena/PanelArena.h"
 #include "online/messages/NetworkMsg_Arena.h"
 #include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/social/PopupServerReward.h"
+#include "online/social/PopupStatsRank.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/TextFormat.h"
@@ -37,7 +38,7 @@ void PanelArena_Info::Init() { PanelArena_Tab::Init(); }
 
 void PanelArena_Info::Open() {
     PanelArena_Tab::Open();
-    ExtensionClass::SetActiveSelf(object_statsRank, Routes::Has<Routes::StatsRank>());
+    ExtensionClass::SetActiveSelf(object_statsRank, UISystem::GetPopup<PopupStatsRank>() != nullptr);
     UpdateMMR();
 }
 
@@ -130,8 +131,8 @@ void PanelArena_Info::OnUserGetRewards(const NetworkMsg& msg) {
     const auto* reply = msg.As<NetworkMsg_GetRewards>();
     if (!msg.isSuccess || !reply) return;
     const auto& rewards = reply->rewardList.rewards;
-    if (const auto* receiver = ServiceLocator::Get<ArenaRewardsReceiver>(); receiver && receiver->receive) {
-        receiver->receive(rewards);
+    if (auto* popup = UISystem::ShowPopup<PopupServerReward>()) {
+        popup->SetRewards(rewards);
         return;
     }
     if (!rewards.empty())
@@ -148,8 +149,6 @@ void PanelArena_Info::UpdateData(const std::string& name, int level, const std::
     SetLabel(text_battleStats, BattleStats(total, win));
 }
 
-void PanelArena_Info::OpenStatsRank() {
-    Routes::Open<Routes::StatsRank>("stats ranking");
-}
+void PanelArena_Info::OpenStatsRank() { UISystem::ShowPopup<PopupStatsRank>(); }
 
-void PanelArena_Info::OnUserConfirmMessage() { Routes::Open<Routes::Hub>("hub"); }
+void PanelArena_Info::OnUserConfirmMessage() { Routes::Open<Routes::Hub>(); }

@@ -5,9 +5,7 @@
 //
 // A failed publish or read shows the "Error" dialog and leads back to the hub; the
 // rewards are asked for only once the standing was read.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "online/arena/PanelArena_Tab.h"
 
@@ -15,14 +13,6 @@ class GameObject;
 class Image;
 class NetworkMsg;
 class Text;
-struct ServerRewardMsg;
-
-// What shows the rewards of a successful reply: the social screens' reward popup, plugged
-// into the service locator when the main scene is built (as the stats-ranking button's
-// `Routes::StatsRank`). Unset, the rewards are only logged and the button is hidden.
-struct ArenaRewardsReceiver {
-    std::function<void(const std::vector<ServerRewardMsg>& rewards)> receive;
-};
 
 class PanelArena_Info : public PanelArena_Tab {
 public:
@@ -32,7 +22,7 @@ public:
     Text* text_mmr = nullptr;
     Text* text_battleStats = nullptr;
     Image* image_heroIcon = nullptr;
-    GameObject* object_statsRank = nullptr;  // the stats-ranking button, shown when it opens something
+    GameObject* object_statsRank = nullptr;  // the stats-ranking button, shown when the scene has the ranking
 
     void Init() override;
     void Open() override;

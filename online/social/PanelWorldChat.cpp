@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/ui/ScreenRoutes.h"
+#include "core/PlugIns.h"
 #include "online/GeneralUtilities.h"
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_Chat.h"
@@ -55,9 +55,9 @@ void PanelWorldChat::OnUserLogin(bool isLogin) {
     RefreshChat();
 }
 
-void PanelWorldChat::OnUserCancelLogin() { Routes::Open<Routes::Hub>("hub"); }
+void PanelWorldChat::OnUserCancelLogin() { Routes::Open<Routes::Hub>(); }
 
-void PanelWorldChat::OnClick_Back() { Routes::Open<Routes::Hub>("hub"); }
+void PanelWorldChat::OnClick_Back() { Routes::Open<Routes::Hub>(); }
 
 void PanelWorldChat::Update() {
     if (chatEnable && Time::time() > nextRfTime) RefreshChat();

@@ -3,12 +3,12 @@
 #include "core/data/Datas.h"
 #include "core/ui/PopupLoading.h"
 #include "core/ui/UISystem.h"
-#include "core/utils/ServiceLocator.h"
 #include "core/utils/TimeConverter.h"
 #include "core/utils/Utils.h"
 #include "model/data/HeroData.h"
 #include "online/VexaGameConfiguration.h"
 #include "online/VexaManager.h"
+#include "online/inspect/PopupHeroInspect.h"
 #include "online/messages/NetworkMsg_GetServerTime.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -47,8 +47,8 @@ void PopupStatsRank_ElementUI::Load(const NetworkMsg_GetStatsRank::Rank* rank) {
 
 void PopupStatsRank_ElementUI::OnClick() {
     if (uid.empty()) return;
-    if (const auto* inspector = ServiceLocator::Get<HeroInspector>(); inspector && inspector->inspect) {
-        inspector->inspect(uid);
+    if (auto* inspection = UISystem::ShowPopup<PopupHeroInspect>()) {
+        inspection->LoadHero(uid);
     } else {
         Log::Warning("No hero inspection to show player " + uid);
     }

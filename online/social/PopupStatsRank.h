@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/OnAction.h"
 #include "core/ui/Popup.h"
 #include "online/messages/NetworkMsg_StatsRank.h"
 #include "platform/datetime/DateTime.h"
@@ -14,12 +13,6 @@
 
 class Image;
 class Text;
-
-// Who shows a hero by account id: the hero inspection, plugged into the service locator
-// by the scene wiring. Without one a tap on a ranking row only logs.
-struct HeroInspector {
-    OnAction<const std::string&> inspect;
-};
 
 class PopupStatsRank_ElementUI : public Component {
 public:

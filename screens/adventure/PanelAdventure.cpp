@@ -1,5 +1,6 @@
 #include "screens/adventure/PanelAdventure.h"
 
+#include "core/PlugIns.h"
 #include "core/data/Datas.h"
 #include "model/records/UserManager.h"
 #include "core/ui/NavigationPage.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/adventure/PopupSelectEnemy.h"
-#include "screens/hub/main/PanelMain.h"
 
 void PanelAdventure_MapUI::SetAdventureMapData(const AdventureMapData* map) {
     if (!map) {
@@ -63,4 +63,4 @@ void PanelAdventure::RefreshPage() {
     }
 }
 
-void PanelAdventure::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelAdventure::OnClick_Back() { Routes::Open<Routes::Hub>(); }

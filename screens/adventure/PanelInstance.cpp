@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PlugIns.h"
 #include "core/data/Datas.h"
 #include "core/managers/Managers.h"
 #include "core/systems/GameSystem.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Text.h"
 #include "screens/adventure/PopupFighting.h"
 #include "screens/adventure/PopupFighting_Instance.h"
-#include "screens/hub/main/PanelMain.h"
 
 namespace {
 const PropData* KeyOf(const InstanceNormalMapData& map) {
@@ -123,4 +123,4 @@ void PanelInstance::TestLa() {
     CollectMapData();
 }
 
-void PanelInstance::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelInstance::OnClick_Back() { Routes::Open<Routes::Hub>(); }

@@ -4,6 +4,7 @@
 
 #include "combat/CombatEvents.h"
 #include "combat/CombatManager.h"
+#include "core/PlugIns.h"
 #include "core/managers/Managers.h"
 #include "core/systems/GameSystem.h"
 #include "core/ui/PopupDialog.h"
@@ -29,7 +30,6 @@
 #include "screens/adventure/PopupCombat_ExternalInfo.h"
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
 #include "screens/adventure/PopupFighting.h"
-#include "screens/hub/main/PanelMain.h"
 
 namespace {
 void SetActive(GameObject* o, bool active) {
@@ -177,7 +177,7 @@ void PopupFighting_Arena::ShowError(const std::string& message) {
 void PopupFighting_Arena::OnUserConfirmMessage() {
     // The fight popup hid the arena panel; the hub comes back in its place.
     if (root) root->Close();
-    UISystem::OpenPanel<PanelMain>();
+    Routes::Open<Routes::Hub>();
 }
 
 void PopupFighting_Arena::OnCombatFinish(bool isWin) {

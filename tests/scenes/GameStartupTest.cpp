@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppRunner.h"
+#include "core/PlugIns.h"
 #include "core/managers/Managers.h"
 #include "core/systems/GameSystem.h"
 #include "core/systems/Loading.h"
@@ -153,6 +154,19 @@ TEST(GameStartup, TheGameRootHoldsThePlayersManagersAndTheStatisticsRecord) {
     EXPECT_NE(managers->Get<UserManager>(ManagerId::USER_MANAGER), nullptr);
     EXPECT_NE(managers->Get<InventoryManager>(ManagerId::INVENTORY_MANAGER), nullptr);
     EXPECT_NE(GameSystem::gameTracking(), nullptr);
+}
+
+// Every service core/PlugIns.h names is plugged in by the time the main scene is live,
+// and nothing asked on the way there found one missing.
+TEST(GameStartup, TheMainSceneFindsEveryServicePluggedIn) {
+    LogLines log;
+    Resources::SetRoot(GAME_DATA_DIR);
+    RegisterGameScenes();
+    Scenes::LoadImmediately(GameScenes::kStartupScene);
+    Engine::Advance(4.0f);
+    ASSERT_EQ(Scenes::ActiveSceneIndex(), GameScenes::kMainScene);
+    EXPECT_EQ(ServiceLocator::Unplugged(GameServices{}), std::vector<std::string>{});
+    for (const auto& line : log.lines) EXPECT_NE(line.rfind("Not plugged in: ", 0), 0u) << line;
 }
 
 TEST(GameStartup, ADataFileThatDoesNotParseStopsWithOneMessageNamingIt) {

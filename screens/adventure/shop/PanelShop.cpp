@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "core/ui/UISystem.h"
+#include "core/PlugIns.h"
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
 #include "platform/ui/Text.h"
-#include "screens/hub/main/PanelMain.h"
 
 void PanelShop::OnPostInit() {
     PanelTab::OnPostInit();
@@ -42,4 +41,4 @@ void PanelShop::HeroWallet_onSoulChanged(int value) {
 }
 
 void PanelShop::OnPhysicBackButtonDown() { OnClick_Back(); }
-void PanelShop::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelShop::OnClick_Back() { Routes::Open<Routes::Hub>(); }

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "core/PlugIns.h"
 #include "core/ui/Tab.h"
-#include "core/ui/UISystem.h"
 #include "model/hero/HeroWallet.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/alchemy/IEquipmentSelectListener.h"
 #include "screens/hub/alchemy/PanelAlchemy_EquipmentList.h"
-#include "screens/hub/main/PanelMain.h"
 
 void PanelAlchemy::OnPostInit() {
     PanelTab::OnPostInit();
@@ -43,4 +42,4 @@ void PanelAlchemy::OnSelectTab(int index) {
 }
 
 void PanelAlchemy::OnPhysicBackButtonDown() { OnClick_Back(); }
-void PanelAlchemy::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelAlchemy::OnClick_Back() { Routes::Open<Routes::Hub>(); }

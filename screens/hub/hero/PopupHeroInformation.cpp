@@ -1,12 +1,12 @@
 #include "screens/hub/hero/PopupHeroInformation.h"
 
+#include "core/PlugIns.h"
 #include "model/hero/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/managers/Managers.h"
 #include "model/records/UserManager.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
-#include "core/ui/ScreenRoutes.h"
 #include "core/ui/Tab.h"
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroStats.h"
@@ -20,7 +20,6 @@
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"
 #include "screens/hub/hero/HeroSheetBuilder.h"
 #include "screens/hub/hero/PopupHeroInformation_TabAttribute.h"
-#include "screens/hub/main/PanelMain.h"
 
 void PopupHeroInformation::Init() {
     Popup::Init();
@@ -76,7 +75,7 @@ void PopupHeroInformation::ResetAttributes() {
                 Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset attributes, do you want to get more?",
                             cost - wallet->Gem()))
             .SetConfirmText("Get more!")
-            .SetConfirmCallback([] { Routes::Open<Routes::GemStore>("gem store"); });
+            .SetConfirmCallback([] { Routes::Open<Routes::GemStore>(); });
     } else {
         options
             .SetContent(Str::Format(
@@ -101,7 +100,7 @@ void PopupHeroInformation::OnUserAcceptResetAttributes() {
     if (HeroTracking* tracking = HubRecords::Tracking()) tracking->AddValue(HeroTracking::TK_RESET_ATT, 1);
     if (Managers* managers = HubRecords::Registry()) managers->SaveIndividual<UserManager>();
     ForceClose();
-    UISystem::OpenPanel<PanelMain>();
+    Routes::Open<Routes::Hub>();
     if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->confirm) {
         dialog->ShowConfirmationDialog()
             .SetTitle("Attribute reset")

@@ -1,5 +1,6 @@
 #include "screens/hub/intro/PanelIntro.h"
 
+#include "core/PlugIns.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/sound/SoundBG.h"
 #include "core/sound/SoundSystem.h"
@@ -9,11 +10,10 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/hub/main/PanelMain.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "screens/adventure/services/Analytics.h"
 
-void PanelIntro::OpenMainMenu() { UISystem::OpenPanel<PanelMain>(); }
+void PanelIntro::OpenMainMenu() { Routes::Open<Routes::Hub>(); }
 
 void PanelIntro::OnPostOpen() {
     if (auto* analytics = ThirdPartySystem::Get<Analytics>()) analytics->LogScreen("Intro");
@@ -62,9 +62,9 @@ Routine PanelIntro::IntroRoutine() {
 
     if (loadingText) loadingText->SetText("Tap to continue...");
     UISystem::EnableUIInteractive(true);
-    // Synchronous, so it has finished before the player can tap.
-    if (const auto* conversion = ServiceLocator::Get<OldSaveConversion>(); conversion && conversion->convertIfNeeded)
-        conversion->convertIfNeeded();
+    // The first generation's save conversion (core/PlugIns.h). Synchronous, so it has
+    // finished before the player can tap.
+    ServiceLocator::Call<OldSaveConversion>();
 }
 
 Routine PanelIntro::FlashText() {

@@ -4,19 +4,11 @@
 // input back on; a tap opens the hub. Input stays off until the invitation shows.
 #include <string>
 
-#include "core/ui/OnAction.h"
 #include "core/ui/Panel.h"
 #include "platform/routine/Routine.h"
 
 class Image;
 class Text;
-
-// The first generation's save conversion, run when the invitation shows; plugged into
-// the service locator from scenes/ (the conversion lives with the first generation,
-// above the screens).
-struct OldSaveConversion {
-    OnAction<> convertIfNeeded;
-};
 
 class PanelIntro : public sDefaultPanel {
 public:

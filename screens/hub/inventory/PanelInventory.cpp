@@ -1,5 +1,6 @@
 #include "screens/hub/inventory/PanelInventory.h"
 
+#include "core/PlugIns.h"
 #include "core/managers/Managers.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
@@ -15,7 +16,6 @@
 #include "screens/hub/inventory/PanelInventory_TabUI.h"
 #include "screens/hub/inventory/ScreenNotice.h"
 #include "screens/hub/inventory/filter/PopupInventoryFilter.h"
-#include "screens/hub/main/PanelMain.h"
 
 void PanelInventory::OnPostInit() {
     items.clear();
@@ -27,7 +27,7 @@ void PanelInventory::OnPostInit() {
 
 void PanelInventory::OnPostOpen() { ForceSelectTab(defaultTab); }
 
-void PanelInventory::OnPhysicBackButtonDown() { UISystem::OpenPanel<PanelMain>(); }
+void PanelInventory::OnPhysicBackButtonDown() { Routes::Open<Routes::Hub>(); }
 
 void PanelInventory::SetTabSprite(int type, const std::string& sprite) {
     if (type < 0 || type >= static_cast<int>(tabSelects.size())) return;

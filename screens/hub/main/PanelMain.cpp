@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "core/ui/ScreenRoutes.h"
+#include "core/PlugIns.h"
 #include "core/ui/UISystem.h"
-#include "core/utils/ServiceLocator.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroTracking.h"
@@ -61,19 +60,19 @@ void PanelMain::OnPostOpen() {
             tracking->SetValue(HeroTracking::TK_EQ_MASTERWORK, worn->CountEquipmentWithRarity(6), true);
         }
     }
-    if (const auto* check = ServiceLocator::Get<HubVersionCheck>(); check && check->check) check->check();
+    ServiceLocator::Call<HubVersionCheck>();
 }
 
 void PanelMain::OnClick_OpenPanelAdventure() { UISystem::OpenPanel<PanelAdventure>(); }
 void PanelMain::OnClick_OpenPanelAlchemy() { UISystem::OpenPanel<PanelAlchemy>(); }
 void PanelMain::OnClick_OpenPanelShop() { UISystem::OpenPanel<PanelShop>(); }
-void PanelMain::OnClick_OpenPanelWorldChat() { Routes::Open<Routes::WorldChat>("world chat"); }
+void PanelMain::OnClick_OpenPanelWorldChat() { Routes::Open<Routes::WorldChat>(); }
 void PanelMain::OnClick_OpenPanelInstance() { UISystem::OpenPanel<PanelInstance>(); }
-void PanelMain::OnClick_OpenPanelArena() { Routes::Open<Routes::Arena>("arena"); }
+void PanelMain::OnClick_OpenPanelArena() { Routes::Open<Routes::Arena>(); }
 void PanelMain::OnClick_OpenPopupAchievement() { UISystem::ShowPopup<PopupAchievement>(); }
 void PanelMain::OnClick_OpenPopupQuest() { UISystem::ShowPopup<PopupQuest>(); }
 void PanelMain::OnClick_OpenPopupChest() { UISystem::ShowPopup<PopupChest>(); }
-void PanelMain::OnClick_OpenPopupInbox() { Routes::Open<Routes::Inbox>("inbox"); }
+void PanelMain::OnClick_OpenPopupInbox() { Routes::Open<Routes::Inbox>(); }
 void PanelMain::OnClick_OpenPopupSettings() { UISystem::ShowPopup<PopupSettings>(); }
 void PanelMain::OnClick_OpenPopupAboutUs() { UISystem::ShowPopup<PopupAboutUs>(); }
 

@@ -1,18 +1,12 @@
 #pragma once
 // The hub: hero name, icon, level, experience and currencies, typed tips, badges, and
 // the buttons that open every other activity. Opening it forces the class choice while
-// the hero has none and raises four statistics counters. The online screens' buttons
-// open them through their routes (`core/ui/ScreenRoutes.h`).
+// the hero has none, raises four statistics counters and runs the version check. The
+// online screens' buttons open them through their routes (core/PlugIns.h); every
+// other screen comes back here through `Routes::Hub`.
 #include <string>
 
 #include "core/ui/ComponentPanel.h"
-#include "core/ui/OnAction.h"
-
-// The online version check, run each time the hub opens; plugged into the service
-// locator from scenes/ (the check lives with the online client, above the screens).
-struct HubVersionCheck {
-    OnAction<> check;
-};
 
 class PanelMain : public ComponentPanel {
 public:

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/PlugIns.h"
 #include "core/config/GlobalConfiguration.h"
-#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
@@ -14,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/adventure/gemstore/PopupIAPShop.h"
 #include "screens/hub/hero/PopupHeroInformation.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "screens/adventure/services/Analytics.h"
@@ -88,5 +87,5 @@ void PanelMain_UserInformation::OnLevelUp() {
 }
 
 void PanelMain_UserInformation::OnClick_ShowHeroInformation() { UISystem::ShowPopup<PopupHeroInformation>(); }
-void PanelMain_UserInformation::OnClick_ShowIAPPopup() { UISystem::ShowPopup<PopupIAPShop>(); }
-void PanelMain_UserInformation::OnClick_ShowCloudInfo() { Routes::Open<Routes::Cloud>("cloud save"); }
+void PanelMain_UserInformation::OnClick_ShowIAPPopup() { Routes::Open<Routes::GemStore>(); }
+void PanelMain_UserInformation::OnClick_ShowCloudInfo() { Routes::Open<Routes::Cloud>(); }

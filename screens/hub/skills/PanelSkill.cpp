@@ -1,9 +1,8 @@
 #include "screens/hub/skills/PanelSkill.h"
 
+#include "core/PlugIns.h"
 #include "core/ui/ExtensionClass.h"
-#include "core/ui/UISystem.h"
 #include "platform/scene/GameObject.h"
-#include "screens/hub/main/PanelMain.h"
 #include "screens/hub/skills/PanelSkill_Manage.h"
 #include "screens/hub/skills/PanelSkill_Table.h"
 
@@ -15,7 +14,7 @@ void PanelSkill::OnPostInit() {
 void PanelSkill::OnPostOpen() { OpenSkillManage(); }
 
 void PanelSkill::OnPhysicBackButtonDown() { OnClick_Back(); }
-void PanelSkill::OnClick_Back() { UISystem::OpenPanel<PanelMain>(); }
+void PanelSkill::OnClick_Back() { Routes::Open<Routes::Hub>(); }
 
 void PanelSkill::OpenSkillManage() {
     if (manage) {

@@ -1,5 +1,6 @@
 #include "screens/hub/skills/PanelSkill_Table.h"
 
+#include "core/PlugIns.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
 #include "core/managers/Managers.h"
@@ -7,7 +8,6 @@
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
-#include "core/ui/ScreenRoutes.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/skills/SkillDataDictionary.h"
@@ -18,7 +18,6 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"
-#include "screens/hub/main/PanelMain.h"
 
 void PanelSkill_Table::Init(PanelSkill* owner) {
     PanelSkill_Base::Init(owner);
@@ -151,7 +150,7 @@ void PanelSkill_Table::ResetSkills() {
                 Str::Format("You need <#00F4FFFF>{0}</color> more gems to reset skills, do you want to get more?",
                             cost - wallet->Gem()))
             .SetConfirmText("Get more!")
-            .SetConfirmCallback([] { Routes::Open<Routes::GemStore>("gem store"); });
+            .SetConfirmCallback([] { Routes::Open<Routes::GemStore>(); });
     } else {
         options
             .SetContent(
@@ -174,7 +173,7 @@ void PanelSkill_Table::OnUserAcceptResetSkills() {
     wallet->AddGem(-static_cast<int64_t>(cost));
     if (HeroTracking* tracking = HubRecords::Tracking()) tracking->AddValue(HeroTracking::TK_RESET_SK, 1);
     if (Managers* managers = HubRecords::Registry()) managers->SaveIndividual<UserManager>();
-    UISystem::OpenPanel<PanelMain>();
+    Routes::Open<Routes::Hub>();
     if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->confirm) {
         dialog->ShowConfirmationDialog()
             .SetTitle("Skill reset")

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "core/PlugIns.h"
 #include "core/ui/PopupDialog_Old.h"
-#include "core/ui/ScreenRoutes.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST_F(DialogTest, CallbacksNeverSurviveIntoTheNextUse) {
 
 TEST_F(DialogTest, NotEnoughGemShowsItsTextsExactly) {
     int storeShown = 0;
-    Routes::Set<Routes::GemStore>([&] { ++storeShown; });
+    ServiceLocator::Plug<Routes::GemStore>([&] { ++storeShown; });
     UISystem::ShowPopup<PopupDialog>()->ShowOptionDialog().ShowNotEnoughGem(125);
     const std::string base = "UI/Popups/PopupDialog/Options/";
     EXPECT_EQ(TestDriver::TextOf(base + "Title"), "Not enough gems");
@@ -87,7 +87,7 @@ TEST_F(DialogTest, NotEnoughGemShowsItsTextsExactly) {
 
 TEST_F(DialogTest, NotEnoughGemWithZeroAndLaterOnlyCloses) {
     int storeShown = 0;
-    Routes::Set<Routes::GemStore>([&] { ++storeShown; });
+    ServiceLocator::Plug<Routes::GemStore>([&] { ++storeShown; });
     UISystem::ShowPopup<PopupDialog>()->ShowOptionDialog().ShowNotEnoughGem(0);
     EXPECT_EQ(dialog->options->text_content->text(),
               "You only need <#00FFFF>0</color> more gems to complete this action! Do you want to get more?");

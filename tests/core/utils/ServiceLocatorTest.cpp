@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/ui/ScreenRoutes.h"
+#include "core/PlugIns.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 
@@ -16,6 +17,12 @@ struct Counter {
 };
 struct OtherCounter {
     int value = 0;
+};
+struct Doubler : PlugIn<int(int)> {
+    static constexpr const char* name = "Doubler";
+};
+struct Halver : PlugIn<int(int)> {
+    static constexpr const char* name = "Halver";
 };
 
 class ServiceLocatorTest : public ::testing::Test {
@@ -52,10 +59,10 @@ TEST_F(ServiceLocatorTest, EachTypeHoldsItsOwnValueAndASecondSetReplacesIt) {
 
 TEST_F(ServiceLocatorTest, TheEngineResetClearsEveryValueAndALaterSetIsClearedAgain) {
     ServiceLocator::Set(Counter{1});
-    Routes::Set<Routes::Hub>([] {});
+    ServiceLocator::Plug<Routes::Hub>([] {});
     EngineHooks::ResetAll();
     EXPECT_EQ(ServiceLocator::Get<Counter>(), nullptr);
-    EXPECT_FALSE(Routes::Has<Routes::Hub>());
+    EXPECT_FALSE(ServiceLocator::IsPlugged<Routes::Hub>());
 
     // The reset forgets its hooks; the first value after it hooks the locator again.
     ServiceLocator::Set(Counter{2});
@@ -63,33 +70,49 @@ TEST_F(ServiceLocatorTest, TheEngineResetClearsEveryValueAndALaterSetIsClearedAg
     EXPECT_EQ(ServiceLocator::Get<Counter>(), nullptr);
 }
 
-TEST_F(ServiceLocatorTest, ARouteOpensItsScreenAndAMissingOneSaysSo) {
+TEST_F(ServiceLocatorTest, APluggedServiceRunsAndAnUnsetOneWarnsWithItsName) {
     int hub = 0;
-    Routes::Set<Routes::Hub>([&] { ++hub; });
-    EXPECT_TRUE(Routes::Open<Routes::Hub>("hub"));
+    ServiceLocator::Plug<Routes::Hub>([&] { ++hub; });
+    EXPECT_TRUE(Routes::Open<Routes::Hub>());
     EXPECT_EQ(hub, 1);
+    ServiceLocator::Plug<Doubler>([](int v) { return 2 * v; });
+    EXPECT_EQ(ServiceLocator::Call<Doubler>(21), 42);
     EXPECT_TRUE(warnings.empty());
 
-    // Routes are types of their own: the hub's does not answer for the gem store.
-    EXPECT_FALSE(Routes::Has<Routes::GemStore>());
-    EXPECT_FALSE(Routes::Open<Routes::GemStore>("gem store"));
-    EXPECT_EQ(warnings, std::vector<std::string>{"No gem store to show"});
+    // Services are types of their own: the hub's does not answer for the gem store.
+    // Unset, each kind warns the same way: nothing runs, and a result is a default one.
+    EXPECT_FALSE(Routes::Open<Routes::GemStore>());
+    EXPECT_FALSE(ServiceLocator::Call<HubVersionCheck>());
+    EXPECT_EQ(ServiceLocator::Call<Halver>(21), 0);
+    EXPECT_EQ(ServiceLocator::Call<GameTrackingCreator>(), nullptr);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"Not plugged in: Routes::GemStore", "Not plugged in: HubVersionCheck",
+                                                  "Not plugged in: Halver", "Not plugged in: GameTrackingCreator"}));
 
-    // An empty route is none.
-    Routes::Set<Routes::GemStore>(nullptr);
-    EXPECT_FALSE(Routes::Open<Routes::GemStore>("gem store"));
+    // An empty function is unset.
+    ServiceLocator::Plug<Routes::Hub>(nullptr);
+    EXPECT_FALSE(ServiceLocator::IsPlugged<Routes::Hub>());
+    EXPECT_FALSE(Routes::Open<Routes::Hub>());
     EXPECT_EQ(hub, 1);
 }
 
-TEST_F(ServiceLocatorTest, ARouteMayBePluggedInAgainWhileItOpens) {
+TEST_F(ServiceLocatorTest, AServiceMayBePluggedInAgainWhileItRuns) {
     int first = 0;
     int second = 0;
-    Routes::Set<Routes::Arena>([&] {
+    ServiceLocator::Plug<Routes::Arena>([&] {
         ++first;
-        Routes::Set<Routes::Arena>([&] { ++second; });
+        ServiceLocator::Plug<Routes::Arena>([&] { ++second; });
     });
-    EXPECT_TRUE(Routes::Open<Routes::Arena>("arena"));
-    EXPECT_TRUE(Routes::Open<Routes::Arena>("arena"));
+    EXPECT_TRUE(Routes::Open<Routes::Arena>());
+    EXPECT_TRUE(Routes::Open<Routes::Arena>());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(ServiceLocatorTest, AListNamesItsUnpluggedServicesInOrder) {
+    using Three = ServiceLocator::List<Routes::Hub, Doubler, Routes::Cloud>;
+    EXPECT_EQ(ServiceLocator::Unplugged(Three{}),
+              (std::vector<std::string>{"Routes::Hub", "Doubler", "Routes::Cloud"}));
+    ServiceLocator::Plug<Doubler>([](int v) { return v; });
+    EXPECT_EQ(ServiceLocator::Unplugged(Three{}), (std::vector<std::string>{"Routes::Hub", "Routes::Cloud"}));
+    EXPECT_TRUE(warnings.empty()) << "asking is not calling";
 }

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/PlugIns.h"
 #include "core/systems/GameSystem.h"
-#include "core/utils/ServiceLocator.h"
 #include "legacy/model/GameAchievement.h"
 #include "legacy/model/GameData_1.h"
 #include "legacy/model/GameTracking.h"
@@ -168,7 +168,7 @@ protected:
         ShippedTables::SetUp();
         KeyValueStore::DeleteAll();
         // As start-up plugs it in: the game root makes the statistics record.
-        ServiceLocator::Set(GameTrackingCreator{[] { return std::make_shared<GameTracking>(); }});
+        ServiceLocator::Plug<GameTrackingCreator>([] { return std::make_shared<GameTracking>(); });
         GameObject* root = GameObject::Create("Systems");
         root->AddComponent<GameSystem>()->ForceStart();
         root->AddComponent<ProfileSystem>()->ForceStart();

@@ -1,7 +1,6 @@
 // The arena panel and its info page against the local game server: the login gate,
 // the published snapshot, the standing shown, and the failures.
 #include "ArenaFixture.h"
-#include "core/utils/ServiceLocator.h"
 #include "model/hero/HeroCloudDataUnit.h"
 #include "online/arena/PanelArena_Info.h"
 #include "online/messages/NetworkMsg_GetRewards.h"
@@ -85,17 +84,16 @@ TEST_F(ArenaInfo, TheWaitingRewardsGoToTheRewardScreenOnceTheStandingWasRead) {
                                 {"msg", "Top ten"},
                                 {"type", "gem"},
                                 {"content", "25"}});
-    auto got = std::make_shared<std::vector<std::vector<ServerRewardMsg>>>();
-    ServiceLocator::Set(ArenaRewardsReceiver{
-        [got](const std::vector<ServerRewardMsg>& rewards) { got->push_back(rewards); }});
+    const int gems = HubRecords::Wallet()->Gem();
+    const std::string reward = "UI/Popups/PopupServerReward";
     OpenArena();
     ASSERT_TRUE(Idle());
-    ASSERT_TRUE(Until([&] { return !got->empty(); }));
-    ASSERT_EQ(got->size(), 1u);
-    ASSERT_EQ(got->at(0).size(), 1u);
-    EXPECT_EQ(got->at(0)[0].type, "gem");
-    EXPECT_EQ(got->at(0)[0].content, "25");
-    EXPECT_TRUE(TestDriver::IsShown(kInfo + "/StatsRank")) << "the scene plugs the stats ranking in";
+    ASSERT_TRUE(Until([&] { return TestDriver::IsShown(reward); }));
+    EXPECT_EQ(TestDriver::TextOf(reward + "/Reward/RewardTitle"), "Season");
+    EXPECT_EQ(TestDriver::TextOf(reward + "/Reward/Currency/Amount"), "x25");
+    EXPECT_EQ(HubRecords::Wallet()->Gem(), gems + 25) << "credited as it arrives";
+    EXPECT_EQ(RequestCount("ksv/get_rewards"), 1u);
+    EXPECT_TRUE(TestDriver::IsShown(kInfo + "/StatsRank")) << "the scene has the stats ranking";
 }
 
 TEST_F(ArenaInfo, WithoutALoginTheGateAsksAndCancelLeadsBackToTheHub) {

@@ -9,7 +9,6 @@
 
 #include "SocialFixture.h"
 #include "core/ui/UISystem.h"
-#include "core/utils/ServiceLocator.h"
 #include "online/social/PopupStatsRank.h"
 #include "platform/resources/Resources.h"
 
@@ -96,15 +95,22 @@ TEST_F(StatsRank, DaysAreLeftOutAndEachShowingStartsFromTheServersNewTime) {
 TEST_F(StatsRank, ARowOpensTheInspectionOfItsPlayerAndHiddenRowsIgnoreTaps) {
     LoginAs("alice");
     const long long bob = Seed("bob", 12, 2, 90);
-    std::vector<std::string> inspected;
-    ServiceLocator::Set(HeroInspector{[&](const std::string& uid) { inspected.push_back(uid); }});
+    const std::string inspect = "UI/Popups/PopupHeroInspect";
     Open();
     ASSERT_TRUE(Settled());
     ASSERT_TRUE(TestDriver::Click(Row(1))) << TestDriver::LastError();
-    EXPECT_EQ(inspected, std::vector<std::string>{std::to_string(bob)});
+    ASSERT_TRUE(TestDriver::IsShown(inspect));
+    ASSERT_TRUE(PumpFramesUntil([] { return !TestDriver::IsShown("UI/Popups/PopupLoading"); }, 20));
+    EXPECT_EQ(RequestCount("ksv/get_hero_info"), 1u);
+    EXPECT_EQ(LastValue("ksv/get_hero_info", "uid"), std::to_string(bob));
+    EXPECT_EQ(TestDriver::TextOf(inspect + "/Overview/Name"), "bob");
+    ASSERT_TRUE(TestDriver::Click(inspect + "/Close")) << TestDriver::LastError();
+    EXPECT_FALSE(TestDriver::IsShown(inspect));
+
     EXPECT_FALSE(TestDriver::Click(Row(2))) << "a hidden row cannot be pressed";
     UISystem::GetPopup<PopupStatsRank>()->rankUIs[1]->OnClick();
-    EXPECT_EQ(inspected.size(), 1u);
+    EXPECT_FALSE(TestDriver::IsShown(inspect));
+    EXPECT_EQ(RequestCount("ksv/get_hero_info"), 1u);
 
     ASSERT_TRUE(TestDriver::Back());
     EXPECT_TRUE(TestDriver::IsShown(kRank)) << "the back key leaves the ranking open";

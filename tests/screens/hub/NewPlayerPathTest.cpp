@@ -285,6 +285,47 @@ TEST_F(HubGame, EveryHubButtonOpensItsScreen) {
     }
 }
 
+// Every screen outside the hub leads back to it, by its own control or by the back key
+// where it takes one; the online screens do so when the player declines to log in.
+TEST_F(HubGame, EveryOtherScreenLeadsBackToTheHub) {
+    ReachHubWithClass();
+    const std::string declineLogin = "UI/Popups/PopupDialog/Options/Cancel";
+    struct Case {
+        const char* open;  // under the hub
+        const char* screen;
+        std::string back;  // the control that leads back; empty for the back key
+    };
+    const Case cases[] = {
+        {"Buttons/Adventure", "UI/Panels/PanelAdventure", "UI/Panels/PanelAdventure/Back"},
+        {"Buttons/Instances", "UI/Panels/PanelInstance", "UI/Panels/PanelInstance/Back"},
+        {"Buttons/Shop", "UI/Panels/PanelShop", "UI/Panels/PanelShop/Back"},
+        {"Buttons/Shop", "UI/Panels/PanelShop", ""},
+        {"Buttons/Alchemy", "UI/Panels/PanelAlchemy", "UI/Panels/PanelAlchemy/Back"},
+        {"Buttons/Alchemy", "UI/Panels/PanelAlchemy", ""},
+        {"ShareContent/Equipment", "UI/Panels/PanelEquipment", "UI/Panels/PanelEquipment/ShareContent/Hub"},
+        {"ShareContent/Inventory", "UI/Panels/PanelInventory", "UI/Panels/PanelInventory/ShareContent/Hub"},
+        {"ShareContent/Inventory", "UI/Panels/PanelInventory", ""},
+        {"ShareContent/Skills", "UI/Panels/PanelSkill", "UI/Panels/PanelSkill/ShareContent/Hub"},
+        {"ShareContent/Skills", "UI/Panels/PanelSkill", ""},
+        {"Buttons/Arena", "UI/Panels/PanelArena", declineLogin},
+        {"Buttons/World Chat", "UI/Panels/PanelWorldChat", declineLogin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " back by " + (c.back.empty() ? "the back key" : c.back));
+        ASSERT_TRUE(TestDriver::Click(std::string("UI/Panels/PanelMain/") + c.open)) << TestDriver::LastError();
+        TestDriver::Advance(0.5f);
+        ASSERT_TRUE(TestDriver::IsShown(c.screen));
+        if (c.back.empty()) {
+            ASSERT_TRUE(TestDriver::Back()) << TestDriver::LastError();
+        } else {
+            ASSERT_TRUE(TestDriver::Click(c.back)) << TestDriver::LastError();
+        }
+        TestDriver::Frame();
+        EXPECT_TRUE(TestDriver::IsShown("UI/Panels/PanelMain"));
+        EXPECT_FALSE(TestDriver::IsShown(c.screen));
+    }
+}
+
 TEST_F(HubGame, FeedbackAndLinksOpenEncodedAddresses) {
     ReachHubWithClass();
     auto* hub = UISystem::GetPanel<PanelMain>();
