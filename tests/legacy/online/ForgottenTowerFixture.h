@@ -2,7 +2,6 @@
 // The real game with a fresh profile, the classic server client pointed at a local
 // game server, and the Forgotten Tower opened directly: helpers to use it as a player.
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "core/ui/UISystem.h"
@@ -10,9 +9,7 @@
 #include "legacy/online/PanelForgottenTower.h"
 #include "model/records/UserManager.h"
 #include "platform/testing/TestDriver.h"
-#include "screens/hub/HubFixture.h"
-#include "server/FramePump.h"
-#include "server/GameServerProcess.h"
+#include "server/ServerGame.h"
 
 namespace towertest {
 
@@ -28,29 +25,17 @@ inline const std::string kMatch = "UI/Popups/PopupCombatLeaderboard";
 inline const std::string kDuel = "UI/Popups/PopupCombat_Old";
 inline const std::string kResult = "UI/Popups/PopupCombatResult";
 
-class TowerGame : public hubtest::HubGame {
+class TowerGame : public servertest::ServerGame {
 protected:
     void SetUp() override {
         setenv("KESTRIVON_LEGACY_SERVER_URL", server.Url().c_str(), 1);
         setenv("KESTRIVON_NEWS_URL", server.Url().c_str(), 1);
-        hubtest::HubGame::SetUp();
+        servertest::ServerGame::SetUp();
     }
     void TearDown() override {
-        hubtest::HubGame::TearDown();
+        servertest::ServerGame::TearDown();
         unsetenv("KESTRIVON_LEGACY_SERVER_URL");
         unsetenv("KESTRIVON_NEWS_URL");
-    }
-
-    // Game frames, with real waits for the sockets, until done holds.
-    bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
-        return GameFramesUntil(done, hubtest::kStep, limitSeconds);
-    }
-    // Frames until every reply asked for has landed and been handled: what a reply
-    // would have changed has changed by then, so a check that nothing changed holds.
-    bool Settle() {
-        const bool quiet = GameFramesUntilQuiet(hubtest::kStep);
-        EXPECT_TRUE(quiet) << "replies still in flight";
-        return quiet;
     }
 
     // The hub with a class, then the arena's account page with the server check done.
@@ -93,8 +78,6 @@ protected:
         ASSERT_TRUE(TestDriver::Click(kDialog + button)) << TestDriver::LastError();
     }
     static int Gems() { return UserManager::Current()->Wallet()->Gem(); }
-
-    GameServerProcess server;
 };
 
 }  // namespace towertest

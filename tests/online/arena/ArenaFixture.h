@@ -118,13 +118,6 @@ protected:
     bool Idle() {
         return Until([] { return !TestDriver::IsShown(kLoading); }) && Settle();
     }
-    // Frames until every reply asked for has landed and been handled (and whatever
-    // it asked for in turn).
-    bool Settle() {
-        const bool quiet = GameFramesUntilQuiet(hubtest::kStep);
-        EXPECT_TRUE(quiet) << "replies still in flight";
-        return quiet;
-    }
     void OpenTab(const std::string& tab) {
         ASSERT_TRUE(TestDriver::Click(kArena + "/Tabs/" + tab + "Tab")) << TestDriver::LastError();
     }

@@ -2,15 +2,12 @@
 // The real game from its start-up scene with a fresh profile, its game-server client
 // pointed at a local game server: helpers to use the account popup as a player does.
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "online/VexaManager.h"
 #include "platform/device/Device.h"
 #include "platform/testing/TestDriver.h"
-#include "screens/hub/HubFixture.h"
-#include "server/FramePump.h"
-#include "server/GameServerProcess.h"
+#include "server/ServerGame.h"
 
 namespace cloudtest {
 
@@ -21,22 +18,18 @@ inline const std::string kInfo = kCloud + "/Info";
 inline const std::string kMessage = "UI/Popups/PopupDialog/Confirmation";
 inline const std::string kQuestion = "UI/Popups/PopupDialog/Options";
 
-class CloudGame : public hubtest::HubGame {
+class CloudGame : public servertest::ServerGame {
 protected:
     void SetUp() override {
         setenv("KESTRIVON_SERVER_URL", server.Url().c_str(), 1);
         Device::SetOpenUrlEnabled(false);
-        hubtest::HubGame::SetUp();
+        servertest::ServerGame::SetUp();
     }
     void TearDown() override {
-        hubtest::HubGame::TearDown();
+        servertest::ServerGame::TearDown();
         unsetenv("KESTRIVON_SERVER_URL");
     }
 
-    // Game frames, with real waits for the sockets, until done holds.
-    bool Until(const std::function<bool()>& done, double limitSeconds = 20.0) {
-        return GameFramesUntil(done, hubtest::kStep, limitSeconds);
-    }
     bool UntilText(const std::string& text) {
         return Until([&] { return TestDriver::FindByText(text) != nullptr; });
     }
@@ -88,8 +81,6 @@ protected:
         ASSERT_TRUE(TestDriver::Click(kLogin + "/Login")) << TestDriver::LastError();
         ASSERT_TRUE(InfoPageShown()) << MessageContent();
     }
-
-    GameServerProcess server;
 };
 
 }  // namespace cloudtest

@@ -21,17 +21,17 @@ protected:
     void Open() {
         ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/World Chat")) << TestDriver::LastError();
         ASSERT_TRUE(TestDriver::IsShown(kChat));
-        Settle();
+        AwaitChatReply();
     }
-    // Lets the replies in flight arrive without game time passing.
-    void Settle() {
+    // Lets the chat reply in flight arrive without game time passing.
+    void AwaitChatReply() {
         if (Panel()->isRefreshingChat) PumpFramesUntil([&] { return !Panel()->isRefreshingChat; }, 20);
     }
     // Game time in frames; each frame's requests are answered before the next.
     void Play(float seconds) {
         for (float t = 0; t < seconds; t += hubtest::kStep) {
             TestDriver::Frame(hubtest::kStep);
-            Settle();
+            AwaitChatReply();
         }
     }
     std::string Shown() { return TestDriver::TextOf(kText); }
