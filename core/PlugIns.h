@@ -41,11 +41,12 @@
 // 3. Id registries: creators under a byte id or an index, kept for the process; what
 //    they create is made anew after a reset.
 //    - UtilsCenter::SetCreator (core/utils/UtilsCenter.h), one creator per UtilsId, set by
-//      each utility's owner: RecordUtilities and ItemForging, ItemGenerator, QuestCreator
+//      each utility's owner: RecordUtilities, ItemForging, ItemGenerator and QuestCreator
 //      (model/), ItemDrawer (screens/), GeneralUtilities and VersionChecking (online/),
 //      UnitPropertyDrawer (legacy/), all called by RegisterGameUtilities in the registry's
-//      creation order, before its first use. The time converter, the play-time timer and
-//      the game clock are built in.
+//      creation order, before its first use. Some owners also register at their own first
+//      use (the record utilities, the quest creator) or when their file is loaded (the two
+//      online ones). The time converter, the play-time timer and the game clock are built in.
 //    - Managers::SetCreator (core/managers/Managers.h): the player's managers, set by
 //      PlayerManagers::Register (model/records/PlayerManagers.h) from
 //      RegisterGameUtilities, before the first registry is made.
@@ -102,9 +103,9 @@ struct OldSaveConversion : PlugIn<void()> {
     static constexpr const char* name = "OldSaveConversion";
 };
 
-// Shows a classic arena match as a duel (legacy/combat/PopupCombat_Old.h, which itself
-// includes the classic online screens). Without it the match popup's summary text is
-// the whole replay.
+// Shows a classic arena match as a duel (legacy/combat/PopupCombat_Old.h, which reads the
+// match record of legacy/online/, so an include back would close a circle of folders).
+// Without it the match popup's summary text is the whole replay.
 struct LeaderboardReplay : PlugIn<void(const LeaderboardCombat& combat, int mymmr, int opmmr)> {
     static constexpr const char* name = "LeaderboardReplay";
 };
