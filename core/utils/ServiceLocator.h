@@ -1,8 +1,9 @@
 #pragma once
 // The one registry of what a lower floor gets plugged in from above: where a button
-// leads, who makes the statistics record, who shows a replay. One value per type, set
-// from scenes/ at start and read where it is needed; a type that was never set reads
-// as null. The engine reset clears every value between tests.
+// leads, who makes the statistics record, who shows a replay. One function per service
+// type, plugged in from scenes/ at start and called where it is needed, always through
+// Call, so that one never plugged in is reported the same way everywhere. The engine
+// reset clears every service between tests.
 //
 // The game's services are named, with who plugs them in and when, in core/PlugIns.h.
 #include <any>
@@ -32,30 +33,25 @@ namespace detail {
 std::any* Find(std::type_index type);
 void Store(std::type_index type, std::any value);
 void WarnUnplugged(const char* name);
+
+template <class S>
+const S* Get() {
+    std::any* slot = Find(typeid(S));
+    return slot ? std::any_cast<S>(slot) : nullptr;
+}
 }  // namespace detail
-
-template <class T>
-T* Get() {
-    std::any* slot = detail::Find(typeid(T));
-    return slot ? std::any_cast<T>(slot) : nullptr;
-}
-
-template <class T>
-void Set(T value) {
-    detail::Store(typeid(T), std::any(std::move(value)));
-}
 
 // Plugs `call` in as the service S; an empty function unplugs it.
 template <class S>
 void Plug(typename S::Function call) {
     S service;
     service.call = std::move(call);
-    Set(std::move(service));
+    detail::Store(typeid(S), std::any(std::move(service)));
 }
 
 template <class S>
 bool IsPlugged() {
-    const S* service = Get<S>();
+    const S* service = detail::Get<S>();
     return service && service->call;
 }
 
@@ -65,7 +61,7 @@ bool IsPlugged() {
 template <class S, class... A>
 auto Call(A&&... args) {
     using R = typename S::Result;
-    const S* service = Get<S>();
+    const S* service = detail::Get<S>();
     // A copy: the call may plug the service in again.
     typename S::Function call = service ? service->call : nullptr;
     if (!call) {

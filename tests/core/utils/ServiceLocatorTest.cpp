@@ -12,12 +12,6 @@
 
 namespace {
 
-struct Counter {
-    int value = 0;
-};
-struct OtherCounter {
-    int value = 0;
-};
 struct Doubler : PlugIn<int(int)> {
     static constexpr const char* name = "Doubler";
 };
@@ -45,29 +39,28 @@ private:
 
 }  // namespace
 
-TEST_F(ServiceLocatorTest, EachTypeHoldsItsOwnValueAndASecondSetReplacesIt) {
-    EXPECT_EQ(ServiceLocator::Get<Counter>(), nullptr);
-    ServiceLocator::Set(Counter{3});
-    ServiceLocator::Set(OtherCounter{7});
-    ASSERT_NE(ServiceLocator::Get<Counter>(), nullptr);
-    EXPECT_EQ(ServiceLocator::Get<Counter>()->value, 3);
-    EXPECT_EQ(ServiceLocator::Get<OtherCounter>()->value, 7);
-    ServiceLocator::Set(Counter{4});
-    EXPECT_EQ(ServiceLocator::Get<Counter>()->value, 4);
-    EXPECT_EQ(ServiceLocator::Get<OtherCounter>()->value, 7);
+TEST_F(ServiceLocatorTest, EachServiceHoldsItsOwnFunctionAndASecondPlugReplacesIt) {
+    EXPECT_FALSE(ServiceLocator::IsPlugged<Doubler>());
+    ServiceLocator::Plug<Doubler>([](int v) { return 2 * v; });
+    ServiceLocator::Plug<Halver>([](int v) { return v / 2; });
+    EXPECT_EQ(ServiceLocator::Call<Doubler>(10), 20);
+    EXPECT_EQ(ServiceLocator::Call<Halver>(10), 5);
+    ServiceLocator::Plug<Doubler>([](int v) { return 3 * v; });
+    EXPECT_EQ(ServiceLocator::Call<Doubler>(10), 30);
+    EXPECT_EQ(ServiceLocator::Call<Halver>(10), 5);
 }
 
-TEST_F(ServiceLocatorTest, TheEngineResetClearsEveryValueAndALaterSetIsClearedAgain) {
-    ServiceLocator::Set(Counter{1});
+TEST_F(ServiceLocatorTest, TheEngineResetClearsEveryServiceAndALaterPlugIsClearedAgain) {
+    ServiceLocator::Plug<Doubler>([](int v) { return 2 * v; });
     ServiceLocator::Plug<Routes::Hub>([] {});
     EngineHooks::ResetAll();
-    EXPECT_EQ(ServiceLocator::Get<Counter>(), nullptr);
+    EXPECT_FALSE(ServiceLocator::IsPlugged<Doubler>());
     EXPECT_FALSE(ServiceLocator::IsPlugged<Routes::Hub>());
 
-    // The reset forgets its hooks; the first value after it hooks the locator again.
-    ServiceLocator::Set(Counter{2});
+    // The reset forgets its hooks; the first service after it hooks the locator again.
+    ServiceLocator::Plug<Doubler>([](int v) { return 2 * v; });
     EngineHooks::ResetAll();
-    EXPECT_EQ(ServiceLocator::Get<Counter>(), nullptr);
+    EXPECT_FALSE(ServiceLocator::IsPlugged<Doubler>());
 }
 
 TEST_F(ServiceLocatorTest, APluggedServiceRunsAndAnUnsetOneWarnsWithItsName) {
