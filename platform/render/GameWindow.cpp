@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -37,6 +39,13 @@ void SetPaused(bool paused) {
     if (w.paused == paused) return;
     w.paused = paused;
     if (w.onPause) w.onPause(paused);
+}
+
+// Labels are laid out as the window draws them: at its output pixels per canvas unit.
+void FollowOutputScale() {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(W().renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    TextLayout::SetDrawScale(std::min(ow / Canvas::kWidth, oh / Canvas::kHeight));
 }
 
 // Window pixels to canvas units (the canvas is letterboxed into the window).
@@ -87,6 +96,7 @@ bool GameWindow::Open(const std::string& title, std::string* error) {
         return false;
     }
     w.ui = std::make_unique<UIRenderer>(w.renderer);
+    FollowOutputScale();
     w.closed = false;
     w.damaged = true;
     SDL_StartTextInput();
@@ -155,6 +165,7 @@ bool GameWindow::Present() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
     if (w.damaged) {
+        FollowOutputScale();
         w.ui->Draw(ow, oh);
         w.damaged = false;
     } else if (!w.ui->DrawIfChanged(ow, oh)) {
