@@ -12,8 +12,6 @@
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/UIWalk.h"
 
 namespace {
 
@@ -59,15 +57,6 @@ Vector2 ToCanvas(int x, int y) {
     float k = std::min(ow / Canvas::kWidth, oh / Canvas::kHeight);
     float ox = (ow - Canvas::kWidth * k) * 0.5f, oy = (oh - Canvas::kHeight * k) * 0.5f;
     return {(px - ox) / k, (py - oy) / k};
-}
-
-void Scroll(Vector2 at, float dy) {
-    ScrollRect* target = nullptr;
-    UIWalk::ForEach([&](const UIWalkState& s) {
-        if (s.rect.contains(at) && s.clip.contains(at))
-            if (ScrollRect* sr = s.object->GetComponent<ScrollRect>()) target = sr;
-    });
-    if (target && EventSystem::IsEnabled()) target->ScrollBy(0, dy);
 }
 
 }  // namespace
@@ -138,7 +127,7 @@ bool GameWindow::PumpEvents() {
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                Scroll(ToCanvas(mx, my), -60.0f * static_cast<float>(e.wheel.y));
+                EventSystem::Scroll(ToCanvas(mx, my), -60.0f * static_cast<float>(e.wheel.y));
                 break;
             }
             case SDL_TEXTINPUT:

@@ -159,6 +159,20 @@ bool TestDriver::Type(const std::string& pathOrText, const std::string& text) {
     return true;
 }
 
+bool TestDriver::Scroll(const std::string& pathOrText, float dy) {
+    LastErrorText().clear();
+    GameObject* widget = Resolve(pathOrText);
+    if (!widget) return Fail("no widget \"" + pathOrText + "\"");
+    if (!EventSystem::IsEnabled()) return Fail("input is off");
+    if (!widget->activeInHierarchy()) return Fail(widget->name() + " is hidden");
+    LayoutGroup::RebuildAll();
+    int index = 0;
+    Rect r = VisibleRect(widget, &index);
+    if (r.empty()) return Fail(widget->name() + " has no visible area");
+    if (!EventSystem::Scroll(r.center(), dy)) return Fail("no scroll view at " + widget->name());
+    return true;
+}
+
 bool TestDriver::Back() {
     LastErrorText().clear();
     if (!EventSystem::IsEnabled()) return Fail("input is off");

@@ -35,6 +35,9 @@ public:
     // as a player's typing is) and ends the edit. False when the click is refused.
     static bool Type(const std::string& pathOrText, const std::string& text);
     static bool Back();
+    // Turns the mouse wheel over the widget (at its centre): the scroll view there moves
+    // by dy canvas units, positive towards the end. False when refused, as a click is.
+    static bool Scroll(const std::string& pathOrText, float dy);
 
     // Reads of what is shown (false / empty / 0 when the widget does not exist).
     static bool IsShown(const std::string& pathOrText);

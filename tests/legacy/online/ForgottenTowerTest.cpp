@@ -7,6 +7,7 @@
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/screens/PopupCombatResult.h"
 #include "legacy/online/PopupNews.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -357,6 +358,7 @@ const std::string kNewsText = "UI/Popups/PopupNews/Scroll/Content/Text";
 
 class NewsTest : public TowerGame {
 protected:
+    void LongTextScrollsToItsLastLine(float scale);
     void SetUp() override {
         DeveloperOptions::SetEnabled(true);
         server.Hook("config", {{"key", "news"}, {"value", "Season <b>3</b> is here"}});
@@ -380,9 +382,13 @@ TEST_F(NewsTest, TheNewsTextArrivesOnceAtSceneStartAsWritten) {
     EXPECT_EQ(server.Requests("index.php/news").size(), 1u);
 }
 
-TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
+// Labels are laid out as the window draws them (0.5625 output pixels per unit) or at one
+// pixel per unit; the text is sized once, when it arrives.
+void NewsTest::LongTextScrollsToItsLastLine(float scale) {
+    TextLayout::SetDrawScale(scale);
     std::string news;
     for (int i = 1; i <= 28; ++i) news += "Line " + std::to_string(i) + ": the new season brings monsters and chests.\n";
+    news += "The last line: see you in the tower!";
     ASSERT_GT(news.size(), 1400u);
     server.Hook("config", {{"key", "news"}, {"value", news}});
     ReachHubWithClass();
@@ -401,8 +407,9 @@ TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
     Rect lines = TestDriver::TextBoxOf(kNewsText);
     EXPECT_GT(lines.height, frame.height);
     EXPECT_NEAR(lines.y, frame.y, 4.0f);
-    // ... and scrolls until its last line sits in the frame.
-    UISystem::GetPopup<PopupNews>()->scroll_news->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_LE(lines.width, frame.width);
+    // ... and the wheel scrolls it until its last line sits in the frame.
+    for (int turn = 0; turn < 40; ++turn) ASSERT_TRUE(TestDriver::Scroll(kNewsText, 60.0f)) << TestDriver::LastError();
     TestDriver::Frame();
     lines = TestDriver::TextBoxOf(kNewsText);
     EXPECT_LE(lines.y + lines.height, frame.y + frame.height + 1.0f);
@@ -410,7 +417,12 @@ TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
     EXPECT_TRUE(TestDriver::Click("UI/Popups/PopupNews/Close")) << TestDriver::LastError();
 }
 
+TEST_F(NewsTest, ALongTextScrollsToItsLastLineInTheWindow) { LongTextScrollsToItsLastLine(405.0f / 720.0f); }
+
+TEST_F(NewsTest, ALongTextScrollsToItsLastLineAtOnePixelPerUnit) { LongTextScrollsToItsLastLine(1.0f); }
+
 TEST_F(NewsTest, AnUnreachableNewsHostShowsALineSayingSo) {
+    TextLayout::SetDrawScale(405.0f / 720.0f);
     server.Fault("index.php/news", "reset");
     ReachHubWithClass();
     ASSERT_TRUE(Until([] {
@@ -420,6 +432,12 @@ TEST_F(NewsTest, AnUnreachableNewsHostShowsALineSayingSo) {
     UISystem::ShowPopup<PopupNews>();
     Settle();
     EXPECT_EQ(TestDriver::TextOf(kNewsText), PopupNews::Statement::UNREACHABLE);
+    // Read whole inside the frame: wrapped within its width, from its top.
+    const Rect frame = TestDriver::RectOf("UI/Popups/PopupNews/Scroll");
+    const Rect lines = TestDriver::TextBoxOf(kNewsText);
+    EXPECT_LE(lines.width, frame.width);
+    EXPECT_GT(lines.height, 0.0f);
+    EXPECT_LE(lines.y + lines.height, frame.y + frame.height);
 }
 
 }  // namespace
