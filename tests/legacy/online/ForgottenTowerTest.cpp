@@ -8,6 +8,7 @@
 #include "legacy/screens/PopupCombatResult.h"
 #include "legacy/online/PopupNews.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -106,6 +107,33 @@ TEST_F(ForgottenTowerTest, RegistrationThroughThePage) {
     ASSERT_TRUE(TestDriver::Click(kLogin + "/Register"));
     Settle();
     EXPECT_EQ(TestDriver::TextOf(kLogin + "/Status"), "Username exists");
+}
+
+// The field being typed in shows it: a frame and a caret after its text, at the
+// window's scale; the focus moves with a click and ends with Enter.
+TEST_F(ForgottenTowerTest, TheFieldBeingTypedInShowsAFrameAndACaret) {
+    TextLayout::SetDrawScale(405.0f / 720.0f);
+    OpenTower();
+    ASSERT_TRUE(Status("Server is online..."));
+    const std::string name = kLogin + "/Username", password = kLogin + "/Password";
+    EXPECT_FALSE(TestDriver::ShowsFocusFrame(name));
+    ASSERT_TRUE(TestDriver::Click(name)) << TestDriver::LastError();
+    EXPECT_TRUE(TestDriver::ShowsFocusFrame(name));
+    const Rect start = TestDriver::CaretOf(name);
+    EXPECT_NEAR(start.x, TestDriver::RectOf(name + "/Text").x, 0.01f);
+    EventSystem::TypeText("hunter7");
+    const Rect typed = TestDriver::TextBoxOf(name + "/Text");
+    EXPECT_NEAR(TestDriver::CaretOf(name).x, typed.x + typed.width, 0.01f);
+    ASSERT_TRUE(TestDriver::Click(password));
+    EXPECT_FALSE(TestDriver::ShowsFocusFrame(name));
+    EXPECT_TRUE(TestDriver::CaretOf(name).empty());
+    EventSystem::TypeText("secret1");
+    // The stars end where the caret stands.
+    const Rect stars = TestDriver::TextBoxOf(password + "/Text");
+    EXPECT_NEAR(TestDriver::CaretOf(password).x, stars.x + stars.width, 0.01f);
+    EventSystem::Submit();
+    EXPECT_FALSE(TestDriver::ShowsFocusFrame(password));
+    EXPECT_EQ(TestDriver::TextOf(name), "hunter7");
 }
 
 TEST_F(ForgottenTowerTest, LoginShowsBattleStatisticsAndUploads) {

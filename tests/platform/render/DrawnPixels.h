@@ -40,11 +40,13 @@ public:
     float Scale() const { return std::min(width_ / 720.0f, height_ / 1280.0f); }
 
     // Where pixels brighter than a dim grey were drawn (over a black background).
-    Bounds Lit() const {
+    Bounds Lit() const { return Lit({0, 0, width_, height_}); }
+    // The same within an area of the output.
+    Bounds Lit(SDL_Rect area) const {
         Bounds b{width_, height_, 0, 0};
         const auto* base = static_cast<const Uint8*>(surface_->pixels);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
+        for (int y = std::max(0, area.y); y < std::min(height_, area.y + area.h); ++y)
+            for (int x = std::max(0, area.x); x < std::min(width_, area.x + area.w); ++x) {
                 const Uint8* p = base + y * surface_->pitch + x * 4;
                 if (p[0] + p[1] + p[2] <= 90) continue;
                 b.left = std::min(b.left, x);
