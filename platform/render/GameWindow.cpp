@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/device/Device.h"
 #include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextLayout.h"
@@ -86,6 +87,12 @@ bool GameWindow::Open(const std::string& title, std::string* error) {
     }
     w.ui = std::make_unique<UIRenderer>(w.renderer);
     FollowOutputScale();
+    // Links open with the desktop's opener while there is a window to come back to.
+    Device::SetUrlOpener([](const std::string& url, std::string* why) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        if (why) *why = SDL_GetError();
+        return false;
+    });
     w.closed = false;
     w.damaged = true;
     SDL_StartTextInput();
@@ -193,6 +200,7 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
 
 void GameWindow::Close() {
     Window& w = W();
+    if (w.window) Device::SetUrlOpener(nullptr);
     w.ui.reset();
     if (w.renderer) SDL_DestroyRenderer(w.renderer);
     if (w.window) SDL_DestroyWindow(w.window);
