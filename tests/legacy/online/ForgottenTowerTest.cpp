@@ -9,6 +9,8 @@
 #include "legacy/online/PopupNews.h"
 #include "platform/render/TextLayout.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RichText.h"
+#include "screens/hub/LongestItem.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -27,6 +29,7 @@ namespace towertest {
 namespace {
 
 using Statement = TabForgottenTowerLogin::Statement;
+using hubtest::longest::Inside;
 
 TEST(ForgottenTowerRules, RegistrationLocalChecks) {
     struct Case {
@@ -45,26 +48,36 @@ TEST(ForgottenTowerRules, RegistrationLocalChecks) {
         EXPECT_EQ(TabForgottenTowerLogin::CheckRegistration(c.username, c.password), c.refusal) << c.username;
 }
 
-TEST(ForgottenTowerRules, LeaderboardLines) {
+TEST(ForgottenTowerRules, LeaderboardColumns) {
     MMRRankAPI rank;
     for (int i = 1; i <= 10; ++i) rank.datas.push_back({i, "P" + std::to_string(i), 2000 - i});
     UserBattleData own;
     own.name = "Me";
     own.rank = 14;
     own.mmr = 900;
-    auto lines = Str::Split(TabForgottenTowerLeaderboard::BuildText(rank, 99, &own), "\n");
-    ASSERT_EQ(lines.size(), 13u);  // 10, "...", own, and the empty piece after the last break
-    EXPECT_EQ(lines[0], " 1. P1                   1999p");
-    EXPECT_EQ(lines[9], "10. P10                  1990p");
-    EXPECT_EQ(lines[10], "...");
-    EXPECT_EQ(lines[11], "<color=#9AEF3F>14. Me                   900p</color>");
-    // Listed: the line is highlighted, nothing added.
-    auto listed = Str::Split(TabForgottenTowerLeaderboard::BuildText(rank, 3, &own), "\n");
-    EXPECT_EQ(listed.size(), 11u);
-    EXPECT_EQ(listed[2], "<color=#9AEF3F> 3. P3                   1997p</color>");
+    auto columns = TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own);
+    auto names = Str::Split(columns.names, "\n"), points = Str::Split(columns.points, "\n");
+    ASSERT_EQ(names.size(), 13u);  // 10, "...", own, and the empty piece after the last break
+    ASSERT_EQ(points.size(), names.size()) << "line for line";
+    EXPECT_EQ(names[0], " 1. P1");
+    EXPECT_EQ(points[0], "1999p");
+    EXPECT_EQ(names[9], "10. P10");
+    EXPECT_EQ(points[9], "1990p");
+    EXPECT_EQ(names[10], "...");
+    EXPECT_EQ(points[10], "");
+    EXPECT_EQ(names[11], "<color=#9AEF3F>14. Me</color>");
+    EXPECT_EQ(points[11], "<color=#9AEF3F>900p</color>");
+    // Listed: the line is highlighted in both columns, nothing added.
+    columns = TabForgottenTowerLeaderboard::BuildColumns(rank, 3, &own);
+    EXPECT_EQ(Str::Split(columns.names, "\n").size(), 11u);
+    EXPECT_EQ(Str::Split(columns.names, "\n")[2], "<color=#9AEF3F> 3. P3</color>");
+    EXPECT_EQ(Str::Split(columns.points, "\n")[2], "<color=#9AEF3F>1997p</color>");
     // Nine entries without the player: only the nine.
     rank.datas.pop_back();
-    EXPECT_EQ(Str::Split(TabForgottenTowerLeaderboard::BuildText(rank, 99, &own), "\n").size(), 10u);
+    EXPECT_EQ(Str::Split(TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own).names, "\n").size(), 10u);
+    // A name is shown as written, never as markup.
+    rank.datas = {{1, "<b>Bold</b>", 1000}};
+    EXPECT_EQ(RichText::Plain(TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own).names), " 1. <b>Bold</b>\n");
 }
 
 class ForgottenTowerTest : public TowerGame {};
@@ -188,11 +201,26 @@ TEST_F(ForgottenTowerTest, LeaderboardMarksTheOwnLineAndWaitsBetweenRefreshes) {
     LoginThroughPage("hunter7", "secret1");
     ASSERT_TRUE(TestDriver::Click(kUser + "/Leaderboard"));
     ASSERT_TRUE(Until([] { return TestDriver::TextOf(kBoard + "/List").find("Hunter") != std::string::npos; }));
-    auto lines = Str::Split(TestDriver::TextOf(kBoard + "/List"), "\n");
-    ASSERT_GE(lines.size(), 12u);
-    EXPECT_EQ(lines[0], " 1. Top0                 2000p");
-    EXPECT_EQ(lines[10], "...");
-    EXPECT_EQ(lines[11], "11. Hunter               900p");
+    auto names = Str::Split(TestDriver::TextOf(kBoard + "/List"), "\n");
+    auto points = Str::Split(TestDriver::TextOf(kBoard + "/List/Points"), "\n");
+    ASSERT_GE(names.size(), 12u);
+    ASSERT_EQ(points.size(), names.size());
+    EXPECT_EQ(names[0], " 1. Top0");
+    EXPECT_EQ(points[0], "2000p");
+    EXPECT_EQ(names[10], "...");
+    EXPECT_EQ(points[10], "");
+    EXPECT_EQ(names[11], "11. Hunter");
+    EXPECT_EQ(points[11], "900p");
+    // In the window the points are a right-aligned column beside the names, their lines
+    // side by side (one font, the same heights), clear of the names.
+    TextLayout::SetDrawScale(405.0f / 720.0f);
+    const Rect nameBox = TestDriver::TextBoxOf(kBoard + "/List"), pointBox = TestDriver::TextBoxOf(kBoard + "/List/Points");
+    const Rect column = TestDriver::RectOf(kBoard + "/List/Points");
+    EXPECT_NEAR(pointBox.x + pointBox.width, column.x + column.width, 0.01f);
+    EXPECT_NEAR(pointBox.y, nameBox.y, 0.01f);
+    EXPECT_NEAR(pointBox.height, nameBox.height, 0.01f);
+    EXPECT_LE(nameBox.x + nameBox.width, pointBox.x);
+    EXPECT_TRUE(Inside(pointBox, TestDriver::RectOf(kBoard + "/List")));
 
     UISystem::GetPanel<PanelForgottenTower>()->GetTab<TabForgottenTowerLeaderboard>(1)->lastUpdateTime = Time::time();
     TestDriver::Advance(10.0f);
@@ -207,6 +235,7 @@ TEST_F(ForgottenTowerTest, LeaderboardMarksTheOwnLineAndWaitsBetweenRefreshes) {
     ASSERT_TRUE(Until([] {
         return TestDriver::TextOf(kBoard + "/List") == TabForgottenTowerLeaderboard::Statement::FAIL_TO_RETRIEVE;
     }));
+    EXPECT_EQ(TestDriver::TextOf(kBoard + "/List/Points"), "");
 }
 
 TEST_F(ForgottenTowerTest, ReclaimCreditsOnceSavedAndNotOnASecondDevice) {
