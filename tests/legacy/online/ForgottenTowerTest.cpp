@@ -48,6 +48,21 @@ TEST(ForgottenTowerRules, RegistrationLocalChecks) {
         EXPECT_EQ(TabForgottenTowerLogin::CheckRegistration(c.username, c.password), c.refusal) << c.username;
 }
 
+// The leaderboard's two columns hold `lines` lines, line for line, with these rows.
+struct Row {
+    size_t line;
+    std::string name, points;
+};
+void ExpectRows(const std::string& names, const std::string& points, size_t lines, const std::vector<Row>& rows) {
+    const auto left = Str::Split(names, "\n"), right = Str::Split(points, "\n");
+    ASSERT_EQ(left.size(), lines);
+    ASSERT_EQ(right.size(), lines) << "line for line";
+    for (const Row& row : rows) {
+        EXPECT_EQ(left[row.line], row.name) << row.line;
+        EXPECT_EQ(right[row.line], row.points) << row.line;
+    }
+}
+
 TEST(ForgottenTowerRules, LeaderboardColumns) {
     MMRRankAPI rank;
     for (int i = 1; i <= 10; ++i) rank.datas.push_back({i, "P" + std::to_string(i), 2000 - i});
@@ -56,17 +71,12 @@ TEST(ForgottenTowerRules, LeaderboardColumns) {
     own.rank = 14;
     own.mmr = 900;
     auto columns = TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own);
-    auto names = Str::Split(columns.names, "\n"), points = Str::Split(columns.points, "\n");
-    ASSERT_EQ(names.size(), 13u);  // 10, "...", own, and the empty piece after the last break
-    ASSERT_EQ(points.size(), names.size()) << "line for line";
-    EXPECT_EQ(names[0], " 1. P1");
-    EXPECT_EQ(points[0], "1999p");
-    EXPECT_EQ(names[9], "10. P10");
-    EXPECT_EQ(points[9], "1990p");
-    EXPECT_EQ(names[10], "...");
-    EXPECT_EQ(points[10], "");
-    EXPECT_EQ(names[11], "<color=#9AEF3F>14. Me</color>");
-    EXPECT_EQ(points[11], "<color=#9AEF3F>900p</color>");
+    // 10, "...", own, and the empty piece after the last break.
+    ExpectRows(columns.names, columns.points, 13,
+               {{0, " 1. P1", "1999p"},
+                {9, "10. P10", "1990p"},
+                {10, "...", ""},
+                {11, "<color=#9AEF3F>14. Me</color>", "<color=#9AEF3F>900p</color>"}});
     // Listed: the line is highlighted in both columns, nothing added.
     columns = TabForgottenTowerLeaderboard::BuildColumns(rank, 3, &own);
     EXPECT_EQ(Str::Split(columns.names, "\n").size(), 11u);
@@ -201,16 +211,8 @@ TEST_F(ForgottenTowerTest, LeaderboardMarksTheOwnLineAndWaitsBetweenRefreshes) {
     LoginThroughPage("hunter7", "secret1");
     ASSERT_TRUE(TestDriver::Click(kUser + "/Leaderboard"));
     ASSERT_TRUE(Until([] { return TestDriver::TextOf(kBoard + "/List").find("Hunter") != std::string::npos; }));
-    auto names = Str::Split(TestDriver::TextOf(kBoard + "/List"), "\n");
-    auto points = Str::Split(TestDriver::TextOf(kBoard + "/List/Points"), "\n");
-    ASSERT_GE(names.size(), 12u);
-    ASSERT_EQ(points.size(), names.size());
-    EXPECT_EQ(names[0], " 1. Top0");
-    EXPECT_EQ(points[0], "2000p");
-    EXPECT_EQ(names[10], "...");
-    EXPECT_EQ(points[10], "");
-    EXPECT_EQ(names[11], "11. Hunter");
-    EXPECT_EQ(points[11], "900p");
+    ExpectRows(TestDriver::TextOf(kBoard + "/List"), TestDriver::TextOf(kBoard + "/List/Points"), 13,
+               {{0, " 1. Top0", "2000p"}, {10, "...", ""}, {11, "11. Hunter", "900p"}});
     // In the window the points are a right-aligned column beside the names, their lines
     // side by side (one font, the same heights), clear of the names.
     TextLayout::SetDrawScale(405.0f / 720.0f);
