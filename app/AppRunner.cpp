@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,8 @@
 #include "platform/random/Random.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Canvas.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalStoreDialog.h"
@@ -94,6 +97,11 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
             LocalStoreDialog::Install();
         }
     }
+
+    // A headless run lays its labels out as its screenshots draw them, as the window would.
+    if (!result.windowed)
+        TextLayout::SetDrawScale(std::min(Screenshot::kDefaultWidth / Canvas::kWidth,
+                                          Screenshot::kDefaultHeight / Canvas::kHeight));
 
     auto shoot = [&](const std::string& path, std::string* error) {
         return result.windowed ? GameWindow::SaveScreenshot(path, error) : Screenshot::Save(path, Screenshot::kDefaultWidth, Screenshot::kDefaultHeight, error);

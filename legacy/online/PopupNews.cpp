@@ -26,7 +26,7 @@ void PopupNews::Init() {
 
 void PopupNews::Show() {
     Popup::Show();
-    if (scroll_news) scroll_news->ScrollToTop();
+    FitText();
 }
 
 // The news host's text is shown as written, never as markup.
@@ -37,10 +37,15 @@ void PopupNews::OnNewsFailed() { ShowText(Statement::UNREACHABLE); }
 void PopupNews::ShowText(std::string markup) {
     if (!text_news) return;
     text_news->SetText(std::move(markup));
+    FitText();
+}
+
+void PopupNews::FitText() {
+    if (!text_news) return;
     RectTransform* label = RectTransform::Of(text_news->gameObject());
     if (!scroll_news || !label) return;
-    // The label grows to the height of its lines (at least the frame's), so that the
-    // whole text can be scrolled through inside the frame.
+    // The label grows to the height of its lines as they are drawn (at least the
+    // frame's), so that the whole text can be scrolled through inside the frame.
     RectTransform* frame = RectTransform::Of(scroll_news->gameObject());
     const Vector2 size = label->localSize();
     const float frameHeight = frame ? frame->localSize().y : size.y;

@@ -25,4 +25,6 @@ public:
 
 private:
     void ShowText(std::string markup);
+    // Sizes the label to its drawn lines and shows the text from its top.
+    void FitText();
 };

@@ -16,37 +16,34 @@ namespace {
 std::string PadLeft(std::string s, size_t width) {
     return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
 }
-std::string PadRight(std::string s, size_t width) {
-    return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
-}
 
-std::string Line(int place, const std::string& name, int mmr) {
-    return PadLeft(std::to_string(place), 2) + ". " + EscapeRichText(PadRight(name, 20)) + " " + std::to_string(mmr) +
-           "p";
-}
-std::string Highlighted(const std::string& line) {
-    return "<color=#9AEF3F>" + line + "</color>";
+std::string Highlighted(const std::string& line) { return "<color=#9AEF3F>" + line + "</color>"; }
+
+void AddLine(TabForgottenTowerLeaderboard::Columns& c, int place, const std::string& name, int mmr, bool own) {
+    const std::string left = PadLeft(std::to_string(place), 2) + ". " + EscapeRichText(name);
+    const std::string right = std::to_string(mmr) + "p";
+    c.names += (own ? Highlighted(left) : left) + "\n";
+    c.points += (own ? Highlighted(right) : right) + "\n";
 }
 
 }  // namespace
 
-std::string TabForgottenTowerLeaderboard::BuildText(const MMRRankAPI& rank, int ownUid, const UserBattleData* own) {
-    std::string text;
+TabForgottenTowerLeaderboard::Columns TabForgottenTowerLeaderboard::BuildColumns(const MMRRankAPI& rank, int ownUid,
+                                                                                const UserBattleData* own) {
+    Columns columns;
     bool listed = false;
     int place = 0;
     for (const auto& e : rank.datas) {
-        std::string line = Line(++place, e.name, e.mmr);
-        if (e.uid == ownUid) {
-            line = Highlighted(line);
-            listed = true;
-        }
-        text += line + "\n";
+        const bool mine = e.uid == ownUid;
+        listed = listed || mine;
+        AddLine(columns, ++place, e.name, e.mmr, mine);
     }
     if (rank.datas.size() >= 10 && !listed && own) {
-        text += "...\n";
-        text += Highlighted(Line(own->rank, own->name, own->mmr)) + "\n";
+        columns.names += "...\n";
+        columns.points += "\n";
+        AddLine(columns, own->rank, own->name, own->mmr, true);
     }
-    return text;
+    return columns;
 }
 
 void TabForgottenTowerLeaderboard::Init() {
@@ -62,7 +59,8 @@ void TabForgottenTowerLeaderboard::Open() {
 void TabForgottenTowerLeaderboard::RefreshLeaderboard() {
     const float t = Time::time();
     if (t - lastUpdateTime > minUpdateTime) {
-        lbText->SetText(Statement::RETRIEVING);
+        SetLabel(lbText, Statement::RETRIEVING);
+        SetLabel(pointsText, "");
         lastUpdateTime = t;
         Ref<TabForgottenTowerLeaderboard> self(this);
         if (auto* api = NetworkSystem::API())
@@ -79,10 +77,13 @@ void TabForgottenTowerLeaderboard::RefreshLeaderboard() {
 void TabForgottenTowerLeaderboard::OnGetTop10MMRCallback(int code) {
     auto* data = NetworkSystem::UserData();
     if (code != ConnectCode::EXECUTE_SUCCESS || !data || !data->rankData) {
-        lbText->SetText(Statement::FAIL_TO_RETRIEVE);
+        SetLabel(lbText, Statement::FAIL_TO_RETRIEVE);
+        SetLabel(pointsText, "");
         return;
     }
-    lbText->SetText(BuildText(*data->rankData, data->connectData.uid, data->battleData.get()));
+    Columns columns = BuildColumns(*data->rankData, data->connectData.uid, data->battleData.get());
+    SetLabel(lbText, std::move(columns.names));
+    SetLabel(pointsText, std::move(columns.points));
 }
 
 void TabForgottenTowerLeaderboard::GoToMyInfo() {

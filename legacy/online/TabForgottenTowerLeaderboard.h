@@ -16,7 +16,8 @@ public:
         static constexpr const char* FAIL_TO_RETRIEVE = "Fail to retrieve leaderboard information, tap to try again!";
     };
 
-    Text* lbText = nullptr;
+    Text* lbText = nullptr;      // places and names, or the status
+    Text* pointsText = nullptr;  // the points, right-aligned, line for line with lbText
     float minUpdateTime = 60.0f;
     float lastUpdateTime = 0.0f;
 
@@ -27,7 +28,13 @@ public:
     void GoToMyInfo();
     void GoToMMRBattle();
 
-    // The list's text: one line an entry, the player's own highlighted, and "..." with
-    // the player's line when a full list leaves him out.
-    static std::string BuildText(const MMRRankAPI& rank, int ownUid, const UserBattleData* own);
+    // The list's two columns, one line an entry: "{0}. {1}" (place and name) and "{2}p"
+    // (points, a column of its own so that it aligns in a proportional font). The
+    // player's own line is highlighted, and a full list that leaves him out ends with
+    // "..." and his line.
+    struct Columns {
+        std::string names;
+        std::string points;
+    };
+    static Columns BuildColumns(const MMRRankAPI& rank, int ownUid, const UserBattleData* own);
 };

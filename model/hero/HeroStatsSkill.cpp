@@ -123,12 +123,17 @@ HeroStatsSkill::Upgrade HeroStatsSkill::CheckUpgrade(const SkillData& skill, int
     if (undistributePoint < 1) return Upgrade::NoSkillPoint;
     const int heroLevel = stats ? stats->HeroLevel() : 0;
     if (heroLevel < skill.GetHeroLevelRequire(level + 1)) return Upgrade::HeroLevelTooLow;
-    for (const RequireSkill& require : skill.SkillRequires()) {
-        const HeroSkillDistributedInfo* have = require.skillRequire ? GetSkill(require.skillRequire->Id()) : nullptr;
-        if (!have || have->distributedLevel < require.level) return Upgrade::RequirementMissing;
-    }
+    if (MissingRequirement(skill)) return Upgrade::RequirementMissing;
     if (gold < skill.GetSkillCost(level)) return Upgrade::NotEnoughGold;
     return Upgrade::Allowed;
+}
+
+const RequireSkill* HeroStatsSkill::MissingRequirement(const SkillData& skill) const {
+    for (const RequireSkill& require : skill.SkillRequires()) {
+        const HeroSkillDistributedInfo* have = require.skillRequire ? GetSkill(require.skillRequire->Id()) : nullptr;
+        if (!have || have->distributedLevel < require.level) return &require;
+    }
+    return nullptr;
 }
 
 HeroStatsSkill::Upgrade HeroStatsSkill::UpgradeSkill(const SkillData& skill, HeroWallet& wallet) {

@@ -10,6 +10,7 @@
 class HeroStats;
 class HeroWallet;
 class SkillData;
+struct RequireSkill;
 
 class HeroStatsSkill {
 public:
@@ -52,6 +53,8 @@ public:
     // The upgrade rule: level below maximum, a free point, the hero level, every
     // prerequisite, and the gold the upgrade costs (gold never goes negative).
     Upgrade CheckUpgrade(const SkillData& skill, int gold) const;
+    // The first prerequisite of the skill that is not met; null when all are.
+    const RequireSkill* MissingRequirement(const SkillData& skill) const;
     // Applies an allowed upgrade: one point, one level, the cost from the wallet.
     // Saving is the caller's (UserManager::UpgradeSkill saves).
     Upgrade UpgradeSkill(const SkillData& skill, HeroWallet& wallet);

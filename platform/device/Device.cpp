@@ -1,21 +1,14 @@
 #include "platform/device/Device.h"
 
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <random>
-#include <thread>
 
 #include <fmt/format.h>
 
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
-
-extern char** environ;
 
 namespace {
 
@@ -24,7 +17,8 @@ const char* const DEVICE_ID_KEY = "__DEVICE_ID__";
 struct DeviceState {
     std::function<void()> quitHandler;
     bool quitRequested = false;
-    int openEnabled = -1;  // -1: decided by the environment
+    bool openEnabled = true;
+    Device::UrlOpener opener;
     std::string lastUrl;
     bool runInBackground = false;
     bool hookRegistered = false;
@@ -37,29 +31,6 @@ DeviceState& State() {
         EngineHooks::AddResetHook([] { state = DeviceState{}; });
     }
     return state;
-}
-
-bool OpenersEnabled(const DeviceState& s) {
-    if (s.openEnabled >= 0) return s.openEnabled == 1;
-    // Headless runs (tests, CI) never start a desktop opener.
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
-}
-
-bool FindInPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::string all = path;
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(':', start);
-        if (end == std::string::npos) end = all.size();
-        std::string dir = all.substr(start, end - start);
-        if (!dir.empty() && ::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 // Only links the game opens: web pages and mail. Anything else (an option-looking
@@ -97,23 +68,18 @@ bool Device::OpenURL(const std::string& url) {
         Log::Warning("OpenURL: refused, not a web or mail link");
         return false;
     }
-    if (!OpenersEnabled(s) || !FindInPath("xdg-open")) return false;
-    pid_t pid = 0;
-    std::string program = "xdg-open";
-    std::string arg = url;
-    char* argv[] = {program.data(), arg.data(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Log::Warning("OpenURL: cannot start xdg-open");
+    if (!s.openEnabled || !s.opener) return false;
+    std::string error;
+    if (!s.opener(url, &error)) {
+        Log::Warning("OpenURL: the desktop's opener failed: " + error);
         return false;
     }
-    std::thread([pid] {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }).detach();
     return true;
 }
 
-void Device::SetOpenUrlEnabled(bool enabled) { State().openEnabled = enabled ? 1 : 0; }
+void Device::SetUrlOpener(UrlOpener opener) { State().opener = std::move(opener); }
+
+void Device::SetOpenUrlEnabled(bool enabled) { State().openEnabled = enabled; }
 
 const std::string& Device::LastOpenedURL() { return State().lastUrl; }
 

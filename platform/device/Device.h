@@ -10,10 +10,13 @@ public:
     static std::string UniqueId();
     static std::string DeviceName();  // the host name; "unknown" when none
 
-    // Always logged. Opened with xdg-open (argv, never a shell) when openers are on
-    // and xdg-open exists. Returns whether an opener was started.
+    // Always logged. A web or mail link is handed to the desktop's opener when one is
+    // set (the window sets SDL's); headless, the log line is all. Returns whether an
+    // opener took it.
     static bool OpenURL(const std::string& url);
-    static void SetOpenUrlEnabled(bool enabled);  // off under tests
+    using UrlOpener = std::function<bool(const std::string& url, std::string* error)>;
+    static void SetUrlOpener(UrlOpener opener);   // none: headless
+    static void SetOpenUrlEnabled(bool enabled);  // off: never opened (tests)
     static const std::string& LastOpenedURL();    // last url passed to OpenURL
 
     // Logs and calls the quit handler set by the engine (if any).

@@ -3,15 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "platform/device/Device.h"
 #include "platform/input/BackKey.h"
 #include "platform/log/Log.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/UIRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/UIWalk.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ void SetPaused(bool paused) {
     if (w.onPause) w.onPause(paused);
 }
 
+// Labels are laid out as the window draws them: at its output pixels per canvas unit.
+void FollowOutputScale() {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(W().renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    TextLayout::SetDrawScale(std::min(ow / Canvas::kWidth, oh / Canvas::kHeight));
+}
+
 // Window pixels to canvas units (the canvas is letterboxed into the window).
 Vector2 ToCanvas(int x, int y) {
     int ow = 0, oh = 0;
@@ -50,15 +58,6 @@ Vector2 ToCanvas(int x, int y) {
     float k = std::min(ow / Canvas::kWidth, oh / Canvas::kHeight);
     float ox = (ow - Canvas::kWidth * k) * 0.5f, oy = (oh - Canvas::kHeight * k) * 0.5f;
     return {(px - ox) / k, (py - oy) / k};
-}
-
-void Scroll(Vector2 at, float dy) {
-    ScrollRect* target = nullptr;
-    UIWalk::ForEach([&](const UIWalkState& s) {
-        if (s.rect.contains(at) && s.clip.contains(at))
-            if (ScrollRect* sr = s.object->GetComponent<ScrollRect>()) target = sr;
-    });
-    if (target && EventSystem::IsEnabled()) target->ScrollBy(0, dy);
 }
 
 }  // namespace
@@ -87,6 +86,13 @@ bool GameWindow::Open(const std::string& title, std::string* error) {
         return false;
     }
     w.ui = std::make_unique<UIRenderer>(w.renderer);
+    FollowOutputScale();
+    // Links open with the desktop's opener while there is a window to come back to.
+    Device::SetUrlOpener([](const std::string& url, std::string* why) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        if (why) *why = SDL_GetError();
+        return false;
+    });
     w.closed = false;
     w.damaged = true;
     SDL_StartTextInput();
@@ -128,7 +134,7 @@ bool GameWindow::PumpEvents() {
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                Scroll(ToCanvas(mx, my), -60.0f * static_cast<float>(e.wheel.y));
+                EventSystem::Scroll(ToCanvas(mx, my), -60.0f * static_cast<float>(e.wheel.y));
                 break;
             }
             case SDL_TEXTINPUT:
@@ -155,6 +161,7 @@ bool GameWindow::Present() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
     if (w.damaged) {
+        FollowOutputScale();
         w.ui->Draw(ow, oh);
         w.damaged = false;
     } else if (!w.ui->DrawIfChanged(ow, oh)) {
@@ -193,6 +200,7 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
 
 void GameWindow::Close() {
     Window& w = W();
+    if (w.window) Device::SetUrlOpener(nullptr);
     w.ui.reset();
     if (w.renderer) SDL_DestroyRenderer(w.renderer);
     if (w.window) SDL_DestroyWindow(w.window);

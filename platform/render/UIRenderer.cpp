@@ -288,63 +288,37 @@ struct UIRenderer::Impl {
         return it->second;
     }
 
-    // Draws runs in d (output pixels), aligned. Lines are broken in canvas units
-    // (sizes and width divided by `scale`), so a label wraps the same way at every
-    // window size and as the test driver measures it; each line is then measured and
-    // drawn at output size.
+    // Draws runs in d (output pixels), aligned, as they are laid out at `scale` output
+    // pixels per unit of the runs' sizes: lines are broken and placed with the font sizes
+    // and widths they are drawn with, so no line runs out of the box.
     void DrawRuns(const std::vector<TextRun>& runs, SDL_FRect d, int basePx, TextAlign align, bool wrap,
                   float scale) {
-        std::vector<TextLine> lines = TextLayout::Break(runs, basePx, wrap, d.w / scale);
-        auto pxOf = [&](const TextRun& run) {
-            return std::max(1, static_cast<int>(std::lround((run.size > 0 ? run.size : basePx) * scale)));
-        };
-        struct Drawn {
-            std::vector<int> widths;
-            int w = 0, h = 0;
-        };
-        std::vector<Drawn> drawn(lines.size());
+        if (!(scale > 0.0f)) return;
+        std::vector<TextLine> lines = TextLayout::Break(runs, basePx, wrap, d.w / scale, scale);
         int total = 0;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            Drawn& out = drawn[i];
-            for (const TextPiece& p : lines[i].pieces) {
-                const int px = pxOf(*p.style);
-                int w = 0, h = 0;
-                if (TTF_Font* font = TextLayout::Font(px, p.style->bold)) {
-                    TTF_SetFontStyle(font, p.style->italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-                    TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
-                    h = std::max(h, TTF_FontLineSkip(font));
-                } else {
-                    return;
-                }
-                out.widths.push_back(w);
-                out.w += w;
-                out.h = std::max(out.h, h);
-            }
-            if (lines[i].pieces.empty()) out.h = static_cast<int>(std::lround(lines[i].height * scale));
-            total += out.h;
-        }
+        for (const TextLine& line : lines) total += line.drawnHeight;
         int col = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
         float y = d.y + (row == 0 ? 0.0f : row == 1 ? (d.h - total) * 0.5f : d.h - total);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const Drawn& out = drawn[i];
-            float x = d.x + (col == 0 ? 0.0f : col == 1 ? (d.w - out.w) * 0.5f : d.w - out.w);
-            for (size_t k = 0; k < lines[i].pieces.size(); ++k) {
-                const TextPiece& p = lines[i].pieces[k];
+        for (const TextLine& line : lines) {
+            const int lw = line.drawnWidth;
+            float x = d.x + (col == 0 ? 0.0f : col == 1 ? (d.w - lw) * 0.5f : d.w - lw);
+            for (const TextPiece& p : line.pieces) {
                 if (!p.space) {
                     int w = 0, h = 0;
-                    SDL_Texture* tex = TextTexture(p.text, pxOf(*p.style), p.style->bold, p.style->italic, &w, &h);
+                    SDL_Texture* tex = TextTexture(p.text, p.px, p.style->bold, p.style->italic, &w, &h);
                     if (tex) {
                         Color c = p.style->color;
                         SDL_SetTextureColorMod(tex, Channel(c.r), Channel(c.g), Channel(c.b));
                         SDL_SetTextureAlphaMod(tex, Channel(c.a));
-                        SDL_FRect dst{std::round(x), std::round(y + (out.h - h)), static_cast<float>(w), static_cast<float>(h)};
+                        SDL_FRect dst{std::round(x), std::round(y + (line.drawnHeight - h)), static_cast<float>(w),
+                                      static_cast<float>(h)};
                         Cover(dst);
                         if (paint) SDL_RenderCopyF(r, tex, nullptr, &dst);
                     }
                 }
-                x += out.widths[k];
+                x += p.drawnWidth;
             }
-            y += out.h;
+            y += line.drawnHeight;
         }
     }
 
@@ -353,7 +327,7 @@ struct UIRenderer::Impl {
         // Fitted in the label's own units: an animated scale shrinks the drawing, not the fit.
         const float sx = t.scale.x > 0.0f ? t.scale.x : 1.0f, sy = t.scale.y > 0.0f ? t.scale.y : 1.0f;
         const TextLayout::Fit fit{t.text, t.color, t.fontSize, t.minFontSize, t.bestFit, t.bold, t.wrap};
-        const int px = TextLayout::FittedSize(fit, {t.rect.width / sx, t.rect.height / sy});
+        const int px = TextLayout::FittedSize(fit, {t.rect.width / sx, t.rect.height / sy}, k * sy);
         std::vector<TextRun> runs = RichText::Parse(t.text, t.color, px);
         for (TextRun& run : runs) {
             if (t.disabledLook) run.color = Greyed(run.color);

@@ -63,6 +63,14 @@ std::optional<DriverScript> DriverScript::Parse(const std::string& source, std::
         } else if (step.verb == "type") {
             if (!SplitFirst(rest, &step.target, &step.text) || step.target.empty())
                 return fail("type needs a widget path and a text");
+        } else if (step.verb == "scroll") {
+            std::string amount;
+            char* end = nullptr;
+            if (!SplitFirst(rest, &step.target, &amount) || step.target.empty() || amount.empty())
+                return fail("scroll needs a widget path and an amount");
+            const double dy = std::strtod(amount.c_str(), &end);
+            if (*end != '\0' || !std::isfinite(dy)) return fail("scroll needs an amount, got \"" + amount + "\"");
+            step.amount = static_cast<float>(dy);
         } else if (step.verb == "back" || step.verb == "tap") {
             if (!rest.empty()) return fail(step.verb + " takes no argument");
         } else {
@@ -115,6 +123,9 @@ bool DriverScript::Run(const Step& step, const ScreenshotFn& screenshot) {
     } else if (step.verb == "type") {
         if (!TestDriver::Type(step.target, step.text))
             return fail("type into \"" + step.target + "\": " + TestDriver::LastError());
+    } else if (step.verb == "scroll") {
+        if (!TestDriver::Scroll(step.target, step.amount))
+            return fail("scroll \"" + step.target + "\": " + TestDriver::LastError());
     } else if (step.verb == "back") {
         if (!TestDriver::Back()) return fail("back: " + TestDriver::LastError());
     } else if (step.verb == "expect") {

@@ -4,6 +4,8 @@
 //   click PATH-OR-TEXT    press a widget (by path or shown label text)
 //   tap                   press the middle of the screen
 //   type PATH TEXT        type into an input field (a PATH with spaces goes in "quotes")
+//   scroll PATH-OR-TEXT DY  turn the mouse wheel over a widget: its scroll view moves
+//                         DY canvas units (positive towards the end)
 //   back                  press the back key
 //   expect TEXT           a label showing exactly TEXT must be on show
 //   screenshot FILE       save the current frame as a PNG
@@ -22,6 +24,7 @@ public:
         std::string target;  // click, type, expect, screenshot
         std::string text;    // type
         float seconds = 0;   // wait
+        float amount = 0;    // scroll
     };
     enum class Status { Running, Finished, Failed };
     using ScreenshotFn = std::function<bool(const std::string& path, std::string* error)>;

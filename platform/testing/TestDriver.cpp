@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineHooks.h"
 #include "platform/input/BackKey.h"
+#include "platform/render/FieldFocus.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -159,6 +160,20 @@ bool TestDriver::Type(const std::string& pathOrText, const std::string& text) {
     return true;
 }
 
+bool TestDriver::Scroll(const std::string& pathOrText, float dy) {
+    LastErrorText().clear();
+    GameObject* widget = Resolve(pathOrText);
+    if (!widget) return Fail("no widget \"" + pathOrText + "\"");
+    if (!EventSystem::IsEnabled()) return Fail("input is off");
+    if (!widget->activeInHierarchy()) return Fail(widget->name() + " is hidden");
+    LayoutGroup::RebuildAll();
+    int index = 0;
+    Rect r = VisibleRect(widget, &index);
+    if (r.empty()) return Fail(widget->name() + " has no visible area");
+    if (!EventSystem::Scroll(r.center(), dy)) return Fail("no scroll view at " + widget->name());
+    return true;
+}
+
 bool TestDriver::Back() {
     LastErrorText().clear();
     if (!EventSystem::IsEnabled()) return Fail("input is off");
@@ -229,6 +244,29 @@ int TestDriver::FontSizeOf(const std::string& pathOrText) {
     LayoutGroup::RebuildAll();
     if (!t || !t->enabled() || !StateOf(t->gameObject(), &s)) return 0;
     return TextLayout::FittedSize(*t, {s.rect.width, s.rect.height});
+}
+
+namespace {
+// The field's label and where it is drawn, when the field has the focus.
+const Text* FocusedLabel(const std::string& field, UIWalkState* s) {
+    GameObject* o = TestDriver::Resolve(field);
+    InputField* f = o ? o->GetComponentInParent<InputField>() : nullptr;
+    LayoutGroup::RebuildAll();
+    if (!f || f != FieldFocus::Focused() || !f->textComponent) return nullptr;
+    const Text* label = f->textComponent.get();
+    return StateOf(label->gameObject(), s) ? label : nullptr;
+}
+}  // namespace
+
+Rect TestDriver::CaretOf(const std::string& field) {
+    UIWalkState s;
+    const Text* label = FocusedLabel(field, &s);
+    return label ? FieldFocus::Caret(*label, s.rect, TextLayout::DrawScale()) : Rect{};
+}
+
+bool TestDriver::ShowsFocusFrame(const std::string& field) {
+    UIWalkState s;
+    return FocusedLabel(field, &s) != nullptr;
 }
 
 std::vector<std::string> TestDriver::VisibleTexts() {

@@ -35,6 +35,9 @@ public:
     // as a player's typing is) and ends the edit. False when the click is refused.
     static bool Type(const std::string& pathOrText, const std::string& text);
     static bool Back();
+    // Turns the mouse wheel over the widget (at its centre): the scroll view there moves
+    // by dy canvas units, positive towards the end. False when refused, as a click is.
+    static bool Scroll(const std::string& pathOrText, float dy);
 
     // Reads of what is shown (false / empty / 0 when the widget does not exist).
     static bool IsShown(const std::string& pathOrText);
@@ -52,6 +55,11 @@ public:
     // best-fit label shrinks to fit); an empty box and 0 when hidden or no label.
     static Rect TextBoxOf(const std::string& pathOrText);
     static int FontSizeOf(const std::string& pathOrText);
+    // The caret an input field draws while it takes typing (its rect on the canvas, after
+    // the end of its text), and whether it draws its focus frame; an empty rect and false
+    // while it has no focus.
+    static Rect CaretOf(const std::string& field);
+    static bool ShowsFocusFrame(const std::string& field);
     // Plain texts of every shown, non-empty label, in draw order.
     static std::vector<std::string> VisibleTexts();
 

@@ -9,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIWalk.h"
 
 namespace {
@@ -100,6 +101,18 @@ bool EventSystem::PointerDown(Vector2 point) {
     s.pressed = c;
     ++s.presses;
     hit.handler->OnPointerDown(point);
+    return true;
+}
+
+bool EventSystem::Scroll(Vector2 point, float dy) {
+    if (!S().enabled) return false;
+    ScrollRect* target = nullptr;
+    UIWalk::ForEach([&](const UIWalkState& s) {
+        if (s.rect.contains(point) && s.clip.contains(point))
+            if (ScrollRect* sr = s.object->GetComponent<ScrollRect>()) target = sr;
+    });
+    if (!target) return false;
+    target->ScrollBy(0, dy);
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     static bool PointerDown(Vector2 point);
     static bool PointerUp(Vector2 point);
     static bool Click(Vector2 point);
+    // The mouse wheel at a canvas point: the topmost scroll view there moves by dy canvas
+    // units (positive shows what lies further down). False when input is off or no scroll
+    // view is there.
+    static bool Scroll(Vector2 point, float dy);
     // How many presses have gone down on something that takes input since start; a
     // widget can tell from it that the player has done something since it looked.
     static long long PressCount();

@@ -94,9 +94,18 @@ TabForgottenTowerLeaderboard* BuildLeaderboardPage(GameObject* panel) {
     // The list itself is the refresh control.
     Button* list = UIFactory::CreateButton("List", page, {kLeft - 20, 20, kWidth + 40, 700}, "", "", MainStyle::kPanel);
     list->onClick.AddListener([tab] { tab->RefreshLeaderboard(); });
+    // Places and names on the left, the points in a right-aligned column of their own;
+    // both labels share one font, so their lines stay side by side.
     tab->lbText = MainStyle::LabelOf(list);
     tab->lbText->alignment = TextAlign::UpperLeft;
     tab->lbText->fontSize = 26;
+    RectTransform::Of(tab->lbText->gameObject())->Stretch(20, 14, 150, 14);
+    GameObject* points = UIFactory::CreateObject("Points", list->gameObject());
+    RectTransform::Of(points)->Stretch(470, 14, 20, 14);
+    tab->pointsText = points->AddComponent<Text>();
+    tab->pointsText->fontSize = 26;
+    tab->pointsText->alignment = TextAlign::UpperRight;
+    tab->pointsText->wrap = false;
     Button* mine = UIFactory::CreateButton("MyInfo", page, {kLeft, 760, 290, 90}, "My account");
     mine->onClick.AddListener([tab] { tab->GoToMyInfo(); });
     Button* fight = UIFactory::CreateButton("Opponents", page, {370, 760, 290, 90}, "Opponents");

@@ -16,6 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/legacy/LegacyCellCaption.h"
 #include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/MainSceneStyle.h"
 #include "scenes/ui/UISceneParts.h"
@@ -146,7 +147,7 @@ GameObject* ItemCellTemplate(GameObject* parent) {
     ui->backgroundImg = UIFactory::CreateImage("Background", cell, {0, 0, 120, 120});
     ui->itemImg = UIFactory::CreateImage("Icon", cell, {10, 10, 100, 100});
     ui->borderImg = UIFactory::CreateImage("Border", cell, {0, 0, 120, 120}, "", Color{1, 1, 1, 0});
-    ui->descriptionText = UIFactory::CreateLabel("Text", cell, {30, 84, 86, 32}, "", 20, TextAlign::MiddleRight);
+    ui->descriptionText = LegacyCells::Caption(cell, {120, 120}, "Text", 20);
     ui->lockIcon = UIFactory::CreateImage("Lock", cell, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
     ui->lockIcon->SetActive(false);
     cell->SetActive(false);

@@ -19,6 +19,7 @@
 #include "legacy/screens/shop/ItemIAPUI.h"
 #include "legacy/screens/shop/PanelShopTabItemInfo.h"
 #include "legacy/screens/shop/UIShopTabs.h"
+#include "scenes/legacy/LegacyCellCaption.h"
 #include "core/config/GlobalConfiguration.h"
 #include "platform/text/TextFormat.h"
 #include "screens/adventure/services/InappPurchase.h"
@@ -55,6 +56,11 @@ ShareContent_Old* BuildBar(GameObject* panel) {
     top->goldText = UIFactory::CreateLabel("Gold", bar, {70, 110, 200, 48}, "0", 28, TextAlign::MiddleLeft);
     UIFactory::CreateImage("GemIcon", bar, {280, 112, 44, 44}, "icon_gem");
     top->gemText = UIFactory::CreateLabel("Gem", bar, {330, 110, 160, 48}, "0", 28, TextAlign::MiddleLeft);
+    // Large sums shrink to fit before the gem icon and the "Free gems" button.
+    for (Text* sum : {top->goldText, top->gemText}) {
+        sum->bestFit = true;
+        sum->minFontSize = 14;
+    }
     AddButton(bar, "FreeGems", {500, 110, 200, 52}, "Free gems", [top] { top->GetFreeGems(); }, MainStyle::kAccent);
 
     GameObject* tabs = UIFactory::CreateObject("Tabs", panel, {0, 1160, 720, 120});
@@ -95,13 +101,7 @@ ItemEquipmentUI* BuildItemCell(GameObject* parent, const std::string& name, Rect
     ui->backgroundImg = UIFactory::CreateImage("Background", cell, {0, 0, rect.width, rect.height});
     ui->itemImg = UIFactory::CreateImage("Icon", cell, {8, 8, rect.width - 16, rect.height - 16});
     ui->borderImg = UIFactory::CreateImage("Border", cell, {0, 0, rect.width, rect.height});
-    // The count or level sits inside the rarity frame (about a twelfth of the cell), so
-    // a stack of 9,999 is neither cut at the cell's edge nor drawn over the frame.
-    const float frame = std::ceil(rect.width / 12.0f);
-    ui->descriptionText = UIFactory::CreateLabel("Text", cell, {frame, rect.height - frame - 28, rect.width - 2 * frame, 28},
-                                                 "", 22, TextAlign::MiddleRight);
-    ui->descriptionText->bestFit = true;
-    ui->descriptionText->minFontSize = 14;
+    ui->descriptionText = LegacyCells::Caption(cell, {rect.width, rect.height}, "Text", 22);
     GameObject* lock = UIFactory::CreateObject("Lock", cell, {4, 4, 30, 30});
     UIFactory::CreateImage("Mark", lock, {0, 0, 30, 30}, "icon_lock");
     lock->SetActive(false);
@@ -142,7 +142,8 @@ PanelShopTabItemInfo* BuildShopItemInfo(GameObject* parent) {
     info->borderImg = UIFactory::CreateImage("Border", object, {90, 360, 160, 160});
     info->itemImg = UIFactory::CreateImage("Icon", object, {100, 370, 140, 140});
     info->backgroundImg = UIFactory::CreateImage("Background", object, {90, 360, 160, 160});
-    info->itemQuantityText = UIFactory::CreateLabel("Quantity", object, {90, 480, 156, 36}, "", 24, TextAlign::MiddleRight);
+    GameObject* cell = UIFactory::CreateObject("Cell", object, {90, 360, 160, 160});
+    info->itemQuantityText = LegacyCells::Caption(cell, {160, 160}, "Quantity", 24);
     info->itemNameText = UIFactory::CreateLabel("Name", object, {270, 360, 370, 60}, "", 32, TextAlign::MiddleLeft);
     info->itemNameText->bestFit = true;
     info->itemNameText->minFontSize = 18;
@@ -183,7 +184,7 @@ void BuildPanelShopOld(GameObject* panelRoot) {
         cell->backgroundImg = UIFactory::CreateImage("Background", cellObj, {0, 0, 124, 124});
         cell->itemImg = UIFactory::CreateImage("Icon", cellObj, {8, 8, 108, 108});
         cell->borderImg = UIFactory::CreateImage("Border", cellObj, {0, 0, 124, 124});
-        cell->itemQuantityText = UIFactory::CreateLabel("Quantity", cellObj, {0, 90, 118, 30}, "", 22, TextAlign::MiddleRight);
+        cell->itemQuantityText = LegacyCells::Caption(cellObj, {124, 124}, "Quantity", 22);
         Button* tap = UIFactory::CreateButton("Tap", cellObj, {0, 0, 124, 124}, "", "", Color{0, 0, 0, 0});
         tap->onClick.AddListener([cell] { cell->OpenUIItem(); });
         cellObj->SetActive(false);
@@ -208,17 +209,18 @@ void BuildPanelShopOld(GameObject* panelRoot) {
     };
     for (int i = 0; i < 6; ++i) {
         const std::string name = i == 0 ? "NoAds" : "Pack" + std::to_string(i);
-        GameObject* row = UIFactory::CreateObject(name, gemsObj, {30, 10.0f + 140.0f * i, 660, 125});
-        UIFactory::CreateImage("Back", row, {0, 0, 660, 125}, "", Color::Rgb8(30, 34, 50));
+        // Six rows that end above the developer build's test buttons.
+        GameObject* row = UIFactory::CreateObject(name, gemsObj, {30, 10.0f + 132.0f * i, 660, 118});
+        UIFactory::CreateImage("Back", row, {0, 0, 660, 118}, "", Color::Rgb8(30, 34, 50));
         auto* offer = row->AddComponent<ItemIAPUI>();
-        offer->icon = UIFactory::CreateImage("Icon", row, {15, 12, 100, 100}, offers[i].icon);
+        offer->icon = UIFactory::CreateImage("Icon", row, {15, 9, 100, 100}, offers[i].icon);
         offer->iap.name = offers[i].name;
         offer->iap.productname = offers[i].product;
         offer->iap.icon = offers[i].icon;
         offer->iap.gem = i == 0 ? 0 : GlobalConfiguration::IAP().GetGemFromIAPPackGem(offers[i].product);
         offer->iap.desc = i == 0 ? "No more ads between fights." : Str::Format("{0} gems for your adventures.", offer->iap.gem);
-        offer->nameText = UIFactory::CreateLabel("Name", row, {130, 10, 330, 105}, offers[i].name, 28, TextAlign::MiddleLeft);
-        offer->button = AddButton(row, "Buy", {470, 20, 170, 85}, "", [offer] { offer->OnClick(); }, MainStyle::kAccent);
+        offer->nameText = UIFactory::CreateLabel("Name", row, {130, 8, 330, 102}, offers[i].name, 28, TextAlign::MiddleLeft);
+        offer->button = AddButton(row, "Buy", {470, 17, 170, 84}, "", [offer] { offer->OnClick(); }, MainStyle::kAccent);
         offer->priceText = MainStyle::LabelOf(offer->button);
         if (i == 0)
             gems->noAdsIAP = offer;
@@ -254,7 +256,7 @@ void BuildPanelAlchemyOld(GameObject* panelRoot) {
         cell->itemBg = UIFactory::CreateImage("Background", cellObj, {0, 0, 92, 92});
         cell->itemIcon = UIFactory::CreateImage("Icon", cellObj, {6, 6, 80, 80});
         cell->itemFg = UIFactory::CreateImage("Border", cellObj, {0, 0, 92, 92});
-        cell->addition = UIFactory::CreateLabel("Text", cellObj, {0, 64, 88, 26}, "", 20, TextAlign::MiddleRight);
+        cell->addition = LegacyCells::Caption(cellObj, {92, 92}, "Text", 20);
         cell->selection = UIFactory::CreateObject("Selection", cellObj, {0, 0, 92, 8});
         UIFactory::CreateImage("Bar", cell->selection, {0, 0, 92, 8}, "", Color::Rgb8(250, 210, 90));
         cell->lockObj = UIFactory::CreateObject("Lock", cellObj, {4, 4, 26, 26});

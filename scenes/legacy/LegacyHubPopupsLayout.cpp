@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/legacy/LegacyCellCaption.h"
 #include "scenes/legacy/LegacyHubParts.h"
 #include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/MainSceneStyle.h"
@@ -35,8 +36,7 @@ ItemRewardUI* BuildRewardCell(GameObject* parent, const std::string& name, Rect 
     ui->bg = UIFactory::CreateImage("Background", cell, {0, 0, rect.width, rect.height});
     ui->icon = UIFactory::CreateImage("Icon", cell, {8, 8, rect.width - 16, rect.height - 16});
     ui->fg = UIFactory::CreateImage("Border", cell, {0, 0, rect.width, rect.height});
-    ui->desc = UIFactory::CreateLabel("Text", cell, {0, rect.height - 32, rect.width - 6, 28}, "", 20,
-                                      TextAlign::MiddleRight);
+    ui->desc = LegacyCells::Caption(cell, {rect.width, rect.height}, "Text", 20);
     cell->SetActive(false);
     return ui;
 }

@@ -163,14 +163,16 @@ void BuildPopupSkillInfo(GameObject* popupRoot) {
     popup->text_skillName->bold = true;
     popup->text_skillInfo =
         UIFactory::CreateLabel("Info", object, {250, 260, 390, 130}, "", 24, TextAlign::UpperLeft, MainStyle::kMuted);
-    UIFactory::CreateImage("DescriptionBack", object, {80, 400, 560, 440}, "", Color::Rgb8(30, 34, 50));
+    UIFactory::CreateImage("DescriptionBack", object, {80, 400, 560, 420}, "", Color::Rgb8(30, 34, 50));
     popup->text_skillDescription =
-        UIFactory::CreateLabel("Description", object, {95, 410, 530, 420}, "", 22, TextAlign::UpperLeft);
-    UIFactory::CreateLabel("CostCaption", object, {90, 855, 220, 50}, "Upgrade cost", 26, TextAlign::MiddleLeft,
+        UIFactory::CreateLabel("Description", object, {95, 410, 530, 400}, "", 22, TextAlign::UpperLeft);
+    UIFactory::CreateLabel("CostCaption", object, {90, 830, 220, 50}, "Upgrade cost", 26, TextAlign::MiddleLeft,
                            MainStyle::kMuted);
-    UIFactory::CreateImage("GoldIcon", object, {440, 860, 40, 40}, "icon_gold");
+    UIFactory::CreateImage("GoldIcon", object, {440, 835, 40, 40}, "icon_gold");
     popup->text_upgradeCost =
-        UIFactory::CreateLabel("Cost", object, {490, 855, 140, 50}, "0", 30, TextAlign::MiddleLeft);
+        UIFactory::CreateLabel("Cost", object, {490, 830, 140, 50}, "0", 30, TextAlign::MiddleLeft);
+    popup->text_upgradeReason = UIFactory::CreateLabel("Reason", object, {90, 882, 540, 72}, "", 24,
+                                                       TextAlign::MiddleCenter, Color::Rgb8(240, 190, 110));
     popup->button_upgrade =
         UIFactory::CreateButton("Upgrade", object, {90, 960, 260, 100}, "Upgrade", "", MainStyle::kAccent);
     popup->button_upgrade->onClick.AddListener([popup] { popup->OnApplyUpgrade(); });

@@ -15,4 +15,4 @@ for rival in Aldric:3:1180:9:14 Brenna:2:1120:6:10 Corvin:1:1060:3:8 Dagny:2:104
 done
 KESTRIVON_DEVELOPER=1 KESTRIVON_LEGACY_SERVER_URL="$server_url" KESTRIVON_NEWS_URL="$server_url" \
     in_window --profile profile --data "$repo/data" --script "$repo/tests/scripts/classic-arena.txt"
-check_shots classic-arena-leaderboard classic-arena-opponents classic-arena-replay classic-arena-result
+check_shots classic-arena-focus classic-arena-leaderboard classic-arena-opponents classic-arena-replay classic-arena-result

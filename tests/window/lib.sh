@@ -30,6 +30,27 @@ rm -rf "$out"
 mkdir -p "$out"
 cd "$out"
 
+# The desktop's opener (xdg-open, which the window's link opener runs) is a stand-in that
+# writes each address it is given to $out/opened-urls.txt: no run opens a browser, and a
+# run can check which links the game handed over.
+mkdir -p "$out/bin"
+cat >"$out/bin/xdg-open" <<EOF_OPENER
+#!/bin/sh
+printf '%s\n' "\$1" >>"$out/opened-urls.txt"
+EOF_OPENER
+chmod +x "$out/bin/xdg-open"
+export PATH="$out/bin:$PATH"
+
+# check_opened URL...: each URL was handed to the desktop's opener.
+check_opened() {
+    local url _
+    for url in "$@"; do
+        # The opener runs apart from the game; give it a moment to write.
+        for _ in $(seq 50); do grep -qxF "$url" "$out/opened-urls.txt" 2>/dev/null && break; sleep 0.1; done
+        grep -qxF "$url" "$out/opened-urls.txt" 2>/dev/null || fail "the desktop's opener was not given $url"
+    done
+}
+
 server_pids=()
 end_servers() {
     local pid

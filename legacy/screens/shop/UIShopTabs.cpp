@@ -41,7 +41,8 @@ void UITabGems::Init() {
     if (noAdsIAP) noAdsIAP->EnableIAP(settings && settings->IsShowAds());
     if (InappPurchase* store = InappPurchase::Current()) {
         completeId_ = store->onPurchaseComplete.Add([this](const std::string& id) { UITabGems_onPurchaseComplete(id); });
-        failedId_ = store->onPurchaseFailed.Add([this](const std::string& id) { UITabGems_onPurchaseFailed(id); });
+        failedId_ = store->onPurchaseFailed.Add(PurchaseEvent::Handler(
+            [this](const std::string& id, const std::string& reason) { UITabGems_onPurchaseFailed(id, reason); }));
     }
 }
 
@@ -73,9 +74,13 @@ void UITabGems::UITabGems_onPurchaseComplete(const std::string& productId) {
                                       Str::Format("Thanks for your purchase. You get {0} gems.", pack->iap.gem));
 }
 
-void UITabGems::UITabGems_onPurchaseFailed(const std::string&) {
+void UITabGems::UITabGems_onPurchaseFailed(const std::string&, const std::string& reason) {
     if (!isActive()) return;
-    if (auto* dialog = UISystem::ShowPopup<PopupDialog_Old>())
+    auto* dialog = UISystem::ShowPopup<PopupDialog_Old>();
+    if (!dialog) return;
+    if (InappPurchase::IsCancel(reason))
+        dialog->ShowMessageDialog(InappPurchase::CANCELLED_TITLE, InappPurchase::CANCELLED_TEXT);
+    else
         dialog->ShowMessageDialog("Purchase Failed", "An error occured. Please try again later!");
 }
 

@@ -30,7 +30,9 @@ public:
     void Init() override;
     void Open() override;
     void UITabGems_onPurchaseComplete(const std::string& productId);
-    void UITabGems_onPurchaseFailed(const std::string& productId);
+    // A cancel by the player says so and that nothing was charged; any other failure is
+    // an error.
+    void UITabGems_onPurchaseFailed(const std::string& productId, const std::string& reason = {});
     int GetGemByPackageName(const std::string& productId) const;
 
 protected:

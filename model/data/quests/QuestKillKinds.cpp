@@ -110,8 +110,9 @@ void Quest_KillMonster::CreateQuest(Quest& quest, int heroLevel) {
         case Mode::RANGE: {
             const int a = Inclusive(0, randomRange);
             const int b = Inclusive(0, randomRange);
-            quest.value_1 = heroLevel + minRange + a;
-            quest.value_2 = heroLevel + maxRange + b;
+            // Monster levels start at 1: a window below it is raised to start there.
+            quest.value_1 = std::max(1, heroLevel + minRange + a);
+            quest.value_2 = std::max(quest.value_1, heroLevel + maxRange + b);
             rewardValue = (quest.value_1 + quest.value_2) / 2;
             break;
         }

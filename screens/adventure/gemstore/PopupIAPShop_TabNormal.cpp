@@ -13,7 +13,6 @@
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
 #include "platform/scene/Ref.h"
-#include "platform/services/LocalStore.h"
 #include "platform/text/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -108,8 +107,8 @@ void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseFailed(const std::
                                                                     const std::string& reason) {
     if (!TakeResult(productId)) return;
     // The player's own cancel is no error.
-    if (reason == LocalStore::CANCELLED_BY_PLAYER) {
-        EconomyDialogs::Message("Purchase cancelled", "The purchase was cancelled. Nothing was charged.");
+    if (InappPurchase::IsCancel(reason)) {
+        EconomyDialogs::Message(InappPurchase::CANCELLED_TITLE, InappPurchase::CANCELLED_TEXT);
         return;
     }
     EconomyDialogs::Message("Error", "An error occurred! Please try again later.");

@@ -17,6 +17,8 @@ InappPurchase* g_listener = nullptr;
 InappPurchase* Listener() { return g_listener ? g_listener : InappPurchase::Current(); }
 }  // namespace
 
+bool InappPurchase::IsCancel(const std::string& reason) { return reason == LocalStore::CANCELLED_BY_PLAYER; }
+
 InappPurchase* InappPurchase::Current() {
     if (InappPurchase* held = ThirdPartySystem::Get<InappPurchase>()) return held;
     if (!g_fallback) {

@@ -56,6 +56,12 @@ public:
     // store's reason (LocalStore::CANCELLED_BY_PLAYER for a cancel).
     PurchaseEvent onPurchaseFailed;
 
+    // What the player is told of a purchase he cancelled himself: no error, and nothing
+    // was charged (both gem stores say it alike).
+    static constexpr const char* CANCELLED_TITLE = "Purchase cancelled";
+    static constexpr const char* CANCELLED_TEXT = "The purchase was cancelled. Nothing was charged.";
+    static bool IsCancel(const std::string& reason);
+
     // The wrapper the third-party system holds, else one kept for the process.
     static InappPurchase* Current();
     ~InappPurchase() override;

@@ -58,8 +58,39 @@ void PopupSkillInfo::ShowSkill(const SkillData* skill) {
     if (rect_description) rect_description->ScrollToTop();
     const bool allowed = CanUpgrade(level, skill);
     if (button_upgrade) button_upgrade->SetInteractable(allowed);
-    const std::string cost = std::to_string(skill->GetSkillCost(level));
-    if (text_upgradeCost) text_upgradeCost->SetText(allowed ? cost : "<color=red>" + cost + "</color>");
+    // Red says the gold is short, whatever else stops the upgrade; the reason says the rest.
+    const int price = skill->GetSkillCost(level);
+    HeroWallet* wallet = HubRecords::Wallet();
+    const bool goldShort = !wallet || wallet->Gold() < price;
+    const std::string cost = std::to_string(price);
+    if (text_upgradeCost) text_upgradeCost->SetText(goldShort ? "<color=red>" + cost + "</color>" : cost);
+    SetLabel(text_upgradeReason, RefusalReason(*skill));
+}
+
+std::string PopupSkillInfo::RefusalReason(const SkillData& skill) const {
+    HeroStats* stats = HubRecords::Stats();
+    HeroWallet* wallet = HubRecords::Wallet();
+    if (!stats || !wallet) return {};
+    const HeroStatsSkill& skills = stats->Skills();
+    const int level = LearnedLevel(&skill);
+    switch (skills.CheckUpgrade(skill, wallet->Gold())) {
+        case HeroStatsSkill::Upgrade::Allowed:
+            return {};
+        case HeroStatsSkill::Upgrade::MaximumLevel:
+            return "The skill is at its maximum level.";
+        case HeroStatsSkill::Upgrade::NoSkillPoint:
+            return "No skill point to spend: each new hero level brings more.";
+        case HeroStatsSkill::Upgrade::HeroLevelTooLow:
+            return Str::Format("Needs hero level {0}.", skill.GetHeroLevelRequire(level + 1));
+        case HeroStatsSkill::Upgrade::RequirementMissing: {
+            const RequireSkill* missing = skills.MissingRequirement(skill);
+            const std::string name = missing && missing->skillRequire ? missing->skillRequire->SkillName() : "another skill";
+            return Str::Format("Needs {0} at level {1}.", name, missing ? missing->level : 0);
+        }
+        case HeroStatsSkill::Upgrade::NotEnoughGold:
+            return "Not enough gold.";
+    }
+    return {};
 }
 
 bool PopupSkillInfo::CanUpgrade(int /*level*/, const SkillData* skill) const {
@@ -88,4 +119,5 @@ void PopupSkillInfo::ShowSkillDisableCommand(const SkillData* skill, int level) 
     data = skill;
     DrawHeader(skill, level);
     if (text_skillDescription) text_skillDescription->SetText(skill->GetSkillDescription(level) + "\n");
+    SetLabel(text_upgradeReason, "");
 }

@@ -2,6 +2,9 @@
 // One skill in detail: level, type, requirement, this level's and the next level's
 // description and the gold price, with the upgrade. It stays open after an upgrade;
 // closing after one redraws the skill table. Also a read-only view without upgrade.
+// A refused upgrade says why in words; the cost is red only when the gold is short.
+#include <string>
+
 #include "core/ui/Popup.h"
 
 class Button;
@@ -20,6 +23,7 @@ public:
     Text* text_skillDescription = nullptr;
     ScrollRect* rect_description = nullptr;
     Text* text_upgradeCost = nullptr;
+    Text* text_upgradeReason = nullptr;  // why an upgrade is refused; empty when allowed
     Button* button_upgrade = nullptr;
     bool gray_material = true;
     bool normal_material = false;
@@ -34,6 +38,9 @@ public:
     // Bound to the upgrade button.
     void OnApplyUpgrade();
     void ShowSkillDisableCommand(const SkillData* skill, int level);
+
+    // Why the hero cannot raise the skill now, in words; empty when the upgrade is allowed.
+    std::string RefusalReason(const SkillData& skill) const;
 
 private:
     void DrawHeader(const SkillData* skill, int level);

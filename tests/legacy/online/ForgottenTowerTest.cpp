@@ -7,6 +7,10 @@
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/screens/PopupCombatResult.h"
 #include "legacy/online/PopupNews.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RichText.h"
+#include "screens/hub/LongestItem.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -25,6 +29,7 @@ namespace towertest {
 namespace {
 
 using Statement = TabForgottenTowerLogin::Statement;
+using hubtest::longest::Inside;
 
 TEST(ForgottenTowerRules, RegistrationLocalChecks) {
     struct Case {
@@ -43,26 +48,46 @@ TEST(ForgottenTowerRules, RegistrationLocalChecks) {
         EXPECT_EQ(TabForgottenTowerLogin::CheckRegistration(c.username, c.password), c.refusal) << c.username;
 }
 
-TEST(ForgottenTowerRules, LeaderboardLines) {
+// The leaderboard's two columns hold `lines` lines, line for line, with these rows.
+struct Row {
+    size_t line;
+    std::string name, points;
+};
+void ExpectRows(const std::string& names, const std::string& points, size_t lines, const std::vector<Row>& rows) {
+    const auto left = Str::Split(names, "\n"), right = Str::Split(points, "\n");
+    ASSERT_EQ(left.size(), lines);
+    ASSERT_EQ(right.size(), lines) << "line for line";
+    for (const Row& row : rows) {
+        EXPECT_EQ(left[row.line], row.name) << row.line;
+        EXPECT_EQ(right[row.line], row.points) << row.line;
+    }
+}
+
+TEST(ForgottenTowerRules, LeaderboardColumns) {
     MMRRankAPI rank;
     for (int i = 1; i <= 10; ++i) rank.datas.push_back({i, "P" + std::to_string(i), 2000 - i});
     UserBattleData own;
     own.name = "Me";
     own.rank = 14;
     own.mmr = 900;
-    auto lines = Str::Split(TabForgottenTowerLeaderboard::BuildText(rank, 99, &own), "\n");
-    ASSERT_EQ(lines.size(), 13u);  // 10, "...", own, and the empty piece after the last break
-    EXPECT_EQ(lines[0], " 1. P1                   1999p");
-    EXPECT_EQ(lines[9], "10. P10                  1990p");
-    EXPECT_EQ(lines[10], "...");
-    EXPECT_EQ(lines[11], "<color=#9AEF3F>14. Me                   900p</color>");
-    // Listed: the line is highlighted, nothing added.
-    auto listed = Str::Split(TabForgottenTowerLeaderboard::BuildText(rank, 3, &own), "\n");
-    EXPECT_EQ(listed.size(), 11u);
-    EXPECT_EQ(listed[2], "<color=#9AEF3F> 3. P3                   1997p</color>");
+    auto columns = TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own);
+    // 10, "...", own, and the empty piece after the last break.
+    ExpectRows(columns.names, columns.points, 13,
+               {{0, " 1. P1", "1999p"},
+                {9, "10. P10", "1990p"},
+                {10, "...", ""},
+                {11, "<color=#9AEF3F>14. Me</color>", "<color=#9AEF3F>900p</color>"}});
+    // Listed: the line is highlighted in both columns, nothing added.
+    columns = TabForgottenTowerLeaderboard::BuildColumns(rank, 3, &own);
+    EXPECT_EQ(Str::Split(columns.names, "\n").size(), 11u);
+    EXPECT_EQ(Str::Split(columns.names, "\n")[2], "<color=#9AEF3F> 3. P3</color>");
+    EXPECT_EQ(Str::Split(columns.points, "\n")[2], "<color=#9AEF3F>1997p</color>");
     // Nine entries without the player: only the nine.
     rank.datas.pop_back();
-    EXPECT_EQ(Str::Split(TabForgottenTowerLeaderboard::BuildText(rank, 99, &own), "\n").size(), 10u);
+    EXPECT_EQ(Str::Split(TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own).names, "\n").size(), 10u);
+    // A name is shown as written, never as markup.
+    rank.datas = {{1, "<b>Bold</b>", 1000}};
+    EXPECT_EQ(RichText::Plain(TabForgottenTowerLeaderboard::BuildColumns(rank, 99, &own).names), " 1. <b>Bold</b>\n");
 }
 
 class ForgottenTowerTest : public TowerGame {};
@@ -105,6 +130,33 @@ TEST_F(ForgottenTowerTest, RegistrationThroughThePage) {
     ASSERT_TRUE(TestDriver::Click(kLogin + "/Register"));
     Settle();
     EXPECT_EQ(TestDriver::TextOf(kLogin + "/Status"), "Username exists");
+}
+
+// The field being typed in shows it: a frame and a caret after its text, at the
+// window's scale; the focus moves with a click and ends with Enter.
+TEST_F(ForgottenTowerTest, TheFieldBeingTypedInShowsAFrameAndACaret) {
+    TextLayout::SetDrawScale(405.0f / 720.0f);
+    OpenTower();
+    ASSERT_TRUE(Status("Server is online..."));
+    const std::string name = kLogin + "/Username", password = kLogin + "/Password";
+    EXPECT_FALSE(TestDriver::ShowsFocusFrame(name));
+    ASSERT_TRUE(TestDriver::Click(name)) << TestDriver::LastError();
+    EXPECT_TRUE(TestDriver::ShowsFocusFrame(name));
+    const Rect start = TestDriver::CaretOf(name);
+    EXPECT_NEAR(start.x, TestDriver::RectOf(name + "/Text").x, 0.01f);
+    EventSystem::TypeText("hunter7");
+    const Rect typed = TestDriver::TextBoxOf(name + "/Text");
+    EXPECT_NEAR(TestDriver::CaretOf(name).x, typed.x + typed.width, 0.01f);
+    ASSERT_TRUE(TestDriver::Click(password));
+    EXPECT_FALSE(TestDriver::ShowsFocusFrame(name));
+    EXPECT_TRUE(TestDriver::CaretOf(name).empty());
+    EventSystem::TypeText("secret1");
+    // The stars end where the caret stands.
+    const Rect stars = TestDriver::TextBoxOf(password + "/Text");
+    EXPECT_NEAR(TestDriver::CaretOf(password).x, stars.x + stars.width, 0.01f);
+    EventSystem::Submit();
+    EXPECT_FALSE(TestDriver::ShowsFocusFrame(password));
+    EXPECT_EQ(TestDriver::TextOf(name), "hunter7");
 }
 
 TEST_F(ForgottenTowerTest, LoginShowsBattleStatisticsAndUploads) {
@@ -159,11 +211,18 @@ TEST_F(ForgottenTowerTest, LeaderboardMarksTheOwnLineAndWaitsBetweenRefreshes) {
     LoginThroughPage("hunter7", "secret1");
     ASSERT_TRUE(TestDriver::Click(kUser + "/Leaderboard"));
     ASSERT_TRUE(Until([] { return TestDriver::TextOf(kBoard + "/List").find("Hunter") != std::string::npos; }));
-    auto lines = Str::Split(TestDriver::TextOf(kBoard + "/List"), "\n");
-    ASSERT_GE(lines.size(), 12u);
-    EXPECT_EQ(lines[0], " 1. Top0                 2000p");
-    EXPECT_EQ(lines[10], "...");
-    EXPECT_EQ(lines[11], "11. Hunter               900p");
+    ExpectRows(TestDriver::TextOf(kBoard + "/List"), TestDriver::TextOf(kBoard + "/List/Points"), 13,
+               {{0, " 1. Top0", "2000p"}, {10, "...", ""}, {11, "11. Hunter", "900p"}});
+    // In the window the points are a right-aligned column beside the names, their lines
+    // side by side (one font, the same heights), clear of the names.
+    TextLayout::SetDrawScale(405.0f / 720.0f);
+    const Rect nameBox = TestDriver::TextBoxOf(kBoard + "/List"), pointBox = TestDriver::TextBoxOf(kBoard + "/List/Points");
+    const Rect column = TestDriver::RectOf(kBoard + "/List/Points");
+    EXPECT_NEAR(pointBox.x + pointBox.width, column.x + column.width, 0.01f);
+    EXPECT_NEAR(pointBox.y, nameBox.y, 0.01f);
+    EXPECT_NEAR(pointBox.height, nameBox.height, 0.01f);
+    EXPECT_LE(nameBox.x + nameBox.width, pointBox.x);
+    EXPECT_TRUE(Inside(pointBox, TestDriver::RectOf(kBoard + "/List")));
 
     UISystem::GetPanel<PanelForgottenTower>()->GetTab<TabForgottenTowerLeaderboard>(1)->lastUpdateTime = Time::time();
     TestDriver::Advance(10.0f);
@@ -178,6 +237,7 @@ TEST_F(ForgottenTowerTest, LeaderboardMarksTheOwnLineAndWaitsBetweenRefreshes) {
     ASSERT_TRUE(Until([] {
         return TestDriver::TextOf(kBoard + "/List") == TabForgottenTowerLeaderboard::Statement::FAIL_TO_RETRIEVE;
     }));
+    EXPECT_EQ(TestDriver::TextOf(kBoard + "/List/Points"), "");
 }
 
 TEST_F(ForgottenTowerTest, ReclaimCreditsOnceSavedAndNotOnASecondDevice) {
@@ -357,6 +417,7 @@ const std::string kNewsText = "UI/Popups/PopupNews/Scroll/Content/Text";
 
 class NewsTest : public TowerGame {
 protected:
+    void LongTextScrollsToItsLastLine(float scale);
     void SetUp() override {
         DeveloperOptions::SetEnabled(true);
         server.Hook("config", {{"key", "news"}, {"value", "Season <b>3</b> is here"}});
@@ -380,9 +441,13 @@ TEST_F(NewsTest, TheNewsTextArrivesOnceAtSceneStartAsWritten) {
     EXPECT_EQ(server.Requests("index.php/news").size(), 1u);
 }
 
-TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
+// Labels are laid out as the window draws them (0.5625 output pixels per unit) or at one
+// pixel per unit; the text is sized once, when it arrives.
+void NewsTest::LongTextScrollsToItsLastLine(float scale) {
+    TextLayout::SetDrawScale(scale);
     std::string news;
     for (int i = 1; i <= 28; ++i) news += "Line " + std::to_string(i) + ": the new season brings monsters and chests.\n";
+    news += "The last line: see you in the tower!";
     ASSERT_GT(news.size(), 1400u);
     server.Hook("config", {{"key", "news"}, {"value", news}});
     ReachHubWithClass();
@@ -401,8 +466,9 @@ TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
     Rect lines = TestDriver::TextBoxOf(kNewsText);
     EXPECT_GT(lines.height, frame.height);
     EXPECT_NEAR(lines.y, frame.y, 4.0f);
-    // ... and scrolls until its last line sits in the frame.
-    UISystem::GetPopup<PopupNews>()->scroll_news->SetVerticalNormalizedPosition(0.0f);
+    EXPECT_LE(lines.width, frame.width);
+    // ... and the wheel scrolls it until its last line sits in the frame.
+    for (int turn = 0; turn < 40; ++turn) ASSERT_TRUE(TestDriver::Scroll(kNewsText, 60.0f)) << TestDriver::LastError();
     TestDriver::Frame();
     lines = TestDriver::TextBoxOf(kNewsText);
     EXPECT_LE(lines.y + lines.height, frame.y + frame.height + 1.0f);
@@ -410,7 +476,12 @@ TEST_F(NewsTest, ALongTextScrollsInsideItsFrameAboveTheCloseButton) {
     EXPECT_TRUE(TestDriver::Click("UI/Popups/PopupNews/Close")) << TestDriver::LastError();
 }
 
+TEST_F(NewsTest, ALongTextScrollsToItsLastLineInTheWindow) { LongTextScrollsToItsLastLine(405.0f / 720.0f); }
+
+TEST_F(NewsTest, ALongTextScrollsToItsLastLineAtOnePixelPerUnit) { LongTextScrollsToItsLastLine(1.0f); }
+
 TEST_F(NewsTest, AnUnreachableNewsHostShowsALineSayingSo) {
+    TextLayout::SetDrawScale(405.0f / 720.0f);
     server.Fault("index.php/news", "reset");
     ReachHubWithClass();
     ASSERT_TRUE(Until([] {
@@ -420,6 +491,12 @@ TEST_F(NewsTest, AnUnreachableNewsHostShowsALineSayingSo) {
     UISystem::ShowPopup<PopupNews>();
     Settle();
     EXPECT_EQ(TestDriver::TextOf(kNewsText), PopupNews::Statement::UNREACHABLE);
+    // Read whole inside the frame: wrapped within its width, from its top.
+    const Rect frame = TestDriver::RectOf("UI/Popups/PopupNews/Scroll");
+    const Rect lines = TestDriver::TextBoxOf(kNewsText);
+    EXPECT_LE(lines.width, frame.width);
+    EXPECT_GT(lines.height, 0.0f);
+    EXPECT_LE(lines.y + lines.height, frame.y + frame.height);
 }
 
 }  // namespace

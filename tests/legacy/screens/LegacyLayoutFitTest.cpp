@@ -1,6 +1,7 @@
 // The classic screens hold their texts and controls as a player sees them: the first
 // tutorial points at the button it names, the developer build's test buttons leave the
-// inventory's rows free, stacks of 9,999 and item levels stay inside their cell's frame,
+// inventory's rows free, stacks of 9,999 and item levels stay inside their cell's frame
+// and off its corner marks (in the bag, the shop and the forge),
 // and the longest item name stays inside the item popup.
 #include <memory>
 #include <string>
@@ -8,6 +9,9 @@
 
 #include "LegacyHubFixture.h"
 #include "model/data/items/ItemDataDictionary.h"
+#include "model/data/shop/ShopItemData.h"
+#include "model/data/shop/ShopItemDataDictionary.h"
+#include "platform/render/TextLayout.h"
 #include "model/items/Stone.h"
 #include "screens/hub/LongestItem.h"
 
@@ -26,6 +30,16 @@ constexpr int kReadable = 13;
 Rect InsideFrame(const Rect& cell) {
     const float frame = cell.width * 5.0f / 64.0f;
     return {cell.x + frame, cell.y + frame, cell.width - 2 * frame, cell.height - 2 * frame};
+}
+
+// Inside the frame and clear of the diamond marks in its corners (8 of 64 pixels in).
+bool ClearOfTheRarityPicture(const Rect& text, const Rect& cell) {
+    if (!Inside(text, InsideFrame(cell))) return false;
+    const float mark = cell.width * 8.0f / 64.0f;
+    for (float x : {cell.x, cell.x + cell.width - mark})
+        for (float y : {cell.y, cell.y + cell.height - mark})
+            if (Overlap(text, {x, y, mark, mark})) return false;
+    return true;
 }
 
 }  // namespace
@@ -77,17 +91,31 @@ TEST_F(LegacyHubGame, StacksOf9999AndItemLevelsStayInsideTheirCellFrame) {
     ASSERT_TRUE(HubRecords::Inventory()->AddItem(item));
     Open(kMainOld + "/Tabs/Inventory");
 
-    const std::string level = kInv + "/EquipmentTab/Items/Item1";
-    ASSERT_EQ(TestDriver::TextOf(level + "/Text"), "+15");
-    EXPECT_TRUE(Inside(TestDriver::TextBoxOf(level + "/Text"), InsideFrame(TestDriver::RectOf(level))))
-        << Describe(TestDriver::TextBoxOf(level + "/Text"));
-
+    // Where each cell kind shows its text, at the window's scale and at one pixel per unit.
+    auto expectClear = [](const std::string& cell, const std::string& label, const std::string& shown) {
+        SCOPED_TRACE(cell);
+        ASSERT_EQ(TestDriver::TextOf(cell + "/" + label), shown);
+        for (float scale : {405.0f / 720.0f, 1.0f}) {
+            TextLayout::SetDrawScale(scale);
+            const Rect text = TestDriver::TextBoxOf(cell + "/" + label);
+            EXPECT_TRUE(ClearOfTheRarityPicture(text, TestDriver::RectOf(cell))) << Describe(text) << " at " << scale;
+            EXPECT_GE(TestDriver::FontSizeOf(cell + "/" + label), kReadable);
+        }
+    };
+    expectClear(kInv + "/EquipmentTab/Items/Item1", "Text", "+15");
     ASSERT_TRUE(TestDriver::Click(kInv + "/TabButtons/Stone"));
-    const std::string cell = kInv + "/StoneTab/Items/Item1";
-    ASSERT_EQ(TestDriver::TextOf(cell + "/Text"), "9999");
-    const Rect count = TestDriver::TextBoxOf(cell + "/Text");
-    EXPECT_TRUE(Inside(count, InsideFrame(TestDriver::RectOf(cell)))) << Describe(count);
-    EXPECT_GE(TestDriver::FontSizeOf(cell + "/Text"), kReadable);
+    expectClear(kInv + "/StoneTab/Items/Item1", "Text", "9999");
+
+    Open("UI/Panels/PanelInventory_Old/Tabs/Shop");
+    const ShopItemData& entry = Datas::GetDict<ShopItemDataDictionary>()->ShopItems().front();
+    expectClear("UI/Panels/PanelShop_Old/Body/GoodsTab/Items/Item1", "Quantity", std::to_string(entry.GetQuantity(1)));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelShop_Old/Body/GoodsTab/Items/Item1/Tap"));
+    expectClear("UI/Panels/PanelShop_Old/ItemInfo/Cell", "Quantity", std::to_string(entry.GetQuantity(1)));
+    ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelShop_Old/ItemInfo/Close"));
+
+    Open("UI/Panels/PanelShop_Old/Tabs/Menu");
+    Open(kMainOld + "/Buttons/Alchemy");
+    expectClear("UI/Panels/PanelAlchemy_Old/Forge/Items/Item1", "Text", "+15");
 }
 
 TEST_F(LegacyHubGame, TheLongestItemNameStaysInsideTheItemPopup) {

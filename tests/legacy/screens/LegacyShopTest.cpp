@@ -15,11 +15,14 @@
 #include "model/data/shop/ShopItemDataDictionary.h"
 #include "model/items/InventoryManager.h"
 #include "model/records/UserManager.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/LocalStore.h"
+#include "screens/hub/LongestItem.h"
 #include "screens/adventure/services/InappPurchase.h"
 
 using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using hubtest::longest::Describe;
 
 namespace {
 const std::string kShop = "UI/Panels/PanelShop_Old";
@@ -114,4 +117,65 @@ TEST_F(LegacyHubGame, AGemPackIsBoughtOnceThroughTheLocalStoreAndTheAdFreeProduc
     EXPECT_FALSE(HubRecords::User()->Global()->ShowAds());
     EXPECT_EQ(Wallet()->Gem(), gems + 60);
     EXPECT_FALSE(TestDriver::IsInteractable(page + "/NoAds/Buy"));
+}
+
+// A purchase that does not go through: the player's own cancel is no error and says
+// nothing was charged, as the current gem store says; a failure is an error. Neither
+// credits anything.
+TEST_F(LegacyHubGame, ACancelledGemPackSaysSoAndAFailedOneIsAnError) {
+    ReachClassicHub();
+    Open(kMainOld + "/Tabs/Shop");
+    ASSERT_TRUE(TestDriver::Click(kShop + "/Body/TabButtons/Gems"));
+    const std::string page = kShop + "/Body/GemsTab";
+    const struct {
+        LocalStore::Outcome outcome;
+        std::string title, text;
+    } cases[] = {
+        {LocalStore::Outcome::Cancel, "Purchase cancelled", "The purchase was cancelled. Nothing was charged."},
+        {LocalStore::Outcome::Fail, "Purchase Failed", "An error occured. Please try again later!"},
+    };
+    const int gems = Wallet()->Gem();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        LocalStore::ScriptOutcomes({c.outcome});
+        ASSERT_TRUE(TestDriver::Click(page + "/Pack2/Buy"));
+        ASSERT_TRUE(TestDriver::Click(kInfo + "/Buy"));
+        TestDriver::Frame();
+        ASSERT_TRUE(TestDriver::IsShown(kDialogOld));
+        EXPECT_EQ(TestDriver::TextOf(kDialogOld + "/Header"), c.title);
+        EXPECT_EQ(TestDriver::TextOf(kDialogOld + "/Content"), c.text);
+        EXPECT_EQ(Wallet()->Gem(), gems);
+        EXPECT_EQ(HubRecords::User()->Global()->PurchaseCount(InappPurchase::iap_smallgempack), 0);
+        ASSERT_TRUE(TestDriver::Click(kDialogOld + "/Message/OK")) << TestDriver::LastError();
+    }
+}
+
+// The heads-up bar's sums and the gem page's rows, at the window's scale: ten-digit sums
+// shrink to stay before the next icon and the "Free gems" button, and the developer
+// build's test buttons sit clear below the last gem pack.
+TEST_F(LegacyHubGame, TheShopHeaderHoldsTenDigitSumsAndTheTestButtonsClearTheGemRows) {
+    TextLayout::SetDrawScale(405.0f / 720.0f);
+    ReachClassicHub();
+    Open(kMainOld + "/Tabs/Shop");
+    const std::string bar = kShop + "/ShareContent_Old";
+    for (int sum : {7, 1234567890, 2147483647}) {
+        SCOPED_TRACE(sum);
+        Wallet()->SetGold(sum);
+        Wallet()->SetGem(sum);
+        TestDriver::Frame();
+        EXPECT_EQ(TestDriver::TextOf(bar + "/Gem"), std::to_string(sum));
+        const Rect gold = TestDriver::TextBoxOf(bar + "/Gold"), gem = TestDriver::TextBoxOf(bar + "/Gem");
+        EXPECT_LE(gold.x + gold.width, TestDriver::RectOf(bar + "/GemIcon").x) << Describe(gold);
+        EXPECT_LE(gem.x + gem.width, TestDriver::RectOf(bar + "/FreeGems").x) << Describe(gem);
+        EXPECT_GE(TestDriver::FontSizeOf(bar + "/Gem"), 14);
+    }
+    EXPECT_EQ(TestDriver::FontSizeOf(bar + "/Gold"), 28) << "a short sum keeps its size";
+
+    ASSERT_TRUE(TestDriver::Click(kShop + "/Body/TabButtons/Gems"));
+    const Rect last = TestDriver::RectOf(kShop + "/Body/GemsTab/Pack5");
+    for (const char* button : {"TestSave", "TestGems"}) {
+        const Rect test = TestDriver::RectOf(kShop + "/TestButtons/" + button);
+        ASSERT_FALSE(test.empty()) << button;
+        EXPECT_GE(test.y, last.y + last.height + 10) << button << " " << Describe(test) << " under " << Describe(last);
+    }
 }

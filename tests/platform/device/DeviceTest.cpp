@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/log/LogCapture.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -23,19 +26,36 @@ TEST(DeviceTest, UniqueIdIsMadeOnceAndKeptInTheStore) {
     KeyValueStore::Close();
 }
 
-TEST(DeviceTest, OpenUrlIsLoggedAndOnlyOpensWebAndMailLinks) {
+TEST(DeviceTest, OpenUrlIsLoggedAndOnlyWebAndMailLinksReachTheDesktopsOpener) {
     Log::SetEcho(false);
     LogCapture logs;
-    Device::SetOpenUrlEnabled(false);
+    // Headless: no opener, the log line is all.
     EXPECT_FALSE(Device::OpenURL("https://example.com/page"));
     EXPECT_EQ(Device::LastOpenedURL(), "https://example.com/page");
     EXPECT_EQ(logs.Count(LogLevel::Info, "OpenURL: https://example.com/page"), 1);
 
-    Device::SetOpenUrlEnabled(true);
+    // With a window's opener: web and mail links reach it, as given; anything else never.
+    std::vector<std::string> opened;
+    bool works = true;
+    Device::SetUrlOpener([&](const std::string& url, std::string* why) {
+        opened.push_back(url);
+        if (!works) *why = "no browser";
+        return works;
+    });
+    EXPECT_TRUE(Device::OpenURL("https://example.com/page"));
+    EXPECT_TRUE(Device::OpenURL("mailto:help@example.com?subject=Hi%20there"));
     for (const char* bad : {"--help", "file:///etc/passwd", "javascript:alert(1)", "https://a\nb"}) {
         EXPECT_FALSE(Device::OpenURL(bad)) << bad;
     }
     EXPECT_EQ(logs.Count(LogLevel::Warning, "refused"), 4);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/page", "mailto:help@example.com?subject=Hi%20there"}));
+    // An opener that fails says so; tests can switch opening off.
+    works = false;
+    EXPECT_FALSE(Device::OpenURL("https://example.com/other"));
+    EXPECT_EQ(logs.Count(LogLevel::Warning, "the desktop's opener failed: no browser"), 1);
+    Device::SetOpenUrlEnabled(false);
+    EXPECT_FALSE(Device::OpenURL("https://example.com/third"));
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST(DeviceTest, QuitCallsTheEngineHandler) {

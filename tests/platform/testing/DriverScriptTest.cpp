@@ -3,7 +3,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/testing/DriverScript.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UIFactory.h"
 
 TEST(DriverScript, ParsesStepsWithQuotedPaths) {
@@ -36,4 +39,24 @@ TEST(DriverScript, StepsWaitForTheirTimeInWholeFrames) {
     EXPECT_EQ(frames, 29);  // the click comes with the 30th frame
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(script->Update(1.0f / 30.0f, nullptr), DriverScript::Status::Finished);
+}
+
+TEST(DriverScript, ScrollTurnsTheWheelOverAScrollView) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    ScrollRect* view = UIFactory::CreateScrollView("List", root, {0, 0, 400, 300});
+    UIFactory::CreateImage("Tall", view->content->gameObject(), {0, 0, 400, 1000});
+    GameObject* hidden = UIFactory::CreateScrollView("Hidden", root, {0, 400, 400, 300})->gameObject();
+    hidden->SetActive(false);
+    std::string error;
+    auto script = DriverScript::Parse("scroll Root/List 250\nscroll Root/List 5000\nscroll Root/Hidden 10\n", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->steps()[0].amount, 250.0f);
+    EXPECT_EQ(script->Update(0, nullptr), DriverScript::Status::Failed);
+    EXPECT_EQ(script->error(), "line 3: scroll \"Root/Hidden\": Hidden is hidden");
+    // Stopped at the end of the content: its bottom at the view's bottom.
+    EXPECT_FLOAT_EQ(view->content->anchoredPosition.y, -700.0f);
+
+    EXPECT_FALSE(DriverScript::Parse("scroll Root/List\n", &error));
+    EXPECT_FALSE(DriverScript::Parse("scroll Root/List far\n", &error));
+    EXPECT_EQ(error, "line 1: scroll needs an amount, got \"far\"");
 }

@@ -90,6 +90,25 @@ TEST_F(QuestBoardScreen, TheStackFillsOnTheClockAndTheTakeControlFillsTheFreeSlo
     EXPECT_EQ(TestDriver::TextOf(kBoard + "/Stack"), "3/" + std::to_string(stack));
 }
 
+// A new player's level-window hunt asks for monsters that exist: from level 1 up.
+TEST_F(QuestBoardScreen, ANewPlayersLevelWindowHuntStartsAtLevelOne) {
+    ReachHubWithClass();
+    for (auto& q : Datas::GetDict<QuestDataDictionary>()->Quests()) q->chance = q->CodeId() == "Q_HUNT_LEVELS" ? 1 : 0;
+    OpenBoard();
+    ASSERT_TRUE(TestDriver::Click(kBoard + "/GetNewQuests"));
+    int found = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const Quest* quest = Board()->GetQuest(i);
+        if (!quest || quest->Data()->CodeId() != "Q_HUNT_LEVELS") continue;
+        ++found;
+        EXPECT_EQ(quest->Value_1(), 1);
+        EXPECT_GE(quest->Value_2(), quest->Value_1());
+        EXPECT_EQ(TestDriver::TextOf(Slot(i) + "/Content/Name"),
+                  Str::Format("Defeat monsters of level 1 to {0}", quest->Value_2()));
+    }
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(QuestBoardScreen, AKillQuestAdvancesByWinningFightsAndItsClaimPaysOnceAndSaves) {
     ReachHubWithClass();
     OfferOnlyHunts();

@@ -232,7 +232,7 @@ TEST_F(SkillGame, TheSkillPopupUpgradesForAPointAndItsGoldAndTheTableFollows) {
     ReachHubWithClass();
     HubRecords::Stats()->SetHeroLevel(5);
     Skills().SetUndistributePoint(2);
-    HubRecords::Wallet()->SetGold(1000);
+    HubRecords::Wallet()->SetGold(5000);
     OpenTable();
     ASSERT_TRUE(TestDriver::Click(kTable + "/Skill1"));
     ASSERT_TRUE(TestDriver::IsShown(kInfo));
@@ -246,7 +246,7 @@ TEST_F(SkillGame, TheSkillPopupUpgradesForAPointAndItsGoldAndTheTableFollows) {
     const int cost1 = strike->GetSkillCost(1), cost2 = strike->GetSkillCost(2);
     ASSERT_TRUE(TestDriver::Click(kInfo + "/Upgrade"));
     EXPECT_EQ(Skills().UndistributePoint(), 1);
-    EXPECT_EQ(HubRecords::Wallet()->Gold(), 1000 - cost1);
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), 5000 - cost1);
     EXPECT_EQ(Skills().GetSkill(kStrike)->distributedLevel, 2);
     EXPECT_TRUE(HeroSaved());
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), HubRecords::User()->Text(UserManager::KEY_USER));
@@ -256,10 +256,12 @@ TEST_F(SkillGame, TheSkillPopupUpgradesForAPointAndItsGoldAndTheTableFollows) {
 
     ASSERT_TRUE(TestDriver::Click(kInfo + "/Upgrade"));
     EXPECT_EQ(Skills().UndistributePoint(), 0);
-    EXPECT_EQ(HubRecords::Wallet()->Gold(), 1000 - cost1 - cost2);
-    // No point left: the button is off and the cost red.
+    EXPECT_EQ(HubRecords::Wallet()->Gold(), 5000 - cost1 - cost2);
+    // No point left: the button is off and the popup says why; the gold is there, so the
+    // cost is not red.
     EXPECT_FALSE(TestDriver::IsInteractable(kInfo + "/Upgrade"));
-    EXPECT_NE(TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text().find("<color=red>"), std::string::npos);
+    EXPECT_EQ(TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text(), std::to_string(strike->GetSkillCost(3)));
+    EXPECT_EQ(TestDriver::TextOf(kInfo + "/Reason"), "No skill point to spend: each new hero level brings more.");
     EXPECT_EQ(LogCount("Force Reset"), 1);
 
     // Closing redraws the table once, points label included.
@@ -284,6 +286,7 @@ TEST_F(SkillGame, AnUpgradeNeedsItsGoldAndStopsAtTheMaximumLevel) {
     EXPECT_FALSE(TestDriver::IsInteractable(kInfo + "/Upgrade"));
     EXPECT_EQ(TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text(),
               "<color=red>" + std::to_string(strike->GetSkillCost(1)) + "</color>");
+    EXPECT_EQ(TestDriver::TextOf(kInfo + "/Reason"), "Not enough gold.");
     // Even run directly, the upgrade takes nothing it cannot pay for.
     UISystem::GetPopup<PopupSkillInfo>()->OnApplyUpgrade();
     EXPECT_EQ(Skills().UndistributePoint(), 3);
@@ -298,7 +301,8 @@ TEST_F(SkillGame, AnUpgradeNeedsItsGoldAndStopsAtTheMaximumLevel) {
     EXPECT_EQ(description.substr(description.size() - std::string("=====UPGRADE=====\n\nAlready at max level!").size()),
               "=====UPGRADE=====\n\nAlready at max level!");
     EXPECT_FALSE(TestDriver::IsInteractable(kInfo + "/Upgrade"));
-    EXPECT_NE(TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text().find("<color=red>"), std::string::npos);
+    EXPECT_EQ(TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text().find("<color=red>"), std::string::npos);
+    EXPECT_EQ(TestDriver::TextOf(kInfo + "/Reason"), "The skill is at its maximum level.");
     ASSERT_TRUE(TestDriver::Click(kInfo + "/Close"));
 
     // An unlearned skill: level 0, grey, the level-1 text under the marker, its base cost.
@@ -313,6 +317,46 @@ TEST_F(SkillGame, AnUpgradeNeedsItsGoldAndStopsAtTheMaximumLevel) {
     EXPECT_FALSE(TestDriver::Find(kInfo + "/Icon")->GetComponent<Image>()->grey);
 }
 
+// The cost is red exactly when the gold is short; the words say what stops the upgrade,
+// in the order the rule tests it.
+TEST_F(SkillGame, TheSkillPopupSaysWhyAnUpgradeIsRefused) {
+    ReachHubWithClass();
+    const SkillData* armorBreak = Skill(104);
+    ASSERT_FALSE(armorBreak->SkillRequires().empty());
+    const RequireSkill& need = armorBreak->SkillRequires().front();
+    const struct Case {
+        const char* what;
+        int heroLevel, points, gold, cell;  // cell 4: the first of the second page
+        std::string reason;
+        bool red;
+    } cases[] = {
+        {"a new player", 1, 0, 5000, 1, "No skill point to spend: each new hero level brings more.", false},
+        {"no point and no gold", 1, 0, 0, 1, "No skill point to spend: each new hero level brings more.", true},
+        {"level too low", 1, 1, 5000, 2,
+         Str::Format("Needs hero level {0}.", Skill(kDoubleSwing)->GetHeroLevelRequire(1)), false},
+        {"requirement missing", 30, 1, 5000, 4,
+         Str::Format("Needs {0} at level {1}.", need.skillRequire->SkillName(), need.level), false},
+        {"gold short", 30, 1, 10, 1, "Not enough gold.", true},
+        {"allowed", 30, 1, 5000, 1, "", false},
+    };
+    OpenTable();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubRecords::Stats()->SetHeroLevel(c.heroLevel);
+        Skills().SetUndistributePoint(c.points);
+        HubRecords::Wallet()->SetGold(c.gold);
+        if (c.cell > 3) ASSERT_TRUE(TestDriver::Click(kTable + "/NavigationPage/Next"));
+        ASSERT_TRUE(TestDriver::Click(kTable + "/Skill" + std::to_string(c.cell > 3 ? c.cell - 3 : c.cell)));
+        ASSERT_TRUE(TestDriver::IsShown(kInfo));
+        EXPECT_EQ(TestDriver::TextOf(kInfo + "/Reason"), c.reason);
+        EXPECT_EQ(TestDriver::IsInteractable(kInfo + "/Upgrade"), c.reason.empty());
+        const std::string cost = TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text();
+        EXPECT_EQ(cost.rfind("<color=red>", 0) == 0, c.red) << cost;
+        ASSERT_TRUE(TestDriver::Click(kInfo + "/Close"));
+        if (c.cell > 3) ASSERT_TRUE(TestDriver::Click(kTable + "/NavigationPage/Previous"));
+    }
+}
+
 TEST_F(SkillGame, TheReadOnlyViewHasNoUpgrade) {
     ReachHubWithClass();
     auto* popup = UISystem::ShowPopup<PopupSkillInfo>();
@@ -321,6 +365,7 @@ TEST_F(SkillGame, TheReadOnlyViewHasNoUpgrade) {
     EXPECT_EQ(TestDriver::TextOf(kInfo + "/Info"), "Level 5/20\nActive\n" + Skill(kBash)->GetSkillRequirement(5));
     EXPECT_EQ(TestDriver::TextOf(kInfo + "/Description"), Skill(kBash)->GetSkillDescription(5) + "\n");
     EXPECT_EQ(TestDriver::TextOf(kInfo + "/Level"), "5");
+    EXPECT_EQ(TestDriver::TextOf(kInfo + "/Reason"), "");
 }
 
 TEST_F(SkillGame, ResetForGemsGivesBackThePointsAndTooFewGemsOffersTheStore) {

@@ -9,6 +9,7 @@
 #include "model/hero/quests/QuestCreator.h"
 #include "model/hero/quests/QuestWorld.h"
 #include "platform/random/Random.h"
+#include "platform/text/TextFormat.h"
 
 namespace {
 
@@ -185,6 +186,31 @@ TEST_F(QuestKinds, FullKillKindSetsValuesRewardsAndTitlesByMode) {
     auto other = Create(d, 2);
     EXPECT_EQ(other->GoldReward(), 0);
     EXPECT_EQ(other->GetQuestName(), "");
+}
+
+TEST_F(QuestKinds, AKillLevelWindowStartsAtLevelOne) {
+    auto* d = AddQuest<Quest_KillMonster>(1);
+    d->questMode = Quest_KillMonster::Mode::RANGE;
+    d->range_format = "Levels {0}-{1}";
+    d->gold_per_value = 10;
+    d->randomRange = 0;
+    const struct {
+        int heroLevel, minRange, maxRange, low, high;
+    } cases[] = {
+        {1, -2, 0, 1, 1},   // -1 to 1 asked
+        {1, -4, 1, 1, 2},
+        {2, -5, -3, 1, 1},  // the whole window below 1
+        {5, -2, 1, 3, 6},   // above 1: as drawn
+    };
+    for (const auto& c : cases) {
+        d->minRange = c.minRange;
+        d->maxRange = c.maxRange;
+        auto q = Create(d, c.heroLevel);
+        EXPECT_EQ(q->Value_1(), c.low) << c.heroLevel << " " << c.minRange;
+        EXPECT_EQ(q->Value_2(), c.high) << c.heroLevel << " " << c.maxRange;
+        EXPECT_EQ(q->GetQuestName(), Str::Format("Levels {0}-{1}", c.low, c.high));
+        EXPECT_EQ(q->GoldReward(), 10 * ((c.low + c.high) / 2)) << "priced on the window's middle";
+    }
 }
 
 TEST_F(QuestKinds, FullKillKindAdvancesByItsMode) {
