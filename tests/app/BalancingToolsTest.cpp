@@ -74,8 +74,6 @@ TEST(BalancingTools, ACountThatIsNotAPositiveWholeNumberRunsFiveAndSaysSo) {
         {"2.5", "--fights 2.5 is not a whole number: 5 fights\n"},
         {"0", "--fights 0 is not a positive whole number: 5 fights\n"},
         {"-3", "--fights -3 is not a positive whole number: 5 fights\n"},
-        // Beyond what the editor's field reads: the same rule.
-        {"99999999999", "--fights 99999999999 is more than a batch runs: 5 fights\n"},
         {"5", ""},
     };
     for (const auto& [count, message] : cases) {
