@@ -272,6 +272,7 @@ TEST_F(ModeratorTest, OneScanAtATimeAndASecondPressIsRefused) {
         SCOPED_TRACE(c.what);
         server->Reset();
         SeedPlayers();
+        NewEditor();  // this tool remembers whom it banned on the server before the reset
         lines.clear();
         // Slow lookups, so that the first scan is still running at the second press.
         server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "60"}}, 100);
