@@ -111,9 +111,10 @@ protected:
         for (const auto& l : lines) n += l.level == level && l.text.find(part) != std::string::npos;
         return n;
     }
-    bool AnyLineContains(const std::string& part) const {
+    // A warning or error line (message or extra text) holding part.
+    bool AnyWarningContains(const std::string& part) const {
         for (const auto& l : lines)
-            if (l.text.find(part) != std::string::npos) return true;
+            if (l.level != LogLevel::Info && l.text.find(part) != std::string::npos) return true;
         return false;
     }
 
