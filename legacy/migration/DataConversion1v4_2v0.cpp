@@ -263,6 +263,16 @@ void DataConversion1v4_2v0::DoConvert() {
     stats->SetIsSelectClass(false);
     if (HeroTracking* tracking = user->Tracking()) tracking->SetValue(HeroTracking::TK_LEVEL, stats->HeroLevel(), true);
 
+    // Before anything is kept aside: reading the older settings may flush the store,
+    // and nothing of the conversion may reach the file ahead of its marker.
+    GlobalSettings settings;
+    settings.Init();
+    if (GlobalInfo* global = user->MutableGlobal()) {
+        global->SetEnableMusic(settings.IsMusicOn());
+        global->SetEnableSound(settings.IsSfxOn());
+        global->SetShowAds(settings.IsShowAds());
+    }
+
     if (ItemCreator* creator = ItemCreator::Get()) {
         // The stones follow the profile's own level (brought to 1 at least).
         OldItemsConversion items(*this, *inventory, *creator, std::max(profile.level, 1));
@@ -294,13 +304,6 @@ void DataConversion1v4_2v0::DoConvert() {
                      " unreadable part(s) of the profile are kept aside under " + unreadable_key);
     KeepAside(unreadable_key, notes.unreadItems);
 
-    GlobalSettings settings;
-    settings.Init();
-    if (GlobalInfo* global = user->MutableGlobal()) {
-        global->SetEnableMusic(settings.IsMusicOn());
-        global->SetEnableSound(settings.IsSfxOn());
-        global->SetShowAds(settings.IsShowAds());
-    }
     Commit(user, inventory);
 }
 

@@ -33,13 +33,15 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     EXPECT_EQ(LogContaining("hunter2"), 0);
-    EXPECT_EQ(LogContaining("has stat 23 without a current equivalent"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.equipItems[2].isLocked: expected a boolean"), 1);
-    EXPECT_EQ(LogContaining("item template 4343 (equipment) has no current definition"), 1);
-    EXPECT_EQ(LogContaining("item template 1030 (materials) is no first-generation material"), 1);
-    // Numbers read saturated or cut to a whole number are named with both values.
-    EXPECT_EQ(LogContaining("heroInventory.equipItems[3].basePs[0].value: 22.5 is read as 22"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.equipItems[3].extraPs[2].value: 100000000000.0 is read as 2147483647"), 1);
+    // Each dropped stat, unreadable or undefined item and number read as another is
+    // named once; numbers with both values.
+    for (const char* part : {"has stat 23 without a current equivalent",
+                             "heroInventory.equipItems[2].isLocked: expected a boolean",
+                             "item template 4343 (equipment) has no current definition",
+                             "item template 1030 (materials) is no first-generation material",
+                             "heroInventory.equipItems[3].basePs[0].value: 22.5 is read as 22",
+                             "heroInventory.equipItems[3].extraPs[2].value: 100000000000.0 is read as 2147483647"})
+        EXPECT_EQ(LogContaining(part), 1) << part;
     KillAndStart();
     EXPECT_EQ(LogContaining("converting the first-generation save"), 0) << "the second start converts nothing";
     EXPECT_EQ(LogContaining("item template 5012 has a current definition"), 0);
@@ -154,17 +156,16 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     ReachHub();
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     EXPECT_EQ(LogContaining("could not be read"), 0);
-    EXPECT_EQ(LogContaining("item template 4242 (equipment) has no current definition"), 1);
-    // Each field the conversion changes is named with both values.
-    EXPECT_EQ(LogContaining("Save conversion: level -3 becomes 1 (the lowest level)"), 1);
-    EXPECT_EQ(LogContaining("Save conversion: experience -50 becomes 0"), 1);
-    EXPECT_EQ(LogContaining("Save conversion: item 5010: grade 99 becomes 10 (the highest grade)"), 1);
-    EXPECT_EQ(LogContaining("Save conversion: item 5010: level -2 becomes 0"), 1);
-    EXPECT_EQ(LogContaining("Save conversion: material 1002 (materials): quantity -40 becomes 0"), 1);
-    // Each field or item that cannot be read is named once.
-    EXPECT_EQ(LogContaining("gold: expected"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.shield: expected"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.equipItems[3]: expected"), 1);
+    // Each field the conversion changes is named with both values, each field or item
+    // that cannot be read once.
+    for (const char* part : {"item template 4242 (equipment) has no current definition",
+                             "Save conversion: level -3 becomes 1 (the lowest level)",
+                             "Save conversion: experience -50 becomes 0",
+                             "Save conversion: item 5010: grade 99 becomes 10 (the highest grade)",
+                             "Save conversion: item 5010: level -2 becomes 0",
+                             "Save conversion: material 1002 (materials): quantity -40 becomes 0", "gold: expected",
+                             "heroInventory.shield: expected", "heroInventory.equipItems[3]: expected"})
+        EXPECT_EQ(LogContaining(part), 1) << part;
     KillAndStart();
 
     EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
