@@ -213,11 +213,9 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
                                              others.front() + ")");
 
     // A kv table made by hand without its primary key would take a second copy of every
-    // row at each save (INSERT OR REPLACE replaces nothing) and reads in no fixed order:
-    // it is not ours to go on with.
-    // A primary key over more columns than key (key and kind, say) lets one key hold
-    // several rows, and a save replaces the player's rows only by chance: the key
-    // column alone, or the table is not ours either.
+    // row at each save (INSERT OR REPLACE replaces nothing) and reads in no fixed order;
+    // one keyed on more than its key column (key and kind, say) lets one key hold several
+    // rows, which a save replaces only by chance. Either is not ours to go on with.
     if (hasKv) {
         std::vector<std::string> primary;
         bool keyFirst = false;
@@ -371,8 +369,9 @@ void KeepUnreadableRows(StoreState& s, const std::vector<std::pair<std::string, 
 
 // A row read as the kind it does not hold (a text asked of an integer row, or the other
 // way round) gives the reader its default, and the reader's next save writes over the
-// row. So the row is first kept whole under its backup key (above): a text row whose text is the row's text (the number in decimal when it has
-// none) and whose number column is the row's number. The backup goes to the file with
+// row. So the row is first kept whole under its backup key (above): a text row whose
+// text is the row's text (the number in decimal when it has none) and whose number
+// column is the row's number. The backup goes to the file with
 // the next save, in the same transaction as whatever then replaces the row.
 void KeepMismatchedRow(StoreState& s, const std::string& key, const Entry& row, const char* asked) {
     Entry backup;
