@@ -248,12 +248,14 @@ void DataConversion1v4_2v0::DoConvert() {
     const int maxLevel = std::max(1, GlobalConfiguration::Hero().MAX_LEVEL());
     const int level = Bounded("level", profile.level, 1, maxLevel, "the lowest level", "the highest level");
     int64_t exp = AtLeast<int64_t>("experience", profile.exp, 0, "experience is never negative");
-    if (profile.level > maxLevel) exp = AtMost("experience", exp, MostExperienceAt(maxLevel), "the most the highest level holds");
+    if (profile.level > maxLevel)
+        exp = AtMost("experience", exp, MostExperienceAt(maxLevel), "the most the highest level holds");
     const int gold = AtLeast("gold", profile.gold, 0, "gold is never negative");
     const int gem = AtLeast("gems", profile.gem, 0, "gems are never negative");
     const int highestMonster = HighestMonsterLevel();
-    const int unlock =
-        highestMonster > 0 ? AtMost("unlock", profile.unlock, highestMonster, "the highest monster level") : profile.unlock;
+    const int unlock = highestMonster > 0
+                           ? AtMost("unlock", profile.unlock, highestMonster, "the highest monster level")
+                           : profile.unlock;
 
     user->Progress()->SetMonsterUnlockedLevel(unlock);
     stats->SetHeroLevel(level);

@@ -3,8 +3,9 @@
 //
 // An empty or missing text gives the record's default. A stored text that cannot be
 // read is kept under its backup key (key + ".bak", a later different copy under
-// ".bak-2" and on), logged, and replaced by the default; the other records are read as usual. A download reads all three texts
-// first (PrepareDownloadData) and refuses the whole download if one cannot be read.
+// ".bak-2" and on), logged, and replaced by the default; the other records are read as
+// usual. A download reads all three texts first (PrepareDownloadData) and refuses the
+// whole download if one cannot be read.
 #include <memory>
 #include <string>
 

@@ -47,7 +47,9 @@ std::string WithoutQuotedText(std::string message) {
     std::string expected;
     for (const char* kind : kKinds) {
         const std::string tail = std::string("; expected ") + kind;
-        if (message.size() >= at + tail.size() && message.compare(message.size() - tail.size(), tail.size(), tail) == 0) {
+        const bool ends = message.size() >= at + tail.size() &&
+                          message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
+        if (ends) {
             expected = tail;
             break;
         }

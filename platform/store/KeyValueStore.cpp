@@ -234,7 +234,8 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
         if (primary.size() != 1 || !keyFirst) {
             std::string columns;
             for (const std::string& c : primary) columns += (columns.empty() ? "" : ", ") + c;
-            return fail(OpenResult::Corrupt, "the primary key of the table kv is (" + columns + "), not its key column alone");
+            return fail(OpenResult::Corrupt,
+                        "the primary key of the table kv is (" + columns + "), not its key column alone");
         }
     }
 

@@ -120,11 +120,16 @@ TEST(DevScripts, BadArgumentsExitOneWithOneMessage) {
         {"dev inventory-conversion --gold -5 --text '|||||||'", "kestrivon-tools dev: gold must be 0 or more, got -5\n"},
         {"dev inventory-conversion --gem -1 --text '|||||||'", "kestrivon-tools dev: gems must be 0 or more, got -1\n"},
         // A level the hero cannot have is refused, not silently left as it was.
-        {"dev inventory-conversion --level 999 --text '|||||||'", "kestrivon-tools dev: --level must be 1 to 75, got 999\n"},
-        {"dev inventory-conversion --level 0 --text '|||||||'", "kestrivon-tools dev: --level must be 1 to 75, got 0\n"},
-        {"dev skill-description --level 999999", "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 999999\n"},
-        {"dev skill-description --id 101 --level 0", "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 0\n"},
-        {"dev skill-description --id 101 --level 21", "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 21\n"},
+        {"dev inventory-conversion --level 999 --text '|||||||'",
+         "kestrivon-tools dev: --level must be 1 to 75, got 999\n"},
+        {"dev inventory-conversion --level 0 --text '|||||||'",
+         "kestrivon-tools dev: --level must be 1 to 75, got 0\n"},
+        {"dev skill-description --level 999999",
+         "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 999999\n"},
+        {"dev skill-description --id 101 --level 0",
+         "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 0\n"},
+        {"dev skill-description --id 101 --level 21",
+         "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 21\n"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tools(args);

@@ -146,7 +146,8 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
     // The level setter would ignore a level above the cap without a word.
     const int maxLevel = GlobalConfiguration::Hero().MAX_LEVEL();
     if (levelGiven && (conversion.level < 1 || conversion.level > maxLevel))
-        return Fail(err, "--level must be 1 to " + std::to_string(maxLevel) + ", got " + std::to_string(conversion.level));
+        return Fail(err,
+                    "--level must be 1 to " + std::to_string(maxLevel) + ", got " + std::to_string(conversion.level));
     // The utilities first: the fight plugs its skill classes in before the data are read.
     RegisterToolUtilities();
     std::string error;

@@ -149,8 +149,12 @@ TEST_F(ConvertOnce, NormalNotesAreInfoLinesInWords) {
 // change.
 nlohmann::ordered_json BaseProfile() {
     auto item = [](int templateId, nlohmann::ordered_json base, nlohmann::ordered_json extra) {
-        return nlohmann::ordered_json{{"templateId", templateId}, {"ilevel", 4},  {"iGrade", 2},
-                                      {"isLocked", false},        {"basePs", base}, {"enchantP", {{"propertyId", 0}, {"value", 0}}},
+        return nlohmann::ordered_json{{"templateId", templateId},
+                                      {"ilevel", 4},
+                                      {"iGrade", 2},
+                                      {"isLocked", false},
+                                      {"basePs", base},
+                                      {"enchantP", {{"propertyId", 0}, {"value", 0}}},
                                       {"extraPs", extra}};
     };
     auto prop = [](int id, int value) { return nlohmann::ordered_json{{"propertyId", id}, {"value", value}}; };
@@ -293,7 +297,8 @@ TEST_F(ConvertOnce, EachChangedOrLeftOutFieldIsNamedAndTheRestConverts) {
         nlohmann::ordered_json profile = BaseProfile();
         c.change(profile);
         std::string text = profile.dump();
-        if (!c.rawText.first.empty()) text.replace(text.find(c.rawText.first), c.rawText.first.size(), c.rawText.second);
+        if (!c.rawText.first.empty())
+            text.replace(text.find(c.rawText.first), c.rawText.first.size(), c.rawText.second);
         StartOn({{"__LOCAL__", text}});
         EXPECT_EQ(LogContaining(kConverting), 1);
         for (const std::string& part : c.logged) EXPECT_EQ(LinesContaining(LogLevel::Warning, part), 1) << part;

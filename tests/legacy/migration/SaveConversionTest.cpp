@@ -201,7 +201,8 @@ TEST_F(SaveConversion, ALevelAboveTheMaximumBecomesTheMaximumAndALowerUnlockKeep
     const int highest = GlobalConfiguration::Hero().MAX_LEVEL();
     EXPECT_EQ(HubRecords::Stats()->HeroLevel(), highest);
     EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), highest);
-    EXPECT_EQ(LogContaining("Save conversion: level 500 becomes " + std::to_string(highest) + " (the highest level)"), 1);
+    EXPECT_EQ(LogContaining("Save conversion: level 500 becomes " + std::to_string(highest) + " (the highest level)"),
+              1);
     EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     // The stones follow the profile's level (the third band), not the hero's; a set
