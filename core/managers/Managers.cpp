@@ -59,8 +59,9 @@ void Managers::LoadData() {
     for (auto& entry : managers_) entry.second->Setup();
 }
 
-bool Managers::SaveData() {
+bool Managers::SaveData(const std::function<void()>& alsoWrite) {
     for (auto& entry : managers_) entry.second->Save();
+    if (alsoWrite) alsoWrite();
     const bool flushed = FlushStore();
     if (auto* autoSave = autoSave_.get()) autoSave->ResetClock();
     return flushed;

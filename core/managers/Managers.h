@@ -50,8 +50,10 @@ public:
     }
 
     void LoadData();
-    // Saves every manager, flushes the store and restarts the autosave clock.
-    bool SaveData();
+    // Saves every manager, flushes the store and restarts the autosave clock. The
+    // writes of alsoWrite, run after the managers' and before the flush, go to the
+    // file in the same transaction: all of them or none.
+    bool SaveData(const std::function<void()>& alsoWrite = {});
     // Saves the managers that are a T and flushes; the autosave clock runs on.
     template <class T>
     bool SaveIndividual() {

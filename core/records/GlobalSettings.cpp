@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/records/RecordBackup.h"
 #include "core/sound/SoundSystem.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -49,9 +50,7 @@ void GlobalSettings::Init() {
         std::string error;
         if (FromJson(text, config, &error)) return;
         // Keep what could not be read; the player starts on the defaults.
-        const std::string backup = std::string(key_setting) + ".bak";
-        if (!KeyValueStore::HasKey(backup)) KeyValueStore::SetString(backup, text);
-        Log::Error("The stored older settings could not be read (" + error + "); defaults are used");
+        RecordBackup::Keep(key_setting, text, error);
     }
     config = Config{};
     Log::Info("DefaultTrue");

@@ -1,6 +1,7 @@
 #pragma once
 // Strict readers of the numbered fields of a save text: whole decimal numbers only,
-// in range; a miss names the field. The fields may be strings or views into the text.
+// in range; a miss names the field and its number, never the text it holds (a record's
+// text does not go into log lines). The fields may be strings or views into the text.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,23 +27,22 @@ bool Missing(const std::vector<S>& fields, std::size_t index, std::string* error
     Fail(error, std::string(what) + " is missing (field " + std::to_string(index + 1) + ")");
     return true;
 }
-template <class S>
-bool NotNumber(const std::vector<S>& fields, std::size_t index, std::string* error, const char* what) {
-    return Fail(error, std::string(what) + " is not a whole number: \"" + std::string(fields[index]) + "\"");
+inline bool NotNumber(std::size_t index, std::string* error, const char* what) {
+    return Fail(error, std::string(what) + " is not a whole number (field " + std::to_string(index + 1) + ")");
 }
 }  // namespace detail
 
 template <class S>
 bool ReadInt(const std::vector<S>& fields, std::size_t index, int& out, std::string* error, const char* what) {
     if (detail::Missing(fields, index, error, what)) return false;
-    if (!Str::TryParseInt(fields[index], out)) return detail::NotNumber(fields, index, error, what);
+    if (!Str::TryParseInt(fields[index], out)) return detail::NotNumber(index, error, what);
     return true;
 }
 
 template <class S>
 bool ReadInt64(const std::vector<S>& fields, std::size_t index, int64_t& out, std::string* error, const char* what) {
     if (detail::Missing(fields, index, error, what)) return false;
-    if (!Str::TryParseInt64(fields[index], out)) return detail::NotNumber(fields, index, error, what);
+    if (!Str::TryParseInt64(fields[index], out)) return detail::NotNumber(index, error, what);
     return true;
 }
 

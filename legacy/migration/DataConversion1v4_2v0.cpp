@@ -1,19 +1,20 @@
 #include "legacy/migration/DataConversion1v4_2v0.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
 #include "core/managers/ManagerId.h"
 #include "core/managers/Managers.h"
 #include "core/records/GlobalSettings.h"
-#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
+#include "legacy/migration/OldItemsConversion.h"
 #include "legacy/migration/StatEquivalents.h"
 #include "legacy/profile/LocalUserProfile.h"
+#include "model/data/LevelData.h"
+#include "model/data/MonsterDataDictionary.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
 #include "model/data/items/ItemProperty.h"
@@ -25,14 +26,15 @@
 #include "model/items/Equipment.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/ItemCreator.h"
-#include "model/items/Prop.h"
-#include "model/items/Stone.h"
+#include "model/records/UserManager.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
+
+constexpr const char* kVersionText = "2.0.0";
 
 UserManager* UserRecords() {
     if (Managers* m = GameSystem::Manager())
@@ -44,6 +46,53 @@ InventoryManager* InventoryRecords() {
     if (Managers* m = GameSystem::Manager())
         if (auto* inventory = m->Get<InventoryManager>(ManagerId::INVENTORY_MANAGER)) return inventory;
     return InventoryManager::Current();
+}
+
+// One line for each field the conversion changes, with both values.
+void Changed(const std::string& field, long long from, long long to, const char* why) {
+    Log::Warning("Save conversion: " + field + " " + std::to_string(from) + " becomes " + std::to_string(to) + " (" +
+                 why + ")");
+}
+
+// `value` raised to `low` or lowered to `high`, the change told.
+template <class T>
+T AtLeast(const std::string& field, T value, T low, const char* why) {
+    if (value >= low) return value;
+    Changed(field, value, low, why);
+    return low;
+}
+template <class T>
+T AtMost(const std::string& field, T value, T high, const char* why) {
+    if (value <= high) return value;
+    Changed(field, value, high, why);
+    return high;
+}
+template <class T>
+T Bounded(const std::string& field, T value, T low, T high, const char* belowWhy, const char* aboveWhy) {
+    return AtMost(field, AtLeast(field, value, low, belowWhy), high, aboveWhy);
+}
+
+// The most experience a hero at `level` holds: the smallest of the level tables'
+// thresholds there (the class is chosen after the conversion).
+int64_t MostExperienceAt(int level) {
+    auto* tables = Datas::TryGetDict<LevelDataDictionary>();
+    if (!tables || tables->Datas().empty()) return 0;
+    int64_t most = -1;
+    for (const auto& table : tables->Datas()) {
+        const int64_t threshold = table->GetNextLevelExp(level);
+        most = most < 0 ? threshold : std::min(most, threshold);
+    }
+    return std::max<int64_t>(most, 0);
+}
+
+// The highest monster level of the data (the most the unlock level can reach); none
+// without monsters.
+int HighestMonsterLevel() {
+    auto* monsters = Datas::TryGetDict<MonsterDataDictionary>();
+    int highest = 0;
+    if (monsters)
+        for (const auto& monster : monsters->Datas()) highest = std::max(highest, monster->Level());
+    return highest;
 }
 
 // First-generation stat ids go through the table of equivalents; a stat without an
@@ -65,73 +114,77 @@ std::vector<ItemPropertyValue> ConvertProperties(const std::vector<ItemPropertyV
     return out;
 }
 
-// Gives the item to the inventory; an item refused goes back to the pool.
-template <class T>
-bool AddToInventory(InventoryManager& inventory, ItemCreator* creator, std::unique_ptr<T>& item) {
-    if (inventory.AddItem(item)) return true;
-    Log::Warning("Save conversion: the inventory refused a converted item");
-    if (creator && item) creator->AddItemToPool(std::unique_ptr<Item>(item.release()));
-    return false;
-}
-
-// The current stone definition a first-generation material of one rarity becomes.
-StoneData* StoneFor(int level, int rarity) {
-    auto* items = Datas::TryGetDict<ItemDataDictionary>();
-    const int id = DataConversion1v4_2v0::GetStoneId(level, rarity);
-    return items ? dynamic_cast<StoneData*>(items->GetItemData(id)) : nullptr;
-}
-
-// A first-generation material row: the stone rarity it becomes (0 for the prop) and
-// how its quantity is carried (set as it was, or added with the cap, times a factor).
-struct MaterialRow {
-    int first, last, rarity, factor;
-    bool add;
-};
-constexpr MaterialRow kMaterials[] = {
-    {1001, 1005, 1, 1, false}, {1006, 1010, 2, 1, false}, {1011, 1014, 3, 3, true},
-    {1015, 1018, 2, 1, false}, {1019, 1024, 3, 1, true},  {1025, 1028, 3, 2, true},
-    {1029, 1029, 0, 1, false},
-};
-constexpr int kOldMaterialProp = 2001;
-
-const MaterialRow* MaterialRowFor(int templateId) {
-    for (const MaterialRow& row : kMaterials)
-        if (templateId >= row.first && templateId <= row.last) return &row;
-    return nullptr;
-}
-
-// The old quantity a row carries: negatives count as 0, and the product is taken in
-// 64 bits so that a huge old count saturates instead of wrapping.
-int CarriedQuantity(const MaterialRow& row, int oldQuantity) {
-    const long long q = static_cast<long long>(std::max(oldQuantity, 0)) * row.factor;
-    return static_cast<int>(std::min<long long>(q, std::numeric_limits<int>::max()));
-}
-
-// An added row beyond a stack's maximum goes into further stacks, like any other gain.
-// A count no old stack could have held would make millions of stacks: past this many
-// the last stack keeps the rest above the maximum, as a set row does.
-constexpr int kMaxStacksPerRow = 100;
-
-void AddStones(InventoryManager& inventory, ItemCreator* creator, StoneData* data, int quantity) {
-    const int cap = std::max(data->MaxQuantity(), 1);
-    int rest = quantity;
-    for (int stacks = 1; rest > 0; ++stacks) {
-        const int part = stacks >= kMaxStacksPerRow ? rest : std::min(rest, cap);
-        auto stone = creator->GetItem<Stone>();
-        stone->SetData(data);
-        stone->SetQuantity(part);  // a pooled item never brings an old count
-        rest -= part;
-        if (!AddToInventory(inventory, creator, stone)) return;
+// The grade of an old grade value: the value brought into the table's range first.
+ItemGrade* GradeFor(int oldGrade, int templateId) {
+    auto* grades = Datas::TryGetDict<ItemGradeDictionary>();
+    if (!grades || grades->Datas().empty()) return nullptr;
+    int lowest = grades->Datas().front()->GradeValue(), highest = lowest;
+    for (const auto& g : grades->Datas()) {
+        lowest = std::min(lowest, g->GradeValue());
+        highest = std::max(highest, g->GradeValue());
     }
+    const std::string field = "item " + std::to_string(templateId) + ": grade";
+    const int value = Bounded(field, oldGrade, lowest, highest, "the lowest grade", "the highest grade");
+    ItemGrade* grade = grades->GetGradeWithValue(value);
+    if (grade && grade->GradeValue() != value) Changed(field, value, grade->GradeValue(), "no grade of that value");
+    return grade;
+}
+
+// The rarity of the extra properties kept: more than any rarity stands for gives the
+// highest one.
+ItemRarity* RarityFor(int extras, int templateId) {
+    auto* rarities = Datas::TryGetDict<ItemRarityDictionary>();
+    if (!rarities || rarities->Datas().empty()) return nullptr;
+    ItemRarity* highest = nullptr;
+    for (const auto& r : rarities->Datas()) {
+        if (r->OptionCount() == extras) return r.get();
+        if (!highest || r->OptionCount() > highest->OptionCount()) highest = r.get();
+    }
+    if (extras > highest->OptionCount()) {
+        Log::Warning("Save conversion: item " + std::to_string(templateId) + ": " + std::to_string(extras) +
+                     " extra properties are more than a rarity stands for; the rarity is " + highest->Name() +
+                     ", the highest");
+        return highest;
+    }
+    return rarities->GetRarityWithOptionCount(extras);
 }
 
 }  // namespace
 
+void DataConversion1v4_2v0::Fault(const std::string& point) {
+    if (faultHook) faultHook(point);
+}
+
+bool DataConversion1v4_2v0::WasConverted() {
+    if (KeyValueStore::HasKey(converted_key)) return true;
+    // Stores converted before converted_key was written still hold their version text.
+    const std::string version = KeyValueStore::KindOf(version_key) == KeyValueStore::Kind::Text
+                                    ? KeyValueStore::GetString(version_key, "")
+                                    : std::string();
+    return version == kVersionText || version == "2.0.1";
+}
+
 bool DataConversion1v4_2v0::IsNeededConversion() {
     if (KeyValueStore::GetString(previous_key, "").empty()) return false;
+    const KeyValueStore::Kind kind = KeyValueStore::KindOf(version_value);
     const int version = KeyValueStore::GetInt(version_value, 0);
-    Log::Error(std::to_string(version));
-    return version < version_value_match;
+    if (version >= version_value_match) {
+        Log::Info("Save conversion: the store is at version " + std::to_string(version) + "; nothing to convert");
+        return false;
+    }
+    if (WasConverted()) {
+        const std::string marker = kind == KeyValueStore::Kind::Missing ? "is missing"
+                                   : kind == KeyValueStore::Kind::Int  ? "reads " + std::to_string(version)
+                                                                       : "holds no number";
+        Log::Warning("Save conversion: " + version_value + " " + marker + ", but this store was converted already (" +
+                     converted_key + "); the marker is written again and nothing is converted");
+        WriteMarker();
+        if (!KeyValueStore::Save()) Log::Error("Save conversion: the marker could not be written again");
+        return false;
+    }
+    Log::Info("Save conversion: a first-generation save waits to be converted (stored version " +
+              std::to_string(version) + ")");
+    return true;
 }
 
 int DataConversion1v4_2v0::GetStoneId(int heroLevel, int rarity) {
@@ -153,18 +206,22 @@ bool DataConversion1v4_2v0::ConvertEquipment(const ItemEquipmentData& oldE, Equi
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
     EquipmentData* data = items ? dynamic_cast<EquipmentData*>(items->GetItemData(oldE.templateId)) : nullptr;
     newE.SetData(data);
-    Log::Error(std::string(data ? "True" : "False") + " " + std::to_string(oldE.templateId));
-    newE.SetLevel(std::max(oldE.ilevel, 0));
-    if (auto* grades = Datas::TryGetDict<ItemGradeDictionary>()) newE.SetGrade(grades->GetGradeWithValue(oldE.iGrade));
-    if (auto* rarities = Datas::TryGetDict<ItemRarityDictionary>())
-        newE.SetRarity(rarities->GetRarityWithOptionCount(oldE.extraOptionCount()));
+    const std::string id = std::to_string(oldE.templateId);
+    if (data) Log::Info("Save conversion: item template " + id + " has a current definition");
+    else Log::Warning("Save conversion: item template " + id + " has no current definition");
+    newE.SetLevel(Bounded("item " + id + ": level", oldE.ilevel, 0, GlobalConfiguration::Alchemy().MAX_ENHANCE_LEVEL(),
+                          "levels are never negative", "the highest enhance level"));
+    newE.SetGrade(GradeFor(oldE.iGrade, oldE.templateId));
     if (oldE.basePs && !oldE.basePs->empty()) newE.BaseProperties() = ConvertProperties(*oldE.basePs, oldE.templateId);
     if (oldE.hasExtraProperty()) newE.ExtraProperties() = ConvertProperties(*oldE.extraPs, oldE.templateId);
+    // The rarity of the extras kept, not of those dropped for want of an equivalent.
+    newE.SetRarity(RarityFor(static_cast<int>(newE.ExtraProperties().size()), oldE.templateId));
     return data != nullptr;
 }
 
 void DataConversion1v4_2v0::DoConvert() {
     if (!IsNeededConversion()) return;
+    Log::Info("Save conversion: converting the first-generation save");
 
     LocalUserProfile profile;
     std::string error;
@@ -174,17 +231,9 @@ void DataConversion1v4_2v0::DoConvert() {
         // still marked, so the same text is not tried at every start.
         Log::Error("Save conversion: the first-generation profile could not be read (" + error +
                    "); nothing was converted");
-        MarkConverted();
+        Commit(nullptr, nullptr);
         return;
     }
-    // One odd field or item never costs the rest of the save.
-    for (const std::string& line : notes.lines) Log::Warning("Save conversion: " + line);
-    const std::vector<std::string>& unreadable = notes.unreadItems;
-    // Old counts that cannot be right are brought into range.
-    profile.level = std::max(profile.level, 1);
-    profile.exp = std::max(profile.exp, 0);
-    profile.gold = std::max(profile.gold, 0);
-    profile.gem = std::max(profile.gem, 0);
     UserManager* user = UserRecords();
     InventoryManager* inventory = InventoryRecords();
     HeroStats* stats = user ? user->Stats() : nullptr;
@@ -192,87 +241,32 @@ void DataConversion1v4_2v0::DoConvert() {
         Log::Error("Save conversion: the player's records are not loaded; nothing was converted");
         return;
     }
+    // One odd field or item never costs the rest of the save.
+    for (const std::string& line : notes.lines) Log::Warning("Save conversion: " + line);
 
-    user->Progress()->SetMonsterUnlockedLevel(profile.unlock);
-    stats->SetHeroLevel(profile.level);
-    stats->SetExpAbsolutely(static_cast<int64_t>(profile.exp));
-    user->Wallet()->SetGold(profile.gold);
-    user->Wallet()->SetGem(profile.gem);
+    // Old counts that cannot be right are brought into the current game's ranges.
+    const int maxLevel = std::max(1, GlobalConfiguration::Hero().MAX_LEVEL());
+    const int level = Bounded("level", profile.level, 1, maxLevel, "the lowest level", "the highest level");
+    int64_t exp = AtLeast<int64_t>("experience", profile.exp, 0, "experience is never negative");
+    if (profile.level > maxLevel)
+        exp = AtMost("experience", exp, MostExperienceAt(maxLevel), "the most the highest level holds");
+    const int gold = AtLeast("gold", profile.gold, 0, "gold is never negative");
+    const int gem = AtLeast("gems", profile.gem, 0, "gems are never negative");
+    const int highestMonster = HighestMonsterLevel();
+    const int unlock = highestMonster > 0
+                           ? AtMost("unlock", profile.unlock, highestMonster, "the highest monster level")
+                           : profile.unlock;
+
+    user->Progress()->SetMonsterUnlockedLevel(unlock);
+    stats->SetHeroLevel(level);
+    stats->SetExpAbsolutely(exp);
+    user->Wallet()->SetGold(gold);
+    user->Wallet()->SetGem(gem);
     stats->SetIsSelectClass(false);
     if (HeroTracking* tracking = user->Tracking()) tracking->SetValue(HeroTracking::TK_LEVEL, stats->HeroLevel(), true);
 
-    ItemCreator* creator = ItemCreator::Get();
-    if (creator) {
-        const GameInventory& inv = profile.heroInventory;
-        // An item without a definition cannot go into the bag (nothing in the current
-        // game can show or use it); its old text is kept aside instead.
-        std::vector<std::string> undefined;
-        auto convert = [&](const ItemEquipmentData& old, bool locked) {
-            auto equipment = creator->GetItem<Equipment>();
-            if (!ConvertEquipment(old, *equipment)) {
-                creator->AddItemToPool(std::unique_ptr<Item>(equipment.release()));
-                Log::Warning("Save conversion: item template " + std::to_string(old.templateId) +
-                             " has no current definition; the item is kept aside under " + undefined_key);
-                undefined.push_back(old.ToJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-                return;
-            }
-            Equipment* raw = equipment.get();
-            if (AddToInventory(*inventory, creator, equipment) && locked) raw->SetIsLocked(true);
-        };
-        for (const auto* slot : {&inv.amulet, &inv.leftRing, &inv.rightRing, &inv.head, &inv.armor, &inv.shield,
-                                 &inv.weapon, &inv.charm}) {
-            if (!ItemEquipmentData::isNull(*slot)) convert(**slot, true);
-        }
-        for (const auto& old : inv.equipItems) convert(old, false);
-        KeepAside(undefined_key, undefined);
-
-        // The stones follow the profile's own level, even where the hero's stayed.
-        const int level = profile.level;
-        auto* items = Datas::TryGetDict<ItemDataDictionary>();
-        for (const auto& misc : inv.miscItems) {
-            const MaterialRow* row = MaterialRowFor(misc.templateId);
-            if (!row) continue;  // not a first-generation material
-            if (row->rarity == 0) {
-                PropData* data = items ? dynamic_cast<PropData*>(items->GetItemData(kOldMaterialProp)) : nullptr;
-                if (!data) {
-                    // Only data that lacks the definitions the conversion names (the
-                    // shipped data holds them all) gets here.
-                    Log::Error("Save conversion: the data holds no prop " + std::to_string(kOldMaterialProp) +
-                               "; material " + std::to_string(misc.templateId) + " is not converted");
-                    continue;
-                }
-                auto prop = creator->GetItem<Prop>();
-                prop->SetData(data);
-                prop->SetQuantity(CarriedQuantity(*row, misc.quantity));
-                AddToInventory(*inventory, creator, prop);
-                continue;
-            }
-            StoneData* data = StoneFor(level, row->rarity);
-            if (!data) {
-                Log::Error("Save conversion: the data holds no stone for level " + std::to_string(level) +
-                           " and rarity " + std::to_string(row->rarity) + "; material " +
-                           std::to_string(misc.templateId) + " is not converted");
-                continue;
-            }
-            const int quantity = CarriedQuantity(*row, misc.quantity);
-            if (row->add) {
-                AddStones(*inventory, creator, data, quantity);
-                continue;
-            }
-            auto stone = creator->GetItem<Stone>();
-            stone->SetData(data);
-            stone->SetQuantity(quantity);
-            AddToInventory(*inventory, creator, stone);
-        }
-    } else {
-        Log::Error("Save conversion: no item creator; the items were not converted");
-    }
-
-    if (!unreadable.empty())
-        Log::Warning("Save conversion: " + std::to_string(unreadable.size()) +
-                     " unreadable part(s) of the profile are kept aside under " + unreadable_key);
-    KeepAside(unreadable_key, unreadable);
-
+    // Before anything is kept aside: reading the older settings may flush the store,
+    // and nothing of the conversion may reach the file ahead of its marker.
     GlobalSettings settings;
     settings.Init();
     if (GlobalInfo* global = user->MutableGlobal()) {
@@ -281,15 +275,38 @@ void DataConversion1v4_2v0::DoConvert() {
         global->SetShowAds(settings.IsShowAds());
     }
 
-    // The converted records reach storage before the marker does, so a stop between
-    // the two never leaves a "converted" store without the converted data.
-    if (Managers* managers = GameSystem::Manager()) {
-        managers->SaveData();
+    if (ItemCreator* creator = ItemCreator::Get()) {
+        // The stones follow the profile's own level (brought to 1 at least).
+        OldItemsConversion items(*this, *inventory, *creator, std::max(profile.level, 1));
+        GameInventory& inv = profile.heroInventory;
+        const std::pair<const char*, std::optional<ItemEquipmentData>*> slots[] = {
+            {"amulet", &inv.amulet}, {"leftRing", &inv.leftRing}, {"rightRing", &inv.rightRing},
+            {"head", &inv.head},     {"armor", &inv.armor},       {"shield", &inv.shield},
+            {"weapon", &inv.weapon}, {"charm", &inv.charm}};
+        for (const auto& [name, slot] : slots) {
+            if (!ItemEquipmentData::isNull(*slot)) {
+                items.AddEquipment(**slot, true);
+            } else if (*slot && (*slot)->templateId != 0) {
+                // As the first generation showed it: a slot item without base properties
+                // is an empty slot. Its record stays in the profile text.
+                Log::Info("Save conversion: the " + std::string(name) + " slot holds item " +
+                          std::to_string((*slot)->templateId) + " without base properties; it counts as empty");
+            }
+        }
+        for (const auto& old : inv.equipItems) items.AddEquipment(old, false);
+        for (const auto& old : inv.miscItems) items.AddMisc(old);
+        KeepAside(undefined_key, items.Undefined());
+        Log::Info("Save conversion: " + std::to_string(items.Added()) + " item(s) added to the inventory");
     } else {
-        user->Save();
-        inventory->Save();
+        Log::Error("Save conversion: no item creator; the items were not converted");
     }
-    MarkConverted();
+
+    if (!notes.unreadItems.empty())
+        Log::Warning("Save conversion: " + std::to_string(notes.unreadItems.size()) +
+                     " unreadable part(s) of the profile are kept aside under " + unreadable_key);
+    KeepAside(unreadable_key, notes.unreadItems);
+
+    Commit(user, inventory);
 }
 
 void DataConversion1v4_2v0::KeepAside(const std::string& key, const std::vector<std::string>& texts) {
@@ -305,8 +322,31 @@ void DataConversion1v4_2v0::KeepAside(const std::string& key, const std::vector<
     KeyValueStore::SetString(key, Json::Dump(list));
 }
 
-void DataConversion1v4_2v0::MarkConverted() {
-    KeyValueStore::SetString(version_key, "2.0.0");
+void DataConversion1v4_2v0::WriteMarker() {
+    KeyValueStore::SetString(version_key, kVersionText);
     KeyValueStore::SetInt(version_value, version_value_match);
-    if (!KeyValueStore::Save()) Log::Error("Save conversion: the version keys could not be written");
+    KeyValueStore::SetString(converted_key, kVersionText);
+}
+
+void DataConversion1v4_2v0::Commit(UserManager* user, InventoryManager* inventory) {
+    // The records, the kept-aside lists and the marker reach the file in one
+    // transaction: a stop before it leaves the store as it was, to be converted at the
+    // next start; after it, the store is converted whole.
+    auto marker = [this] {
+        Fault("records written");
+        WriteMarker();
+        Fault("marker written");
+    };
+    bool saved = false;
+    if (Managers* managers = user && inventory ? GameSystem::Manager() : nullptr) {
+        saved = managers->SaveData(marker);
+    } else {
+        if (user) user->Save();
+        if (inventory) inventory->Save();
+        marker();
+        saved = KeyValueStore::Save();
+    }
+    if (saved) Log::Info("Save conversion: the converted save is written");
+    else Log::Error("Save conversion: the converted save could not be written; the next save retries it");
+    Fault("committed");
 }

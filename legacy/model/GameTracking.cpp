@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/records/RecordBackup.h"
 #include "legacy/profile/ItemData_Old.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -47,9 +48,7 @@ GameTracking::GameTracking() {
     if (text.empty()) return;
     std::string error;
     if (!FromJson(text, record, &error)) {
-        const std::string backup = std::string(KEY) + ".bak";
-        if (!KeyValueStore::HasKey(backup)) KeyValueStore::SetString(backup, text);
-        Log::Error("The stored statistics record could not be read (" + error + "); it starts at zero");
+        RecordBackup::Keep(KEY, text, error);
         record = Record();
     }
 }

@@ -49,7 +49,8 @@ public:
     static const std::vector<std::string>& FieldNames();
 
     // Reads the stored record. An empty or missing text gives zeros; an unreadable
-    // one gives zeros too, keeps the text under "___Tracking___.bak" and logs.
+    // one gives zeros too, keeps the text under its backup key ("___Tracking___.bak",
+    // a later different copy under ".bak-2" and on) and logs.
     GameTracking();
 
     void Save() const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/records/RecordBackup.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -37,9 +38,8 @@ UserNetworkData::UserNetworkData() {
     UserConnectData read;
     std::string error;
     if (!Json::ReadRecord(std::string_view(text), read, &error)) {
-        const std::string backup = std::string(KEY) + ".bak";
-        if (!KeyValueStore::HasKey(backup)) KeyValueStore::SetString(backup, text);
-        Log::Error("Unreadable classic account record; starting without one", error);
+        // The record may hold a password: only where it failed is told.
+        RecordBackup::Keep(KEY, text, "unreadable at " + Json::WhereOnly(error));
         return;
     }
     connectData = std::move(read);
@@ -69,7 +69,7 @@ bool UserNetworkData::UpdateConnectData(const std::string& json) {
     UserConnectData read;
     std::string error;
     if (!Json::ReadRecord(std::string_view(json), read, &error)) {
-        Log::Warning("Unreadable classic account record: " + error);
+        Log::Warning("Unreadable classic account record at " + Json::WhereOnly(error));
         return false;
     }
     connectData = std::move(read);

@@ -11,8 +11,9 @@ class UserNetworkData {
 public:
     static constexpr const char* KEY = "__UserNetworkData__";
 
-    // Reads the stored record. A record that cannot be read is kept under the ".bak"
-    // key and replaced by an empty one. A record that still holds a password (written
+    // Reads the stored record. A record that cannot be read is kept under its backup
+    // key (".bak", a later different copy under ".bak-2" and on) and replaced by an
+    // empty one; the log says only where it failed, never what it holds. A record that still holds a password (written
     // by an earlier version) keeps it in memory and is rewritten at once without it.
     UserNetworkData();
 

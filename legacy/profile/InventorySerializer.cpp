@@ -17,7 +17,8 @@ std::string InventorySerializer::SerializeInventory(const GameInventory& inv) co
         if (i > 0) text += '|';
         if (!ItemEquipmentData::isNull(*slots[i])) equipmentSerialization.Serialize(**slots[i], text);
     }
-    Log::Error(text);
+    // A note of the text, not an error.
+    Log::Info("First-generation inventory text written: " + text);
     return text;
 }
 
@@ -33,7 +34,7 @@ std::string InventorySerializer::SerializeInventory(const HeroInventory& inv) co
 }
 
 bool InventorySerializer::DeserializeInventory(std::string_view text, GameInventory& inv) const {
-    Log::Error(std::string(text));
+    Log::Info("First-generation inventory text read: " + std::string(text));
     const std::vector<std::string> parts = Str::Split(text, "|");
     if (parts.size() < 8) return false;
     std::array<std::optional<ItemEquipmentData>, 8> read;

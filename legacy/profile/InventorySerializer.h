@@ -14,7 +14,8 @@ class HeroInventory;
 
 class InventorySerializer {
 public:
-    // Also written to the error log, as the first generation did.
+    // Also written to the log (as an info note, not as the error the first generation
+    // wrote).
     std::string SerializeInventory(const GameInventory& inv) const;
     std::string SerializeInventory(const HeroInventory& inv) const;
     // Fills the eight slots from the text (bag and materials are not touched). The

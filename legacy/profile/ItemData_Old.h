@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,30 @@
 #include "platform/json/Json.h"
 
 namespace legacy_json {
+// Told, while one is open, of every number a read changes (saturated at the int range,
+// or cut to a whole number): the profile reader opens one, so that each changed field
+// gets a line naming it with both values.
+class ChangedNumbers {
+public:
+    ChangedNumbers() : outer_(Current()) { Current() = this; }
+    ~ChangedNumbers() { Current() = outer_; }
+    ChangedNumbers(const ChangedNumbers&) = delete;
+    ChangedNumbers& operator=(const ChangedNumbers&) = delete;
+
+    std::vector<std::string> lines;
+
+    static void Tell(std::string line) {
+        if (Current()) Current()->lines.push_back(std::move(line));
+    }
+
+private:
+    static ChangedNumbers*& Current() {
+        static ChangedNumbers* current = nullptr;
+        return current;
+    }
+    ChangedNumbers* outer_;
+};
+
 // Reads a number as an int, saturating a value beyond the int range (an old save may
 // hold a huge quantity) and dropping a fraction toward zero; a member that is not a
 // number is an error as usual.
@@ -23,19 +48,26 @@ inline void ReadSaturated(Json::Reader& r, const char* name, int& out) {
     r.Field(name, v);
     if (!r.Ok() || v.is_null()) return;
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    bool exact = true;
     if (v.is_number_unsigned()) {
-        out = v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi) ? static_cast<int>(hi)
-                                                                     : static_cast<int>(v.get<std::uint64_t>());
+        exact = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+        out = exact ? static_cast<int>(v.get<std::uint64_t>()) : static_cast<int>(hi);
     } else if (v.is_number_integer()) {
         const std::int64_t i = v.get<std::int64_t>();
         out = i > static_cast<std::int64_t>(hi) ? static_cast<int>(hi)
                                                 : (i < static_cast<std::int64_t>(lo) ? static_cast<int>(lo) : static_cast<int>(i));
+        exact = out == i;
     } else if (v.is_number_float() && std::isfinite(v.get<double>())) {
         const double d = std::trunc(v.get<double>());
         out = d >= hi ? static_cast<int>(hi) : (d <= lo ? static_cast<int>(lo) : static_cast<int>(d));
+        exact = static_cast<double>(out) == v.get<double>();
     } else {
         r.Fail(Json::TypeError(name, "a number", v));
+        return;
     }
+    if (!exact)
+        ChangedNumbers::Tell((r.Path().empty() ? std::string(name) : r.Path() + "." + name) + ": " + Json::Dump(v) +
+                             " is read as " + std::to_string(out));
 }
 }  // namespace legacy_json
 

@@ -1,7 +1,7 @@
 #include "legacy/profile/LocalUserProfile.h"
 
+#include "core/records/RecordBackup.h"
 #include "legacy/profile/ProfileSystem.h"
-#include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 
 nlohmann::ordered_json GameInventory::ToJson() const {
@@ -103,30 +103,46 @@ void LenientInventory(const nlohmann::json& inventory, GameInventory& out, Notes
 
 bool LocalProfile::ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error,
                                    ReadNotes* notes) {
-    const auto parsed = Json::Parse(text, error);
+    // A name cut inside an emoji leaves half of a surrogate pair, which would fail the
+    // whole text: it is read as U+FFFD instead.
+    int mended = 0;
+    const std::string readable = Json::MendLoneSurrogates(text, &mended);
+    const auto parsed = Json::Parse(readable, error);
     if (!parsed) return false;
     if (!parsed->is_object()) {
         if (error) *error = std::string("expected an object, got ") + Json::TypeName(*parsed);
         return false;
     }
+    if (mended > 0)
+        Note(notes, "the profile holds " + std::to_string(mended) +
+                        " half of a character cut in two (a name cut inside an emoji); each is read as U+FFFD");
     const nlohmann::json& object = *parsed;
+    legacy_json::ChangedNumbers changed;
     LocalUserProfile profile;
     LenientField(object, "name", [&](Json::Reader& r, const char* name) { r.Field(name, profile.name); }, notes);
     for (auto [name, value] : {std::pair{"level", &profile.level}, {"exp", &profile.exp}, {"gold", &profile.gold},
-                               {"gem", &profile.gem}, {"unlock", &profile.unlock}})
+                               {"gem", &profile.gem}, {"unlock", &profile.unlock}}) {
+        // A first-generation writer always writes the five numbers.
+        auto it = object.find(name);
+        if (it == object.end() || it->is_null())
+            Note(notes, std::string(name) + ": " + (it == object.end() ? "missing" : "null") +
+                            "; the field keeps its default " + std::to_string(*value));
         LenientField(
             object, name, [&](Json::Reader& r, const char* field) { legacy_json::ReadSaturated(r, field, *value); },
             notes);
-    auto inventory = object.find("heroInventory");
-    if (inventory != object.end() && !inventory->is_null()) {
-        if (inventory->is_object()) {
-            LenientInventory(*inventory, profile.heroInventory, notes);
-        } else {
-            Note(notes, Json::TypeError("heroInventory", "an object", *inventory) +
-                            "; the inventory is read as empty and kept aside");
-            KeepText(notes, *inventory);
-        }
     }
+    auto inventory = object.find("heroInventory");
+    if (inventory == object.end() || inventory->is_null()) {
+        Note(notes, std::string("heroInventory: ") + (inventory == object.end() ? "missing" : "null") +
+                        "; the inventory is read as empty");
+    } else if (inventory->is_object()) {
+        LenientInventory(*inventory, profile.heroInventory, notes);
+    } else {
+        Note(notes, Json::TypeError("heroInventory", "an object", *inventory) +
+                        "; the inventory is read as empty and kept aside");
+        KeepText(notes, *inventory);
+    }
+    for (std::string& line : changed.lines) Note(notes, std::move(line));
     out = std::move(profile);
     return true;
 }
@@ -142,9 +158,7 @@ void LocalProfile::InitProfile() {
     std::string error;
     if (!ProfileFromJSON(text, profile, &error)) {
         profile = LocalUserProfile();
-        const std::string backup = std::string(key) + ".bak";
-        if (!KeyValueStore::HasKey(backup)) KeyValueStore::SetString(backup, text);
-        Log::Error("The first-generation profile could not be read (" + error + "); a new one is used");
+        RecordBackup::Keep(key, text, error);
     }
 }
 

@@ -58,9 +58,10 @@ public:
         std::vector<std::string> unreadItems;
     };
     // Parses a profile text field by field and item by item; false (with the reason in
-    // *error) only for a text that is not a JSON object. A field that cannot be read
-    // keeps its default and an item that cannot be read is left out; both are told in
-    // *notes when given. Never throws.
+    // *error) only for a text that is not a JSON object. A field that cannot be read,
+    // is missing or null keeps its default and an item that cannot be read is left out;
+    // a number read saturated or cut to a whole number, and half of a character cut in
+    // two (read as U+FFFD), are read on. Each is told in *notes when given. Never throws.
     static bool ProfileFromJSON(const std::string& text, LocalUserProfile& out, std::string* error,
                                 ReadNotes* notes = nullptr);
     static std::string ProfileToJSON(const LocalUserProfile& profile);

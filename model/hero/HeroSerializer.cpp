@@ -52,7 +52,7 @@ std::unique_ptr<HeroInfo> HeroSerializer::Deserialize(const std::string& text, s
         auto* classes = Datas::GetDict<HeroDataDictionary>();
         heroData = classes ? classes->Get(c[0]) : nullptr;
         if (!heroData) {
-            Fail(error, "the hero class " + c[0] + " does not exist");
+            Fail(error, "the hero class of field 1 names no class of the data");
             return nullptr;
         }
     }

@@ -85,9 +85,11 @@ void ReadList(const std::string& text, const char* key, std::vector<std::unique_
     out.reserve(out.size() + LineCount(text));
     const std::string_view all(text);
     std::size_t start = 0;
+    int number = 0;  // of the line in the list, empty pieces counted
     while (start <= all.size()) {
         std::size_t end = all.find('|', start);
         if (end == std::string_view::npos) end = all.size();
+        ++number;
         if (end > start) {
             const std::string_view line = all.substr(start, end - start);
             std::string error;
@@ -97,7 +99,8 @@ void ReadList(const std::string& text, const char* key, std::vector<std::unique_
                 out.push_back(std::move(item));
             } else {
                 refused.emplace_back(line);
-                reasons.push_back(std::string(key) + ": " + error + " in \"" + std::string(line) + "\"");
+                // The reason names the line, never its text (kept aside whole).
+                reasons.push_back(std::string(key) + ": " + error + " in line " + std::to_string(number));
             }
         }
         start = end + 1;

@@ -2,9 +2,10 @@
 // The manager of the hero, user and settings records, each stored as one text.
 //
 // An empty or missing text gives the record's default. A stored text that cannot be
-// read is kept under its backup key (key + ".bak"), logged, and replaced by the
-// default; the other records are read as usual. A download reads all three texts
-// first (PrepareDownloadData) and refuses the whole download if one cannot be read.
+// read is kept under its backup key (key + ".bak", a later different copy under
+// ".bak-2" and on), logged, and replaced by the default; the other records are read as
+// usual. A download reads all three texts first (PrepareDownloadData) and refuses the
+// whole download if one cannot be read.
 #include <memory>
 #include <string>
 

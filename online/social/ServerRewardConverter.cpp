@@ -69,6 +69,10 @@ ServerReward ServerRewardConverter::GetServerReward(const ServerRewardMsg& msg) 
                 return serializer->DeserializeProp(t, e, strict);
             });
         }
+    } else {
+        // A kind this game does not know (a later one, "ruby"): the server marks it
+        // delivered all the same, so it is kept aside like any reward that does not read.
+        reward.error = "type \"" + msg.type + "\" is not a reward this game knows";
     }
     return reward;
 }

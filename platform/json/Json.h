@@ -27,8 +27,16 @@ namespace Json {
 // hostile text can neither take long to parse nor exhaust the stack of whoever walks it.
 constexpr int kMaxDepth = 128;
 
-// Never throws; on failure no value and a short message ("line 1, column 5: ...").
+// Never throws; on failure no value and a short message ("parse error at line 1,
+// column 5: syntax error ..."). No message of this file quotes the text it read.
 std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
+// Where an error of this file happened, without what: "line 1, column 5", the field's
+// path ("heroInventory.armor.isLocked"), or "the top level". For records that hold a
+// password or a token.
+std::string WhereOnly(const std::string& error);
+// The text with every \u escape of a lone surrogate (a text cut inside an emoji, which
+// the parser refuses) replaced by \ufffd; *replaced counts them.
+std::string MendLoneSurrogates(std::string_view text, int* replaced = nullptr);
 // Dump that never throws (invalid UTF-8 is replaced).
 std::string Dump(const nlohmann::json& value, int indent = -1);
 

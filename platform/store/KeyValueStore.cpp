@@ -213,19 +213,30 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
                                              others.front() + ")");
 
     // A kv table made by hand without its primary key would take a second copy of every
-    // row at each save (INSERT OR REPLACE replaces nothing) and reads in no fixed order:
-    // it is not ours to go on with.
+    // row at each save (INSERT OR REPLACE replaces nothing) and reads in no fixed order;
+    // one keyed on more than its key column (key and kind, say) lets one key hold several
+    // rows, which a save replaces only by chance. Either is not ours to go on with.
     if (hasKv) {
-        bool keyIsPrimary = false;
+        std::vector<std::string> primary;
+        bool keyFirst = false;
         stmt = nullptr;
         rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW && (rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            if (ColumnBytes(stmt, 1) == "key" && sqlite3_column_int(stmt, 5) == 1) keyIsPrimary = true;
+        while (rc == SQLITE_ROW && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            if (sqlite3_column_int(stmt, 5) <= 0) continue;
+            primary.push_back(ColumnBytes(stmt, 1));
+            if (primary.back() == "key" && sqlite3_column_int(stmt, 5) == 1) keyFirst = true;
+        }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE)
             return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
-        if (!keyIsPrimary) return fail(OpenResult::Corrupt, "the table kv has no primary key on its key column");
+        if (primary.empty()) return fail(OpenResult::Corrupt, "the table kv has no primary key on its key column");
+        if (primary.size() != 1 || !keyFirst) {
+            std::string columns;
+            for (const std::string& c : primary) columns += (columns.empty() ? "" : ", ") + c;
+            return fail(OpenResult::Corrupt,
+                        "the primary key of the table kv is (" + columns + "), not its key column alone");
+        }
     }
 
     rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, kind INTEGER, text TEXT, num INTEGER)",
@@ -309,31 +320,40 @@ bool EnsureFolder(const fs::path& folder, std::string& error) {
     return true;
 }
 
+// The backup key for a copy: "<key>.bak", or when that holds something else the
+// first free of "<key>.bak-2", "-3"..., unless one of them already holds this very
+// copy (`same`), which is then the answer with *fresh false.
+template <class Same>
+std::string BackupSlot(const StoreState& s, const std::string& key, Same same, bool* fresh) {
+    const std::string base = key + KeyValueStore::BACKUP_SUFFIX;
+    std::string backupKey = base;
+    for (int n = 2;; ++n) {
+        auto it = s.data.find(backupKey);
+        if (it == s.data.end()) break;
+        if (same(it->second)) {
+            *fresh = false;
+            return backupKey;
+        }
+        backupKey = base + "-" + std::to_string(n);
+    }
+    *fresh = true;
+    return backupKey;
+}
+
 // A row that is neither a text nor an integer reads as missing to the game, which
 // would then write its default record over it: its raw value is first copied as a
-// text under "<key>.bak", or when that holds something else (an earlier backup, the
-// lines an item list kept aside) under the first free "<key>.bak-2", "-3"... The same
-// value is never backed up twice, and the row itself stays in the file until the key
-// is written.
+// text under its backup key (above). The same value is never backed up twice, and the
+// row itself stays in the file until the key is written.
 void KeepUnreadableRows(StoreState& s, const std::vector<std::pair<std::string, std::string>>& unreadable) {
     bool added = false;
     for (const auto& [key, why] : unreadable) {
         const std::string& raw = s.data[key].text;
-        const std::string base = key + KeyValueStore::BACKUP_SUFFIX;
-        std::string backupKey = base;
-        bool already = false;
-        for (int n = 2;; ++n) {
-            auto it = s.data.find(backupKey);
-            if (it == s.data.end()) break;
-            if (it->second.kind == KIND_TEXT && it->second.text == raw) {
-                already = true;
-                break;
-            }
-            backupKey = base + "-" + std::to_string(n);
-        }
+        bool fresh = false;
+        const std::string backupKey = BackupSlot(
+            s, key, [&](const Entry& e) { return e.kind == KIND_TEXT && e.text == raw; }, &fresh);
         const std::string what = "KeyValueStore: the stored value of " + key + " is neither a text nor an integer (" +
                                  why + ")";
-        if (already) {
+        if (!fresh) {
             Log::Error(what + "; its raw value is already kept under " + backupKey);
             continue;
         }
@@ -350,9 +370,9 @@ void KeepUnreadableRows(StoreState& s, const std::vector<std::pair<std::string, 
 
 // A row read as the kind it does not hold (a text asked of an integer row, or the other
 // way round) gives the reader its default, and the reader's next save writes over the
-// row. So the row is first kept whole under "<key>.bak" (or the first free "-2",
-// "-3"...): a text row whose text is the row's text (the number in decimal when it has
-// none) and whose number column is the row's number. The backup goes to the file with
+// row. So the row is first kept whole under its backup key (above): a text row whose
+// text is the row's text (the number in decimal when it has none) and whose number
+// column is the row's number. The backup goes to the file with
 // the next save, in the same transaction as whatever then replaces the row.
 void KeepMismatchedRow(StoreState& s, const std::string& key, const Entry& row, const char* asked) {
     Entry backup;
@@ -364,15 +384,12 @@ void KeepMismatchedRow(StoreState& s, const std::string& key, const Entry& row, 
         backup.text = row.text;
         backup.otherNum = row.otherNum;
     }
-    const std::string base = key + KeyValueStore::BACKUP_SUFFIX;
-    std::string backupKey = base;
-    for (int n = 2;; ++n) {
-        auto it = s.data.find(backupKey);
-        if (it == s.data.end()) break;
-        if (it->second.kind == KIND_TEXT && it->second.text == backup.text && it->second.otherNum == backup.otherNum)
-            return;  // kept before
-        backupKey = base + "-" + std::to_string(n);
-    }
+    bool fresh = false;
+    const std::string backupKey = BackupSlot(
+        s, key,
+        [&](const Entry& e) { return e.kind == KIND_TEXT && e.text == backup.text && e.otherNum == backup.otherNum; },
+        &fresh);
+    if (!fresh) return;  // kept before
     Log::Error(std::string("KeyValueStore: ") + key + " holds " + (row.kind == KIND_INT ? "an integer" : "a text") +
                " but is read as " + asked + "; the whole row (text of " + std::to_string(backup.text.size()) +
                " bytes, number " + (backup.otherNum ? std::to_string(*backup.otherNum) : std::string("none")) +
@@ -476,10 +493,29 @@ int KeyValueStore::GetInt(const std::string& key, int def) {
 void KeyValueStore::SetInt(const std::string& key, int value) {
     StoreState& s = State();
     Entry& e = s.data[key];
+    // An integer row's text column stays, as a text row's number column does.
+    std::optional<std::string> text = e.kind == KIND_INT ? std::move(e.otherText) : std::nullopt;
     e = Entry{};
     e.kind = KIND_INT;
     e.num = value;
+    e.otherText = std::move(text);
     s.dirty.insert(key);
+}
+
+std::string KeyValueStore::KeepBackup(const std::string& key, const std::string& text, bool* added) {
+    StoreState& s = State();
+    bool fresh = false;
+    const std::string backupKey =
+        BackupSlot(s, key, [&](const Entry& e) { return e.kind == KIND_TEXT && e.text == text; }, &fresh);
+    if (fresh) {
+        Entry backup;
+        backup.kind = KIND_TEXT;
+        backup.text = text;
+        s.data[backupKey] = std::move(backup);
+        s.dirty.insert(backupKey);
+    }
+    if (added) *added = fresh;
+    return backupKey;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) { return State().data.count(key) != 0; }
@@ -557,7 +593,9 @@ bool KeyValueStore::Save() {
                 if (e.otherNum) sqlite3_bind_int64(stmt, 4, *e.otherNum);  // a backup kept whole
                 else sqlite3_bind_null(stmt, 4);
             } else {
-                sqlite3_bind_null(stmt, 3);
+                if (e.otherText) sqlite3_bind_text(stmt, 3, e.otherText->data(), static_cast<int>(e.otherText->size()),
+                                                   SQLITE_TRANSIENT);
+                else sqlite3_bind_null(stmt, 3);
                 sqlite3_bind_int64(stmt, 4, e.num);
             }
         }

@@ -11,17 +11,26 @@
 // damaged, or holds other tables but no kv table is renamed aside
 // ("store.db.corrupt-<timestamp>", never deleted) and a new store is started.
 //
+// The file must hold no other kv table: one whose primary key is not the key column
+// alone is moved aside like a damaged file.
+//
+// One backup rule serves the whole game (KeepBackup): a copy goes under "<key>.bak",
+// or when that holds something else under the first free "<key>.bak-2", "-3"...; a
+// copy already kept under one of them is not kept twice, and no backup is ever
+// overwritten.
+//
 // A row that is neither a text (kind 1 with a text) nor an integer (kind 2 with a
 // 32-bit number) is never dropped: it reads as neither kind (HasKey is true,
 // KindOf says Unreadable), stays in the file until its key is written or deleted,
-// and at Open its raw value is copied as a text under "<key>.bak" (when that holds
-// something else, the first free "<key>.bak-2", "-3"...), with an error log line.
+// and at Open its raw value is backed up as a text, with an error log line.
 //
 // A key read as the kind it does not hold (GetString of an integer row, GetInt of a
 // text row) gives the default, and before anything can be written over it the row is
-// kept whole the same way: a text row holding the row's text (its number in decimal
-// when it has none) with the row's number in the number column. The backup is written
-// by the next Save, with whatever then replaces the row.
+// backed up whole: a text row holding the row's text (its number in decimal when it
+// has none) with the row's number in the number column. The backup is written by the
+// next Save, with whatever then replaces the row. A row that holds both columns keeps
+// the other one when its own kind is written again (a text row its number, an
+// integer row its text).
 #include <string>
 
 class KeyValueStore {
@@ -46,6 +55,9 @@ public:
     static bool HasKey(const std::string& key);
 
     static constexpr const char* BACKUP_SUFFIX = ".bak";
+    // Keeps a copy of text as the backup of key (the rule above), to be written by the
+    // next Save; the key it lies under. *added is false when it was kept before.
+    static std::string KeepBackup(const std::string& key, const std::string& text, bool* added = nullptr);
     enum class Kind { Missing, Text, Int, Unreadable };
     static Kind KindOf(const std::string& key);
     // What the key holds in text form: the text, the number in decimal, or the raw

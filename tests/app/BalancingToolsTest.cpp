@@ -67,15 +67,13 @@ TEST(BalancingTools, ALongBatchShowsProgressOnATerminalOnly) {
     EXPECT_EQ(ToolsOnTerminal("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights 20").err, "");
 }
 
-TEST(BalancingTools, ACountThatIsNotAPositiveWholeNumberRunsFiveAndSaysSo) {
+TEST(BalancingTools, ACountThatIsNotAPositiveWholeNumberRunsFiveAndOneAboveTheLimitRunsTheLimit) {
     const std::pair<std::string, std::string> cases[] = {
         {"10k", "--fights 10k is not a whole number: 5 fights\n"},
         {"abc", "--fights abc is not a whole number: 5 fights\n"},
         {"2.5", "--fights 2.5 is not a whole number: 5 fights\n"},
         {"0", "--fights 0 is not a positive whole number: 5 fights\n"},
         {"-3", "--fights -3 is not a positive whole number: 5 fights\n"},
-        // Beyond what the editor's field reads: the same rule.
-        {"99999999999", "--fights 99999999999 is more than a batch runs: 5 fights\n"},
         {"5", ""},
     };
     for (const auto& [count, message] : cases) {
@@ -83,6 +81,13 @@ TEST(BalancingTools, ACountThatIsNotAPositiveWholeNumberRunsFiveAndSaysSo) {
         EXPECT_EQ(r.code, 0) << count;
         EXPECT_NE(r.out.find("\ntotal: 5\n"), std::string::npos) << count << r.out;
         EXPECT_EQ(r.err, message) << count;
+    }
+    // Any count above the batch limit is the limit, however many digits it has.
+    for (const char* count : {"200000", "99999999999", "123456789012345678901234567890"}) {
+        const ToolRun r = Tools(std::string("sim --owner warrior:5 --opponent ranger:5 --seed 1 --fights ") + count);
+        EXPECT_EQ(r.code, 0) << count;
+        EXPECT_NE(r.out.find("\ntotal: 100000\n"), std::string::npos) << count << r.out;
+        EXPECT_EQ(r.err, std::string("--fights ") + count + " is more than a batch runs: 100000 fights\n") << count;
     }
 }
 

@@ -78,8 +78,8 @@ TEST(DevScripts, TheInventoryConversionIsPrintedFieldByFieldAndSavesNothing) {
               "locked yes\n"
               "item 3: template 5001, level 3, grade 1, rarity Normal, base 1:5, extra none, enchant none, locked yes\n"
               "items worn: 0\n");
-    // A level above the cap leaves the hero's.
-    EXPECT_EQ(Tools("dev inventory-conversion --level 100000 --text '|||||||'").out.rfind("hero level: 1\n", 0), 0u);
+    // The highest level is taken; one beyond it is refused (below).
+    EXPECT_EQ(Tools("dev inventory-conversion --level 75 --text '|||||||'").out.rfind("hero level: 75\n", 0), 0u);
 }
 
 TEST(DevScripts, TheInventoryConversionWritesANamedProfileOnly) {
@@ -119,6 +119,17 @@ TEST(DevScripts, BadArgumentsExitOneWithOneMessage) {
         {"dev inventory-conversion --text '|||||||' --bag 1", "kestrivon-tools dev: unknown argument \"--bag\"\n"},
         {"dev inventory-conversion --gold -5 --text '|||||||'", "kestrivon-tools dev: gold must be 0 or more, got -5\n"},
         {"dev inventory-conversion --gem -1 --text '|||||||'", "kestrivon-tools dev: gems must be 0 or more, got -1\n"},
+        // A level the hero cannot have is refused, not silently left as it was.
+        {"dev inventory-conversion --level 999 --text '|||||||'",
+         "kestrivon-tools dev: --level must be 1 to 75, got 999\n"},
+        {"dev inventory-conversion --level 0 --text '|||||||'",
+         "kestrivon-tools dev: --level must be 1 to 75, got 0\n"},
+        {"dev skill-description --level 999999",
+         "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 999999\n"},
+        {"dev skill-description --id 101 --level 0",
+         "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 0\n"},
+        {"dev skill-description --id 101 --level 21",
+         "kestrivon-tools dev: --level must be 1 to 20 for skill 101, got 21\n"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tools(args);

@@ -7,7 +7,10 @@
 TEST(FightBatchText, CountsThatDoNotParseOrAreNotPositiveRunFiveAndBigOnesAreBounded) {
     const std::pair<const char*, int> cases[] = {
         {"", 5}, {"abc", 5}, {"0", 5}, {"-3", 5}, {"12x", 5}, {"1.5", 5},
-        {"1", 1}, {" 12 ", 12}, {"100000", 100000}, {"100001", 100000}, {"99999999999", 5},
+        {"1", 1}, {" 12 ", 12}, {"100000", 100000}, {"100001", 100000}, {"200000", 100000},
+        // More digits than an int holds are still above the bound, not unparsable.
+        {"99999999999", 100000}, {"+2147483648", 100000}, {"123456789012345678901234567890", 100000},
+        {"00000000000000000000", 5}, {"-99999999999", 5},
     };
     for (const auto& [text, fights] : cases) EXPECT_EQ(GE_FightBatch::ParseCount(text), fights) << text;
 }

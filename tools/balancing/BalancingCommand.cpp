@@ -232,9 +232,9 @@ int FightCount(const Options& o, std::ostream& err) {
     if (read > 0 && read <= GE_FightBatch::MAX_FIGHTS) return n;
     long long whole = 0;
     const bool isWhole = StrictInt(o.fights, &whole);
-    const char* why = read > 0 || (isWhole && whole > 0) ? "is more than a batch runs"
-                      : isWhole                          ? "is not a positive whole number"
-                                                         : "is not a whole number";
+    const char* why = n == GE_FightBatch::MAX_FIGHTS ? "is more than a batch runs"
+                      : isWhole                        ? "is not a positive whole number"
+                                                       : "is not a whole number";
     err << "--fights " << o.fights << " " << why << ": " << n << " fights\n";
     return n;
 }

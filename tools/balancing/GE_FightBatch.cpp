@@ -1,5 +1,6 @@
 #include "tools/balancing/GE_FightBatch.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -19,7 +20,27 @@ int GE_FightBatch::Bounded(int count) {
     return count;
 }
 
+namespace {
+// A positive whole number too large for an int, written as the editor reads counts
+// (blanks around, an optional "+").
+bool BeyondInt(const std::string& text) {
+    size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    if (b < e && text[b] == '+') ++b;
+    if (b == e) return false;
+    bool nonZero = false;
+    for (size_t i = b; i < e; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+        nonZero = nonZero || text[i] != '0';
+    }
+    return nonZero && GE_PanelMain_Combat_HeroEdit::ParseWhole(text) == 0;
+}
+}  // namespace
+
 int GE_FightBatch::ParseCount(const std::string& text) {
+    // Every count above the limit is the limit, however many digits it has.
+    if (BeyondInt(text)) return Bounded(INT_MAX);
     return Bounded(GE_PanelMain_Combat_HeroEdit::ParseWhole(text));
 }
 

@@ -20,6 +20,8 @@ const char* kUsage =
     "       kestrivon-tools dev swap-item | test-stat | god-change-monsters | god-monsters\n"
     "       kestrivon-tools dev god-exp [--seed S]\n"
     "       kestrivon-tools dev inventory-conversion --text TEXT [--level L] [--gold G] [--gem M] [--profile DIR]\n"
+    "--level is 1 to the skill's highest level for skill-description, 1 to the hero level\n"
+    "cap for inventory-conversion.\n"
     "The first-generation scripts change the loaded tables in memory only and print what\n"
     "they changed; no data file is written. inventory-conversion runs the player's\n"
     "managers on an in-memory store unless --profile names a profile folder on purpose\n"
@@ -68,6 +70,12 @@ int SkillDescription(const std::vector<std::string>& args, std::ostream& out, st
     // No id given: the first skill of the data (the component's own id is none of ours).
     const bool idGiven = std::find(args.begin() + 1, args.end(), "--id") != args.end();
     if (!idGiven && !Test::FirstSkillId(&id)) return Fail(err, "the data hold no skill");
+    // A level the skill cannot have describes nothing real (999999 gave "6000088%").
+    const bool levelGiven = std::find(args.begin() + 1, args.end(), "--level") != args.end();
+    int maximum = 0;
+    if (levelGiven && Test::MaximumLevel(id, &maximum) && (level < 1 || level > maximum))
+        return Fail(err, "--level must be 1 to " + std::to_string(maximum) + " for skill " + std::to_string(id) +
+                             ", got " + std::to_string(level));
     std::string text;
     if (!Test::Describe(id, level, &text)) return Fail(err, text);
     out << text << "\n";

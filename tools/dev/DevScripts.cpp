@@ -19,6 +19,14 @@ bool Test::Describe(int id, int level, std::string* text) {
     return true;
 }
 
+bool Test::MaximumLevel(int id, int* level) {
+    const auto* catalogue = Datas::TryGetDict<SkillDataDictionary>();
+    const SkillData* skill = catalogue ? catalogue->GetSkill(id) : nullptr;
+    if (!skill) return false;
+    *level = skill->MaximumLevel();
+    return true;
+}
+
 bool Test::FirstSkillId(int* id) {
     const auto* catalogue = Datas::TryGetDict<SkillDataDictionary>();
     if (!catalogue || catalogue->Skills().empty()) return false;

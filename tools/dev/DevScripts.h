@@ -24,6 +24,8 @@ public:
     static bool Describe(int id, int level, std::string* text);
     // The id of the first skill in the data; false when the data hold none.
     static bool FirstSkillId(int* id);
+    // The highest level of a skill; false when the skill is not in the data.
+    static bool MaximumLevel(int id, int* level);
 };
 
 // Writes a record as JSON and reads it back.

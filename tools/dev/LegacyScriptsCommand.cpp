@@ -120,7 +120,7 @@ int Powerful(const std::vector<std::string>& args, std::ostream& out, std::ostre
 int InventoryConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     DataConversion_HeroInv_1v4_2v0 conversion;
     std::map<std::string, int*> numbers{{"--level", &conversion.level}, {"--gold", &conversion.gold}, {"--gem", &conversion.gem}};
-    bool hasText = false;
+    bool hasText = false, levelGiven = false;
     std::string profile;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& name = args[i];
@@ -136,11 +136,18 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
             profile = value;
         } else if (!Whole(value, numbers[name])) {
             return Fail(err, name + " needs a whole number");
+        } else {
+            levelGiven = levelGiven || name == "--level";
         }
     }
     if (!hasText) return Fail(err, "--text is needed (the first-generation inventory text)");
 
     if (!GlobalConfiguration::EnsureLoaded()) return Fail(err, "the configuration cannot be loaded: " + GlobalConfiguration::LastError());
+    // The level setter would ignore a level above the cap without a word.
+    const int maxLevel = GlobalConfiguration::Hero().MAX_LEVEL();
+    if (levelGiven && (conversion.level < 1 || conversion.level > maxLevel))
+        return Fail(err,
+                    "--level must be 1 to " + std::to_string(maxLevel) + ", got " + std::to_string(conversion.level));
     // The utilities first: the fight plugs its skill classes in before the data are read.
     RegisterToolUtilities();
     std::string error;

@@ -115,7 +115,9 @@ Routine GM_Editor::CheckSecretRoutine() {
 Routine GM_Editor::ScanIdRoutine(std::string fromText, std::string toText, std::shared_ptr<void> scan) {
     Running running(running_);
     Log::Info("Scan begins!");
+    // Both counters are this scan's: what it flagged and what it banned.
     cheatUser = 0;
+    banned_ = 0;
     int from = 0, to = 0;
     if (!Str::TryParseInt(fromText, from) || !Str::TryParseInt(toText, to)) {
         ++failures_;
@@ -196,8 +198,15 @@ Routine GM_Editor::Judge(GM_HeroInfo info) {
         Log::Info("Clean!");
         co_return;
     }
-    Log::Error("Hero " + info.hname + " (uid " + info.uid + ") breaks a rule: " + verdict.reason);
     ++cheatUser;
+    // The lookup by id answers banned players too: one this tool banned is not banned
+    // (nor counted) again.
+    if (bannedUids_.count(info.uid)) {
+        Log::Warning("Hero " + info.hname + " (uid " + info.uid + ") breaks a rule: " + verdict.reason +
+                     "; already banned");
+        co_return;
+    }
+    Log::Error("Hero " + info.hname + " (uid " + info.uid + ") breaks a rule: " + verdict.reason);
     co_await Ban(info.uid, verdict.reason);
 }
 
@@ -213,6 +222,7 @@ Routine GM_Editor::Ban(std::string uid, std::string reason) {
     const std::string& body = exchange->response.body;
     if (body == "1") {
         ++banned_;
+        bannedUids_.insert(uid);
         Log::Info("Ban user with uid " + uid + " success");
     } else if (body == "0") {
         ++failures_;

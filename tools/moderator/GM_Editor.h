@@ -8,6 +8,7 @@
 // unless `serverUrl` is set); it does not go through the game-server client. The
 // secret is read from `text_secret` when a request needs it and is kept nowhere else.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/http/Http.h"
@@ -47,7 +48,9 @@ public:
     // Whether an id scan (any of its walks) or a name scan runs. One scan at a time:
     // ScanID and ScanName refuse, with a warning, while one does.
     bool Scanning() const { return *scanning_ > 0; }
-    // Bans the server confirmed, and the last secret check's answer (none before one).
+    // Bans the server confirmed since the last id scan began (it starts from 0 with
+    // cheatUser), and the last secret check's answer (none before one). A player this
+    // tool has banned is counted as flagged when found again, never banned again.
     int bannedUser() const { return banned_; }
     int secretState() const { return secretState_; }  // -1 none yet, 0 wrong, 1 checked
     // Requests that failed, replies that did not parse, bans not confirmed, a scan
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<int> running_ = std::make_shared<int>(0);
     std::shared_ptr<int> scanning_ = std::make_shared<int>(0);
     int banned_ = 0;
+    std::set<std::string> bannedUids_;  // confirmed bans of this tool, for its lifetime
     int failures_ = 0;
     int secretState_ = -1;
 };

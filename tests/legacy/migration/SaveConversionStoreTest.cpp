@@ -4,77 +4,27 @@
 // can and the intro still finishes.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/records/GlobalInfo.h"
-#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
+#include "legacy/migration/ConvertedStoreFixture.h"
 #include "legacy/model/GameTracking.h"
 #include "model/data/items/ItemPropertyEnum.h"
 #include "model/hero/HeroProgress.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
-#include "model/items/InventoryManager.h"
-#include "platform/EngineHooks.h"
-#include "platform/store/KeyValueStore.h"
-#include "screens/hub/HubFixture.h"
+#include "model/records/UserManager.h"
 
 namespace {
 
 using namespace ItemPropertyEnum;
-
-class ConvertedStore : public hubtest::HubGame {
-protected:
-    // Writes every key of a fixture store: objects as their JSON text.
-    void WriteStore(const std::string& name) {
-        std::ifstream in(std::string(TEST_FIXTURES_DIR) + "/legacy/" + name);
-        ASSERT_TRUE(in) << name;
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto store = nlohmann::ordered_json::parse(text.str());
-        for (auto it = store.begin(); it != store.end(); ++it)
-            KeyValueStore::SetString(it.key(), it->is_string() ? it->get<std::string>() : it->dump());
-        ASSERT_TRUE(KeyValueStore::Save());
-    }
-    // The process stops without any further save, then the game starts again.
-    void KillAndStart() {
-        const std::string path = KeyValueStore::OpenPath();
-        EngineHooks::ResetAll();
-        ASSERT_TRUE(KeyValueStore::Open(path));
-        Resources::SetRoot(GAME_DATA_DIR);
-        logs.clear();
-        logId = Log::AddListener([this](LogLevel, const std::string& m, const std::string&) { logs.push_back(m); });
-        RegisterGameScenes();
-        Scenes::LoadImmediately(GameScenes::kStartupScene);
-        ReachHub();
-    }
-    std::vector<Equipment*> Bag() const {
-        std::vector<Equipment*> items;
-        HubRecords::Inventory()->FetchListItems(items);
-        return items;
-    }
-    // id -> value of a converted property list.
-    static std::map<int, int> Values(const Equipment::Properties& list) {
-        std::map<int, int> out;
-        for (const auto& p : list) {
-            EXPECT_NE(p.Property(), nullptr);
-            if (p.Property()) out[p.Property()->Id()] = p.Value();
-        }
-        return out;
-    }
-    int LogContaining(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : logs) n += l.find(part) != std::string::npos;
-        return n;
-    }
-};
+using legacytest::ConvertedStore;
 
 TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     WriteStore("full_store.json");
@@ -83,11 +33,18 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     EXPECT_EQ(LogContaining("hunter2"), 0);
-    EXPECT_EQ(LogContaining("has stat 23 without a current equivalent"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.equipItems[2].isLocked: expected a boolean"), 1);
-    EXPECT_EQ(LogContaining("item template 4343 has no current definition"), 1);
+    // Each dropped stat, unreadable or undefined item and number read as another is
+    // named once; numbers with both values.
+    for (const char* part : {"has stat 23 without a current equivalent",
+                             "heroInventory.equipItems[2].isLocked: expected a boolean",
+                             "item template 4343 (equipment) has no current definition",
+                             "item template 1030 (materials) is no first-generation material",
+                             "heroInventory.equipItems[3].basePs[0].value: 22.5 is read as 22",
+                             "heroInventory.equipItems[3].extraPs[2].value: 100000000000.0 is read as 2147483647"})
+        EXPECT_EQ(LogContaining(part), 1) << part;
     KillAndStart();
-    EXPECT_EQ(LogCount("True 5012"), 0) << "the second start converts nothing";
+    EXPECT_EQ(LogContaining("converting the first-generation save"), 0) << "the second start converts nothing";
+    EXPECT_EQ(LogContaining("item template 5012 has a current definition"), 0);
 
     HeroStats* stats = HubRecords::Stats();
     EXPECT_EQ(stats->HeroLevel(), 34);
@@ -109,18 +66,20 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     };
     // Worn slots in the order amulet, rings, head, armor, shield, weapon (the charm has
     // no base properties), then the bag; old stat ids through their equivalents (stat
-    // 23 on the right ring has none). The bag item whose lock flag is no boolean and the
-    // one of an unknown template are kept aside (below); the six-extra item is Mythic and
-    // its fractional and huge values saturate.
+    // 23 on the right ring has none). The rarity follows the extras kept (the amulet's
+    // double turn, the armor's reflect percent and the weapon's gold bonus have no
+    // equivalent). The bag item whose lock flag is no boolean and the one of an unknown
+    // template are kept aside (below); the six-extra item is Mythic and its fractional
+    // and huge values saturate.
     const std::vector<Expected> expected = {
-        {5012, 10, 4, 3, true, {{HITPOINT_POINT, 60}, {CRITICAL_RATE_POINT, 22}},
+        {5012, 10, 4, 2, true, {{HITPOINT_POINT, 60}, {CRITICAL_RATE_POINT, 22}},
          {{CRITICAL_RATE_POINT, 30}, {COUNTER_ATTACK, 2}}},
         {5014, 2, 1, 1, true, {{ATTRIBUTE_STRENGTH, 3}}, {{PIERCE_ARMOR, 1}}},
         {5015, 5, 1, 0, true, {{ATTRIBUTE_AGILITY, 2}}, {}},
         {5008, 3, 2, 0, true, {{DEFENSE_PHYSICAL_POINT, 14}, {HITPOINT_POINT, 40}}, {}},
-        {5010, 7, 3, 2, true, {{DEFENSE_PHYSICAL_POINT, 30}}, {{DAMAGE_MELEE_REFLECT_POINT, 6}}},
+        {5010, 7, 3, 1, true, {{DEFENSE_PHYSICAL_POINT, 30}}, {{DAMAGE_MELEE_REFLECT_POINT, 6}}},
         {5005, 1, 1, 0, true, {{BLOCK_PHYSICAL_DAMAGE_CHANCE, 50}}, {}},
-        {5001, 0, 5, 5, true, {{MAX_PHYSICAL_DAMAGE_POINT, 88}, {MIN_PHYSICAL_DAMAGE_POINT, 41}},
+        {5001, 0, 5, 4, true, {{MAX_PHYSICAL_DAMAGE_POINT, 88}, {MIN_PHYSICAL_DAMAGE_POINT, 41}},
          {{ENHANCED_PHYSICAL_DAMAGE_PERCENT, 120}, {ATTACK_SPEED_POINT, 9}, {BONUS_EXP_PERCENT, 40}, {LIFE_STEAL, 3}}},
         {5003, 6, 2, 1, false, {{ATTACK_RATING_POINT, 18}}, {{EVASION_POINT, 11}}},
         {5009, 1, 1, 0, false, {}, {}},
@@ -140,7 +99,8 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
         ASSERT_NE(item.Grade(), nullptr);
         EXPECT_EQ(item.Grade()->GradeValue(), e.grade);
         ASSERT_NE(item.Rarity(), nullptr);
-        EXPECT_EQ(item.Rarity()->OptionCount(), e.options) << "from the old option count";
+        EXPECT_EQ(item.Rarity()->OptionCount(), e.options) << "from the extras kept";
+        EXPECT_EQ(item.Rarity()->OptionCount(), static_cast<int>(item.ExtraProperties().size()));
         EXPECT_EQ(item.IsLocked(), e.locked);
         EXPECT_EQ(Values(item.BaseProperties()), e.base);
         EXPECT_EQ(Values(item.ExtraProperties()), e.extra);
@@ -173,7 +133,8 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     EXPECT_EQ(unread["isLocked"], 0);
     EXPECT_EQ(unread["basePs"][0]["value"], 21);
     const auto undefined = nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.undefined"));
-    ASSERT_EQ(undefined.size(), 1u);
+    ASSERT_EQ(undefined.size(), 2u) << "the bag item and the material 1030 that is no first-generation material";
+    EXPECT_EQ(nlohmann::json::parse(undefined[1].get<std::string>())["templateId"], 1030);
     const auto unknown = nlohmann::json::parse(undefined[0].get<std::string>());
     EXPECT_EQ(unknown["templateId"], 4343);
     EXPECT_EQ(unknown["ilevel"], 5);
@@ -195,11 +156,16 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     ReachHub();
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     EXPECT_EQ(LogContaining("could not be read"), 0);
-    EXPECT_GE(LogCount("False 4242"), 1);
-    // Each field or item that cannot be read is named once.
-    EXPECT_EQ(LogContaining("gold: expected"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.shield: expected"), 1);
-    EXPECT_EQ(LogContaining("heroInventory.equipItems[3]: expected"), 1);
+    // Each field the conversion changes is named with both values, each field or item
+    // that cannot be read once.
+    for (const char* part : {"item template 4242 (equipment) has no current definition",
+                             "Save conversion: level -3 becomes 1 (the lowest level)",
+                             "Save conversion: experience -50 becomes 0",
+                             "Save conversion: item 5010: grade 99 becomes 10 (the highest grade)",
+                             "Save conversion: item 5010: level -2 becomes 0",
+                             "Save conversion: material 1002 (materials): quantity -40 becomes 0", "gold: expected",
+                             "heroInventory.shield: expected", "heroInventory.equipItems[3]: expected"})
+        EXPECT_EQ(LogContaining(part), 1) << part;
     KillAndStart();
 
     EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
@@ -208,9 +174,9 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     EXPECT_EQ(HubRecords::Wallet()->Gem(), 25);
     EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
 
-    // The armor (unknown stat dropped, null elements skipped, level 0, unknown grade
-    // as the first) and the one bag item; the item of a template without a definition
-    // and the two unreadable ones are kept aside.
+    // The armor (unknown stat dropped, null elements skipped, level 0, a grade above
+    // the table as the highest) and the one bag item; the item of a template without a
+    // definition and the two unreadable ones are kept aside.
     const std::vector<Equipment*> bag = Bag();
     ASSERT_EQ(bag.size(), 2u);
     EXPECT_EQ(bag[0]->Data()->Id(), 5010);
@@ -218,6 +184,7 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     EXPECT_EQ(Values(bag[0]->BaseProperties()), (std::map<int, int>{{DEFENSE_PHYSICAL_POINT, 12}}));
     EXPECT_TRUE(bag[0]->ExtraProperties().empty());
     ASSERT_NE(bag[0]->Grade(), nullptr);
+    EXPECT_EQ(bag[0]->Grade()->GradeValue(), 10);
     EXPECT_EQ(bag[1]->Data()->Id(), 5002);
     const auto undefined = nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.undefined"));
     ASSERT_EQ(undefined.size(), 1u);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/records/UserManager.h"
+#include <nlohmann/json.hpp>
+
+#include "core/config/GlobalConfiguration.h"
 #include "legacy/migration/DataConversion1v4_2v0.h"
 #include "legacy/migration/DataConversion2v0_2v1.h"
 #include "legacy/migration/DataConversionManager.h"
@@ -16,6 +18,7 @@
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "screens/hub/HubFixture.h"
 
@@ -128,8 +131,9 @@ TEST_F(SaveConversion, AStoredProfileIsConvertedOnceAndTheClassMustBeChosenAgain
     EXPECT_EQ(amulet->ExtraProperties().size(), 3u);
     EXPECT_TRUE(amulet->EnchantProperties().empty());
     EXPECT_TRUE(Bag()[2]->BaseProperties().empty());
-    EXPECT_GE(LogCount("False 9999"), 1);
-    EXPECT_GE(LogCount("True 5012"), 1);
+    EXPECT_EQ(LogContaining("item template 9999 (equipment) has no current definition"), 1);
+    EXPECT_EQ(LogContaining("Save conversion: item template 5012 has a current definition"), 1);
+    EXPECT_EQ(LogContaining("the head slot holds item 5008 without base properties; it counts as empty"), 1);
 
     // Marked done, with the converted records already in storage; the profile stays.
     EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
@@ -163,7 +167,17 @@ TEST_F(SaveConversion, MaterialsBecomeStonesOfTheProfileLevelsBandAndTheOldPropB
     }
     EXPECT_EQ(aboveCap, 1);
 
-    // 1029 is the one prop; 1030 and 1000 are no material.
+    // 1029 is the one prop; 1030 (a current stone id, but no first-generation material)
+    // and 1000 are kept aside, each named.
+    const auto undefined = nlohmann::json::parse(KeyValueStore::GetString("__LOCAL__.undefined"));
+    ASSERT_EQ(undefined.size(), 3u) << "with the bag item of template 9999";
+    EXPECT_EQ(nlohmann::json::parse(undefined[1].get<std::string>())["templateId"], 1030);
+    EXPECT_EQ(nlohmann::json::parse(undefined[2].get<std::string>())["quantity"], 4);
+    EXPECT_EQ(LogContaining("item template 1030 (materials) is no first-generation material and names no equipment"),
+              1);
+    EXPECT_EQ(LogContaining("item template 1000 (materials) has no current definition"), 1);
+    EXPECT_EQ(LogContaining("material 1005 (materials): quantity -4 becomes 0; nothing is carried over"), 1);
+    EXPECT_EQ(LogContaining("material 1013 (materials): quantity 6000000000 becomes 2147483647"), 1);
     const auto& props = HubRecords::Inventory()->Props();
     ASSERT_EQ(props.size(), 1u);
     ASSERT_NE(props[0]->Data(), nullptr);
@@ -181,11 +195,14 @@ TEST_F(SaveConversion, MaterialsBecomeStonesOfTheProfileLevelsBandAndTheOldPropB
     EXPECT_FALSE(KeyValueStore::HasKey(std::string(InventoryManager::KEY_STONE) + ".bak"));
 }
 
-TEST_F(SaveConversion, ALevelAboveTheMaximumKeepsTheLoadedLevelAndALowerUnlockKeepsTheLoadedOne) {
+TEST_F(SaveConversion, ALevelAboveTheMaximumBecomesTheMaximumAndALowerUnlockKeepsTheLoadedOne) {
     KeyValueStore::SetString("__LOCAL__", Profile(500, 0, Misc(1002, 10) + "," + Misc(1008, 1500)));
     ReachHub();
-    EXPECT_EQ(HubRecords::Stats()->HeroLevel(), 1);
-    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), 1);
+    const int highest = GlobalConfiguration::Hero().MAX_LEVEL();
+    EXPECT_EQ(HubRecords::Stats()->HeroLevel(), highest);
+    EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_LEVEL), highest);
+    EXPECT_EQ(LogContaining("Save conversion: level 500 becomes " + std::to_string(highest) + " (the highest level)"),
+              1);
     EXPECT_EQ(HubRecords::User()->Progress()->MonsterUnlockedLevel(), 1);
     EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2);
     // The stones follow the profile's level (the third band), not the hero's; a set
@@ -264,28 +281,39 @@ TEST_F(SaveConversion, AfterAnUnreadableProfileTheIntroFinishesOnTheLoadedRecord
 
 }  // namespace
 
-// Without the game: only the store decides whether a conversion is pending.
+// Without the game: only the store decides whether a conversion is pending. A store
+// that holds the proof of a conversion (or its version text) is never converted
+// again; its lost marker is written again.
 TEST(SaveConversionNeed, NoProfileOrADoneVersionMeansNothingToDo) {
     struct Case {
         const char* name;
         const char* profile;  // null: no key
         int version;          // < 0: no key
+        const char* proof;    // a key written by a conversion; null: none
         bool needed;
     };
     const Case cases[] = {
-        {"no profile", nullptr, -1, false}, {"empty profile", "", -1, false}, {"no version", "{}", -1, true},
-        {"version 1", "{}", 1, true},       {"version 2", "{}", 2, false},     {"version 3", "{}", 3, false},
-        {"negative", "{}", -5, true},
+        {"no profile", nullptr, -1, nullptr, false}, {"empty profile", "", -1, nullptr, false},
+        {"no version", "{}", -1, nullptr, true},     {"version 1", "{}", 1, nullptr, true},
+        {"version 2", "{}", 2, nullptr, false},      {"version 3", "{}", 3, nullptr, false},
+        {"negative", "{}", -5, nullptr, true},       {"converted, marker lost", "{}", -1, "__LOCAL__.converted", false},
+        {"converted, marker 1", "{}", 1, "__LOCAL__.converted", false},
+        {"converted by an earlier version", "{}", 0, "__VERSION__", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         KeyValueStore::DeleteAll();
         if (c.profile) KeyValueStore::SetString("__LOCAL__", c.profile);
         if (c.version >= 0 || c.version == -5) KeyValueStore::SetInt("__VERSION_VAL__", c.version);
+        if (c.proof) KeyValueStore::SetString(c.proof, "2.0.0");
         DataConversionManager conversion;
         EXPECT_EQ(conversion.NeedConversion(), c.needed);
-        if (!c.needed) {
-            conversion.DoConvert();
+        if (c.needed) continue;
+        conversion.DoConvert();
+        if (c.proof) {
+            EXPECT_EQ(KeyValueStore::GetInt("__VERSION_VAL__"), 2) << "the marker is written again";
+            EXPECT_EQ(KeyValueStore::GetString("__VERSION__"), "2.0.0");
+        } else {
             EXPECT_FALSE(KeyValueStore::HasKey("__VERSION__"));
         }
     }

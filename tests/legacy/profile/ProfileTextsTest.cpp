@@ -243,8 +243,24 @@ TEST(FirstGenerationProfile, ForgivingReadingOfOldSaves) {
     EXPECT_EQ(*q.heroInventory.equipItems[0].basePs, (Props{{1, 22}, {2, -2147483647 - 1}}));
     ASSERT_EQ(q.heroInventory.miscItems.size(), 1u);
     EXPECT_EQ(q.heroInventory.miscItems[0].quantity, 4);
-    ASSERT_EQ(notes.lines.size(), 5u);
-    EXPECT_EQ(notes.lines[0], "name: expected a text, got an integer (5); the field keeps its default");
+    // Every field that keeps its default, every item left out and every number read
+    // as another is named; no line quotes a text of the profile.
+    EXPECT_EQ(notes.lines, (std::vector<std::string>{
+                               "name: expected a text, got an integer; the field keeps its default",
+                               "level: expected a number, got string; the field keeps its default",
+                               "exp: missing; the field keeps its default 0",
+                               "gem: missing; the field keeps its default 0",
+                               "unlock: missing; the field keeps its default 1",
+                               "heroInventory.weapon.isLocked: expected a boolean, got an integer; the item is left "
+                               "out and kept aside",
+                               "heroInventory.equipItems[0]: expected an object, got an integer; the item is left out "
+                               "and kept aside",
+                               "heroInventory.miscItems[0]: quantity: expected a number, got string; the item is left "
+                               "out and kept aside",
+                               "heroInventory.equipItems[1].templateId: 5002.7 is read as 5002",
+                               "heroInventory.equipItems[1].basePs[0].value: 22.5 is read as 22",
+                               "heroInventory.equipItems[1].basePs[1].value: -100000000000.0 is read as -2147483648",
+                           }));
     EXPECT_EQ(notes.unreadItems, (std::vector<std::string>{R"({"isLocked":0,"templateId":5001})", "3",
                                                  R"({"quantity":"many","templateId":1012})"}));
 }

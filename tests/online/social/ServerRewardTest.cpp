@@ -170,7 +170,10 @@ TEST_F(ServerRewards, ReadableEntriesAreCreditedAndEachUnreadableOneIsKeptAsideA
     const Case bad[] = {{"gold", "12abc", "amount \"12abc\" is not a whole number"},
                         {"gem", "-5", "amount -5 is negative"},
                         {"equip", "not an item", "item \"not an item\" does not read"},
-                        {"stone", "UNKNOWN,1,0,1,2,0", "item \"UNKNOWN,1,0,1,2,0\" does not read"}};
+                        {"stone", "UNKNOWN,1,0,1,2,0", "item \"UNKNOWN,1,0,1,2,0\" does not read"},
+                        // A kind of reward this game does not know is kept, not lost.
+                        {"ruby", "5", "type \"ruby\" is not a reward this game knows"},
+                        {"Gold", "100", "type \"Gold\" is not a reward this game knows"}};
     int kept = 0;
     for (const Case& c : bad) {
         SCOPED_TRACE(std::string(c.type) + " " + c.content);
@@ -235,17 +238,16 @@ TEST_F(ServerRewards, ReadableEntriesAreCreditedAndEachUnreadableOneIsKeptAsideA
         EXPECT_TRUE(KeyValueStore::HasKey(Str::Format(PopupServerReward::UNREAD_KEY_FORMAT, n))) << n;
 }
 
-TEST_F(ServerRewards, AnUnknownTypeIsAGemPageOfNothingAndTextsShowAsWritten) {
-    const int gem = Wallet()->Gem(), gold = Wallet()->Gold();
-    Seed("Gold", "100", "<color=#FF0000>Red</color>");
+TEST_F(ServerRewards, TextsShowAsWritten) {
+    const int gem = Wallet()->Gem();
+    Seed("gem", "3", "<color=#FF0000>Red</color>");
     Collect();
     ASSERT_TRUE(TestDriver::IsShown(kReward));
     EXPECT_EQ(Page(), "01/01");
     EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/RewardTitle"), "<color=#FF0000>Red</color>");
-    EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/Currency/Amount"), "x0");
+    EXPECT_EQ(TestDriver::TextOf(kReward + "/Reward/Currency/Amount"), "x3");
     EXPECT_EQ(Popup()->rewardUI->image_currency->sprite, "icon_gem");
-    EXPECT_EQ(Wallet()->Gem(), gem);
-    EXPECT_EQ(Wallet()->Gold(), gold);
+    EXPECT_EQ(Wallet()->Gem(), gem + 3);
 }
 
 TEST_F(ServerRewards, AFailedRequestShowsNothing) {
@@ -275,7 +277,8 @@ TEST(ServerRewardConverterRules, TypeWordsAreExactAndAmountsWhole) {
         {"soul", "2147483647", CURRENCY_SOUL, 2147483647, true},
         {"gold", " 5", CURRENCY_GOLD, 0, false},    {"gold", "+5", CURRENCY_GOLD, 0, false},
         {"gem", "99999999999", CURRENCY_GEM, 0, false}, {"soul", "", CURRENCY_SOUL, 0, false},
-        {"Gold", "500", CURRENCY_GEM, 0, true},     {"coins", "5", CURRENCY_GEM, 0, true},
+        {"Gold", "500", CURRENCY_GEM, 0, false},    {"coins", "5", CURRENCY_GEM, 0, false},
+        {"ruby", "5", CURRENCY_GEM, 0, false},      {"", "5", CURRENCY_GEM, 0, false},
     };
     for (const Case& c : cases) {
         ServerReward reward = converter.GetServerReward({"t", "m", c.type, c.content});

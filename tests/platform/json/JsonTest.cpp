@@ -53,7 +53,7 @@ TEST(JsonTest, NumbersAreRangeCheckedNeverWrapped) {
     std::string error;
     EXPECT_FALSE(ReadOne(R"({"v":300})", u8, &error));
     EXPECT_EQ(u8, 255);
-    EXPECT_NE(error.find("v: 300 is out of range"), std::string::npos) << error;
+    EXPECT_EQ(error, "v: a number out of range for an unsigned 8-bit integer");
     EXPECT_FALSE(ReadOne(R"({"v":-1})", u8));
 
     int i = 0;
@@ -153,6 +153,75 @@ TEST(JsonTest, RecordsReadByFieldNameWithTheFirstErrorsPath) {
     EXPECT_FALSE(Json::ReadRecord(std::string_view(R"([1,2])"), bad, &error));
     EXPECT_NE(error.find("expected an object"), std::string::npos);
     EXPECT_FALSE(Json::ReadRecord(std::string_view(R"({"state":)"), bad, &error));
+}
+
+struct Account {
+    std::string username, password;
+    int uid = 0;
+    void ReadJson(Json::Reader& r) { r.Field("username", username).Field("password", password).Field("uid", uid); }
+};
+
+// A record may hold a password: no message quotes what was read (the parser's own
+// quotes the token it stopped at), and WhereOnly keeps only the place.
+TEST(JsonTest, MessagesNeverQuoteTheTextAndWhereOnlyKeepsThePlace) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        {R"({"username":"old","password":"hunter2)", "line 1, column 38"},
+        {R"({"username":"old","password":hunter2})", "line 1, column 30"},
+        {R"({"password":"hunter2" "uid":1})", "line 1, column 27"},
+        {R"("hunter2\u00)", "line 1, column 13"},
+        {R"({"password":12345678})", "password"},
+        {R"({"uid":"hunter2"})", "uid"},
+        {R"({"uid":9876543210123})", "uid"},
+        {R"(["hunter2"])", "the top level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Account account;
+        std::string error;
+        EXPECT_FALSE(Json::ReadRecord(std::string_view(c.text), account, &error));
+        EXPECT_FALSE(error.empty());
+        for (const char* secret : {"hunter2", "12345678", "9876543210123", "last read"})
+            EXPECT_EQ(error.find(secret), std::string::npos) << error;
+        EXPECT_EQ(Json::WhereOnly(error), c.where) << error;
+    }
+    // What kind of token was expected stays.
+    std::string error;
+    EXPECT_FALSE(Json::Parse(R"({"a" 1})", &error).has_value());
+    EXPECT_EQ(error, "parse error at line 1, column 6: syntax error while parsing object separator - unexpected "
+                     "number literal; expected ':'");
+}
+
+// A text cut inside an emoji leaves half of a surrogate pair, which the parser refuses:
+// each half alone is read as U+FFFD, whole pairs and escaped backslashes stay.
+TEST(JsonTest, LoneSurrogatesAreMendedAndPairsKept) {
+    struct Case {
+        const char* text;
+        int replaced;
+        const char* name;
+    };
+    const Case cases[] = {
+        {R"({"name":"Old\ud83d"})", 1, "Old\xEF\xBF\xBD"},
+        {R"({"name":"\ude00x"})", 1, "\xEF\xBF\xBDx"},
+        {R"({"name":"\ud83d\u0041"})", 1, "\xEF\xBF\xBD" "A"},
+        {R"({"name":"\ud83d\ud83d\ude00"})", 1, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {R"({"name":"\ud83d\ude00"})", 0, "\xF0\x9F\x98\x80"},
+        {R"({"name":"a\\ud83d"})", 0, "a\\ud83d"},
+        {R"({"name":"\"\ud83d"})", 1, "\"\xEF\xBF\xBD"},
+        {R"({"name":"\uD83D"})", 1, "\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.replaced > 0) EXPECT_FALSE(Json::Parse(c.text).has_value()) << "the parser refuses it as it stands";
+        int replaced = -1;
+        const auto parsed = Json::Parse(Json::MendLoneSurrogates(c.text, &replaced));
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(replaced, c.replaced);
+        EXPECT_EQ((*parsed)["name"].get<std::string>(), c.name);
+    }
 }
 
 }  // namespace

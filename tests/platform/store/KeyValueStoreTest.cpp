@@ -398,6 +398,55 @@ TEST_F(KeyValueStoreTest, TextAddedToARowKeptWholeKeepsItsNumber) {
     EXPECT_EQ(RowInFile(StorePath(), "k"), "1||-");
 }
 
+// An integer row that another program filled with a text as well keeps the text when
+// the game writes the number again, as a text row keeps its number.
+TEST_F(KeyValueStoreTest, AnIntegerRowKeepsItsTextWhenItsNumberIsWritten) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    KeyValueStore::Close();
+    ASSERT_TRUE(StoreDamage::Exec(StorePath(), "INSERT INTO kv VALUES('n', 2, 'a note', 5)"));
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetInt("n", -1), 5);
+    KeyValueStore::SetInt("n", 6);
+    KeyValueStore::SetInt("plain", 1);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    EXPECT_EQ(RowInFile(StorePath(), "n"), "2|a note|6");
+    EXPECT_EQ(RowInFile(StorePath(), "plain"), "2|-|1");
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetInt("n", -1), 6);
+    EXPECT_FALSE(KeyValueStore::HasKey("n.bak"));
+    // Written as a text, the key is a text row: its old number is gone with its kind.
+    KeyValueStore::SetString("n", "six");
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Close();
+    EXPECT_EQ(RowInFile(StorePath(), "n"), "1|six|-");
+}
+
+// The one backup rule: the first copy under "<key>.bak", each different later one under
+// the next free "-2", "-3"...; a copy already kept is not kept again, none overwritten.
+TEST_F(KeyValueStoreTest, BackupsTakeTheNextFreeNameAndNeverRepeatACopy) {
+    ASSERT_TRUE(KeyValueStore::Open(StorePath()));
+    const std::pair<const char*, const char*> copies[] = {
+        {"first", "r.bak"}, {"second", "r.bak-2"}, {"first", "r.bak"}, {"third", "r.bak-3"}, {"second", "r.bak-2"}};
+    const bool fresh[] = {true, true, false, true, false};
+    for (size_t i = 0; i < std::size(copies); ++i) {
+        bool added = !fresh[i];
+        EXPECT_EQ(KeyValueStore::KeepBackup("r", copies[i].first, &added), copies[i].second) << i;
+        EXPECT_EQ(added, fresh[i]) << i;
+    }
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    EXPECT_EQ(KeyValueStore::GetString("r.bak"), "first");
+    EXPECT_EQ(KeyValueStore::GetString("r.bak-2"), "second");
+    EXPECT_EQ(KeyValueStore::GetString("r.bak-3"), "third");
+    EXPECT_FALSE(KeyValueStore::HasKey("r.bak-4"));
+
+    // A backup name held by something else (an integer row) is taken by nobody.
+    KeyValueStore::SetInt("s.bak", 3);
+    EXPECT_EQ(KeyValueStore::KeepBackup("s", "3"), "s.bak-2");
+    EXPECT_EQ(KeyValueStore::GetInt("s.bak"), 3);
+}
+
 TEST_F(KeyValueStoreTest, AFlippedKindBitThatSqliteDoesNotNoticeKeepsTheText) {
     const std::string list(5000, 'e');  // long enough to spill onto overflow pages
     ASSERT_TRUE(KeyValueStore::Open(StorePath()));
@@ -451,6 +500,46 @@ TEST_F(KeyValueStoreTest, AFileWithOtherTablesButNoKvTableIsMovedAside) {
     ASSERT_TRUE(StoreDamage::Exec(StorePath(), "PRAGMA user_version = 1", true));
     ASSERT_TRUE(KeyValueStore::Open(StorePath()));
     EXPECT_TRUE(CorruptCopies(dir / "profile").empty());
+}
+
+// A kv table whose primary key is more than its key column (or another column): one
+// key could hold several rows and a save would replace the player's only by chance.
+TEST_F(KeyValueStoreTest, AKvTableWhosePrimaryKeyIsNotTheKeyAloneIsMovedAside) {
+    struct Case {
+        const char* key;      // the table's primary key clause
+        const char* message;  // what the log names
+    };
+    const Case cases[] = {
+        {"PRIMARY KEY(key, kind)", "the primary key of the table kv is (key, kind), not its key column alone"},
+        {"PRIMARY KEY(kind, key)", "the primary key of the table kv is (key, kind), not its key column alone"},
+        {"PRIMARY KEY(text)", "the primary key of the table kv is (text), not its key column alone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        KeyValueStore::Close();
+        fs::remove_all(dir / "profile");
+        fs::create_directories(dir / "profile");
+        ASSERT_TRUE(StoreDamage::Exec(StorePath(),
+                                      std::string("CREATE TABLE kv(key TEXT, kind INTEGER, text TEXT, num INTEGER, ") +
+                                          c.key + ");"
+                                                  "INSERT INTO kv VALUES('__USER_MNG_HERO__', 1, 'hero', NULL);"
+                                                  "INSERT INTO kv VALUES('__USER_MNG_HERO__', 2, NULL, 7)",
+                                      true));
+        LogCapture logs;
+        std::string error;
+        ASSERT_TRUE(KeyValueStore::Open(StorePath(), &error)) << error;
+        EXPECT_EQ(logs.Count(LogLevel::Error, c.message), 1);
+        EXPECT_FALSE(KeyValueStore::HasKey("__USER_MNG_HERO__"));
+        auto copies = CorruptCopies(dir / "profile");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(RowInFile(copies[0].string(), "__USER_MNG_HERO__"), "1|hero|-") << "the copy keeps the rows";
+        // The new store's key is the key column alone.
+        KeyValueStore::SetString("__USER_MNG_HERO__", "new");
+        ASSERT_TRUE(KeyValueStore::Save());
+        Restart();
+        EXPECT_EQ(KeyValueStore::GetString("__USER_MNG_HERO__"), "new");
+        EXPECT_EQ(CorruptCopies(dir / "profile").size(), 1u);
+    }
 }
 
 // A kv table made by hand without its primary key: INSERT OR REPLACE would add a copy

@@ -12,6 +12,7 @@
 #include "model/data/GameDataTables.h"
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
 #include "platform/ui/InputField.h"
 #include "scenes/GameUtilities.h"
 #include "server/LocalServerTest.h"
@@ -29,6 +30,12 @@ protected:
         // The game's utilities start once, with a warning of their own.
         UtilsCenter::Instance();
         lines.clear();
+        NewEditor();
+    }
+
+    // A tool as it starts: nothing banned yet, the secret typed.
+    void NewEditor() {
+        if (editor) Destroy(editor->gameObject());
         GameObject* host = GameObject::Create("Moderator");
         editor = host->AddComponent<GM_Editor>();
         editor->serverUrl = server->Url();

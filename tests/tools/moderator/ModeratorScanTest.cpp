@@ -83,6 +83,35 @@ TEST_F(ModeratorTest, AnIdScanBansExactlyTheRuleBreakersWithThreeWalksInFlight) 
     EXPECT_EQ(info.value("msg", ""), "Error! Please login again!");
 }
 
+// A second scan of the same range finds the same rule breakers: the lookup by id
+// answers banned players too. Its counters are its own, and nobody is banned twice.
+TEST_F(ModeratorTest, EachScanCountsFromZeroAndAPlayerItBannedIsNotBannedAgain) {
+    SeedPlayers();
+    ScanIds("1", "15");
+    EXPECT_EQ(editor->cheatUser, 3);
+    EXPECT_EQ(editor->bannedUser(), 3);
+    ASSERT_EQ(Requests(GM_Editor::kBanPath).size(), 3u);
+
+    lines.clear();
+    ScanIds("1", "31");
+    EXPECT_EQ(editor->cheatUser, 6) << "every rule breaker of the range is flagged";
+    EXPECT_EQ(editor->bannedUser(), 3) << "only the three not banned before";
+    EXPECT_EQ(Requests(GM_Editor::kBanPath).size(), 6u);
+    EXPECT_EQ(Bans(), RuleBreakers());
+    EXPECT_TRUE(Logged(LogLevel::Warning, "level 0 is outside 1..75; already banned"));
+    for (long long uid : {4, 9, 13}) {
+        const std::string id = std::to_string(uid);
+        EXPECT_EQ(Count("Ban user with uid " + id + " success"), 0) << uid;
+        EXPECT_TRUE(Logged(LogLevel::Warning, "(uid " + id + ") breaks a rule")) << uid;
+    }
+
+    lines.clear();
+    ScanIds("16", "31");
+    EXPECT_EQ(editor->cheatUser, 3);
+    EXPECT_EQ(editor->bannedUser(), 0);
+    EXPECT_EQ(Requests(GM_Editor::kBanPath).size(), 6u);
+}
+
 TEST_F(ModeratorTest, AWrongSecretBansNobodyAndSaysSo) {
     SeedPlayers();
     secret->SetText("not-the-secret");
@@ -243,6 +272,7 @@ TEST_F(ModeratorTest, OneScanAtATimeAndASecondPressIsRefused) {
         SCOPED_TRACE(c.what);
         server->Reset();
         SeedPlayers();
+        NewEditor();  // this tool remembers whom it banned on the server before the reset
         lines.clear();
         // Slow lookups, so that the first scan is still running at the second press.
         server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "60"}}, 100);
