@@ -48,7 +48,8 @@ GameServer::GameServer(const ServerOptions& options)
     : testHooks_(options.testHooks),
       dbPath_(options.dbPath),
       secretGuard_(options.moderatorSecret, clock_),
-      requestLog_(options.testHooks) {
+      requestLog_(options.testHooks),
+      referee_(options.dataDir) {
     Schema::Create(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
