@@ -88,6 +88,7 @@ private:
         request_.target = std::string(header.target());
         request_.contentType = std::string(header[http::field::content_type]);
         keepAlive_ = header.keep_alive() && ++served_ < HttpServer::kMaxRequestsPerConnection;
+        version_ = header.version();  // an HTTP/1.0 client is answered in its version
         if (const auto declared = parser_->content_length(); declared && *declared > s_.limits.maxBody) {
             // Read to its end and refused, so that the refusal reaches a client still
             // sending; it goes without waiting for a 100 Continue.
@@ -193,7 +194,8 @@ private:
             return asio::async_write(stream_, asio::buffer(kPromise),
                                      [self = shared_from_this()](beast::error_code, std::size_t) { self->Close(); });
         }
-        auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), 11);
+        auto res =
+            std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version_);
         res->set(http::field::content_type, reply.contentType);
         for (const auto& [name, value] : reply.headers) res->set(name, value);
         res->keep_alive(keepAlive_);
@@ -253,6 +255,7 @@ private:
     HttpRequest request_;
     std::string peer_;
     bool keepAlive_ = true;
+    unsigned version_ = 11;
     int served_ = 0;
     std::size_t discard_ = 0;
 };
