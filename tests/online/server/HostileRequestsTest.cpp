@@ -152,8 +152,28 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
     EXPECT_EQ(parts, (std::vector<std::pair<std::string, std::string>>{
                          {"username", "bob"}, {"PassWord", "<redacted>"}, {"save", "<file of 11 bytes>"}}));
 
+    // A part whose name is not quoted is redacted by its name as well.
+    RawPost(port, "vexa/login", "--b\r\nContent-Disposition: form-data; name=Password\r\n\r\nsecret-unquoted\r\n--b--\r\n",
+            "127.0.0.1", "multipart/form-data; boundary=b");
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "Password"), "<redacted>");
+    // A value shaped like a token is redacted whatever its field's name, and so is a
+    // token in a path, which a 404 logs too.
+    const std::string token = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    RawPost(port, "vexa/login", "username=bob&note=" + token);
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "note"), "<redacted>");
+    RawPost(port, "vexa/login", "{\"username\":\"bob\",\"note\":\"" + token + "\"}", "127.0.0.1", "application/json");
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "note"), "<redacted>");
+    RawRequest(port, "GET /ksv/" + token + "/download_data HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(server.Requests("ksv/<redacted>/download_data").size(), 1u);
+    // The device id the game sends (32 digits) stays readable.
+    RawPost(port, "vexa/login", "username=bob&device_uid=0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "device_uid"),
+              "0123456789abcdef0123456789abcdef");
+
     const std::string all = server.Table("request_log").dump();
     EXPECT_EQ(all.find("secret-"), std::string::npos) << all;
+    EXPECT_EQ(all.find(token), std::string::npos) << all;
+    EXPECT_EQ(server.ServerLog().find(token), std::string::npos);
 }
 
 TEST(HostileRequests, TheRequestLogIsBoundedAndKeptOnlyWithTestHooks) {
@@ -587,11 +607,12 @@ TEST_F(HostileArena, APublishedHeroHoldsNoMoreAttributePointsThanItsLevelGives) 
     }
 }
 
-TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
+TEST_F(HostileArena, ArenaNamesAreStoredNormalisedAndUnprintableOrInvisibleOnesRefused) {
     struct Case {
         const char* what;
         std::string name;
         bool accepted;
+        std::string stored = "";  // when accepted: as kept, if not as sent
     };
     const Case cases[] = {
         {"NUL", std::string("Bad\0Name", 8), false},
@@ -605,7 +626,16 @@ TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
         {"byte-order mark", "\xef\xbb\xbfName", false},
         {"not UTF-8", "Caf\xe9", false},
         {"an overlong slash", "a\xc0\xaf", false},
+        {"zero-width space", "offe\xe2\x80\x8bred", false},
+        {"zero-width joiner", "offered\xe2\x80\x8d", false},
+        {"word joiner", "off\xe2\x81\xa0" "ered", false},
+        {"soft hyphen", "offe\xc2\xadred", false},
+        {"Hangul filler", "\xe3\x85\xa4", false},
+        {"variation selector", "offered\xef\xb8\x8f", false},
         {"accents", "Ys\xc3\xb3lde", true},
+        {"an accent as a combining mark", "Yso\xcc\x81lde", true, "Ys\xc3\xb3lde"},
+        {"full-width letters", "\xef\xbd\x8f\xef\xbd\x86\xef\xbd\x86" "ered", true, "offered"},
+        {"a ligature", "\xef\xac\x81re", true, "fire"},
         {"markup, escaped by the client", "<b>Bold</b>", true},
         {"blanks and signs", "Valkyrie of the North!", true},
     };
@@ -617,6 +647,20 @@ TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
         if (!c.accepted) {
             EXPECT_EQ(reply["msg"], "Invalid name");
             EXPECT_EQ(server.Table("arena").dump(), before);
+            continue;
         }
+        for (const auto& row : server.Table("arena"))
+            if (row["uid"] == alice) EXPECT_EQ(row["name"], c.stored.empty() ? c.name : c.stored);
     }
+    // The moderator's lookup finds a name in whichever form it is typed.
+    auto lookUp = [&](const std::string& name) {
+        const auto found = nlohmann::json::parse(
+            RawPost(server.Port(), "index.php/admin/get_player_info_name_not_banned",
+                    GameServerProcess::Encode({{"name", name}})),
+            nullptr, false);
+        return found.is_object() ? found.value("uid", "") : std::string("<none>");
+    };
+    EXPECT_EQ(lookUp("\xef\xac\x81re"), "<none>") << "the last name kept is not fire";
+    ASSERT_EQ(server.Post("ksv/update_mmr_info", {{"access_token", aliceToken}, {"name", "fire"}})["state"], 1);
+    EXPECT_EQ(lookUp("\xef\xac\x81re"), std::to_string(alice));
 }

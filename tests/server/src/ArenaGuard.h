@@ -14,6 +14,12 @@ namespace ArenaGuard {
 // right-to-left override among them), byte-order marks or line separators.
 bool PrintableName(const std::string& name);
 
+// The name as stored: printable (above), normalised to NFKC, so that look-alike forms
+// (full-width letters, ligatures, compatibility characters) become the letters they
+// show, and free of invisible characters (zero-width spaces and joiners, soft hyphens,
+// fillers: every default-ignorable code point). None when it is refused.
+std::optional<std::string> NormalName(const std::string& name);
+
 // Replaces the opponents last offered to uid by the rows offered now (each with "uid").
 void RememberOffer(Db& db, long long uid, const nlohmann::json& offered);
 

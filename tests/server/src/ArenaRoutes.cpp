@@ -74,9 +74,11 @@ Reply UpdateInfo(Call& c) {
         hclass = c.form.Int("class");
         if (!hclass || !KnownClass(c.server, *hclass)) return Reply::Refuse("Invalid class");
     }
-    auto name = c.form.Find("name");
-    if (name && (name->empty() || name->size() > kMaxNameBytes || !ArenaGuard::PrintableName(*name)))
-        return Reply::Refuse("Invalid name");
+    std::optional<std::string> name;
+    if (auto sent = c.form.Find("name")) {
+        name = ArenaGuard::NormalName(*sent);
+        if (!name || name->empty() || name->size() > kMaxNameBytes) return Reply::Refuse("Invalid name");
+    }
     auto data = c.form.Find("data");
     if (data && (data->size() > kMaxSnapshotBytes || !SnapshotShape(*data))) return Reply::Refuse("Invalid hero data");
     // The hero as it will stand, the fields sent over the stored ones: its attribute

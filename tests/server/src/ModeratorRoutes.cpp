@@ -3,6 +3,7 @@
 // {uid, hname, hdata, hlvl, hclass} or an empty body.
 #include <algorithm>
 
+#include "ArenaGuard.h"
 #include "GameServer.h"
 
 namespace {
@@ -43,7 +44,8 @@ Reply InfoByUid(Call& c) {
 }
 
 Reply InfoByName(Call& c) {
-    const std::string name = c.form.Get("name");
+    // Names are kept normalised: the name typed is looked up in the same form.
+    const std::string name = ArenaGuard::NormalName(c.form.Get("name")).value_or("");
     if (name.empty()) return Bare("");
     return Record(c.db().One(std::string(kHeroColumns) +
                                  "WHERE a.banned = 0 AND (CASE WHEN r.name = '' THEN a.username ELSE r.name END) = ? "
