@@ -4,7 +4,9 @@
 //   Upload     a 450 KB cloud save
 //   Download   that save back
 //   MixedRound login, upload, download, arena publish, opponents, fight result, chat
-//              send and poll; also timed as a whole round. The server takes 3 chat
+//              send and poll; also timed as a whole round. The fight is simulated
+//              first, as the game does (the server fights it again and takes only
+//              its own result). The server takes 3 chat
 //              lines per account and second, so a round sends its line only when the
 //              client's last one is kChatGap old (every few rounds); it polls each round.
 // Each run reports requests per second and the p50 and p99 latency; any failed call
@@ -25,6 +27,12 @@
 #include <thread>
 #include <vector>
 
+#include "ArenaRefight.h"
+#include "combat/CombatCatalogue.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatParticipant.h"
+#include "model/data/GameDataTables.h"
+#include "platform/resources/Resources.h"
 #include "server/GameServerProcess.h"
 
 namespace {
@@ -32,7 +40,8 @@ namespace {
 constexpr int kMostClients = 32;
 constexpr double kSeconds = 4.0;
 constexpr size_t kSaveBytes = 450 * 1024;
-const char* kSnapshot = "||||||||#101#1,2,3,4,5";
+const char* kSnapshot = "||||||||#101,1;101;0;0;0#1,2,3,4,5";
+constexpr int kLevel = 10;
 // Between one chat line's reply and the next line: never more than 3 lines in one
 // second of the server's clock.
 constexpr std::chrono::milliseconds kChatGap{400};
@@ -43,6 +52,36 @@ std::string Encode(const HookFields& fields) { return GameServerProcess::Encode(
 
 std::string UserName(int i) { return "bench" + std::to_string(i); }
 
+// The clients' fights, one at a time: the game's fight objects are made once, on the
+// main thread (a fight takes some 30 microseconds).
+class FightDesk {
+public:
+    static FightDesk& Get() {
+        static FightDesk desk;
+        return desk;
+    }
+    // The result the game would post for its hero against the opponent offered.
+    int Result(const nlohmann::json& opponent, int seed) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const ArenaRefight::StoredHero mine{"bench", kLevel, 1, kSnapshot};
+        const ArenaRefight::StoredHero theirs{opponent.value("name", ""), opponent.value("level", 1),
+                                              opponent.value("hclass", 0), opponent.value("data", "")};
+        return ArenaRefight::Fight(manager_, mine, theirs, seed);
+    }
+
+private:
+    FightDesk() {
+        Resources::SetRoot(GAME_DATA_DIR);
+        CombatCatalogue::Register();
+        std::string why;
+        if (!GameDataTables::Load(&why)) std::fprintf(stderr, "the game data do not load: %s\n", why.c_str());
+        manager_.SetParticipants(&left_, &right_);
+    }
+    std::mutex mutex_;
+    CombatManager manager_;
+    CombatParticipant left_, right_;
+};
+
 // One server for the whole run: accounts with published heroes, so every client has
 // opponents from the first round on.
 GameServerProcess& Server() {
@@ -52,10 +91,11 @@ GameServerProcess& Server() {
             const long long uid = s->SeedAccount(UserName(i), "bench-pass");
             s->Hook("seed_arena", {{"uid", std::to_string(uid)},
                                    {"name", UserName(i)},
-                                   {"lvl", "10"},
+                                   {"lvl", std::to_string(kLevel)},
                                    {"data", kSnapshot},
                                    {"hclass", "1"}});
         }
+        FightDesk::Get();
         return s;
     }();
     return *server;
@@ -136,24 +176,25 @@ public:
         Upload();
         Download();
         Call("/ksv/update_mmr_info", Encode({{"access_token", token_},
-                                             {"lvl", "10"},
+                                             {"lvl", std::to_string(kLevel)},
                                              {"name", UserName(index_)},
                                              {"data", kSnapshot},
                                              {"class", "1"}}));
         auto offered = Call("/ksv/get_mmr_opponents", Encode({{"access_token", token_}}));
-        std::string opponent;
+        nlohmann::json opponent;
         if (!offered.is_null()) {
             auto list = nlohmann::json::parse(offered["msg"].get<std::string>(), nullptr, false);
-            if (!list.is_discarded() && list.contains("list") && !list["list"].empty())
-                opponent = list["list"][0].value("uid", "");
+            if (!list.is_discarded() && list.contains("list") && !list["list"].empty()) opponent = list["list"][0];
         }
-        if (opponent.empty()) {
+        if (opponent.is_null()) {
             ++failed;
         } else {
+            const int seed = static_cast<int>(seeds_() % 2147483647u);
+            const int result = FightDesk::Get().Result(opponent, seed);
             Call("/ksv/update_match_info", Encode({{"access_token", token_},
-                                                   {"def_uid", opponent},
-                                                   {"random", std::to_string(seeds_() % 2147483647u)},
-                                                   {"result", seeds_() % 2 ? "1" : "2"},
+                                                   {"def_uid", opponent.value("uid", "")},
+                                                   {"random", std::to_string(seed)},
+                                                   {"result", std::to_string(result)},
                                                    {"game_version", "1"}}));
         }
         if (Clock::now() - lastChat_ >= kChatGap) {

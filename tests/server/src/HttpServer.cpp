@@ -2,7 +2,10 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -16,19 +19,29 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
+namespace {
+class Session;
+}
+
 struct HttpServer::State {
     HttpHandler handler;
     Limits limits;
     asio::io_context io;
-    asio::thread_pool workers;
     tcp::acceptor acceptor{io};
     asio::steady_timer acceptPause{io};
+    // Every connection's deadline is checked here a few times a second: one timer for
+    // all of them, rather than one armed and cancelled with every read and write.
+    asio::steady_timer sweep{io};
+    std::mutex sessionsMutex;
+    std::vector<std::weak_ptr<Session>> sessions;
 
-    State(HttpHandler h, Limits l, int threads)
-        : handler(std::move(h)), limits(l), workers(static_cast<std::size_t>(threads)) {}
+    State(HttpHandler h, Limits l) : handler(std::move(h)), limits(l) {}
 };
 
 namespace {
+
+using Steady = std::chrono::steady_clock;
+constexpr auto kSweepEvery = std::chrono::milliseconds(100);
 
 using Parser = http::request_parser<http::string_body>;
 
@@ -40,13 +53,38 @@ public:
 
     void Start() {
         beast::error_code ec;
-        const auto remote = stream_.socket().remote_endpoint(ec);
+        const auto remote = stream_.remote_endpoint(ec);
         peer_ = ec ? std::string() : remote.address().to_string();
-        stream_.socket().set_option(tcp::no_delay(true), ec);
+        stream_.set_option(tcp::no_delay(true), ec);
         WaitForRequest();
     }
 
+    // From the sweep: past its deadline, the connection's pending read or write is
+    // cancelled (on its own strand), and the handler that ends learns why.
+    void CheckDeadline(Steady::time_point now) {
+        const auto due = deadline_.load(std::memory_order_relaxed);
+        if (due == Steady::time_point::max().time_since_epoch().count() || now.time_since_epoch().count() < due)
+            return;
+        deadline_.store(Steady::time_point::max().time_since_epoch().count(), std::memory_order_relaxed);
+        const unsigned armed = armed_.load(std::memory_order_relaxed);
+        asio::post(stream_.get_executor(), [self = shared_from_this(), armed] {
+            if (self->armed_.load(std::memory_order_relaxed) != armed) return;  // a later wait, not the one due
+            self->timedOut_ = true;
+            beast::error_code ec;
+            self->stream_.cancel(ec);
+        });
+    }
+
+    bool Open() const { return stream_.is_open(); }
+
 private:
+    void ExpiresAfter(std::chrono::milliseconds wait) {
+        timedOut_ = false;
+        armed_.fetch_add(1, std::memory_order_relaxed);
+        deadline_.store((Steady::now() + wait).time_since_epoch().count(), std::memory_order_relaxed);
+    }
+    void NoDeadline() { deadline_.store(Steady::time_point::max().time_since_epoch().count(), std::memory_order_relaxed); }
+
     // Between requests: the first byte must come within the idle time.
     void WaitForRequest() {
         parser_.emplace();
@@ -56,26 +94,29 @@ private:
         request_ = HttpRequest{};
         request_.peer = peer_;
         if (buffer_.size() > 0) return ReadHeader();  // pipelined
-        stream_.expires_after(s_.limits.idle);
+        ExpiresAfter(s_.limits.idle);
         stream_.async_read_some(buffer_.prepare(kReadChunk),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
                                     if (ec) return self->Close();
                                     self->buffer_.commit(n);
+                                    // The request's time starts with its first byte.
                                     self->ReadHeader();
                                 });
     }
 
     void ReadHeader() {
-        stream_.expires_after(s_.limits.request);
+        ExpiresAfter(s_.limits.request);
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnHeader(ec); });
     }
 
     void OnHeader(beast::error_code ec) {
+        NoDeadline();
+        if (ec && timedOut_) return Close();  // silent, or headers too slow
         if (ec == http::error::header_limit) return Answer(431, "Request headers too large");
         if (ec == http::error::bad_content_length) return Answer(400, HttpServer::kBadLength);
         // Too slow, gone, or not HTTP: nothing to answer to.
-        if (ec == beast::error::timeout || ec == http::error::end_of_stream || ec == asio::error::eof ||
+        if (ec == http::error::end_of_stream || ec == asio::error::eof ||
             ec == asio::error::connection_reset || ec == asio::error::operation_aborted)
             return Close();
         if (ec) return Answer(400, "Bad request: " + ec.message());
@@ -96,18 +137,18 @@ private:
             keepAlive_ = false;
             if (ExpectsContinue()) return Dispatch();
             discard_ = *declared;
-            stream_.expires_after(s_.limits.body);
+            ExpiresAfter(s_.limits.body);
             return Discard();
         }
         parser_->body_limit(s_.limits.maxBody);  // a chunked body
         if (parser_->is_done()) return Dispatch();
         if (ExpectsContinue()) {
             static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-            stream_.expires_after(s_.limits.body);
+            ExpiresAfter(s_.limits.body);
             return asio::async_write(stream_, asio::buffer(kContinue),
                                      [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                          if (ec) return self->Close();
-                                         self->ReadBody();
+                                         self->ReadBody();  // its own deadline
                                      });
         }
         ReadBody();
@@ -118,13 +159,14 @@ private:
     }
 
     void ReadBody() {
-        stream_.expires_after(s_.limits.body);
+        ExpiresAfter(s_.limits.body);
         http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             self->OnBody(ec);
         });
     }
 
     void OnBody(beast::error_code ec) {
+        NoDeadline();
         if (!ec) {
             request_.body = std::move(parser_->get().body());
             return Dispatch();
@@ -132,8 +174,8 @@ private:
         keepAlive_ = false;
         if (ec == http::error::body_limit)
             request_.refused = HttpRequest::Refused::TooLarge;
-        else if (ec == beast::error::timeout)
-            request_.refused = HttpRequest::Refused::TooSlow;  // the stream is closed: logged only
+        else if (timedOut_)
+            request_.refused = HttpRequest::Refused::TooSlow;
         else
             request_.refused = HttpRequest::Refused::Incomplete;
         Dispatch();
@@ -144,12 +186,15 @@ private:
         const std::size_t held = std::min<std::size_t>(buffer_.size(), discard_);
         buffer_.consume(held);
         discard_ -= held;
-        if (discard_ == 0) return Dispatch();
+        if (discard_ == 0) {
+            NoDeadline();
+            return Dispatch();
+        }
         stream_.async_read_some(buffer_.prepare(kReadChunk), [self = shared_from_this()](beast::error_code ec,
                                                                                        std::size_t n) {
             if (ec) {
-                self->request_.refused =
-                    ec == beast::error::timeout ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
+                self->NoDeadline();
+                self->request_.refused = self->timedOut_ ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
                 return self->Dispatch();
             }
             self->buffer_.commit(n);
@@ -157,31 +202,29 @@ private:
         });
     }
 
-    // The route runs on a worker; the reply is written back on this connection's strand.
+    // The route runs here, on whichever thread of the loop took this connection's
+    // turn: it may block that thread while it runs, never while the connection waits.
     void Dispatch() {
-        asio::post(s_.workers, [self = shared_from_this()] {
-            Reply reply;
-            try {
-                reply = self->s_.handler(self->request_);
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "kestrivon-server: %s %s: %s\n", self->request_.method.c_str(),
-                             self->request_.target.c_str(), e.what());
-                reply = Reply::Text("Server error", 500);
-            }
-            asio::post(self->stream_.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
-        });
+        Reply reply;
+        try {
+            reply = s_.handler(request_);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kestrivon-server: %s %s: %s\n", request_.method.c_str(), request_.target.c_str(),
+                         e.what());
+            reply = Reply::Text("Server error", 500);
+        }
+        Write(std::move(reply));
     }
 
     // True when the client has hung up (nothing more to read, ever).
     bool PeerClosed() {
         char byte;
-        const ssize_t n = ::recv(stream_.socket().native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        const ssize_t n = ::recv(stream_.native_handle(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
         return n == 0;
     }
 
     void Write(Reply reply) {
-        if (!stream_.socket().is_open() || PeerClosed()) {
+        if (!stream_.is_open() || PeerClosed()) {
             if (reply.onWritten) reply.onWritten(false);
             return Close();
         }
@@ -190,9 +233,12 @@ private:
             static const std::string kPromise =
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1024\r\n\r\n";
             if (reply.onWritten) reply.onWritten(false);
-            stream_.expires_after(s_.limits.body);
-            return asio::async_write(stream_, asio::buffer(kPromise),
-                                     [self = shared_from_this()](beast::error_code, std::size_t) { self->Close(); });
+            ExpiresAfter(s_.limits.body);
+            return asio::async_write(stream_, asio::buffer(kPromise), [self = shared_from_this()](beast::error_code,
+                                                                                                 std::size_t) {
+                self->NoDeadline();
+                self->Close();
+            });
         }
         auto res =
             std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version_);
@@ -206,10 +252,11 @@ private:
             res->body() = std::move(reply.body);
             res->prepare_payload();
         }
-        stream_.expires_after(s_.limits.body);
+        ExpiresAfter(s_.limits.body);
         http::async_write(stream_, *res,
                           [self = shared_from_this(), res, done = std::move(reply.onWritten)](beast::error_code ec,
                                                                                              std::size_t) {
+                              self->NoDeadline();
                               if (done) done(!ec);
                               if (ec) return self->Close();
                               if (!self->keepAlive_) return self->Linger();
@@ -228,9 +275,9 @@ private:
     // that closing with unread bytes does not reset the connection under its reply.
     void Linger() {
         beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+        stream_.shutdown(tcp::socket::shutdown_send, ec);
         if (ec) return Close();
-        stream_.expires_after(std::chrono::seconds(2));
+        ExpiresAfter(std::chrono::milliseconds(2000));
         Drain();
     }
     void Drain() {
@@ -243,13 +290,17 @@ private:
     }
 
     void Close() {
+        NoDeadline();
         beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-        stream_.close();
+        stream_.shutdown(tcp::socket::shutdown_both, ec);
+        stream_.close(ec);
     }
 
     HttpServer::State& s_;
-    beast::tcp_stream stream_;
+    tcp::socket stream_;  // on the connection's strand
+    std::atomic<Steady::rep> deadline_{Steady::time_point::max().time_since_epoch().count()};
+    std::atomic<unsigned> armed_{0};  // counts the deadlines set
+    bool timedOut_ = false;
     beast::flat_buffer buffer_;
     std::optional<Parser> parser_;
     HttpRequest request_;
@@ -270,20 +321,40 @@ void Accept(HttpServer::State& s) {
             s.acceptPause.async_wait([&s](beast::error_code) { Accept(s); });
             return;
         }
-        std::make_shared<Session>(s, std::move(socket))->Start();
+        auto session = std::make_shared<Session>(s, std::move(socket));
+        {
+            std::lock_guard<std::mutex> lock(s.sessionsMutex);
+            s.sessions.push_back(session);
+        }
+        session->Start();
         Accept(s);
+    });
+}
+
+void Sweep(HttpServer::State& s) {
+    s.sweep.expires_after(kSweepEvery);
+    s.sweep.async_wait([&s](beast::error_code ec) {
+        if (ec) return;
+        const auto now = Steady::now();
+        std::vector<std::shared_ptr<Session>> live;
+        {
+            std::lock_guard<std::mutex> lock(s.sessionsMutex);
+            auto& all = s.sessions;
+            all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<Session>& w) { return w.expired(); }),
+                      all.end());
+            for (auto& w : all)
+                if (auto session = w.lock()) live.push_back(std::move(session));
+        }
+        for (auto& session : live) session->CheckDeadline(now);
+        Sweep(s);
     });
 }
 
 }  // namespace
 
-HttpServer::HttpServer(HttpHandler handler, Limits limits, int workers)
-    : state_(std::make_unique<State>(std::move(handler), limits, workers)) {}
+HttpServer::HttpServer(HttpHandler handler, Limits limits) : state_(std::make_unique<State>(std::move(handler), limits)) {}
 
-HttpServer::~HttpServer() {
-    Stop();
-    state_->workers.join();
-}
+HttpServer::~HttpServer() { Stop(); }
 
 int HttpServer::Listen(const std::string& host, int port) {
     beast::error_code ec;
@@ -299,18 +370,20 @@ int HttpServer::Listen(const std::string& host, int port) {
     return a.local_endpoint().port();
 }
 
-void HttpServer::Run(int eventThreads) {
+void HttpServer::Run(int threads) {
     Accept(*state_);
-    std::vector<std::thread> threads;
-    for (int i = 1; i < eventThreads; ++i) threads.emplace_back([this] { state_->io.run(); });
+    Sweep(*state_);
+    std::vector<std::thread> others;
+    for (int i = 1; i < threads; ++i) others.emplace_back([this] { state_->io.run(); });
     state_->io.run();
-    for (auto& t : threads) t.join();
+    for (auto& t : others) t.join();
 }
 
 void HttpServer::Stop() {
     asio::post(state_->io, [s = state_.get()] {
         beast::error_code ec;
         s->acceptor.close(ec);
+        s->sweep.cancel();
         s->io.stop();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The server's HTTP/1.1 transport (Boost.Beast on Asio): a few event threads read and
-// write every connection, and a pool of workers runs the routes. A connection holds a
-// worker only while one of its requests is being answered, so idle keep-alive
+// The server's HTTP/1.1 transport (Boost.Beast on Asio): one event loop, run by a pool
+// of threads, reads and writes every connection and runs the routes. A connection
+// holds a thread only while one of its requests is being answered, so idle keep-alive
 // connections and slow senders hold nobody out:
 //   - a connection that sends nothing for kIdle is closed,
 //   - a request's headers must arrive within kHeaderTime of its first byte, and its
@@ -29,7 +29,8 @@ struct HttpRequest {
     Refused refused = Refused::None;
 };
 
-// Runs on a worker; may block (database, password hashes, injected delays).
+// Runs on a thread of the loop; may block it (database, password hashes, injected
+// delays): the other threads go on.
 using HttpHandler = std::function<Reply(const HttpRequest&)>;
 
 class HttpServer {
@@ -50,16 +51,15 @@ public:
         std::chrono::milliseconds request = kHeaderTime;  // headers
         std::chrono::milliseconds body = kBodyTime;
     };
-    // workers: threads that run the handler.
-    HttpServer(HttpHandler handler, Limits limits, int workers);
+    HttpServer(HttpHandler handler, Limits limits);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     // Listens on host:port (0: the system picks); the port, or -1.
     int Listen(const std::string& host, int port);
-    // Serves until Stop, on `eventThreads` threads (this one among them).
-    void Run(int eventThreads);
+    // Serves until Stop, on `threads` threads (this one among them).
+    void Run(int threads);
     // Safe from any thread: stops accepting and ends the event loop.
     void Stop();
 

@@ -36,10 +36,9 @@
 
 namespace {
 
-// Workers run the routes (a request holds one only while it is answered); the event
-// threads read and write every connection.
-constexpr int kWorkers = 32;
-constexpr int kEventThreads = 2;
+// The threads of the event loop: they read and write every connection and run the
+// routes; a request holds one only while it is answered.
+constexpr int kThreads = 16;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
@@ -242,7 +241,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     RaiseFileLimit();
-    HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); }, limits, kWorkers);
+    HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); }, limits);
     const int bound = http.Listen("127.0.0.1", port);
     if (bound <= 0) {
         std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);
@@ -271,6 +270,6 @@ int main(int argc, char** argv) {
         _exit(0);
     });
     waiter.detach();
-    http.Run(kEventThreads);
+    http.Run(kThreads);
     return 0;
 }
