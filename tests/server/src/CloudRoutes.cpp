@@ -51,8 +51,10 @@ Reply Upload(Call& c) {
         "last_update = excluded.last_update, update_checksum = excluded.update_checksum, "
         "history_id = excluded.history_id",
         {*uid, deviceUid, deviceName, now, checksum, historyId});
-    GrowthLimits::TrimHistory(c.db(), *uid, historyId, data.size());
+    GrowthLimits::NoteHistoryCopy(c.db(), historyId, data.size());
     tx.Commit();
+    // The copies beyond the bound go later, with other accounts', outside this turn.
+    c.server.TrimLater(*uid);
     return Reply::OkJson({{"update_checksum", checksum}});
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Crypto.h"
+#include "GrowthLimits.h"
 #include "Schema.h"
 
 namespace {
@@ -63,9 +64,10 @@ GameServer::GameServer(const ServerOptions& options)
         std::unique_lock<std::mutex> lock(stopMutex_);
         while (!stopWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
             try {
+                TrimHistories();
                 Checkpoint();
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "checkpoint: %s\n", e.what());
+                std::fprintf(stderr, "background: %s\n", e.what());
             }
         }
     });
@@ -97,6 +99,29 @@ void GameServer::Checkpoint() {
     const double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "write-ahead log at %lld MiB: writers waited %.0f ms while it %s\n", bytes >> 20, waited,
                  restarted ? "started again" : "was copied (a reader held it: it starts again later)");
+}
+
+void GameServer::TrimLater(long long uid) {
+    std::lock_guard<std::mutex> lock(trimMutex_);
+    toTrim_.insert(uid);
+}
+
+void GameServer::TrimHistories() {
+    constexpr size_t kBatch = 16;  // accounts per write turn
+    while (true) {
+        std::vector<long long> batch;
+        {
+            std::lock_guard<std::mutex> lock(trimMutex_);
+            while (!toTrim_.empty() && batch.size() < kBatch) {
+                batch.push_back(*toTrim_.begin());
+                toTrim_.erase(toTrim_.begin());
+            }
+        }
+        if (batch.empty()) return;
+        Transaction tx(db());
+        for (long long uid : batch) GrowthLimits::TrimHistory(db(), uid);
+        tx.Commit();
+    }
 }
 
 bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }

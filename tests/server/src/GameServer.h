@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -107,6 +108,10 @@ public:
         return secretGuard_.Check(secret, sender);
     }
     void ForgetSecretAttempts() { secretGuard_.Forget(); }
+    // Cloud history beyond its bound: the accounts are noted by their uploads and
+    // trimmed in batches by the background thread (and before a test reads a table).
+    void TrimLater(long long uid);
+    void TrimHistories();
     void SetLogRestartBytes(long long bytes) { logRestartBytes_ = bytes; }
 
 private:
@@ -121,6 +126,8 @@ private:
     // writers wait their turn while the rest is copied and the log starts again.
     void Checkpoint();
     std::atomic<long long> logRestartBytes_{kLogRestartBytes};
+    std::mutex trimMutex_;
+    std::set<long long> toTrim_;
     std::thread checkpointer_;
     std::mutex stopMutex_;
     std::condition_variable stopWake_;

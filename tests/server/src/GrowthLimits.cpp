@@ -17,9 +17,12 @@ bool ChatFull(Db& db, long long uid, const std::string& now) {
     return row["n"].get<long long>() >= kChatLinesPerSecond;
 }
 
-void TrimHistory(Db& db, long long uid, long long id, size_t bytes) {
+void NoteHistoryCopy(Db& db, long long id, size_t bytes) {
     db.Exec("INSERT OR REPLACE INTO cloud_save_history_bytes (id, bytes) VALUES (?, ?)",
             {id, static_cast<long long>(bytes)});
+}
+
+void TrimHistory(Db& db, long long uid) {
     // Copies kept from before sizes were noted are measured (in characters, near
     // enough for a save text).
     auto rows = db.Query(

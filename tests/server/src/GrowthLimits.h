@@ -19,7 +19,11 @@ void TrimTokens(Db& db, long long uid, long long now);
 // True when the account has sent kChatLinesPerSecond lines within the second `now`
 // (server clock text).
 bool ChatFull(Db& db, long long uid, const std::string& now);
-// Notes the size of the history copy just written (row id), then keeps the newest
-// copies of the account's history within kHistoryCopies and kHistoryBytes.
-void TrimHistory(Db& db, long long uid, long long id, size_t bytes);
+// Notes the size of the history copy just written (row id), in the upload's own
+// transaction.
+void NoteHistoryCopy(Db& db, long long id, size_t bytes);
+// Keeps the newest copies of the account's history within kHistoryCopies and
+// kHistoryBytes. Run after the uploads, in batches (GameServer::TrimHistories): the
+// copies it drops would hold the upload's write turn.
+void TrimHistory(Db& db, long long uid);
 }  // namespace GrowthLimits

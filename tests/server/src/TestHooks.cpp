@@ -12,6 +12,7 @@ namespace {
 long long IntOr(const Form& form, const std::string& name, long long def) { return form.Int(name).value_or(def); }
 
 Reply Reset(Call& c) {
+    c.server.TrimHistories();
     Schema::Clear(c.db());
     c.server.clock().SetReal();
     c.server.faults().Clear();
@@ -105,6 +106,7 @@ Reply RevokeTokens(Call& c) {
 
 Reply ReadTable(Call& c) {
     const std::string name = c.form.Get("name");
+    c.server.TrimHistories();  // what the background thread would soon have done
     if (name == "request_log") return Reply::OkJson(c.server.requestLog().Rows());  // kept in memory
     const auto& tables = Schema::Tables();
     if (std::find(tables.begin(), tables.end(), name) == tables.end()) return Reply::Refuse("unknown table");
@@ -132,6 +134,7 @@ Reply AddFault(Call& c) {
 }
 
 Reply Integrity(Call& c) {
+    c.server.TrimHistories();
     auto rows = c.db().Query("PRAGMA integrity_check");
     std::string result = rows.empty() ? "" : rows[0].begin()->get<std::string>();
     auto orphans = c.db().Query("PRAGMA foreign_key_check");
