@@ -50,7 +50,8 @@ GameServer::GameServer(const ServerOptions& options)
       dbPath_(options.dbPath),
       secretGuard_(options.moderatorSecret, clock_),
       requestLog_(options.testHooks),
-      referee_(options.dataDir) {
+      referee_(options.dataDir),
+      copies_(options.dbPath) {
     Schema::Create(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
@@ -66,6 +67,7 @@ GameServer::GameServer(const ServerOptions& options)
             try {
                 TrimHistories();
                 Checkpoint();
+                copies_.Checkpoint();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "background: %s\n", e.what());
             }
@@ -118,10 +120,19 @@ void GameServer::TrimHistories() {
             }
         }
         if (batch.empty()) return;
+        std::map<int, std::vector<long long>> dropped;
         Transaction tx(db());
-        for (long long uid : batch) GrowthLimits::TrimHistory(db(), uid);
+        for (long long uid : batch)
+            for (const auto& [shard, id] : GrowthLimits::TrimHistory(db(), uid)) dropped[shard].push_back(id);
         tx.Commit();
+        for (const auto& [shard, ids] : dropped) copies_.Drop(shard, ids);
     }
+}
+
+std::string GameServer::SaveText(const nlohmann::json& row) {
+    if (row.contains("copy_id") && row["copy_id"].is_number())
+        return copies_.Text(static_cast<int>(row["copy_shard"].get<long long>()), row["copy_id"].get<long long>());
+    return row["data"].is_string() ? row["data"].get<std::string>() : "";
 }
 
 bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }

@@ -24,6 +24,7 @@
 #include "LoginCache.h"
 #include "Reply.h"
 #include "RequestLog.h"
+#include "SaveCopies.h"
 #include "SecretGuard.h"
 
 class GameServer;
@@ -96,6 +97,9 @@ public:
     RequestLog& requestLog() { return requestLog_; }
     LoginCache& loginCache() { return loginCache_; }
     ArenaReferee& referee() { return referee_; }
+    SaveCopies& copies() { return copies_; }
+    // The text of a cloud save from a row holding data and kSaveCopy (Schema).
+    std::string SaveText(const nlohmann::json& row);
 
     // Configuration (table config over built-in defaults).
     std::string Config(const std::string& key);
@@ -138,6 +142,7 @@ private:
     RequestLog requestLog_;
     LoginCache loginCache_;
     ArenaReferee referee_;
+    SaveCopies copies_;
     std::map<std::string, Route> routes_;
 };
 

@@ -35,7 +35,9 @@ CREATE TABLE IF NOT EXISTS cloud_save_history (
   device_uid TEXT NOT NULL,
   device_update TEXT NOT NULL,
   last_update TEXT NOT NULL,
-  update_checksum TEXT NOT NULL
+  update_checksum TEXT NOT NULL,
+  copy_shard INTEGER,
+  copy_id INTEGER
 );
 CREATE TABLE IF NOT EXISTS arena (
   uid INTEGER PRIMARY KEY REFERENCES accounts(uid) ON DELETE CASCADE,
@@ -159,6 +161,12 @@ void Schema::Create(Db& db) {
     for (const auto& column : db.Query("PRAGMA table_info(cloud_saves)"))
         linked = linked || column["name"] == "history_id";
     if (!linked) db.Script("ALTER TABLE cloud_saves ADD COLUMN history_id INTEGER REFERENCES cloud_save_history(id)");
+    // One kept from before the text was written to a copy of its own (SaveCopies).
+    bool copied = false;
+    for (const auto& column : db.Query("PRAGMA table_info(cloud_save_history)"))
+        copied = copied || column["name"] == "copy_id";
+    if (!copied) db.Script("ALTER TABLE cloud_save_history ADD COLUMN copy_shard INTEGER; "
+                           "ALTER TABLE cloud_save_history ADD COLUMN copy_id INTEGER");
 }
 
 const std::vector<std::string>& Schema::Tables() {
