@@ -565,8 +565,9 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
         }
     }
     const auto rows = server.Table("arena");
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         if (row["uid"] == alice) EXPECT_EQ(row["win"], 6) << "every fight of Alice's a win, either side";
+    }
 
     // A hero the game cannot rebuild gives no fight, and so no result to match.
     server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "1"}, {"mmr", "1010"},
@@ -649,8 +650,9 @@ TEST_F(HostileArena, ArenaNamesAreStoredNormalisedAndUnprintableOrInvisibleOnesR
             EXPECT_EQ(server.Table("arena").dump(), before);
             continue;
         }
-        for (const auto& row : server.Table("arena"))
+        for (const auto& row : server.Table("arena")) {
             if (row["uid"] == alice) EXPECT_EQ(row["name"], c.stored.empty() ? c.name : c.stored);
+        }
     }
     // The moderator's lookup finds a name in whichever form it is typed.
     auto lookUp = [&](const std::string& name) {
