@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <vector>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <optional>
-#include <string_view>
+#include <vector>
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -74,8 +73,6 @@ public:
             self->stream_.cancel(ec);
         });
     }
-
-    bool Open() const { return stream_.is_open(); }
 
 private:
     void ExpiresAfter(std::chrono::milliseconds wait) {
