@@ -30,6 +30,8 @@ SecretGuard::Sender& SecretGuard::Find(const std::string& sender) {
 }
 
 SecretGuard::Verdict SecretGuard::Check(const std::string& secret, const std::string& sender) {
+    // No secret at all is no guess: never right, and it costs its sender nothing.
+    if (secret.empty()) return {};
     // Hashed before the lock: the lock is held only for the bookkeeping.
     const std::string given = Crypto::TokenHash(secret);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -46,7 +48,7 @@ SecretGuard::Verdict SecretGuard::Check(const std::string& secret, const std::st
     wrong.erase(std::remove_if(wrong.begin(), wrong.end(), [&](long long t) { return t <= since; }), wrong.end());
     // Hashes of equal length, compared in constant time.
     Verdict verdict;
-    verdict.right = !hash_.empty() && !secret.empty() &&
+    verdict.right = !hash_.empty() &&
                     sodium_memcmp(given.data(), hash_.data(), given.size()) == 0;
     if (verdict.right) {
         wrong.clear();
