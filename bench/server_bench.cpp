@@ -3,6 +3,9 @@
 //   SmallCall  ksv/get_latest_upload_info (a token check and one small row)
 //   Upload     a 450 KB cloud save
 //   Download   that save back
+//   SmallCallBesideACrowd  SmallCall beside 200 connections that send nothing and 20
+//              that send one byte a second (each opened again when the server closes
+//              it), as sockets of a game left open or a hostile crowd hold them
 //   MixedRound login, upload, download, arena publish, opponents, fight result, chat
 //              send and poll; also timed as a whole round. The fight is simulated
 //              first, as the game does (the server fights it again and takes only
@@ -12,7 +15,11 @@
 // Each run reports requests per second and the p50 and p99 latency; any failed call
 // or a damaged database afterwards (integrity check after every run) fails it.
 // BENCH_ROUTES=1 also prints each path's latencies, to find what a run waits for.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -280,7 +287,73 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
     if (integrity != "ok") state.SkipWithError(("database damaged: " + integrity).c_str());
 }
 
+// Connections held open beside the measured clients: kIdle that never send a byte and
+// kSlow that send a request's headers one byte a second. One thread keeps them open,
+// connecting again whenever the server has closed one.
+class Crowd {
+public:
+    static constexpr int kIdle = 200;
+    static constexpr int kSlow = 20;
+
+    explicit Crowd(int port) : port_(port) {
+        for (int i = 0; i < kIdle + kSlow; ++i) fds_.push_back({Connect(), 0});
+        thread_ = std::thread([this] { Hold(); });
+    }
+    ~Crowd() {
+        stop_ = true;
+        thread_.join();
+        for (auto& c : fds_)
+            if (c.fd >= 0) ::close(c.fd);
+    }
+
+private:
+    struct Held {
+        int fd;
+        size_t sent;  // bytes of the slow request sent
+    };
+    int Connect() const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<uint16_t>(port_));
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return fd;
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    void Hold() {
+        static const std::string slow = "POST /ksv/get_mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 11\r\n\r\n";
+        auto lastByte = Clock::now();
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const bool second = Clock::now() - lastByte >= std::chrono::seconds(1);
+            if (second) lastByte = Clock::now();
+            for (size_t i = 0; i < fds_.size(); ++i) {
+                Held& c = fds_[i];
+                char buf[4096];
+                const bool closed = c.fd < 0 || ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT) == 0;
+                if (closed) {
+                    if (c.fd >= 0) ::close(c.fd);
+                    c = {Connect(), 0};
+                    continue;
+                }
+                if (i >= static_cast<size_t>(kIdle) && second && c.sent < slow.size())
+                    c.sent += ::send(c.fd, slow.data() + c.sent, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1 ? 1 : 0;
+            }
+        }
+    }
+    int port_;
+    std::vector<Held> fds_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 void BM_SmallCall(benchmark::State& state) {
+    Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
+}
+void BM_SmallCallBesideACrowd(benchmark::State& state) {
+    Crowd crowd(Server().Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
 }
 void BM_Upload(benchmark::State& state) {
@@ -296,6 +369,7 @@ void BM_MixedRound(benchmark::State& state) {
 #define SERVER_BENCH(name) \
     BENCHMARK(name)->Arg(1)->Arg(8)->Arg(kMostClients)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 SERVER_BENCH(BM_SmallCall);
+BENCHMARK(BM_SmallCallBesideACrowd)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 SERVER_BENCH(BM_Upload);
 SERVER_BENCH(BM_Download);
 SERVER_BENCH(BM_MixedRound);

@@ -24,8 +24,16 @@ class Session;
 
 struct HttpServer::State {
     HttpHandler handler;
+    HttpIsSlow isSlow;
     Limits limits;
-    asio::io_context io;
+    asio::thread_pool workers;
+    // One event loop a thread, each with its share of the connections: a connection's
+    // reads, its route and its reply run on its loop's thread, with no hand-over
+    // between threads on the way.
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
+    std::size_t nextLoop = 0;
+    asio::io_context& io;  // the first loop: accepts and sweeps
     tcp::acceptor acceptor{io};
     asio::steady_timer acceptPause{io};
     // Every connection's deadline is checked here a few times a second: one timer for
@@ -34,7 +42,20 @@ struct HttpServer::State {
     std::mutex sessionsMutex;
     std::vector<std::weak_ptr<Session>> sessions;
 
-    State(HttpHandler h, Limits l) : handler(std::move(h)), limits(l) {}
+    static std::vector<std::unique_ptr<asio::io_context>> Loops(int n) {
+        std::vector<std::unique_ptr<asio::io_context>> loops;
+        for (int i = 0; i < std::max(1, n); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+        return loops;
+    }
+    State(HttpHandler h, HttpIsSlow slow, Limits l, int threads, int workerCount)
+        : handler(std::move(h)),
+          isSlow(std::move(slow)),
+          limits(l),
+          workers(static_cast<std::size_t>(std::max(1, workerCount))),
+          loops(Loops(threads)),
+          io(*loops.front()) {
+        for (auto& loop : loops) keepRunning.push_back(asio::make_work_guard(*loop));
+    }
 };
 
 namespace {
@@ -199,18 +220,25 @@ private:
         });
     }
 
-    // The route runs here, on whichever thread of the loop took this connection's
-    // turn: it may block that thread while it runs, never while the connection waits.
+    // A quick route runs here, on the connection's loop; a slow one on a worker, its
+    // reply written back on the loop.
     void Dispatch() {
-        Reply reply;
+        if (!s_.isSlow || !s_.isSlow(request_)) return Write(Answered());
+        asio::post(s_.workers, [self = shared_from_this()] {
+            Reply reply = self->Answered();
+            asio::post(self->stream_.get_executor(),
+                       [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
+        });
+    }
+
+    Reply Answered() {
         try {
-            reply = s_.handler(request_);
+            return s_.handler(request_);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "kestrivon-server: %s %s: %s\n", request_.method.c_str(), request_.target.c_str(),
                          e.what());
-            reply = Reply::Text("Server error", 500);
+            return Reply::Text("Server error", 500);
         }
-        Write(std::move(reply));
     }
 
     // True when the client has hung up (nothing more to read, ever).
@@ -309,7 +337,8 @@ private:
 };
 
 void Accept(HttpServer::State& s) {
-    s.acceptor.async_accept(asio::make_strand(s.io), [&s](beast::error_code ec, tcp::socket socket) {
+    asio::io_context& loop = *s.loops[s.nextLoop++ % s.loops.size()];
+    s.acceptor.async_accept(loop, [&s](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !s.acceptor.is_open()) return;
         if (ec) {
             // Out of descriptors or the like: accept again a little later.
@@ -349,9 +378,13 @@ void Sweep(HttpServer::State& s) {
 
 }  // namespace
 
-HttpServer::HttpServer(HttpHandler handler, Limits limits) : state_(std::make_unique<State>(std::move(handler), limits)) {}
+HttpServer::HttpServer(HttpHandler handler, HttpIsSlow isSlow, Limits limits, int threads, int workers)
+    : state_(std::make_unique<State>(std::move(handler), std::move(isSlow), limits, threads, workers)) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+    Stop();
+    state_->workers.join();
+}
 
 int HttpServer::Listen(const std::string& host, int port) {
     beast::error_code ec;
@@ -367,11 +400,12 @@ int HttpServer::Listen(const std::string& host, int port) {
     return a.local_endpoint().port();
 }
 
-void HttpServer::Run(int threads) {
+void HttpServer::Run() {
     Accept(*state_);
     Sweep(*state_);
     std::vector<std::thread> others;
-    for (int i = 1; i < threads; ++i) others.emplace_back([this] { state_->io.run(); });
+    for (std::size_t i = 1; i < state_->loops.size(); ++i)
+        others.emplace_back([loop = state_->loops[i].get()] { loop->run(); });
     state_->io.run();
     for (auto& t : others) t.join();
 }
@@ -381,6 +415,6 @@ void HttpServer::Stop() {
         beast::error_code ec;
         s->acceptor.close(ec);
         s->sweep.cancel();
-        s->io.stop();
+        for (auto& loop : s->loops) loop->stop();
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The server's HTTP/1.1 transport (Boost.Beast on Asio): one event loop, run by a pool
-// of threads, reads and writes every connection and runs the routes. A connection
-// holds a thread only while one of its requests is being answered, so idle keep-alive
-// connections and slow senders hold nobody out:
+// The server's HTTP/1.1 transport (Boost.Beast on Asio): event loops, one a thread,
+// each read and write their share of the connections and run their routes. A
+// connection holds its loop's thread only while one of its requests is being
+// answered, so idle keep-alive connections and slow senders hold nobody out:
 //   - a connection that sends nothing for kIdle is closed,
 //   - a request's headers must arrive within kHeaderTime of its first byte, and its
 //     body within kBodyTime of the headers, or the connection is closed (a body too
@@ -29,9 +29,11 @@ struct HttpRequest {
     Refused refused = Refused::None;
 };
 
-// Runs on a thread of the loop; may block it (database, password hashes, injected
-// delays): the other threads go on.
+// Runs on the connection's loop, blocking it (and its other connections) while it runs:
+// quick routes only. A request the server marks as slow (password hashes, large
+// writes, injected delays) runs on the worker pool instead, and the loop goes on.
 using HttpHandler = std::function<Reply(const HttpRequest&)>;
+using HttpIsSlow = std::function<bool(const HttpRequest&)>;
 
 class HttpServer {
 public:
@@ -51,15 +53,16 @@ public:
         std::chrono::milliseconds request = kHeaderTime;  // headers
         std::chrono::milliseconds body = kBodyTime;
     };
-    HttpServer(HttpHandler handler, Limits limits);
+    // threads: event loops, one a thread; workers: the pool for slow requests.
+    HttpServer(HttpHandler handler, HttpIsSlow isSlow, Limits limits, int threads, int workers);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     // Listens on host:port (0: the system picks); the port, or -1.
     int Listen(const std::string& host, int port);
-    // Serves until Stop, on `threads` threads (this one among them).
-    void Run(int threads);
+    // Serves until Stop (this thread runs the first loop).
+    void Run();
     // Safe from any thread: stops accepting and ends the event loop.
     void Stop();
 

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -36,9 +37,11 @@
 
 namespace {
 
-// The threads of the event loop: they read and write every connection and run the
-// routes; a request holds one only while it is answered.
+// Event loops, a thread each: they read and write their connections and run the
+// quick routes; a request holds its loop only while it is answered. The slow ones run
+// on the workers.
 constexpr int kThreads = 16;
+constexpr int kWorkers = 32;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
@@ -135,6 +138,16 @@ Reply Answer(GameServer& game, const HttpRequest& req) {
     if (req.method == "POST") return AnswerPost(game, req, path);
     if (game.HasRoute(path)) return Refuse(game, req, path, Transport::kPostOnly, 405, Form{}, "");
     return game.Handle(req.method, path, Form{}, {"", req.peer});
+}
+
+// What may hold its thread for long, and so runs on a worker rather than on its
+// connection's loop: password hashes (logins, registrations, seeded accounts, the
+// first generation's calls), large saves written, injected delays and hangs.
+bool Slow(GameServer& game, const HttpRequest& req) {
+    static const std::set<std::string> slow = {"vexa/login", "vexa/register", "ksv/upload_data",
+                                               "kestrivonre/connection.php"};
+    const std::string path = PathOf(req.target);
+    return slow.count(path) > 0 || path.rfind("__test/", 0) == 0 || game.faults().Has(path);
 }
 
 // Room for many idle connections: the soft limit of open files goes up to the hard one.
@@ -241,7 +254,8 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     RaiseFileLimit();
-    HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); }, limits);
+    HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); },
+                    [&](const HttpRequest& req) { return Slow(*game, req); }, limits, kThreads, kWorkers);
     const int bound = http.Listen("127.0.0.1", port);
     if (bound <= 0) {
         std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);
@@ -270,6 +284,6 @@ int main(int argc, char** argv) {
         _exit(0);
     });
     waiter.detach();
-    http.Run(kThreads);
+    http.Run();
     return 0;
 }
