@@ -12,7 +12,7 @@
 //              its own result). The server takes 3 chat
 //              lines per account and second, so a round sends its line only when the
 //              client's last one is kChatGap old (every few rounds); it polls each round.
-// Each run reports requests per second and the p50 and p99 latency; any failed call
+// Each run reports requests per second and the p50, p99 and longest latency; any failed call
 // or a damaged database afterwards (integrity check after every run) fails it.
 // BENCH_ROUTES=1 also prints each path's latencies, to find what a run waits for.
 #include <arpa/inet.h>
@@ -273,6 +273,7 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
     state.counters["requests_per_s"] = static_cast<double>(calls.size()) / kSeconds;
     state.counters["p50_ms"] = Percentile(calls, 0.50);
     state.counters["p99_ms"] = Percentile(calls, 0.99);
+    state.counters["max_ms"] = Percentile(calls, 1.0);
     if (rounds) {
         state.counters["rounds_per_s"] = static_cast<double>(roundTimes.size()) / kSeconds;
         state.counters["round_p50_ms"] = Percentile(roundTimes, 0.50);
