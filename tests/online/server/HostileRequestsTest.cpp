@@ -572,10 +572,26 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
     // A hero the game cannot rebuild gives no fight, and so no result to match.
     server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "1"}, {"mmr", "1010"},
                                {"hclass", "9"}, {"data", ArenaHeroes::kWeak.data}});
+    server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}});
     const std::string before = State();
     EXPECT_EQ(Match(aliceToken, offered, 5)["msg"], "Result does not match the fight");
     EXPECT_EQ(State(), before);
     EXPECT_NE(server.ServerLog().find("the fight gives no result (a hero cannot be rebuilt)"), std::string::npos);
+}
+
+TEST_F(HostileArena, AMatchIsFoughtAgainstTheHeroAsItWasOffered) {
+    // The rival's hero grows after it was offered; the game fought the one offered.
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"},
+                               {"lvl", std::to_string(ArenaHeroes::kStrong.level)}, {"mmr", "1010"}, {"hclass", "2"},
+                               {"data", ArenaHeroes::kStrong.data}});
+    EXPECT_EQ(Match(aliceToken, offered, 31, 2)["msg"], "Result does not match the fight");
+    EXPECT_EQ(Match(aliceToken, offered, 31, 1)["state"], 1);
+    // Offered again, it is the grown hero that is fought.
+    server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}});
+    const auto offers = server.Table("arena_offers");
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]["lvl"], ArenaHeroes::kStrong.level);
+    EXPECT_EQ(offers[0]["data"], ArenaHeroes::kStrong.data);
 }
 
 TEST_F(HostileArena, APublishedHeroHoldsNoMoreAttributePointsThanItsLevelGives) {

@@ -20,7 +20,9 @@ bool PrintableName(const std::string& name);
 // fillers: every default-ignorable code point). None when it is refused.
 std::optional<std::string> NormalName(const std::string& name);
 
-// Replaces the opponents last offered to uid by the rows offered now (each with "uid").
+// Replaces the opponents last offered to uid by the rows offered now (each with "uid",
+// and the hero as offered: "name", "level", "hclass", "data"). A match is fought
+// against the hero as it was offered, which is the one the game fought.
 void RememberOffer(Db& db, long long uid, const nlohmann::json& offered);
 
 // Why a match of atk against def (an existing arena record) with this seed is

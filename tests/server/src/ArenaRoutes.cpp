@@ -169,9 +169,15 @@ Reply Match(Call& c) {
     const std::string heroSql = std::string("SELECT ") + kNameColumn +
                                 " AS name, r.lvl, r.hclass, r.data FROM arena r JOIN accounts a ON a.uid = r.uid "
                                 "WHERE r.uid = ? AND a.banned = 0";
-    const auto defHero = c.db().One(heroSql, {*defUid});
-    if (defHero.is_null()) return refuse("Player not found");
+    if (c.db().One(heroSql, {*defUid}).is_null()) return refuse("Player not found");
     if (auto why = ArenaGuard::MatchRefusal(c.db(), *uid, *defUid, *random)) return refuse(*why);
+    // The defender as it was offered (the game fought that one), the attacker as it
+    // stands (the game publishes its hero before it fights).
+    const std::string offeredSql =
+        "SELECT o.name, o.lvl, o.hclass, o.data FROM arena_offers o WHERE o.uid = ? AND o.def_uid = ? "
+        "AND o.data IS NOT NULL";
+    auto defHero = c.db().One(offeredSql, {*uid, *defUid});
+    if (defHero.is_null()) defHero = c.db().One(heroSql, {*defUid});  // an offer kept from before
     const auto atkHero = c.db().One(heroSql, {*uid});
     const int fought = c.Unlocked([&] {
         return c.server.referee().Fight(StoredHero(atkHero), StoredHero(defHero), static_cast<int>(*random));
@@ -190,8 +196,10 @@ Reply Match(Call& c) {
                           {*defUid});
     if (def.is_null()) return refuse("Player not found");
     if (auto why = ArenaGuard::MatchRefusal(c.db(), *uid, *defUid, *random)) return refuse(*why);
-    // A hero published again meanwhile is not the one fought.
-    if (c.db().One(heroSql, {*uid}) != atkHero || c.db().One(heroSql, {*defUid}) != defHero)
+    // A hero published (or offered) again meanwhile is not the one fought.
+    auto defNow = c.db().One(offeredSql, {*uid, *defUid});
+    if (defNow.is_null()) defNow = c.db().One(heroSql, {*defUid});
+    if (c.db().One(heroSql, {*uid}) != atkHero || defNow != defHero)
         return refuse("A hero changed during the fight: post it again");
     const long long atkOld = c.db().One("SELECT mmr FROM arena WHERE uid = ?", {*uid})["mmr"].get<long long>();
     const long long defOld = def["mmr"].get<long long>();

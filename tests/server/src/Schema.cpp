@@ -137,6 +137,10 @@ CREATE TABLE IF NOT EXISTS fg_pending_purchases (
 CREATE TABLE IF NOT EXISTS arena_offers (
   uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
   def_uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+  name TEXT,
+  lvl INTEGER,
+  hclass INTEGER,
+  data TEXT,
   PRIMARY KEY (uid, def_uid)
 );
 -- The size of each history copy, so that bounding the history reads no save text.
@@ -161,6 +165,13 @@ void Schema::Create(Db& db) {
     for (const auto& column : db.Query("PRAGMA table_info(cloud_saves)"))
         linked = linked || column["name"] == "history_id";
     if (!linked) db.Script("ALTER TABLE cloud_saves ADD COLUMN history_id INTEGER REFERENCES cloud_save_history(id)");
+    // One kept from before an offer kept the hero as offered.
+    bool offeredHero = false;
+    for (const auto& column : db.Query("PRAGMA table_info(arena_offers)"))
+        offeredHero = offeredHero || column["name"] == "data";
+    if (!offeredHero)
+        db.Script("ALTER TABLE arena_offers ADD COLUMN name TEXT; ALTER TABLE arena_offers ADD COLUMN lvl INTEGER; "
+                  "ALTER TABLE arena_offers ADD COLUMN hclass INTEGER; ALTER TABLE arena_offers ADD COLUMN data TEXT");
     // One kept from before the text was written to a copy of its own (SaveCopies).
     bool copied = false;
     for (const auto& column : db.Query("PRAGMA table_info(cloud_save_history)"))
