@@ -3,14 +3,23 @@
 //   SmallCall  ksv/get_latest_upload_info (a token check and one small row)
 //   Upload     a 450 KB cloud save
 //   Download   that save back
+//   SmallCallBesideACrowd  SmallCall beside 200 connections that send nothing and 20
+//              that send one byte a second (each opened again when the server closes
+//              it), as sockets of a game left open or a hostile crowd hold them
 //   MixedRound login, upload, download, arena publish, opponents, fight result, chat
-//              send and poll; also timed as a whole round. The server takes 3 chat
+//              send and poll; also timed as a whole round. The fight is simulated
+//              first, as the game does (the server fights it again and takes only
+//              its own result). The server takes 3 chat
 //              lines per account and second, so a round sends its line only when the
 //              client's last one is kChatGap old (every few rounds); it polls each round.
-// Each run reports requests per second and the p50 and p99 latency; any failed call
+// Each run reports requests per second and the p50, p99 and longest latency; any failed call
 // or a damaged database afterwards (integrity check after every run) fails it.
 // BENCH_ROUTES=1 also prints each path's latencies, to find what a run waits for.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +34,12 @@
 #include <thread>
 #include <vector>
 
+#include "ArenaRefight.h"
+#include "combat/CombatCatalogue.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatParticipant.h"
+#include "model/data/GameDataTables.h"
+#include "platform/resources/Resources.h"
 #include "server/GameServerProcess.h"
 
 namespace {
@@ -32,7 +47,8 @@ namespace {
 constexpr int kMostClients = 32;
 constexpr double kSeconds = 4.0;
 constexpr size_t kSaveBytes = 450 * 1024;
-const char* kSnapshot = "||||||||#101#1,2,3,4,5";
+const char* kSnapshot = "||||||||#101,1;101;0;0;0#1,2,3,4,5";
+constexpr int kLevel = 10;
 // Between one chat line's reply and the next line: never more than 3 lines in one
 // second of the server's clock.
 constexpr std::chrono::milliseconds kChatGap{400};
@@ -43,6 +59,36 @@ std::string Encode(const HookFields& fields) { return GameServerProcess::Encode(
 
 std::string UserName(int i) { return "bench" + std::to_string(i); }
 
+// The clients' fights, one at a time: the game's fight objects are made once, on the
+// main thread (a fight takes some 30 microseconds).
+class FightDesk {
+public:
+    static FightDesk& Get() {
+        static FightDesk desk;
+        return desk;
+    }
+    // The result the game would post for its hero against the opponent offered.
+    int Result(const nlohmann::json& opponent, int seed) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const ArenaRefight::StoredHero mine{"bench", kLevel, 1, kSnapshot};
+        const ArenaRefight::StoredHero theirs{opponent.value("name", ""), opponent.value("level", 1),
+                                              opponent.value("hclass", 0), opponent.value("data", "")};
+        return ArenaRefight::Fight(manager_, mine, theirs, seed);
+    }
+
+private:
+    FightDesk() {
+        Resources::SetRoot(GAME_DATA_DIR);
+        CombatCatalogue::Register();
+        std::string why;
+        if (!GameDataTables::Load(&why)) std::fprintf(stderr, "the game data do not load: %s\n", why.c_str());
+        manager_.SetParticipants(&left_, &right_);
+    }
+    std::mutex mutex_;
+    CombatManager manager_;
+    CombatParticipant left_, right_;
+};
+
 // One server for the whole run: accounts with published heroes, so every client has
 // opponents from the first round on.
 GameServerProcess& Server() {
@@ -52,10 +98,11 @@ GameServerProcess& Server() {
             const long long uid = s->SeedAccount(UserName(i), "bench-pass");
             s->Hook("seed_arena", {{"uid", std::to_string(uid)},
                                    {"name", UserName(i)},
-                                   {"lvl", "10"},
+                                   {"lvl", std::to_string(kLevel)},
                                    {"data", kSnapshot},
                                    {"hclass", "1"}});
         }
+        FightDesk::Get();
         return s;
     }();
     return *server;
@@ -136,24 +183,25 @@ public:
         Upload();
         Download();
         Call("/ksv/update_mmr_info", Encode({{"access_token", token_},
-                                             {"lvl", "10"},
+                                             {"lvl", std::to_string(kLevel)},
                                              {"name", UserName(index_)},
                                              {"data", kSnapshot},
                                              {"class", "1"}}));
         auto offered = Call("/ksv/get_mmr_opponents", Encode({{"access_token", token_}}));
-        std::string opponent;
+        nlohmann::json opponent;
         if (!offered.is_null()) {
             auto list = nlohmann::json::parse(offered["msg"].get<std::string>(), nullptr, false);
-            if (!list.is_discarded() && list.contains("list") && !list["list"].empty())
-                opponent = list["list"][0].value("uid", "");
+            if (!list.is_discarded() && list.contains("list") && !list["list"].empty()) opponent = list["list"][0];
         }
-        if (opponent.empty()) {
+        if (opponent.is_null()) {
             ++failed;
         } else {
+            const int seed = static_cast<int>(seeds_() % 2147483647u);
+            const int result = FightDesk::Get().Result(opponent, seed);
             Call("/ksv/update_match_info", Encode({{"access_token", token_},
-                                                   {"def_uid", opponent},
-                                                   {"random", std::to_string(seeds_() % 2147483647u)},
-                                                   {"result", seeds_() % 2 ? "1" : "2"},
+                                                   {"def_uid", opponent.value("uid", "")},
+                                                   {"random", std::to_string(seed)},
+                                                   {"result", std::to_string(result)},
                                                    {"game_version", "1"}}));
         }
         if (Clock::now() - lastChat_ >= kChatGap) {
@@ -225,6 +273,7 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
     state.counters["requests_per_s"] = static_cast<double>(calls.size()) / kSeconds;
     state.counters["p50_ms"] = Percentile(calls, 0.50);
     state.counters["p99_ms"] = Percentile(calls, 0.99);
+    state.counters["max_ms"] = Percentile(calls, 1.0);
     if (rounds) {
         state.counters["rounds_per_s"] = static_cast<double>(roundTimes.size()) / kSeconds;
         state.counters["round_p50_ms"] = Percentile(roundTimes, 0.50);
@@ -239,7 +288,73 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
     if (integrity != "ok") state.SkipWithError(("database damaged: " + integrity).c_str());
 }
 
+// Connections held open beside the measured clients: kIdle that never send a byte and
+// kSlow that send a request's headers one byte a second. One thread keeps them open,
+// connecting again whenever the server has closed one.
+class Crowd {
+public:
+    static constexpr int kIdle = 200;
+    static constexpr int kSlow = 20;
+
+    explicit Crowd(int port) : port_(port) {
+        for (int i = 0; i < kIdle + kSlow; ++i) fds_.push_back({Connect(), 0});
+        thread_ = std::thread([this] { Hold(); });
+    }
+    ~Crowd() {
+        stop_ = true;
+        thread_.join();
+        for (auto& c : fds_)
+            if (c.fd >= 0) ::close(c.fd);
+    }
+
+private:
+    struct Held {
+        int fd;
+        size_t sent;  // bytes of the slow request sent
+    };
+    int Connect() const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<uint16_t>(port_));
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return fd;
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    void Hold() {
+        static const std::string slow = "POST /ksv/get_mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 11\r\n\r\n";
+        auto lastByte = Clock::now();
+        while (!stop_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const bool second = Clock::now() - lastByte >= std::chrono::seconds(1);
+            if (second) lastByte = Clock::now();
+            for (size_t i = 0; i < fds_.size(); ++i) {
+                Held& c = fds_[i];
+                char buf[4096];
+                const bool closed = c.fd < 0 || ::recv(c.fd, buf, sizeof buf, MSG_DONTWAIT) == 0;
+                if (closed) {
+                    if (c.fd >= 0) ::close(c.fd);
+                    c = {Connect(), 0};
+                    continue;
+                }
+                if (i >= static_cast<size_t>(kIdle) && second && c.sent < slow.size())
+                    c.sent += ::send(c.fd, slow.data() + c.sent, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1 ? 1 : 0;
+            }
+        }
+    }
+    int port_;
+    std::vector<Held> fds_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 void BM_SmallCall(benchmark::State& state) {
+    Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
+}
+void BM_SmallCallBesideACrowd(benchmark::State& state) {
+    Crowd crowd(Server().Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
 }
 void BM_Upload(benchmark::State& state) {
@@ -255,6 +370,7 @@ void BM_MixedRound(benchmark::State& state) {
 #define SERVER_BENCH(name) \
     BENCHMARK(name)->Arg(1)->Arg(8)->Arg(kMostClients)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 SERVER_BENCH(BM_SmallCall);
+BENCHMARK(BM_SmallCallBesideACrowd)->Arg(8)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 SERVER_BENCH(BM_Upload);
 SERVER_BENCH(BM_Download);
 SERVER_BENCH(BM_MixedRound);

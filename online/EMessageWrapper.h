@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "online/NetworkMsg.h"
+
 namespace EMessageResponseEnum {
 constexpr int FAILED = 0;
 constexpr int SUCCESS = 1;
@@ -25,4 +27,6 @@ struct EMessageWrapper {
 // What a request routine fills in: empty until a reply has been read.
 struct EMessageResponse {
     std::optional<EMessageWrapper> wrapper;
+    // What went wrong when the wrapper is the client's own failure envelope.
+    NetworkFailure failure = NetworkFailure::None;
 };

@@ -14,9 +14,21 @@
 #include <functional>
 #include <string>
 
+// Why a call failed, for screens that tell the player what happened; `error` keeps the
+// text the callers have always compared.
+enum class NetworkFailure {
+    None,          // success
+    Refused,       // the server answered with a refusal (its text in error)
+    NoConnection,  // no server reached
+    TimedOut,      // no whole reply in time
+    HttpError,     // an HTTP error status
+    Unreadable,    // a reply that is not what the call reads
+};
+
 struct NetworkMsg {
     bool isSuccess = false;
     std::string error;
+    NetworkFailure failure = NetworkFailure::None;
 
     virtual ~NetworkMsg() = default;
 

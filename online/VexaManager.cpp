@@ -26,9 +26,15 @@ EMessageResponse ReadReply(const std::string& direction, const HttpResponse& res
             Log::Info("Server reply of " + direction + ": state " +
                       (rsp.wrapper ? std::to_string(rsp.wrapper->state) : std::string("unreadable")) + ", " +
                       std::to_string(response.body.size()) + " bytes: " + Http::Excerpt(response.body));
-        if (!rsp.wrapper) Log::Warning("Server reply of " + direction + " is not a JSON envelope: " + why);
+        if (!rsp.wrapper) {
+            Log::Warning("Server reply of " + direction + " is not a JSON envelope: " + why);
+            rsp.failure = NetworkFailure::Unreadable;
+        }
     } else {
         Log::Error(direction + ": " + response.error);
+        rsp.failure = response.timedOut      ? NetworkFailure::TimedOut
+                      : response.status != 0 ? NetworkFailure::HttpError
+                                             : NetworkFailure::NoConnection;
     }
     if (!rsp.wrapper) rsp.wrapper = EMessageWrapper{EMessageResponseEnum::FAILED, VexaManager::FAILED_TO_CONTACT};
     return rsp;
@@ -48,6 +54,7 @@ VexaManager& VexaManager::Instance() {
 VexaManager::VexaManager() {
     token_not_loaded.isSuccess = false;
     token_not_loaded.error = NOT_LOGGED_IN;
+    token_not_loaded.failure = NetworkFailure::Refused;
 }
 
 const std::string& VexaManager::Token() {

@@ -151,10 +151,12 @@ private:
                 Log::Warning("Server reply of " + direction + " holds an unreadable payload");
                 record.isSuccess = false;
                 record.error = UNREADABLE_PAYLOAD;
+                record.failure = NetworkFailure::Unreadable;
             }
         } else {
             record.isSuccess = false;
             record.error = wrapper.msg;
+            record.failure = rsp.failure == NetworkFailure::None ? NetworkFailure::Refused : rsp.failure;
         }
         if (callback) callback(record);
     }

@@ -1,5 +1,6 @@
 #include "online/arena/ArenaFightReport.h"
 
+#include "online/NetworkFailureText.h"
 #include "online/VexaManager.h"
 
 namespace ArenaFightReport {
@@ -18,7 +19,8 @@ ArenaFightReporter ToServer(const std::string& opponentUid) {
                 answer.myRatingChange = reply->result.atk_mmr;
                 answer.theirRatingChange = reply->result.def_mmr;
             } else {
-                answer.error = msg.error.empty() ? std::string(VexaManager::FAILED_TO_CONTACT) : msg.error;
+                answer.error = NetworkFailureText(msg);
+                if (answer.error.empty()) answer.error = VexaManager::FAILED_TO_CONTACT;
             }
             if (answered) answered(answer);
         });

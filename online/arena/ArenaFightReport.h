@@ -11,7 +11,7 @@ namespace ArenaFightReport {
 ArenaOpponent Opponent(const NetworkMsg_GetMMROpponents::MMROpponent& opponent);
 
 // Posts to "ksv/update_match_info"; a failure answers with the server's message, or
-// with VexaManager::FAILED_TO_CONTACT when there is none.
+// with what went wrong on the way (NetworkFailureText).
 ArenaFightReporter ToServer(const std::string& opponentUid);
 
 // Starts `arena`'s fight against a server opponent, its result reported to the server.

@@ -2,8 +2,11 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/ui/ExtensionClass.h"
+#include "core/ui/PopupDialog.h"
+#include "core/ui/PopupDialog_Options.h"
 #include "core/ui/PopupLoading.h"
 #include "core/ui/UISystem.h"
+#include "online/NetworkFailureText.h"
 #include "online/VexaManager.h"
 #include "online/arena/PanelArena_Info.h"
 #include "online/arena/PanelArena_MMRBattle_Unit.h"
@@ -12,6 +15,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 
 // ---- the statistics box ----
@@ -85,6 +89,22 @@ void PanelArena_MMRBattle::OnFindMMROpponents(const NetworkMsg& msg) {
         Log::Error("Damn it? Can't find mmr opps? " + msg.error);
     }
     UISystem::ClosePopup<PopupLoading>();
+    if (!msg.isSuccess || !reply) OfferRetry(reply ? NetworkFailureText(msg) : "The server's reply could not be read.");
+}
+
+void PanelArena_MMRBattle::OfferRetry(const std::string& what) {
+    auto* dialog = UISystem::ShowPopup<PopupDialog>();
+    if (!dialog || !dialog->options) return;
+    Ref<PanelArena_MMRBattle> self(this);
+    dialog->ShowOptionDialog()
+        .SetTitle("No opponents")
+        .SetContent("The opponents could not be loaded. " + EscapeRichText(what))
+        .SetConfirmText("Try again")
+        .SetConfirmCallback([self] {
+            if (PanelArena_MMRBattle* page = self.get()) page->FindMMROpponents();
+        })
+        .SetCancelText("Close")
+        .SetCancelCallback(nullptr);
 }
 
 void PanelArena_MMRBattle::SetSelected(PanelArena_MMRBattle_Unit* unit) {

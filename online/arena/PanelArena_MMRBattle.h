@@ -3,7 +3,7 @@
 // statistics revealed for gems, and the fight against one of them. The list is asked
 // for again only once the configured refresh time has passed (the first opening
 // always asks); the refresh button asks at once and turns usable again when the time
-// has passed.
+// has passed. A request that fails says why and offers to ask again.
 #include <string>
 #include <vector>
 
@@ -46,6 +46,8 @@ public:
     void RefreshButton();
     void FindMMROpponents();
     void OnFindMMROpponents(const NetworkMsg& msg);
+    // A failed request says what happened and offers to ask again; the cards stay.
+    void OfferRetry(const std::string& what);
     void SetSelected(PanelArena_MMRBattle_Unit* unit);
     void RefreshExternalInfo();
     void ClearOpponent(const NetworkMsg_GetMMROpponents::MMROpponent& opp);

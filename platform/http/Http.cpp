@@ -217,6 +217,7 @@ HttpResponse Finish(Transfer& t, CURLcode result) {
     }
     if (result != CURLE_OK) {
         r.error = t.errorBuffer[0] ? std::string(t.errorBuffer.data()) : curl_easy_strerror(result);
+        r.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         r.body = std::move(t.body);
         return r;
     }

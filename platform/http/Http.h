@@ -18,6 +18,7 @@ struct HttpResponse {
     long status = 0;     // HTTP status, 0 when no response arrived
     std::string body;    // also kept for non-2xx replies
     std::string error;   // empty when ok
+    bool timedOut = false;  // no whole reply within the time limits
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;

@@ -22,7 +22,7 @@ PopupFighting_Arena* BuildArenaFightPart(GameObject* popupObject, PopupFighting*
     GameObject* part = UIFactory::CreateObject("Arena", popupObject, {60, 330, 600, 560});
     auto* arena = part->AddComponent<PopupFighting_Arena>();
     arena->combatSpeed = 1.5f;
-    arena->combatTimeLimit = 60.0f;
+    arena->combatTimeLimit = PopupFighting_Arena::DEFAULT_TIME_LIMIT;
     arena->sprite_arenaBG = "bg_arena";
 
     UIFactory::CreateLabel("RatingCaption", part, {0, 0, 600, 44}, "Rating", 28, TextAlign::MiddleCenter,

@@ -45,7 +45,7 @@ void PopupFighting_Arena::Init() {
     oppHero = HeroCombatInfoBuilder();
     oppHeroCloud = std::make_unique<HeroCloudDataUnit>();
     oppHeroCloud->CreateData();
-    if (!(combatTimeLimit > 0.0f)) combatTimeLimit = 60.0f;
+    if (!(combatTimeLimit > 0.0f)) combatTimeLimit = DEFAULT_TIME_LIMIT;
 }
 
 void PopupFighting_Arena::Show() {

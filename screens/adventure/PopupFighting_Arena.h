@@ -52,7 +52,10 @@ public:
     OnAction<bool> resultCallback;
     PopupFighting* root = nullptr;
     float combatSpeed = 1.0f;
-    float combatTimeLimit = 60.0f;
+    // The arena's fight time limit when the scene sets none; the game server fights
+    // posted matches again with it.
+    static constexpr float DEFAULT_TIME_LIMIT = 60.0f;
+    float combatTimeLimit = DEFAULT_TIME_LIMIT;
     std::string sprite_arenaBG;
     Text* text_myMMR = nullptr;
     Text* text_oppMMR = nullptr;

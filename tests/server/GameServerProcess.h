@@ -38,8 +38,10 @@ class GameServerProcess {
 public:
     // testHooks false: the server as a person starts it, without the __test/ routes
     // (the helper's hook calls then fail). dbPath: a database to keep using (one an
-    // earlier server left), else a fresh one.
-    explicit GameServerProcess(bool testHooks = true, const std::string& dbPath = "") {
+    // earlier server left), else a fresh one. extraArgs: more options for the server
+    // ("--idle-seconds", "1").
+    explicit GameServerProcess(bool testHooks = true, const std::string& dbPath = "",
+                               const std::vector<std::string>& extraArgs = {}) {
         char dir[] = "/tmp/kestrivon-test-server-XXXXXX";
         if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
         dir_ = dir;
@@ -60,6 +62,13 @@ public:
         }
         const int err = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (err < 0) throw std::runtime_error("cannot write the server log");
+        std::vector<std::string> args = {"kestrivon-server", "--port", "0", "--db", db, "--moderator-secret-file",
+                                          secretFile};
+        if (testHooks) args.push_back("--test-hooks");
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives a crashed test
@@ -67,9 +76,7 @@ public:
             dup2(err, STDERR_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(KESTRIVON_SERVER_EXE, "kestrivon-server", "--port", "0", "--db", db.c_str(),
-                  "--moderator-secret-file", secretFile.c_str(),
-                  testHooks ? "--test-hooks" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
+            execv(KESTRIVON_SERVER_EXE, argv.data());
             _exit(127);
         }
         close(out[1]);

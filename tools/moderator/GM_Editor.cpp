@@ -1,5 +1,7 @@
 #include "tools/moderator/GM_Editor.h"
 
+#include <chrono>
+
 #include <cstdlib>
 
 #include "platform/device/Device.h"
@@ -80,13 +82,23 @@ Routine GM_Editor::Send(std::string path, HttpFormFields fields, std::shared_ptr
         exchange->done = true;
         co_return;
     }
-    Http::PostForm(base + "/" + path, fields, [exchange](const HttpResponse& response) {
-        exchange->response = response;
-        exchange->done = true;
-    });
-    // A named awaitable: a temporary one holding a capture is destroyed twice by GCC 12.
-    Until reply{[exchange] { return exchange->done; }};
-    co_await reply;
+    for (int attempt = 1;; ++attempt) {
+        exchange->done = false;
+        Http::PostForm(base + "/" + path, fields, [exchange](const HttpResponse& response) {
+            exchange->response = response;
+            exchange->done = true;
+        });
+        // A named awaitable: a temporary one holding a capture is destroyed twice by GCC 12.
+        Until reply{[exchange] { return exchange->done; }};
+        co_await reply;
+        // The server slows down a sender of wrong secrets: an attempt within its wait
+        // is answered at once with 429, not compared. It waits at most kSlowedWait.
+        if (exchange->response.status != 429 || attempt >= kSlowedAttempts) co_return;
+        Log::Info("The server asks to wait before the next attempt; trying again");
+        const auto until = std::chrono::steady_clock::now() + kSlowedWait;
+        Until waited{[until] { return std::chrono::steady_clock::now() >= until; }};
+        co_await waited;
+    }
 }
 
 bool GM_Editor::Failed(const HttpResponse& response, const std::string& what) {

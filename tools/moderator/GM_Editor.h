@@ -7,6 +7,7 @@
 // The API is plain form posts under the moderator address (KESTRIVON_MODERATOR_URL
 // unless `serverUrl` is set); it does not go through the game-server client. The
 // secret is read from `text_secret` when a request needs it and is kept nowhere else.
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,10 @@ class InputField;
 class GM_Editor : public Component {
 public:
     static constexpr const char* kCheckSecretPath = "index.php/admin/check_secret";
+    // An attempt the server slowed (HTTP 429) is sent again after the server's longest
+    // wait (in real time: the server's clock), a bounded number of times.
+    static constexpr std::chrono::milliseconds kSlowedWait{1000};
+    static constexpr int kSlowedAttempts = 12;
     static constexpr const char* kInfoByUidPath = "index.php/admin/get_player_info_uid";
     static constexpr const char* kInfoByNamePath = "index.php/admin/get_player_info_name_not_banned";
     static constexpr const char* kBanPath = "index.php/admin/ban_player_uid";

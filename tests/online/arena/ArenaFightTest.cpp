@@ -122,12 +122,22 @@ TEST_F(ArenaFight, AnErrorReplyShowsTheErrorAndReplaysNothing) {
     EXPECT_EQ(ArenaWins(), winsBefore);
 }
 
-TEST_F(ArenaFight, TheServerDownShowsTheTransportError) {
+TEST_F(ArenaFight, TheServerDownOrAGarbledReplySaysWhatHappened) {
     Prepare({});
+    server.Fault("ksv/update_match_info", "not_json");
+    StartFight();
+    ASSERT_TRUE(UntilMessage("Error"));
+    EXPECT_EQ(MessageContent(), "The server's reply could not be read.");
+    PressOk();
+
+    OpenArena();
+    ASSERT_TRUE(Idle());
+    OpenTab("Battle");
+    ASSERT_TRUE(Idle());
     server.Stop();
     StartFight();
     ASSERT_TRUE(UntilMessage("Error"));
-    EXPECT_EQ(MessageContent(), VexaManager::FAILED_TO_CONTACT);
+    EXPECT_EQ(MessageContent(), "The server cannot be reached. Check the connection.");
     EXPECT_FALSE(TestDriver::IsShown("UI/Popups/PopupCombat"));
 }
 

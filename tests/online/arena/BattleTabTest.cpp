@@ -3,6 +3,7 @@
 #include "ArenaFixture.h"
 #include "model/hero/HeroWallet.h"
 #include "online/arena/PanelArena_MMRBattle_Unit.h"
+#include "platform/http/Http.h"
 #include "platform/store/KeyValueStore.h"
 
 using namespace arenatest;
@@ -143,17 +144,50 @@ TEST_F(BattleTab, ACardWithoutAnOpponentCannotBeUnlocked) {
     EXPECT_FALSE(unit->IsUnlocked());
 }
 
-TEST_F(BattleTab, AFailedRequestKeepsTheCards) {
+TEST_F(BattleTab, AFailedRequestKeepsTheCardsSaysWhatHappenedAndOffersToTryAgain) {
     LoginPlayer();
     SeedPlayer("Veteran", 3, 1025, 1, Snapshot({}));
     OpenBattle();
-    TestDriver::Advance(61.0f);
-    server.Fault("ksv/get_mmr_opponents", "state", {{"state", "0"}, {"msg", "busy"}});
-    ASSERT_TRUE(TestDriver::Click(kBattle + "/Refresh"));
-    ASSERT_TRUE(Idle());
-    EXPECT_EQ(TestDriver::TextOf(Card(1) + "/Name"), "Veteran");
-    EXPECT_FALSE(MessageShown());
+    Http::SetTotalTimeout(2.0);  // a reply that never comes is a time-out soon
+    struct Case {
+        const char* what;
+        std::string kind;
+        HookFields extra;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a refusal", "state", {{"state", "0"}, {"msg", "busy"}}, "busy"},
+        {"a garbled reply", "not_json", {}, "The server's reply could not be read."},
+        {"a reply of the wrong shape", "wrong_payload", {}, "The server's reply could not be read."},
+        {"an HTTP error", "http500", {}, "The server could not handle the request."},
+        {"a time-out", "hang", {}, "The server did not answer in time."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDriver::Advance(61.0f);
+        server.Fault("ksv/get_mmr_opponents", c.kind, c.extra);
+        ASSERT_TRUE(TestDriver::Click(kBattle + "/Refresh"));
+        ASSERT_TRUE(Until([] { return TestDriver::IsShown(cloudtest::kQuestion); }));
+        EXPECT_EQ(TestDriver::TextOf(cloudtest::kQuestion + "/Title"), "No opponents");
+        EXPECT_EQ(TestDriver::TextOf(cloudtest::kQuestion + "/Content"), "The opponents could not be loaded. " + c.said);
+        EXPECT_FALSE(TestDriver::IsShown(kLoading));
+        EXPECT_EQ(TestDriver::TextOf(Card(1) + "/Name"), "Veteran") << "the cards stay";
+        PressNo();
+    }
     EXPECT_EQ(LogCount("Damn it? Can't find mmr opps? busy"), 1);
+
+    // Trying again asks at once, and the answer fills the cards.
+    TestDriver::Advance(61.0f);
+    server.Fault("ksv/get_mmr_opponents", "not_json");
+    ASSERT_TRUE(TestDriver::Click(kBattle + "/Refresh"));
+    ASSERT_TRUE(Until([] { return TestDriver::IsShown(cloudtest::kQuestion); }));
+    SeedPlayer("Newcomer", 3, 1001, 1, Snapshot({}));
+    const size_t asked = RequestCount("ksv/get_mmr_opponents");
+    PressYes();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(RequestCount("ksv/get_mmr_opponents"), asked + 1);
+    EXPECT_EQ(TestDriver::TextOf(Card(1) + "/Name"), "Newcomer");
+    EXPECT_FALSE(TestDriver::IsShown(cloudtest::kQuestion));
 }
 
 TEST(BattleCardText, RatingDifference) {

@@ -1,6 +1,7 @@
 // The arena record, rankings, opponents, matches and hero inspection against the
 // local server.
 #include "online/messages/NetworkMsg_Arena.h"
+#include "server/ArenaHeroes.h"
 #include "server/LocalServerTest.h"
 
 namespace {
@@ -161,11 +162,15 @@ TEST_F(ArenaOperations, OpponentsAreTheNearestPublishedHeroes) {
 
 TEST_F(ArenaOperations, MatchMovesBothRatingsByTheSameElo) {
     const long long uid = LoginAs("alice");
-    const long long rival = Rival("rival", 1000);
-    // As the game fights: its hero published, the rival offered.
-    ASSERT_TRUE(Run<NetworkMsg_UpdateMMRInfo>([](OnNetworkMsgCallback cb) {
-                    VexaManager::Instance().UpdateMMRInfo(10, "Alice", kSnapshot, 1, std::move(cb));
-                }).isSuccess);
+    const long long rival = Rival("rival", 1000, ArenaHeroes::kMiddling.level, 2, ArenaHeroes::kMiddling.data);
+    // As the game fights: its hero published, the rival offered. Alice's strong hero
+    // wins whatever the seed; her weak one loses.
+    auto publish = [this](const ArenaHeroes::Hero& hero) {
+        return Run<NetworkMsg_UpdateMMRInfo>([&](OnNetworkMsgCallback cb) {
+                   VexaManager::Instance().UpdateMMRInfo(hero.level, "Alice", hero.data, 1, std::move(cb));
+               }).isSuccess;
+    };
+    ASSERT_TRUE(publish(ArenaHeroes::kStrong));
     ASSERT_TRUE(Run<NetworkMsg_GetMMROpponents>([](OnNetworkMsgCallback cb) {
                     VexaManager::Instance().GetMMROpponents(std::move(cb));
                 }).isSuccess);
@@ -183,6 +188,7 @@ TEST_F(ArenaOperations, MatchMovesBothRatingsByTheSameElo) {
     EXPECT_EQ(ArenaRow(rival)["mmr"], 984);
     EXPECT_EQ(ArenaRow(rival)["total"], 1);
 
+    ASSERT_TRUE(publish(ArenaHeroes::kWeak));
     auto lost = Run<NetworkMsg_UpdateMatchInfo>([&](OnNetworkMsgCallback cb) {
         VexaManager::Instance().UpdateMatchInfo(std::to_string(rival), 7, 2, std::move(cb));
     });

@@ -8,21 +8,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <thread>
 
+#include "server/ArenaHeroes.h"
 #include "server/GameServerProcess.h"
 
 namespace {
 
-const char* kSnapshot = "||||||||#1,2;1;0;0;0#3,0,1,0,0";
-
-// One request on its own connection from a chosen loopback address; the reply body
+// One request on its own connection from a chosen loopback address; the whole reply
 // (empty when none came).
-std::string RawRequest(int port, const std::string& request, const char* from = "127.0.0.1") {
+std::string RawText(int port, const std::string& request, const char* from = "127.0.0.1") {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return "";
     sockaddr_in local{};
@@ -41,6 +41,12 @@ std::string RawRequest(int port, const std::string& request, const char* from = 
         while ((n = recv(fd, buf, sizeof buf, 0)) > 0) reply.append(buf, static_cast<size_t>(n));
     }
     close(fd);
+    return reply;
+}
+
+// The reply body (empty when none came).
+std::string RawRequest(int port, const std::string& request, const char* from = "127.0.0.1") {
+    const std::string reply = RawText(port, request, from);
     const size_t body = reply.find("\r\n\r\n");
     return body == std::string::npos ? "" : reply.substr(body + 4);
 }
@@ -146,8 +152,28 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
     EXPECT_EQ(parts, (std::vector<std::pair<std::string, std::string>>{
                          {"username", "bob"}, {"PassWord", "<redacted>"}, {"save", "<file of 11 bytes>"}}));
 
+    // A part whose name is not quoted is redacted by its name as well.
+    RawPost(port, "vexa/login", "--b\r\nContent-Disposition: form-data; name=Password\r\n\r\nsecret-unquoted\r\n--b--\r\n",
+            "127.0.0.1", "multipart/form-data; boundary=b");
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "Password"), "<redacted>");
+    // A value shaped like a token is redacted whatever its field's name, and so is a
+    // token in a path, which a 404 logs too.
+    const std::string token = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    RawPost(port, "vexa/login", "username=bob&note=" + token);
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "note"), "<redacted>");
+    RawPost(port, "vexa/login", "{\"username\":\"bob\",\"note\":\"" + token + "\"}", "127.0.0.1", "application/json");
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "note"), "<redacted>");
+    RawRequest(port, "GET /ksv/" + token + "/download_data HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(server.Requests("ksv/<redacted>/download_data").size(), 1u);
+    // The device id the game sends (32 digits) stays readable.
+    RawPost(port, "vexa/login", "username=bob&device_uid=0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "device_uid"),
+              "0123456789abcdef0123456789abcdef");
+
     const std::string all = server.Table("request_log").dump();
     EXPECT_EQ(all.find("secret-"), std::string::npos) << all;
+    EXPECT_EQ(all.find(token), std::string::npos) << all;
+    EXPECT_EQ(server.ServerLog().find(token), std::string::npos);
 }
 
 TEST(HostileRequests, TheRequestLogIsBoundedAndKeptOnlyWithTestHooks) {
@@ -176,54 +202,121 @@ TEST(HostileRequests, TheRequestLogIsBoundedAndKeptOnlyWithTestHooks) {
 
 // ---- The moderator secret ------------------------------------------------------
 
+namespace {
+
+// A moderator call's status, Retry-After and body.
+struct Answer {
+    int status = 0;
+    std::string retryAfter;
+    std::string body;
+};
+
+Answer Moderator(int port, const std::string& path, const std::string& body, const char* from = "127.0.0.1") {
+    const std::string text = RawText(port,
+                                     "POST /index.php/admin/" + path +
+                                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: "
+                                         "application/x-www-form-urlencoded\r\nContent-Length: " +
+                                         std::to_string(body.size()) + "\r\n\r\n" + body,
+                                     from);
+    Answer answer;
+    if (text.rfind("HTTP/1.1 ", 0) == 0) answer.status = std::atoi(text.c_str() + 9);
+    const size_t end = text.find("\r\n\r\n");
+    if (end == std::string::npos) return answer;
+    answer.body = text.substr(end + 4);
+    const std::string head = text.substr(0, end);
+    if (auto at = head.find("\r\nRetry-After: "); at != std::string::npos)
+        answer.retryAfter = head.substr(at + 15, head.find("\r\n", at + 2) - at - 15);
+    return answer;
+}
+
+}  // namespace
+
+// Wrong guesses from one sender until seven were compared, after which its pause is
+// 500 ms: the first three are answered at once; from then on a guess that comes
+// before the sender's pause is over is not compared but told to wait.
+void GuessUntilPaused(int port, const std::string& path, const std::string& fields, const char* from) {
+    int compared = 0;
+    for (int tries = 0; compared < 7 && tries < 100000; ++tries) {
+        const Answer a = Moderator(port, path, fields, from);
+        EXPECT_EQ(a.body, "0");
+        if (a.status == 200) {
+            ++compared;
+        } else {
+            EXPECT_EQ(a.status, 429);
+            EXPECT_EQ(a.retryAfter, "1");
+            EXPECT_GE(compared, 3) << "the first three guesses are free";
+        }
+    }
+    EXPECT_EQ(compared, 7);
+}
+
 TEST(HostileRequests, WrongModeratorSecretsSlowTheirSenderAndNeverLockTheRightOneOut) {
     GameServerProcess server;
     const int port = server.Port();
     const std::string secret = server.ModeratorSecret();
-    auto check = [&](const std::string& guess, const char* from) {
-        return RawPost(port, "index.php/admin/check_secret", "secret=" + guess, from);
+    auto check = [&](const std::string& guess, const char* from = "127.0.0.1") {
+        return Moderator(port, "check_secret", "secret=" + guess, from);
     };
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(check("guess", "127.0.0.1"), "0");
-    // Another sender is neither locked out nor kept waiting behind the first one's guesses.
-    EXPECT_EQ(check(secret, "127.0.0.2"), "1");
-    // The guessing sender waits before each further attempt, the right one included,
-    // which is answered.
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(check("guess", "127.0.0.1"), "0");
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
-    EXPECT_EQ(check(secret, "127.0.0.1"), "1");
-    // The right secret forgave the sender: its next guesses start free again.
-    EXPECT_EQ(check("guess", "127.0.0.1"), "0");
+    GuessUntilPaused(port, "check_secret", "secret=guess", "127.0.0.1");
+    // Within the pause the right secret is not compared either: it is told to wait.
+    const Answer early = check(secret);
+    EXPECT_EQ(early.status, 429);
+    EXPECT_EQ(early.retryAfter, "1");
+    EXPECT_EQ(early.body, "0");
+    // Another sender is neither locked out nor kept waiting by the first one's guesses.
+    EXPECT_EQ(check(secret, "127.0.0.2").body, "1");
+    // The right secret, sent once the wait is over, is answered; it forgives the
+    // sender, whose next guesses are free again.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Answer right = check(secret);
+    EXPECT_EQ(right.status, 200);
+    EXPECT_EQ(right.body, "1");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(check("guess").status, 200);
 
-    // A ban with the right secret goes through after a burst of wrong ones.
+    // A ban with the right secret goes through after a burst of wrong ones, once the
+    // sender has waited as told.
+    const char* banner = "127.0.0.3";
     const long long uid = server.SeedAccount("cheater", "pass-word");
-    const std::string ban = "index.php/admin/ban_player_uid";
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(RawPost(port, ban, "uid=" + std::to_string(uid) + "&reason=r&secret=wrong"), "0");
+    const std::string fields = "uid=" + std::to_string(uid) + "&reason=r&secret=";
+    GuessUntilPaused(port, "ban_player_uid", fields + "wrong", banner);
+    const Answer refused = Moderator(port, "ban_player_uid", fields + secret, banner);
+    EXPECT_EQ(refused.status, 429);
     EXPECT_TRUE(server.Table("bans").empty());
-    EXPECT_EQ(RawPost(port, ban, "uid=" + std::to_string(uid) + "&reason=r&secret=" + secret), "1");
+    std::this_thread::sleep_for(std::chrono::seconds(std::stoi(refused.retryAfter)));
+    EXPECT_EQ(Moderator(port, "ban_player_uid", fields + secret, banner).body, "1");
     EXPECT_EQ(server.Table("bans").size(), 1u);
 }
 
-TEST(HostileRequests, ParallelModeratorGuessesGainNothing) {
+TEST(HostileRequests, ParallelModeratorGuessesGainNothingAndHoldNoWorker) {
     GameServerProcess server;
     const int port = server.Port();
-    // Eight guesses at once from one sender: the first three free, then pauses of
-    // 100 to 500 ms, one after another.
-    auto start = std::chrono::steady_clock::now();
-    std::vector<std::future<std::string>> guesses;
-    for (int i = 0; i < 8; ++i)
-        guesses.push_back(std::async(std::launch::async, [port] {
-            return RawPost(port, "index.php/admin/check_secret", "secret=guess");
-        }));
-    // Meanwhile other calls are answered: the pauses hold no database lock.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(server.Post("ksv/get_mail", {{"latest_id", "0"}}).value("state", 0), 1);
-    int answered = 0;
-    for (auto& g : guesses) answered += g.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    EXPECT_LT(answered, 8);
-    for (auto& g : guesses) EXPECT_EQ(g.get(), "0");
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    // Eighty guessers looping at once from one sender, for two seconds.
+    std::atomic<bool> stop{false};
+    std::atomic<int> compared{0}, slowed{0}, other{0};
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < 80; ++i)
+        guessers.emplace_back([&] {
+            while (!stop) {
+                const Answer a = Moderator(port, "check_secret", "secret=guess");
+                (a.status == 200 && a.body == "0" ? compared : a.status == 429 && a.body == "0" ? slowed : other)++;
+            }
+        });
+    // Meanwhile every other call is answered, the right secret from another sender too.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int calls = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        EXPECT_EQ(server.Post("ksv/get_mail", {{"latest_id", "0"}}).value("state", 0), 1);
+        EXPECT_EQ(Moderator(port, "check_secret", "secret=" + server.ModeratorSecret(), "127.0.0.2").body, "1");
+        ++calls;
+    }
+    stop = true;
+    for (auto& t : guessers) t.join();
+    EXPECT_GT(calls, 0);
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(slowed, 80) << "the guessers were answered, not kept waiting";
+    // Three free guesses, then one after each pause (100 ms, 200 ms, ... within 2 s):
+    // about eight compared, whatever the number of guessers.
+    EXPECT_LE(compared, 10);
 }
 
 // ---- Growth per account --------------------------------------------------------
@@ -328,7 +421,7 @@ protected:
         server.Hook("config", {{"key", "opponent_count"}, {"value", "1"}});
         alice = server.SeedAccount("alice", "secret-pass");
         aliceToken = Login(server, "alice");
-        Publish(aliceToken);
+        ASSERT_EQ(Publish(aliceToken)["state"], 1);
         offered = Rival("offered", 1010);
         notOffered = Rival("far_away", 1500);
         unpublished = server.SeedAccount("ghost", "secret-pass");
@@ -336,19 +429,22 @@ protected:
         ASSERT_EQ(list.size(), 1u);
         ASSERT_EQ(list[0]["uid"], std::to_string(offered));
     }
-    void Publish(const std::string& token) {
-        auto reply = server.Post("ksv/update_mmr_info",
-                                 {{"access_token", token}, {"lvl", "10"}, {"name", "Hero"}, {"data", kSnapshot}, {"class", "1"}});
-        ASSERT_EQ(reply["state"], 1) << reply.dump();
+    // Alice's hero beats every rival's, whatever the seed.
+    nlohmann::json Publish(const std::string& token, const ArenaHeroes::Hero& hero = ArenaHeroes::kStrong) {
+        return server.Post("ksv/update_mmr_info", {{"access_token", token},
+                                                   {"lvl", std::to_string(hero.level)},
+                                                   {"name", "Hero"},
+                                                   {"data", hero.data},
+                                                   {"class", "1"}});
     }
-    long long Rival(const std::string& name, int mmr) {
+    long long Rival(const std::string& name, int mmr, const ArenaHeroes::Hero& hero = ArenaHeroes::kWeak) {
         const long long uid = server.SeedAccount(name, "secret-pass");
         server.Hook("seed_arena", {{"uid", std::to_string(uid)},
                                    {"name", name},
-                                   {"lvl", "10"},
+                                   {"lvl", std::to_string(hero.level)},
                                    {"mmr", std::to_string(mmr)},
                                    {"hclass", "2"},
-                                   {"data", kSnapshot}});
+                                   {"data", hero.data}});
         return uid;
     }
     nlohmann::json Match(const std::string& token, long long def, long long random, int result = 1) {
@@ -411,17 +507,17 @@ TEST_F(HostileArena, ForgedMatchesAreRefusedLoggedAndChangeNothing) {
     server.Hook("config", {{"key", "opponent_count"}, {"value", "5"}});
     server.Post("ksv/get_mmr_opponents", {{"access_token", offeredToken}});
     EXPECT_EQ(Match(offeredToken, alice, 1000)["msg"], "This fight was already reported");
-    EXPECT_EQ(Match(offeredToken, alice, 1001)["state"], 1);
+    EXPECT_EQ(Match(offeredToken, alice, 1001, 2)["state"], 1);
     EXPECT_EQ(server.Table("matches").size(), 2u);
 }
 
 TEST_F(HostileArena, AnOfferLastsUntilTheNextOneAndAllowsARematch) {
-    // A lost fight leaves the opponent's card in the game: a new seed is a new fight.
-    EXPECT_EQ(Match(aliceToken, offered, 10, 2)["state"], 1);
-    EXPECT_EQ(Match(aliceToken, offered, 11, 1)["state"], 1);
+    // The opponent's card stays in the game after a fight: a new seed is a new fight.
+    EXPECT_EQ(Match(aliceToken, offered, 10)["state"], 1);
+    EXPECT_EQ(Match(aliceToken, offered, 11)["state"], 1);
     // Once the far player is the nearest and is offered instead, only it can be fought.
-    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "10"}, {"mmr", "3000"},
-                               {"hclass", "2"}, {"data", kSnapshot}});
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "1"}, {"mmr", "3000"},
+                               {"hclass", "2"}, {"data", ArenaHeroes::kWeak.data}});
     auto list = Payload(server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}}))["list"];
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["uid"], std::to_string(notOffered));
@@ -430,11 +526,110 @@ TEST_F(HostileArena, AnOfferLastsUntilTheNextOneAndAllowsARematch) {
     EXPECT_EQ(server.Table("matches").size(), 3u);
 }
 
-TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
+TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
+    // The offered rival may fight back: Alice is among the opponents offered to it.
+    const std::string rivalToken = Login(server, "offered");
+    server.Hook("config", {{"key", "opponent_count"}, {"value", "5"}});
+    server.Post("ksv/get_mmr_opponents", {{"access_token", rivalToken}});
+    struct Case {
+        const char* what;
+        std::string token;
+        long long atk, def;
+        int truth;  // the fight's own result, whatever the seed
+        std::vector<long long> seeds;  // a seed counts once for the pair, either side
+    };
+    const Case cases[] = {
+        {"the stronger hero attacks", aliceToken, alice, offered, 1, {0, 77, 2147483646}},
+        {"the weaker hero attacks", rivalToken, offered, alice, 2, {1, 78, 2147483645}},
+    };
+    for (const auto& c : cases) {
+        for (long long seed : c.seeds) {
+            SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+            const int forged = 3 - c.truth;
+            const std::string before = State();
+            auto refused = Match(c.token, c.def, seed, forged);
+            EXPECT_EQ(refused["state"], 0);
+            EXPECT_EQ(refused["msg"], "Result does not match the fight");
+            EXPECT_EQ(State(), before);
+            EXPECT_NE(server.ServerLog().find("match of " + std::to_string(c.atk) + " against " + std::to_string(c.def) +
+                                              " (random " + std::to_string(seed) + "): posted " +
+                                              std::to_string(forged) + ", the fight gives " +
+                                              std::to_string(c.truth)),
+                      std::string::npos)
+                << server.ServerLog();
+            // The fight's own result is taken, and recorded.
+            ASSERT_EQ(Match(c.token, c.def, seed, c.truth)["state"], 1);
+            const auto recorded = server.Table("matches").back();
+            EXPECT_EQ(recorded["atk_uid"], c.atk);
+            EXPECT_EQ(recorded["result"], c.truth);
+        }
+    }
+    const auto rows = server.Table("arena");
+    for (const auto& row : rows) {
+        if (row["uid"] == alice) EXPECT_EQ(row["win"], 6) << "every fight of Alice's a win, either side";
+    }
+
+    // A hero the game cannot rebuild gives no fight, and so no result to match.
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "1"}, {"mmr", "1010"},
+                               {"hclass", "9"}, {"data", ArenaHeroes::kWeak.data}});
+    server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}});
+    const std::string before = State();
+    EXPECT_EQ(Match(aliceToken, offered, 5)["msg"], "Result does not match the fight");
+    EXPECT_EQ(State(), before);
+    EXPECT_NE(server.ServerLog().find("the fight gives no result (a hero cannot be rebuilt)"), std::string::npos);
+}
+
+TEST_F(HostileArena, AMatchIsFoughtAgainstTheHeroAsItWasOffered) {
+    // The rival's hero grows after it was offered; the game fought the one offered.
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"},
+                               {"lvl", std::to_string(ArenaHeroes::kStrong.level)}, {"mmr", "1010"}, {"hclass", "2"},
+                               {"data", ArenaHeroes::kStrong.data}});
+    EXPECT_EQ(Match(aliceToken, offered, 31, 2)["msg"], "Result does not match the fight");
+    EXPECT_EQ(Match(aliceToken, offered, 31, 1)["state"], 1);
+    // Offered again, it is the grown hero that is fought.
+    server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}});
+    const auto offers = server.Table("arena_offers");
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0]["lvl"], ArenaHeroes::kStrong.level);
+    EXPECT_EQ(offers[0]["data"], ArenaHeroes::kStrong.data);
+}
+
+TEST_F(HostileArena, APublishedHeroHoldsNoMoreAttributePointsThanItsLevelGives) {
+    // Five points a level above the first; a negative counter counts as none.
+    struct Case {
+        const char* what;
+        HookFields fields;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"one point over, level 75", {{"lvl", "75"}, {"data", "||||||||#;0;0;0;0#186,0,185,0,0"}}, false},
+        {"any point at level 1", {{"lvl", "1"}, {"data", "||||||||#;0;0;0;0#0,0,0,0,1"}}, false},
+        {"a negative counter beside too many", {{"lvl", "10"}, {"data", "||||||||#;0;0;0;0#-5,46,0,0,0"}}, false},
+        {"a lower level alone, the stored points kept", {{"lvl", "10"}}, false},
+        {"all the points of level 10", {{"lvl", "10"}, {"data", "||||||||#;0;0;0;0#9,9,9,9,9"}}, true},
+        {"a snapshot alone, checked at the stored level", {{"data", "||||||||#;0;0;0;0#10,9,9,9,9"}}, false},
+        {"a higher level alone", {{"lvl", "11"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = server.Table("arena").dump();
+        HookFields fields = {{"access_token", aliceToken}};
+        fields.insert(fields.end(), c.fields.begin(), c.fields.end());
+        auto reply = server.Post("ksv/update_mmr_info", fields);
+        EXPECT_EQ(reply["state"], c.accepted ? 1 : 0) << reply.dump();
+        if (!c.accepted) {
+            EXPECT_EQ(reply["msg"], "Invalid hero data: more attribute points than the level gives");
+            EXPECT_EQ(server.Table("arena").dump(), before);
+        }
+    }
+}
+
+TEST_F(HostileArena, ArenaNamesAreStoredNormalisedAndUnprintableOrInvisibleOnesRefused) {
     struct Case {
         const char* what;
         std::string name;
         bool accepted;
+        std::string stored = "";  // when accepted: as kept, if not as sent
     };
     const Case cases[] = {
         {"NUL", std::string("Bad\0Name", 8), false},
@@ -448,7 +643,16 @@ TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
         {"byte-order mark", "\xef\xbb\xbfName", false},
         {"not UTF-8", "Caf\xe9", false},
         {"an overlong slash", "a\xc0\xaf", false},
+        {"zero-width space", "offe\xe2\x80\x8bred", false},
+        {"zero-width joiner", "offered\xe2\x80\x8d", false},
+        {"word joiner", "off\xe2\x81\xa0" "ered", false},
+        {"soft hyphen", "offe\xc2\xadred", false},
+        {"Hangul filler", "\xe3\x85\xa4", false},
+        {"variation selector", "offered\xef\xb8\x8f", false},
         {"accents", "Ys\xc3\xb3lde", true},
+        {"an accent as a combining mark", "Yso\xcc\x81lde", true, "Ys\xc3\xb3lde"},
+        {"full-width letters", "\xef\xbd\x8f\xef\xbd\x86\xef\xbd\x86" "ered", true, "offered"},
+        {"a ligature", "\xef\xac\x81re", true, "fire"},
         {"markup, escaped by the client", "<b>Bold</b>", true},
         {"blanks and signs", "Valkyrie of the North!", true},
     };
@@ -460,6 +664,21 @@ TEST_F(HostileArena, UnprintableArenaNamesAreRefused) {
         if (!c.accepted) {
             EXPECT_EQ(reply["msg"], "Invalid name");
             EXPECT_EQ(server.Table("arena").dump(), before);
+            continue;
+        }
+        for (const auto& row : server.Table("arena")) {
+            if (row["uid"] == alice) EXPECT_EQ(row["name"], c.stored.empty() ? c.name : c.stored);
         }
     }
+    // The moderator's lookup finds a name in whichever form it is typed.
+    auto lookUp = [&](const std::string& name) {
+        const auto found = nlohmann::json::parse(
+            RawPost(server.Port(), "index.php/admin/get_player_info_name_not_banned",
+                    GameServerProcess::Encode({{"name", name}})),
+            nullptr, false);
+        return found.is_object() ? found.value("uid", "") : std::string("<none>");
+    };
+    EXPECT_EQ(lookUp("\xef\xac\x81re"), "<none>") << "the last name kept is not fire";
+    ASSERT_EQ(server.Post("ksv/update_mmr_info", {{"access_token", aliceToken}, {"name", "fire"}})["state"], 1);
+    EXPECT_EQ(lookUp("\xef\xac\x81re"), std::to_string(alice));
 }

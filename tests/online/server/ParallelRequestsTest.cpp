@@ -11,6 +11,7 @@
 #include <set>
 #include <thread>
 
+#include "server/ArenaHeroes.h"
 #include "server/GameServerProcess.h"
 
 TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) {
@@ -20,13 +21,18 @@ TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) 
     constexpr int kMatches = 12;
     std::vector<std::string> tokens;
     long long defender = 0;
+    // The defender is beaten by every other attacker and beats the rest: the server
+    // takes only the fight's own result.
+    auto heroOf = [](int i) {
+        return i == 0 ? ArenaHeroes::kMiddling : i % 2 ? ArenaHeroes::kStrong : ArenaHeroes::kWeak;
+    };
     for (int i = 0; i <= kAttackers; ++i) {
         const std::string name = "fighter" + std::to_string(i);
         const long long uid = server.SeedAccount(name, "secret-pass");
         server.Hook("seed_arena", {{"uid", std::to_string(uid)},
                                    {"name", name},
-                                   {"lvl", "10"},
-                                   {"data", "||||||||#101#1,2,3,4,5"},
+                                   {"lvl", std::to_string(heroOf(i).level)},
+                                   {"data", heroOf(i).data},
                                    {"hclass", "1"}});
         if (i == 0) {
             defender = uid;
@@ -49,7 +55,7 @@ TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) 
                                        GameServerProcess::Encode({{"access_token", tokens[a]},
                                                {"def_uid", std::to_string(defender)},
                                                {"random", std::to_string(1000 * a + m)},
-                                               {"result", m % 3 == 0 ? "2" : "1"},
+                                               {"result", std::to_string(ArenaHeroes::Result(heroOf(a + 1), heroOf(0)))},
                                                {"game_version", "1"}}),
                                        "application/x-www-form-urlencoded");
                 if (res && nlohmann::json::parse(res->body, nullptr, false).value("state", 0) == 1) ++accepted[a];
@@ -86,6 +92,9 @@ TEST(ParallelRequests, AcknowledgedUploadsAndMatchesOutliveAKill) {
     std::vector<int> lastSave(kPlayers, -1);
     std::vector<std::string> acknowledgedMatches;
     std::mutex mutex;
+    // Each player fights the next: strong and weak heroes in turn, so every result is
+    // known.
+    auto heroOf = [](int i) { return i % 2 ? ArenaHeroes::kWeak : ArenaHeroes::kStrong; };
     {
         GameServerProcess first(true, db);
         std::vector<std::string> tokens;
@@ -94,8 +103,8 @@ TEST(ParallelRequests, AcknowledgedUploadsAndMatchesOutliveAKill) {
             uids.push_back(first.SeedAccount(name, "secret-pass"));
             first.Hook("seed_arena", {{"uid", std::to_string(uids.back())},
                                       {"name", name},
-                                      {"lvl", "10"},
-                                      {"data", "||||||||#101#1,2,3,4,5"},
+                                      {"lvl", std::to_string(heroOf(i).level)},
+                                      {"data", heroOf(i).data},
                                       {"hclass", "1"}});
             auto login =
                 first.Post("vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}});
@@ -123,7 +132,8 @@ TEST(ParallelRequests, AcknowledgedUploadsAndMatchesOutliveAKill) {
                                              GameServerProcess::Encode({{"access_token", tokens[a]},
                                                                         {"def_uid", def},
                                                                         {"random", seed},
-                                                                        {"result", "1"},
+                                                                        {"result", std::to_string(ArenaHeroes::Result(
+                                                                                       heroOf(a), heroOf(a + 1)))},
                                                                         {"game_version", "1"}}),
                                              form.c_str());
                     if (match && nlohmann::json::parse(match->body, nullptr, false).value("state", 0) == 1) {

@@ -138,7 +138,7 @@ TEST_F(HostileTransport, EachIsRefusedInSoManyWordsAndChangesNothing) {
         int status;
         std::string body;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"login by GET, credentials in the URL",
          Request("GET", "/vexa/login?username=alice&password=secret-pass&code=kestrivon"), 200, postOnly},
         {"upload by GET", Request("GET", "/ksv/upload_data?access_token=" + token + "&data=forged"), 200, postOnly},
@@ -171,6 +171,15 @@ TEST_F(HostileTransport, EachIsRefusedInSoManyWordsAndChangesNothing) {
                  "act=acc&pw=" + std::string(kServerMessageMaxBytes, 'x')),
          200, R"({"msg":")" + kLimitText + R"(","rs":1009})"},
     };
+    // Two lengths for one body: which one a proxy in front believed cannot be known.
+    for (const std::string& second : {std::string("13"), std::string("5")}) {
+        cases.push_back({"two Content-Length headers",
+                         "POST /ksv/send_chat HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + kForm +
+                             "\r\nContent-Length: 13\r\nContent-Length: " + second + "\r\n\r\nchat=hi&x=yyy",
+                         400,
+                         second == "13" ? "Bad request: more than one Content-Length"
+                                        : "Bad request: its Content-Length does not read"});
+    }
     const nlohmann::json before = Snapshot(*server);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

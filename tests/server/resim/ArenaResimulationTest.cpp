@@ -3,7 +3,9 @@
 // library, give the winner the game posted.
 #include <map>
 
-#include "ArenaResimulation.h"
+#include "ArenaRefight.h"
+#include "combat/CombatManager.h"
+#include "combat/CombatParticipant.h"
 #include "core/ui/UISystem.h"
 #include "online/arena/ArenaFightReport.h"
 #include "online/arena/ArenaFixture.h"
@@ -19,9 +21,17 @@ namespace {
 
 class ArenaResimulation : public ArenaGame {};
 
-StoredHero FromRow(const nlohmann::json& row) {
+ArenaRefight::StoredHero FromRow(const nlohmann::json& row) {
     return {row["name"].get<std::string>(), row["lvl"].get<int>(), row["hclass"].get<int>(),
             row["data"].get<std::string>()};
+}
+
+// The server's own re-fight, on a fight ring of its own.
+int Refight(const ArenaRefight::StoredHero& atk, const ArenaRefight::StoredHero& def, int seed) {
+    CombatManager manager;
+    CombatParticipant left, right;
+    manager.SetParticipants(&left, &right);
+    return ArenaRefight::Fight(manager, atk, def, seed);
 }
 
 TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer) {
@@ -73,9 +83,9 @@ TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer)
         const int result = match["result"].get<int>();
         ASSERT_TRUE(posted.count(seed)) << "the seed posted is one the game simulated";
         EXPECT_EQ(result, posted[seed]);
-        const StoredHero atk = FromRow(rows.at(self));
-        const StoredHero def = FromRow(rows.at(match["def_uid"].get<long long>()));
-        EXPECT_EQ(ResimulateMatch(atk, def, seed), result) << "seed " << seed << " against " << def.name;
+        const auto atk = FromRow(rows.at(self));
+        const auto def = FromRow(rows.at(match["def_uid"].get<long long>()));
+        EXPECT_EQ(Refight(atk, def, seed), result) << "seed " << seed << " against " << def.name;
         attackerWins += result == 1;
     }
     RecordProperty("attacker_wins", attackerWins);

@@ -1,5 +1,9 @@
 #include "ArenaGuard.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <cstdio>
 
 #include "Db.h"
@@ -60,11 +64,28 @@ bool PrintableName(const std::string& name) {
     return true;
 }
 
+std::optional<std::string> NormalName(const std::string& name) {
+    if (!PrintableName(name)) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1))
+        if (u_hasBinaryProperty(text.char32At(i), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return std::nullopt;
+    const icu::UnicodeString normal = nfkc->normalize(text, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    std::string out;
+    normal.toUTF8String(out);
+    // What normalising made of it must still be printable (it never adds controls).
+    if (!PrintableName(out)) return std::nullopt;
+    return out;
+}
+
 void RememberOffer(Db& db, long long uid, const nlohmann::json& offered) {
     db.Exec("DELETE FROM arena_offers WHERE uid = ?", {uid});
     for (const auto& row : offered)
-        db.Exec("INSERT OR IGNORE INTO arena_offers (uid, def_uid) VALUES (?, ?)",
-                {uid, std::stoll(row["uid"].get<std::string>())});
+        db.Exec("INSERT OR IGNORE INTO arena_offers (uid, def_uid, name, lvl, hclass, data) VALUES (?, ?, ?, ?, ?, ?)",
+                {uid, std::stoll(row["uid"].get<std::string>()), row["name"], row["level"], row["hclass"], row["data"]});
 }
 
 std::optional<std::string> MatchRefusal(Db& db, long long atk, long long def, long long random) {

@@ -14,7 +14,15 @@ namespace ArenaGuard {
 // right-to-left override among them), byte-order marks or line separators.
 bool PrintableName(const std::string& name);
 
-// Replaces the opponents last offered to uid by the rows offered now (each with "uid").
+// The name as stored: printable (above), normalised to NFKC, so that look-alike forms
+// (full-width letters, ligatures, compatibility characters) become the letters they
+// show, and free of invisible characters (zero-width spaces and joiners, soft hyphens,
+// fillers: every default-ignorable code point). None when it is refused.
+std::optional<std::string> NormalName(const std::string& name);
+
+// Replaces the opponents last offered to uid by the rows offered now (each with "uid",
+// and the hero as offered: "name", "level", "hclass", "data"). A match is fought
+// against the hero as it was offered, which is the one the game fought.
 void RememberOffer(Db& db, long long uid, const nlohmann::json& offered);
 
 // Why a match of atk against def (an existing arena record) with this seed is

@@ -1,5 +1,6 @@
 // ksv/...: the arena record, rankings, opponents and matches.
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "ArenaGuard.h"
@@ -11,6 +12,14 @@ constexpr size_t kMaxSnapshotBytes = 64u * 1024u;
 constexpr size_t kMaxNameBytes = 32;
 constexpr long long kRandomBound = 2147483647LL;  // seeds are in [0, 2^31 - 1)
 constexpr double kEloK = 32.0;
+constexpr const char* kTooManyPoints = "Invalid hero data: more attribute points than the level gives";
+constexpr const char* kNotTheFight = "Result does not match the fight";
+
+// A published hero as the referee rebuilds it.
+ArenaReferee::Hero StoredHero(const nlohmann::json& row) {
+    return {row["name"].get<std::string>(), static_cast<int>(row["lvl"].get<long long>()),
+            static_cast<int>(row["hclass"].get<long long>()), row["data"].get<std::string>()};
+}
 
 void EnsureRecord(Db& db, long long uid) { db.Exec("INSERT OR IGNORE INTO arena (uid) VALUES (?)", {uid}); }
 
@@ -65,11 +74,26 @@ Reply UpdateInfo(Call& c) {
         hclass = c.form.Int("class");
         if (!hclass || !KnownClass(c.server, *hclass)) return Reply::Refuse("Invalid class");
     }
-    auto name = c.form.Find("name");
-    if (name && (name->empty() || name->size() > kMaxNameBytes || !ArenaGuard::PrintableName(*name)))
-        return Reply::Refuse("Invalid name");
+    std::optional<std::string> name;
+    if (auto sent = c.form.Find("name")) {
+        name = ArenaGuard::NormalName(*sent);
+        if (!name || name->empty() || name->size() > kMaxNameBytes) return Reply::Refuse("Invalid name");
+    }
     auto data = c.form.Find("data");
     if (data && (data->size() > kMaxSnapshotBytes || !SnapshotShape(*data))) return Reply::Refuse("Invalid hero data");
+    // The hero as it will stand, the fields sent over the stored ones: its attribute
+    // points must fit its level.
+    if (lvl || data || hclass) {
+        const auto stored = c.db().One("SELECT lvl, hclass, data FROM arena WHERE uid = ?", {*uid});
+        ArenaReferee::Hero hero;
+        hero.level = static_cast<int>(lvl ? *lvl : stored.is_null() ? 1 : stored["lvl"].get<long long>());
+        hero.hclass = static_cast<int>(hclass ? *hclass : stored.is_null() ? 0 : stored["hclass"].get<long long>());
+        hero.data = data ? *data : stored.is_null() ? "" : stored["data"].get<std::string>();
+        if (auto why = c.Unlocked([&] { return c.server.referee().Refusal(hero); })) {
+            std::fprintf(stderr, "arena: refused hero of %lld: %s\n", *uid, why->c_str());
+            return Reply::Refuse(kTooManyPoints);
+        }
+    }
 
     Transaction tx(c.db());
     EnsureRecord(c.db(), *uid);
@@ -140,6 +164,31 @@ Reply Match(Call& c) {
     if (!result || (*result != 1 && *result != 2)) return refuse("Invalid match");
     if (!defUid || *defUid == *uid) return refuse("Invalid opponent");
 
+    // The match is fought again from both published heroes, outside any transaction;
+    // a result other than the fight's is refused.
+    const std::string heroSql = std::string("SELECT ") + kNameColumn +
+                                " AS name, r.lvl, r.hclass, r.data FROM arena r JOIN accounts a ON a.uid = r.uid "
+                                "WHERE r.uid = ? AND a.banned = 0";
+    if (c.db().One(heroSql, {*defUid}).is_null()) return refuse("Player not found");
+    if (auto why = ArenaGuard::MatchRefusal(c.db(), *uid, *defUid, *random)) return refuse(*why);
+    // The defender as it was offered (the game fought that one), the attacker as it
+    // stands (the game publishes its hero before it fights).
+    const std::string offeredSql =
+        "SELECT o.name, o.lvl, o.hclass, o.data FROM arena_offers o WHERE o.uid = ? AND o.def_uid = ? "
+        "AND o.data IS NOT NULL";
+    auto defHero = c.db().One(offeredSql, {*uid, *defUid});
+    if (defHero.is_null()) defHero = c.db().One(heroSql, {*defUid});  // an offer kept from before
+    const auto atkHero = c.db().One(heroSql, {*uid});
+    const int fought = c.Unlocked([&] {
+        return c.server.referee().Fight(StoredHero(atkHero), StoredHero(defHero), static_cast<int>(*random));
+    });
+    if (fought != *result) {
+        std::fprintf(stderr, "arena: match of %lld against %lld (random %lld): posted %lld, the fight gives %s\n", *uid,
+                     *defUid, *random, *result, fought == 0 ? "no result (a hero cannot be rebuilt)"
+                                                            : std::to_string(fought).c_str());
+        return refuse(kNotTheFight);
+    }
+
     // Both ratings and the guard's checks are read inside the transaction: a match in
     // parallel would be lost, or the same seed counted twice.
     Transaction tx(c.db());
@@ -147,10 +196,15 @@ Reply Match(Call& c) {
                           {*defUid});
     if (def.is_null()) return refuse("Player not found");
     if (auto why = ArenaGuard::MatchRefusal(c.db(), *uid, *defUid, *random)) return refuse(*why);
+    // A hero published (or offered) again meanwhile is not the one fought.
+    auto defNow = c.db().One(offeredSql, {*uid, *defUid});
+    if (defNow.is_null()) defNow = c.db().One(heroSql, {*defUid});
+    if (c.db().One(heroSql, {*uid}) != atkHero || defNow != defHero)
+        return refuse("A hero changed during the fight: post it again");
     const long long atkOld = c.db().One("SELECT mmr FROM arena WHERE uid = ?", {*uid})["mmr"].get<long long>();
     const long long defOld = def["mmr"].get<long long>();
     const double expected = 1.0 / (1.0 + std::pow(10.0, static_cast<double>(defOld - atkOld) / 400.0));
-    const bool won = *result == 1;
+    const bool won = fought == 1;  // the re-fought result, which the post matched
     const long long d = std::llround(kEloK * (won ? 1.0 - expected : expected));
     const long long atkNew = std::max(0LL, won ? atkOld + d : atkOld - d);
     const long long defNew = std::max(0LL, won ? defOld - d : defOld + d);
@@ -162,7 +216,7 @@ Reply Match(Call& c) {
     c.db().Exec(
         "INSERT INTO matches (atk_uid, def_uid, result, random, atk_change, def_change, time) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {*uid, *defUid, *result, *random, atkNew - atkOld, defNew - defOld, now});
+        {*uid, *defUid, fought, *random, atkNew - atkOld, defNew - defOld, now});
     tx.Commit();
     return Reply::OkJson({{"atk_mmr", std::llabs(atkNew - atkOld)}, {"def_mmr", std::llabs(defNew - defOld)}});
 }

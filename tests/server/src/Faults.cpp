@@ -23,6 +23,11 @@ std::optional<Fault> Faults::Take(const std::string& path) {
     return fault;
 }
 
+bool Faults::Has(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return faults_.count(path) > 0;
+}
+
 void Faults::Clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     faults_.clear();

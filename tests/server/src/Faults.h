@@ -22,6 +22,8 @@ public:
     void Add(const std::string& path, Fault fault);
     // Takes one use of the fault set on a path, if any.
     std::optional<Fault> Take(const std::string& path);
+    // Whether a fault waits for the next call of a path (it is not taken).
+    bool Has(const std::string& path);
     void Clear();
 
     // A hang lasts until Release (reset or shutdown) or a minute has passed.

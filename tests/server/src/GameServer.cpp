@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Crypto.h"
+#include "GrowthLimits.h"
 #include "Schema.h"
 
 namespace {
@@ -48,7 +49,9 @@ GameServer::GameServer(const ServerOptions& options)
     : testHooks_(options.testHooks),
       dbPath_(options.dbPath),
       secretGuard_(options.moderatorSecret, clock_),
-      requestLog_(options.testHooks) {
+      requestLog_(options.testHooks),
+      referee_(options.dataDir),
+      copies_(options.dbPath) {
     Schema::Create(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
@@ -62,9 +65,11 @@ GameServer::GameServer(const ServerOptions& options)
         std::unique_lock<std::mutex> lock(stopMutex_);
         while (!stopWake_.wait_for(lock, std::chrono::milliseconds(100), [this] { return stopping_; })) {
             try {
+                TrimHistories();
                 Checkpoint();
+                copies_.Checkpoint();
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "checkpoint: %s\n", e.what());
+                std::fprintf(stderr, "background: %s\n", e.what());
             }
         }
     });
@@ -96,6 +101,38 @@ void GameServer::Checkpoint() {
     const double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "write-ahead log at %lld MiB: writers waited %.0f ms while it %s\n", bytes >> 20, waited,
                  restarted ? "started again" : "was copied (a reader held it: it starts again later)");
+}
+
+void GameServer::TrimLater(long long uid) {
+    std::lock_guard<std::mutex> lock(trimMutex_);
+    toTrim_.insert(uid);
+}
+
+void GameServer::TrimHistories() {
+    constexpr size_t kBatch = 16;  // accounts per write turn
+    while (true) {
+        std::vector<long long> batch;
+        {
+            std::lock_guard<std::mutex> lock(trimMutex_);
+            while (!toTrim_.empty() && batch.size() < kBatch) {
+                batch.push_back(*toTrim_.begin());
+                toTrim_.erase(toTrim_.begin());
+            }
+        }
+        if (batch.empty()) return;
+        std::map<int, std::vector<long long>> dropped;
+        Transaction tx(db());
+        for (long long uid : batch)
+            for (const auto& [shard, id] : GrowthLimits::TrimHistory(db(), uid)) dropped[shard].push_back(id);
+        tx.Commit();
+        for (const auto& [shard, ids] : dropped) copies_.Drop(shard, ids);
+    }
+}
+
+std::string GameServer::SaveText(const nlohmann::json& row) {
+    if (row.contains("copy_id") && row["copy_id"].is_number())
+        return copies_.Text(static_cast<int>(row["copy_shard"].get<long long>()), row["copy_id"].get<long long>());
+    return row["data"].is_string() ? row["data"].get<std::string>() : "";
 }
 
 bool GameServer::KnownConfigKey(const std::string& key) { return Defaults().count(key) > 0; }

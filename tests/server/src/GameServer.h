@@ -1,6 +1,6 @@
 #pragma once
 // The local game server: routes by path, the request log, injected faults. Transport
-// (cpp-httplib) lives in ServerMain.cpp; Handle() is all a request needs.
+// (HttpServer) is wired in ServerMain.cpp; Handle() is all a request needs.
 //
 // Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
 // TestHooks); a later family (first-generation server) adds its own Register*.
@@ -10,11 +10,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "ArenaReferee.h"
 #include "Clock.h"
 #include "Db.h"
 #include "Faults.h"
@@ -22,6 +24,7 @@
 #include "LoginCache.h"
 #include "Reply.h"
 #include "RequestLog.h"
+#include "SaveCopies.h"
 #include "SecretGuard.h"
 
 class GameServer;
@@ -43,8 +46,8 @@ struct Call {
     std::string peer;  // the client's address
 
     Db& db() const;
-    // Slow or blocking work that needs no database (password hashing, the moderator
-    // secret's pause): it must run outside any transaction, or it would hold the
+    // Slow or blocking work that needs no database (password hashing, a re-fought
+    // arena match): it must run outside any transaction, or it would hold the
     // database's write lock for every other request meanwhile.
     template <class F>
     auto Unlocked(F work) {
@@ -64,6 +67,8 @@ struct ServerOptions {
     // The moderator secret as read at start; empty: the moderator API refuses every
     // secret. Only its hash is kept.
     std::string moderatorSecret;
+    // The game's data folder, for the arena's re-fought matches.
+    std::string dataDir;
 };
 
 class GameServer {
@@ -91,6 +96,10 @@ public:
     bool testHooks() const { return testHooks_; }
     RequestLog& requestLog() { return requestLog_; }
     LoginCache& loginCache() { return loginCache_; }
+    ArenaReferee& referee() { return referee_; }
+    SaveCopies& copies() { return copies_; }
+    // The text of a cloud save from a row holding data and kSaveCopy (Schema).
+    std::string SaveText(const nlohmann::json& row);
 
     // Configuration (table config over built-in defaults).
     std::string Config(const std::string& key);
@@ -98,11 +107,15 @@ public:
     static bool KnownConfigKey(const std::string& key);
 
     // Compares a moderator secret in constant time; wrong guesses slow their sender
-    // down (SecretGuard). Blocks: call it outside any transaction (Call::Unlocked).
-    bool ModeratorSecretMatches(const std::string& secret, const std::string& sender) {
-        return secretGuard_.Matches(secret, sender);
+    // down (SecretGuard): a slowed attempt is not compared. Never blocks.
+    SecretGuard::Verdict ModeratorSecret(const std::string& secret, const std::string& sender) {
+        return secretGuard_.Check(secret, sender);
     }
     void ForgetSecretAttempts() { secretGuard_.Forget(); }
+    // Cloud history beyond its bound: the accounts are noted by their uploads and
+    // trimmed in batches by the background thread (and before a test reads a table).
+    void TrimLater(long long uid);
+    void TrimHistories();
     void SetLogRestartBytes(long long bytes) { logRestartBytes_ = bytes; }
 
 private:
@@ -117,6 +130,8 @@ private:
     // writers wait their turn while the rest is copied and the log starts again.
     void Checkpoint();
     std::atomic<long long> logRestartBytes_{kLogRestartBytes};
+    std::mutex trimMutex_;
+    std::set<long long> toTrim_;
     std::thread checkpointer_;
     std::mutex stopMutex_;
     std::condition_variable stopWake_;
@@ -126,6 +141,8 @@ private:
     SecretGuard secretGuard_;
     RequestLog requestLog_;
     LoginCache loginCache_;
+    ArenaReferee referee_;
+    SaveCopies copies_;
     std::map<std::string, Route> routes_;
 };
 

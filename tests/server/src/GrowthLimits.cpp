@@ -17,9 +17,12 @@ bool ChatFull(Db& db, long long uid, const std::string& now) {
     return row["n"].get<long long>() >= kChatLinesPerSecond;
 }
 
-void TrimHistory(Db& db, long long uid, long long id, size_t bytes) {
+void NoteHistoryCopy(Db& db, long long id, size_t bytes) {
     db.Exec("INSERT OR REPLACE INTO cloud_save_history_bytes (id, bytes) VALUES (?, ?)",
             {id, static_cast<long long>(bytes)});
+}
+
+std::vector<std::pair<int, long long>> TrimHistory(Db& db, long long uid) {
     // Copies kept from before sizes were noted are measured (in characters, near
     // enough for a save text).
     auto rows = db.Query(
@@ -31,10 +34,17 @@ void TrimHistory(Db& db, long long uid, long long id, size_t bytes) {
         total += rows[i]["size"].get<long long>();
         if (i == 0) continue;
         if (static_cast<int>(i) >= kHistoryCopies || total > kHistoryBytes) {
+            std::vector<std::pair<int, long long>> copies;
+            for (const auto& row : db.Query("SELECT copy_shard, copy_id FROM cloud_save_history "
+                                            "WHERE uid = ? AND id <= ? AND copy_id IS NOT NULL",
+                                            {uid, rows[i]["id"]}))
+                copies.emplace_back(static_cast<int>(row["copy_shard"].get<long long>()),
+                                    row["copy_id"].get<long long>());
             db.Exec("DELETE FROM cloud_save_history WHERE uid = ? AND id <= ?", {uid, rows[i]["id"]});
-            return;
+            return copies;
         }
     }
+    return {};
 }
 
 }  // namespace GrowthLimits

@@ -2,6 +2,8 @@
 // What one account may pile up on the server: live tokens, chat lines a second, cloud
 // save copies kept in the history. Run inside the caller's transaction.
 #include <string>
+#include <utility>
+#include <vector>
 
 class Db;
 
@@ -19,7 +21,13 @@ void TrimTokens(Db& db, long long uid, long long now);
 // True when the account has sent kChatLinesPerSecond lines within the second `now`
 // (server clock text).
 bool ChatFull(Db& db, long long uid, const std::string& now);
-// Notes the size of the history copy just written (row id), then keeps the newest
-// copies of the account's history within kHistoryCopies and kHistoryBytes.
-void TrimHistory(Db& db, long long uid, long long id, size_t bytes);
+// Notes the size of the history copy just written (row id), in the upload's own
+// transaction.
+void NoteHistoryCopy(Db& db, long long id, size_t bytes);
+// Keeps the newest copies of the account's history within kHistoryCopies and
+// kHistoryBytes. Run after the uploads, in batches (GameServer::TrimHistories): the
+// copies it drops would hold the upload's write turn.
+// Answers the copies (SaveCopies: shard, id) of the rows it dropped, to be dropped
+// once this transaction is committed.
+std::vector<std::pair<int, long long>> TrimHistory(Db& db, long long uid);
 }  // namespace GrowthLimits

@@ -1,6 +1,9 @@
 // index.php/admin/...: the moderator API. Its replies carry no envelope: the secret
 // check and the ban answer the bare body "1" or "0", the lookups the bare record
 // {uid, hname, hdata, hlvl, hclass} or an empty body.
+#include <algorithm>
+
+#include "ArenaGuard.h"
 #include "GameServer.h"
 
 namespace {
@@ -17,13 +20,22 @@ Reply Record(const nlohmann::json& row) {
     return Reply{200, Reply::Dump(row)};
 }
 
-// Wrong guesses make their sender wait: the wait holds no database lock.
-bool SecretMatches(Call& c) {
-    const std::string secret = c.form.Get("secret");
-    return c.Unlocked([&] { return c.server.ModeratorSecretMatches(secret, c.peer); });
+SecretGuard::Verdict Secret(Call& c) { return c.server.ModeratorSecret(c.form.Get("secret"), c.peer); }
+
+// A sender slowed by its wrong guesses is told at once how long to wait; its attempt
+// was not compared.
+Reply Slowed(const SecretGuard::Verdict& verdict) {
+    Reply reply = Reply::Text("0", 429);
+    const long long seconds = (verdict.wait.count() + 999) / 1000;
+    reply.headers.push_back({"Retry-After", std::to_string(std::max(1LL, seconds))});
+    return reply;
 }
 
-Reply CheckSecret(Call& c) { return Bare(SecretMatches(c) ? "1" : "0"); }
+Reply CheckSecret(Call& c) {
+    const auto verdict = Secret(c);
+    if (verdict.Slowed()) return Slowed(verdict);
+    return Bare(verdict.right ? "1" : "0");
+}
 
 Reply InfoByUid(Call& c) {
     auto uid = c.form.Int("uid");
@@ -32,7 +44,8 @@ Reply InfoByUid(Call& c) {
 }
 
 Reply InfoByName(Call& c) {
-    const std::string name = c.form.Get("name");
+    // Names are kept normalised: the name typed is looked up in the same form.
+    const std::string name = ArenaGuard::NormalName(c.form.Get("name")).value_or("");
     if (name.empty()) return Bare("");
     return Record(c.db().One(std::string(kHeroColumns) +
                                  "WHERE a.banned = 0 AND (CASE WHEN r.name = '' THEN a.username ELSE r.name END) = ? "
@@ -42,7 +55,9 @@ Reply InfoByName(Call& c) {
 
 Reply BanUid(Call& c) {
     // The secret first: a wrong one learns nothing about which uids exist.
-    if (!SecretMatches(c)) return Bare("0");
+    const auto verdict = Secret(c);
+    if (verdict.Slowed()) return Slowed(verdict);
+    if (!verdict.right) return Bare("0");
     auto uid = c.form.Int("uid");
     if (!uid || c.db().One("SELECT uid FROM accounts WHERE uid = ?", {*uid}).is_null()) return Bare("0");
     Transaction tx(c.db());

@@ -4,6 +4,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct Reply {
     int status = 200;
@@ -12,6 +14,8 @@ struct Reply {
     // Runs once the transport is done with the reply: written true when the whole body
     // went out, false when it could not be written (the client had gone).
     std::function<void(bool written)> onWritten = nullptr;
+    // Extra response headers (Retry-After).
+    std::vector<std::pair<std::string, std::string>> headers = {};
 
     static std::string Dump(const nlohmann::json& value) {
         return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

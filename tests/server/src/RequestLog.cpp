@@ -34,7 +34,7 @@ std::string Cut(const std::string& value) {
 }
 
 std::string Shown(const std::string& name, const std::string& value) {
-    if (RequestLog::IsSecretName(name)) return value.empty() ? "" : "<redacted>";
+    if (RequestLog::IsSecretName(name) || RequestLog::HoldsTokenShape(value)) return value.empty() ? "" : "<redacted>";
     return Cut(value);
 }
 
@@ -72,9 +72,12 @@ bool LooksLikeMultipart(std::string_view raw) {
     return Lower(raw.substr(0, 1024)).find("content-disposition") != std::string::npos;
 }
 
-// Replaces the value of every secret key, at any depth.
+// Replaces the value of every secret key, and every text shaped like a token, at any
+// depth.
 void RedactJson(Ordered& value) {
-    if (value.is_object()) {
+    if (value.is_string() && RequestLog::HoldsTokenShape(value.get_ref<const std::string&>())) {
+        value = "<redacted>";
+    } else if (value.is_object()) {
         for (auto& [key, item] : value.items()) {
             if (RequestLog::IsSecretName(key))
                 item = "<redacted>";
@@ -104,19 +107,27 @@ void FromJson(std::string_view raw, Fields& fields) {
     }
 }
 
-// The value of name="..." in a Content-Disposition line (not of filename="...").
+// The value of name="..." or name=... in a Content-Disposition line (not of
+// filename=...).
 std::string DispositionName(const std::string& headers, bool& isFile) {
     const std::string lower = Lower(headers);
     const size_t line = lower.find("content-disposition");
     if (line == std::string::npos) return "";
     const size_t end = std::min(lower.find('\n', line), lower.size());
     isFile = lower.find("filename=", line) < end;
-    for (size_t at = lower.find("name=\"", line); at < end; at = lower.find("name=\"", at + 1)) {
-        if (at > 0 && lower[at - 1] != ';' && lower[at - 1] != ' ') continue;  // filename="
-        const size_t begin = at + 6;
-        const size_t close = headers.find('"', begin);
-        if (close == std::string::npos || close > end) return "";
-        return headers.substr(begin, close - begin);
+    for (size_t at = lower.find("name=", line); at < end; at = lower.find("name=", at + 1)) {
+        if (at > 0 && lower[at - 1] != ';' && lower[at - 1] != ' ' && lower[at - 1] != '\t') continue;  // filename=
+        size_t begin = at + 5;
+        if (begin < end && headers[begin] == '"') {
+            const size_t close = headers.find('"', begin + 1);
+            if (close == std::string::npos || close > end) return "";
+            return headers.substr(begin + 1, close - begin - 1);
+        }
+        size_t stop = begin;
+        while (stop < end && headers[stop] != ';' && headers[stop] != '\r' && headers[stop] != '\n' &&
+               !std::isspace(static_cast<unsigned char>(headers[stop])))
+            ++stop;
+        return headers.substr(begin, stop - begin);
     }
     return "";
 }
@@ -142,7 +153,7 @@ void FromMultipart(std::string_view raw, Fields& fields) {
         bool isFile = false;
         const std::string name = DispositionName(headers, isFile);
         const std::string content(raw.substr(contentBegin, contentEnd - contentBegin));
-        if (RequestLog::IsSecretName(name))
+        if (RequestLog::IsSecretName(name) || RequestLog::HoldsTokenShape(content))
             fields.Add(ShownName(name), content.empty() ? "" : "<redacted>");
         else if (isFile)
             fields.Add(ShownName(name), "<file of " + std::to_string(content.size()) + " bytes>");
@@ -156,6 +167,43 @@ void FromMultipart(std::string_view raw, Fields& fields) {
 }
 
 }  // namespace
+
+namespace {
+// A run of hex digits long enough to be a token or a hash (the server's tokens are
+// 64 digits; the device id the game sends, 32, stays readable).
+constexpr size_t kTokenDigits = 40;
+
+template <class OnRun>
+void HexRuns(std::string_view text, OnRun onRun) {
+    size_t run = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            ++run;
+            continue;
+        }
+        if (run >= kTokenDigits) onRun(i - run, run);
+        run = 0;
+    }
+}
+}  // namespace
+
+bool RequestLog::HoldsTokenShape(std::string_view value) {
+    bool found = false;
+    HexRuns(value, [&](size_t, size_t) { found = true; });
+    return found;
+}
+
+std::string RequestLog::RedactTokenShapes(std::string_view text) {
+    std::string out;
+    size_t from = 0;
+    HexRuns(text, [&](size_t at, size_t length) {
+        out.append(text.substr(from, at - from));
+        out += "<redacted>";
+        from = at + length;
+    });
+    out.append(text.substr(from));
+    return out;
+}
 
 bool RequestLog::IsSecretName(std::string_view name) {
     const std::string lower = Lower(name);
@@ -182,7 +230,7 @@ void RequestLog::Add(const std::string& time, const std::string& method, const s
     if (!enabled_) return;
     nlohmann::json row = {{"time", time},
                           {"method", method},
-                          {"path", path},
+                          {"path", RedactTokenShapes(path)},
                           {"fields", Reply::Dump(Redacted(form, raw))},
                           {"status", status},
                           {"in_flight", inFlight}};

@@ -30,6 +30,10 @@ public:
     // A field whose value never reaches the log: its name, ignoring case, is or holds
     // "password", "token" or "secret", or is "pw", "pwd" or "pass".
     static bool IsSecretName(std::string_view name);
+    // A value shaped like a token (a long run of hex digits) never reaches the log
+    // either, whatever its field's name; in a path only the run is replaced.
+    static bool HoldsTokenShape(std::string_view value);
+    static std::string RedactTokenShapes(std::string_view text);
     // The fields as logged: [[name, shown value], ...].
     static nlohmann::json Redacted(const Form& form, std::string_view raw);
 

@@ -35,7 +35,9 @@ CREATE TABLE IF NOT EXISTS cloud_save_history (
   device_uid TEXT NOT NULL,
   device_update TEXT NOT NULL,
   last_update TEXT NOT NULL,
-  update_checksum TEXT NOT NULL
+  update_checksum TEXT NOT NULL,
+  copy_shard INTEGER,
+  copy_id INTEGER
 );
 CREATE TABLE IF NOT EXISTS arena (
   uid INTEGER PRIMARY KEY REFERENCES accounts(uid) ON DELETE CASCADE,
@@ -135,6 +137,10 @@ CREATE TABLE IF NOT EXISTS fg_pending_purchases (
 CREATE TABLE IF NOT EXISTS arena_offers (
   uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
   def_uid INTEGER NOT NULL REFERENCES accounts(uid) ON DELETE CASCADE,
+  name TEXT,
+  lvl INTEGER,
+  hclass INTEGER,
+  data TEXT,
   PRIMARY KEY (uid, def_uid)
 );
 -- The size of each history copy, so that bounding the history reads no save text.
@@ -159,6 +165,19 @@ void Schema::Create(Db& db) {
     for (const auto& column : db.Query("PRAGMA table_info(cloud_saves)"))
         linked = linked || column["name"] == "history_id";
     if (!linked) db.Script("ALTER TABLE cloud_saves ADD COLUMN history_id INTEGER REFERENCES cloud_save_history(id)");
+    // One kept from before an offer kept the hero as offered.
+    bool offeredHero = false;
+    for (const auto& column : db.Query("PRAGMA table_info(arena_offers)"))
+        offeredHero = offeredHero || column["name"] == "data";
+    if (!offeredHero)
+        db.Script("ALTER TABLE arena_offers ADD COLUMN name TEXT; ALTER TABLE arena_offers ADD COLUMN lvl INTEGER; "
+                  "ALTER TABLE arena_offers ADD COLUMN hclass INTEGER; ALTER TABLE arena_offers ADD COLUMN data TEXT");
+    // One kept from before the text was written to a copy of its own (SaveCopies).
+    bool copied = false;
+    for (const auto& column : db.Query("PRAGMA table_info(cloud_save_history)"))
+        copied = copied || column["name"] == "copy_id";
+    if (!copied) db.Script("ALTER TABLE cloud_save_history ADD COLUMN copy_shard INTEGER; "
+                           "ALTER TABLE cloud_save_history ADD COLUMN copy_id INTEGER");
 }
 
 const std::vector<std::string>& Schema::Tables() {

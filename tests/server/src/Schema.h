@@ -12,10 +12,11 @@ void Clear(Db& db);
 // The tables a test may read through the hooks.
 const std::vector<std::string>& Tables();
 
-// A cloud save's text is kept once, in the history row its record points to (a
-// record from before that keeps it in cloud_saves.data): select kSaveText from
-// kSaveWithText, the record being "s".
+// A cloud save's text is kept once: in the copy (SaveCopies) that the history row its
+// record points to names, or, kept from before, in that row or in cloud_saves.data.
+// Select kSaveText and kSaveCopy from kSaveWithText, the record being "s".
 inline constexpr const char* kSaveText = "COALESCE(h.data, s.data)";
+inline constexpr const char* kSaveCopy = "h.copy_shard, h.copy_id";
 inline constexpr const char* kSaveWithText =
     "FROM cloud_saves s LEFT JOIN cloud_save_history h ON h.id = s.history_id ";
 }  // namespace Schema

@@ -3,7 +3,6 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "Crypto.h"
 
@@ -15,42 +14,49 @@ std::chrono::milliseconds SecretGuard::Pause(size_t wrong) {
     return std::min<std::chrono::milliseconds>(kMaxPause, kPauseStep * static_cast<int>(wrong - kFreeGuesses + 1));
 }
 
-std::shared_ptr<SecretGuard::Sender> SecretGuard::Find(const std::string& sender) {
-    std::lock_guard<std::mutex> lock(mutex_);
+SecretGuard::Sender& SecretGuard::Find(const std::string& sender) {
     auto it = senders_.find(sender);
     if (it != senders_.end()) return it->second;
     if (senders_.size() >= kMaxSenders) {
-        // Senders without a recent wrong guess and without an attempt under way go.
+        // Senders without a recent wrong guess go.
         const long long since = clock_.Now() - kWindow;
         for (auto i = senders_.begin(); i != senders_.end();) {
-            const bool idle = i->second.use_count() == 1 &&
-                              std::none_of(i->second->wrong.begin(), i->second->wrong.end(),
-                                           [&](long long t) { return t > since; });
+            const bool idle =
+                std::none_of(i->second.wrong.begin(), i->second.wrong.end(), [&](long long t) { return t > since; });
             i = idle ? senders_.erase(i) : std::next(i);
         }
     }
-    const std::string key = senders_.size() >= kMaxSenders ? std::string("*") : sender;
-    auto& entry = senders_[key];
-    if (!entry) entry = std::make_shared<Sender>();
-    return entry;
+    return senders_[senders_.size() >= kMaxSenders ? std::string("*") : sender];
 }
 
-bool SecretGuard::Matches(const std::string& secret, const std::string& sender) {
-    std::shared_ptr<Sender> entry = Find(sender);
-    std::lock_guard<std::mutex> turn(entry->turn);
-    const long long since = clock_.Now() - kWindow;
-    auto& wrong = entry->wrong;
-    wrong.erase(std::remove_if(wrong.begin(), wrong.end(), [&](long long t) { return t <= since; }), wrong.end());
-    std::this_thread::sleep_for(Pause(wrong.size()));
-    // Hashes of equal length, compared in constant time.
+SecretGuard::Verdict SecretGuard::Check(const std::string& secret, const std::string& sender) {
+    // No secret at all is no guess: never right, and it costs its sender nothing.
+    if (secret.empty()) return {};
+    // Hashed before the lock: the lock is held only for the bookkeeping.
     const std::string given = Crypto::TokenHash(secret);
-    const bool match = !hash_.empty() && !secret.empty() &&
-                       sodium_memcmp(given.data(), hash_.data(), given.size()) == 0;
-    if (match)
+    std::lock_guard<std::mutex> lock(mutex_);
+    Sender& entry = Find(sender);
+    const auto now = Steady::now();
+    if (now < entry.nextTurn) {
+        Verdict slowed;
+        slowed.wait = std::max(std::chrono::milliseconds(1),
+                               std::chrono::ceil<std::chrono::milliseconds>(entry.nextTurn - now));
+        return slowed;
+    }
+    const long long since = clock_.Now() - kWindow;
+    auto& wrong = entry.wrong;
+    wrong.erase(std::remove_if(wrong.begin(), wrong.end(), [&](long long t) { return t <= since; }), wrong.end());
+    // Hashes of equal length, compared in constant time.
+    Verdict verdict;
+    verdict.right = !hash_.empty() &&
+                    sodium_memcmp(given.data(), hash_.data(), given.size()) == 0;
+    if (verdict.right) {
         wrong.clear();
-    else
+    } else {
         wrong.push_back(clock_.Now());
-    return match;
+        entry.nextTurn = now + Pause(wrong.size());
+    }
+    return verdict;
 }
 
 void SecretGuard::Forget() {

@@ -2,16 +2,20 @@
 // screens by hand. Binds 127.0.0.1 only.
 //   --port P         0 (default) lets the system pick; printed as "listening 127.0.0.1:P"
 //   --port-file F    also writes the port to F
+//   --idle-seconds S, --request-seconds S   how long a connection may stay silent, and
+//                    how long a request's headers and its body each may take to arrive
+//                    (defaults 5 and 10 / 30; tests shorten them)
 //   --db FILE        the SQLite database (default: a fresh file in a temporary folder)
+//   --data DIR       the game's data folder (default: the one the game was built with),
+//                    for re-fighting arena matches
 //   --test-hooks     enables the __test/ routes and the (in-memory) request log
 //   --moderator-secret-file F   the moderator secret: the file's first line (the file
 //                    must be readable by its owner only); else the environment's
 //                    KESTRIVON_MODERATOR_SECRET. Never a value on the command line.
-#include <httplib.h>
 #include <malloc.h>
 #include <signal.h>
 #include <sodium.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -27,18 +32,21 @@
 
 #include "Crypto.h"
 #include "GameServer.h"
+#include "HttpServer.h"
 #include "Transport.h"
 
 namespace {
 
-// Enough workers for every keep-alive connection of a busy test run: a connection
-// holds its worker while idle.
-constexpr size_t kWorkers = 64;
+// Event loops, a thread each: they read and write their connections and run the
+// quick routes; a request holds its loop only while it is answered. The slow ones run
+// on the workers.
+constexpr int kThreads = 16;
+constexpr int kWorkers = 32;
 
 int Usage(const char* why) {
     std::fprintf(stderr,
                  "kestrivon-server: %s\nusage: kestrivon-server [--port P] [--port-file F] [--db FILE] "
-                 "[--test-hooks] [--moderator-secret-file F]\n",
+                 "[--data DIR] [--test-hooks] [--moderator-secret-file F] [--idle-seconds S] [--request-seconds S]\n",
                  why);
     return 2;
 }
@@ -70,113 +78,85 @@ bool ReadSecretFile(const std::string& path, std::string& secret, std::string& w
     return true;
 }
 
-void Send(Reply reply, httplib::Response& res) {
-    if (reply.status == -1 || reply.status == 0) {
-        // A reset connection (or the end of a hang): a promised body that never comes.
-        res.status = 200;
-        res.set_content_provider(1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-        if (reply.onWritten) reply.onWritten(false);
-        return;
-    }
-    res.status = reply.status;
-    if (!reply.onWritten) {
-        res.set_content(std::move(reply.body), reply.contentType);
-        return;
-    }
-    // Written through a provider, whose releaser learns whether the whole body went out.
-    auto body = std::make_shared<std::string>(std::move(reply.body));
-    const size_t size = body->size();
-    res.set_content_provider(
-        size, reply.contentType,
-        [body](size_t offset, size_t length, httplib::DataSink& sink) {
-            return sink.write(body->data() + offset, length);
-        },
-        [done = std::move(reply.onWritten)](bool written) { done(written); });
-}
-
-std::string PathOf(const httplib::Request& req) {
-    std::string path = req.path;
+std::string PathOf(const std::string& target) {
+    std::string path = target.substr(0, target.find('?'));
     while (!path.empty() && path.front() == '/') path.erase(path.begin());
-    return path;
+    return Transport::DecodePath(path);
 }
 
 // A request refused before it reached the routes: it changes nothing. Its line goes to
 // the server's log, and the request, redacted like any other, to the request log.
 // fields: what it carried (read as a form unless raw shows another shape).
-void Refuse(GameServer& game, const httplib::Request& req, const std::string& path, const char* why, int status,
-            const Form& fields, std::string_view raw, httplib::Response& res) {
-    std::fprintf(stderr, "kestrivon-server: %s %s refused: %s\n", req.method.c_str(), path.c_str(), why);
+Reply Refuse(GameServer& game, const HttpRequest& req, const std::string& path, const char* why, int status,
+             const Form& fields, std::string_view raw) {
+    std::fprintf(stderr, "kestrivon-server: %s %s refused: %s\n", req.method.c_str(),
+                 RequestLog::RedactTokenShapes(path).c_str(), why);
     Reply reply = Transport::Refusal(path, why, status);
     game.requestLog().Add(game.clock().NowText(), req.method, path, fields, raw, reply.status, 0);
-    Send(std::move(reply), res);
+    return reply;
 }
 
-void AnswerGet(GameServer& game, const httplib::Request& req, httplib::Response& res) {
-    const std::string path = PathOf(req);
-    std::string query;
-    if (auto q = req.target.find('?'); q != std::string::npos) query = req.target.substr(q + 1);
+Reply AnswerGet(GameServer& game, const HttpRequest& req, const std::string& path) {
+    const auto q = req.target.find('?');
+    const std::string query = q == std::string::npos ? "" : req.target.substr(q + 1);
     if (game.HasRoute(path) && !Transport::TakesGet(path))
-        return Refuse(game, req, path, Transport::kPostOnly, 405, Form::Parse(query), query, res);
-    Send(game.Handle(req.method, path, Form::Parse(query), {query, req.remote_addr}), res);
+        return Refuse(game, req, path, Transport::kPostOnly, 405, Form::Parse(query), query);
+    return game.Handle(req.method, path, Form::Parse(query), {query, req.peer});
 }
 
-// The body is read whole before anything acts on it: one over the limit, cut short of
-// its Content-Length or of a shape the routes do not read is refused and changes
-// nothing. Refused bodies are still read to their end, so that the refusal reaches a
-// client still sending.
-void AnswerPost(GameServer& game, const httplib::Request& req, httplib::Response& res,
-                const httplib::ContentReader& reader) {
-    const std::string path = PathOf(req);
-    const bool form = Transport::IsFormType(req.get_header_value("Content-Type"));
-    const bool declaredTooLarge = req.has_header("Content-Length") &&
-                                  std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) >
-                                      Transport::kMaxBodyBytes;
-    const bool multipart = req.is_multipart_form_data();
-    // Another shape is kept too (up to the limit), for the request log of its refusal;
-    // a multipart body arrives as its parts, noted by name (files by their size).
-    std::string body;
-    Form parts;
-    std::vector<bool> fileParts;
-    size_t received = 0;
-    auto receive = [&](const char* data, size_t size) {
-        received += size;
-        if (received > Transport::kMaxBodyBytes) return false;
-        if (!multipart)
-            body.append(data, size);
-        else if (!parts.fields.empty())
-            parts.fields.back().second.append(data, size);
-        return true;
-    };
-    bool whole;
-    if (multipart) {
-        whole = reader(
-            [&](const httplib::MultipartFormData& part) {
-                parts.fields.push_back({part.name, ""});
-                fileParts.push_back(!part.filename.empty());
-                return true;
-            },
-            receive);
-        for (size_t i = 0; i < parts.fields.size(); ++i)
-            if (fileParts[i])
-                parts.fields[i].second = "<file of " + std::to_string(parts.fields[i].second.size()) + " bytes>";
-    } else {
-        whole = reader(receive);
-    }
+// The body was read whole before anything acts on it: one over the limit, cut short,
+// too slow or of a shape the routes do not read is refused and changes nothing.
+Reply AnswerPost(GameServer& game, const HttpRequest& req, const std::string& path) {
     const char* why = nullptr;
     int status = 400;
-    if (declaredTooLarge || received > Transport::kMaxBodyBytes) {
-        why = Transport::kTooLarge;
-        status = 413;
-    } else if (!form) {
-        why = Transport::kUnreadable;
-    } else if (!whole) {
-        why = Transport::kIncomplete;
+    switch (req.refused) {
+        case HttpRequest::Refused::TooLarge:
+            why = Transport::kTooLarge;
+            status = 413;
+            break;
+        case HttpRequest::Refused::Incomplete: why = Transport::kIncomplete; break;
+        case HttpRequest::Refused::TooSlow:
+            why = Transport::kTooSlow;
+            status = 408;
+            break;
+        case HttpRequest::Refused::None:
+            if (!Transport::IsFormType(req.contentType)) why = Transport::kUnreadable;
+            break;
     }
+    // Another shape is logged by its own field names (RequestLog reads the raw body).
     if (why && game.HasRoute(path))
-        return Refuse(game, req, path, why, status, multipart ? parts : Form::Parse(body), body, res);
+        return Refuse(game, req, path, why, status, Transport::IsFormType(req.contentType) ? Form::Parse(req.body) : Form{},
+                      req.body);
     // Unknown paths answer 404 whatever came with them (nothing was read into them).
-    if (why) return Send(game.Handle(req.method, path, Form{}, {"", req.remote_addr}), res);
-    Send(game.Handle(req.method, path, Form::Parse(body), {body, req.remote_addr}), res);
+    if (why) return game.Handle(req.method, path, Form{}, {"", req.peer});
+    return game.Handle(req.method, path, Form::Parse(req.body), {req.body, req.peer});
+}
+
+Reply Answer(GameServer& game, const HttpRequest& req) {
+    const std::string path = PathOf(req.target);
+    if (req.method == "GET" || req.method == "HEAD") return AnswerGet(game, req, path);
+    if (req.method == "POST") return AnswerPost(game, req, path);
+    if (game.HasRoute(path)) return Refuse(game, req, path, Transport::kPostOnly, 405, Form{}, "");
+    return game.Handle(req.method, path, Form{}, {"", req.peer});
+}
+
+// What may hold its thread for long, and so runs on a worker rather than on its
+// connection's loop: password hashes (logins, registrations, seeded accounts, the
+// first generation's calls), large saves written, injected delays and hangs.
+bool Slow(GameServer& game, const HttpRequest& req) {
+    static const std::set<std::string> slow = {"vexa/login", "vexa/register", "ksv/upload_data",
+                                               "kestrivonre/connection.php"};
+    const std::string path = PathOf(req.target);
+    return slow.count(path) > 0 || path.rfind("__test/", 0) == 0 || game.faults().Has(path);
+}
+
+// Room for many idle connections: the soft limit of open files goes up to the hard one.
+void RaiseFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 }  // namespace
@@ -191,6 +171,8 @@ int main(int argc, char** argv) {
     std::string portFile;
     std::string secretFile;
     ServerOptions options;
+    HttpServer::Limits limits;
+    limits.maxBody = Transport::kMaxBodyBytes;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -206,10 +188,23 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return Usage("--db needs a file");
             options.dbPath = v;
+        } else if (arg == "--data") {
+            const char* v = value();
+            if (!v) return Usage("--data needs a folder");
+            options.dataDir = v;
         } else if (arg == "--moderator-secret-file") {
             const char* v = value();
             if (!v) return Usage("--moderator-secret-file needs a file");
             secretFile = v;
+        } else if (arg == "--idle-seconds" || arg == "--request-seconds") {
+            const char* v = value();
+            const double seconds = v ? std::atof(v) : 0.0;
+            if (!(seconds > 0.0)) return Usage((arg + " needs a positive number").c_str());
+            const auto ms = std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+            if (arg == "--idle-seconds")
+                limits.idle = ms;
+            else
+                limits.request = limits.body = ms;
         } else if (arg == "--test-hooks") {
             options.testHooks = true;
         } else {
@@ -225,6 +220,7 @@ int main(int argc, char** argv) {
     }
     // Nothing started from here inherits it.
     unsetenv("KESTRIVON_MODERATOR_SECRET");
+    if (options.dataDir.empty()) options.dataDir = GAME_DATA_DIR;
     if (options.dbPath.empty()) options.dbPath = FreshDatabase();
     if (options.dbPath.empty()) return Usage("cannot make a temporary folder");
 
@@ -238,6 +234,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     chmod(options.dbPath.c_str(), 0600);
+    // The game data load beside the first requests; a folder that does not load stops
+    // the server with the loader's message.
+    std::thread([&game, dataDir = options.dataDir] {
+        if (std::string why; !game->referee().Ready(&why)) {
+            std::fprintf(stderr, "kestrivon-server: the game data in %s do not load: %s\n", dataDir.c_str(),
+                         why.c_str());
+            std::fflush(nullptr);
+            _exit(1);
+        }
+    }).detach();
 
     // SIGTERM and SIGINT stop the server cleanly; a thread waits for them.
     sigset_t signals;
@@ -247,37 +253,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    httplib::Server http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // Replies go out at once, not after the client's delayed acknowledgement of the
-    // headers.
-    http.set_tcp_nodelay(true);
-    // A larger body is read to its end and refused (AnswerPost).
-    http.set_payload_max_length(Transport::kMaxBodyBytes);
-    http.set_keep_alive_timeout(5);
-    http.set_keep_alive_max_count(1000);
-    http.Get("/(.*)", [&](const httplib::Request& req, httplib::Response& res) { AnswerGet(*game, req, res); });
-    // Posts read their body themselves: cpp-httplib caps url-encoded bodies it parses
-    // at 8 KiB, far below a cloud save.
-    http.Post("/(.*)", [&](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-        AnswerPost(*game, req, res, reader);
-    });
-
-    // The HTTP library listens with a backlog of 5: a burst of new connections (32
-    // clients logging in at once) overflowed it, and a client whose connection was never
-    // accepted lost its request. Listening again on the bound socket raises the backlog.
-    socket_t listening = INVALID_SOCKET;
-    http.set_socket_options([&](socket_t sock) {
-        httplib::default_socket_options(sock);
-        listening = sock;
-    });
-    int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
+    RaiseFileLimit();
+    HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); },
+                    [&](const HttpRequest& req) { return Slow(*game, req); }, limits, kThreads, kWorkers);
+    const int bound = http.Listen("127.0.0.1", port);
     if (bound <= 0) {
         std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
-    if (listening != INVALID_SOCKET && ::listen(listening, 512) != 0)
-        std::fprintf(stderr, "kestrivon-server: the listen backlog stays at the library's\n");
     std::printf("listening 127.0.0.1:%d\n", bound);
     std::fflush(stdout);
     if (!portFile.empty()) std::ofstream(portFile) << bound << "\n";
@@ -291,16 +274,16 @@ int main(int argc, char** argv) {
         int sig = 0;
         sigwait(&signals, &sig);
         game->faults().Release();
-        http.stop();
-        // Idle keep-alive connections would hold the worker threads for seconds; once
-        // no request is being handled, nothing is left to finish. (A commit is kept
-        // whenever the process ends: a request cut off here was never acknowledged.)
+        http.Stop();
+        // Once no request is being handled, nothing is left to finish. (A commit is
+        // kept whenever the process ends: a request cut off here was never
+        // acknowledged.)
         for (int i = 0; i < 200 && game->InFlight() > 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::fflush(nullptr);
         _exit(0);
     });
     waiter.detach();
-    http.listen_after_bind();
+    http.Run();
     return 0;
 }

@@ -12,7 +12,9 @@ namespace {
 long long IntOr(const Form& form, const std::string& name, long long def) { return form.Int(name).value_or(def); }
 
 Reply Reset(Call& c) {
+    c.server.TrimHistories();
     Schema::Clear(c.db());
+    c.server.copies().Clear();
     c.server.clock().SetReal();
     c.server.faults().Clear();
     c.server.faults().Release();
@@ -105,15 +107,26 @@ Reply RevokeTokens(Call& c) {
 
 Reply ReadTable(Call& c) {
     const std::string name = c.form.Get("name");
+    c.server.TrimHistories();  // what the background thread would soon have done
     if (name == "request_log") return Reply::OkJson(c.server.requestLog().Rows());  // kept in memory
     const auto& tables = Schema::Tables();
     if (std::find(tables.begin(), tables.end(), name) == tables.end()) return Reply::Refuse("unknown table");
-    // The records with their save's text, wherever it is kept.
+    // The records and the history with their save's text, wherever it is kept.
+    auto withText = [&](nlohmann::json rows) {
+        for (auto& row : rows) {
+            row["data"] = c.server.SaveText(row);
+            row.erase("copy_shard");
+            row.erase("copy_id");
+        }
+        return Reply::OkJson(rows);
+    };
     if (name == "cloud_saves")
-        return Reply::OkJson(c.db().Query(std::string("SELECT s.uid, ") + Schema::kSaveText +
-                                          " AS data, s.device_uid, s.device_update, s.last_update, "
-                                          "s.update_checksum, s.history_id " +
-                                          Schema::kSaveWithText + "ORDER BY s.rowid"));
+        return withText(c.db().Query(std::string("SELECT s.uid, ") + Schema::kSaveText + " AS data, " +
+                                     Schema::kSaveCopy +
+                                     ", s.device_uid, s.device_update, s.last_update, "
+                                     "s.update_checksum, s.history_id " +
+                                     Schema::kSaveWithText + "ORDER BY s.rowid"));
+    if (name == "cloud_save_history") return withText(c.db().Query("SELECT * FROM cloud_save_history ORDER BY rowid"));
     return Reply::OkJson(c.db().Query("SELECT * FROM " + name + " ORDER BY rowid"));
 }
 
@@ -132,10 +145,12 @@ Reply AddFault(Call& c) {
 }
 
 Reply Integrity(Call& c) {
+    c.server.TrimHistories();
     auto rows = c.db().Query("PRAGMA integrity_check");
     std::string result = rows.empty() ? "" : rows[0].begin()->get<std::string>();
     auto orphans = c.db().Query("PRAGMA foreign_key_check");
     if (!orphans.empty()) result += " (" + std::to_string(orphans.size()) + " rows without their parent)";
+    if (const std::string copies = c.server.copies().Integrity(); copies != "ok") result += "; " + copies;
     return Reply::Ok(result);
 }
 

@@ -4,12 +4,26 @@
 #include <cctype>
 #include <set>
 
+#include "Form.h"
+
 namespace Transport {
 
 bool TakesGet(const std::string& path) {
     static const std::set<std::string> reads = {"vexa/get_server_time", "ksv/get_game_version_numb", "vexa/ping",
                                                 "kestrivonre/services/api/ping.php", "index.php/news"};
     return reads.count(path) > 0;
+}
+
+std::string DecodePath(const std::string& path) {
+    std::string plusKept;
+    plusKept.reserve(path.size());
+    for (char ch : path) {
+        if (ch == '+')
+            plusKept += "%2B";
+        else
+            plusKept += ch;
+    }
+    return Form::Decode(plusKept);
 }
 
 bool IsFormType(const std::string& contentType) {

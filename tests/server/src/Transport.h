@@ -13,13 +13,17 @@ static_assert(kMaxBodyBytes == 16u * 1024u * 1024u, "the refusal texts name the 
 
 inline constexpr const char* kPostOnly = "This call takes POST only";
 inline constexpr const char* kTooLarge = "Request too large: the limit is 16 MiB";
-inline constexpr const char* kIncomplete = "Request body incomplete: shorter than its Content-Length";
+inline constexpr const char* kIncomplete = "Request body incomplete: the connection closed before its end";
+inline constexpr const char* kTooSlow = "Request body too slow: it did not arrive in time";
 inline constexpr const char* kUnreadable =
     "Unreadable request body: a form (application/x-www-form-urlencoded) is expected";
 
 // GET only for the reads the game sends that way, which carry no credential; every
 // other path takes POST.
 bool TakesGet(const std::string& path);
+
+// A path as sent, its %XX escapes decoded ("+" stays itself, unlike in a form).
+std::string DecodePath(const std::string& path);
 
 // A form body, or no declared type at all (an empty POST).
 bool IsFormType(const std::string& contentType);

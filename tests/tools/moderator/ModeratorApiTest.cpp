@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "server/GameServerProcess.h"
 
@@ -61,7 +63,14 @@ TEST(ModeratorApi, WrongSecretsNeverLockTheRightOneOut) {
     GameServerProcess server;
     const std::string secret = server.ModeratorSecret();
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Body(server, "check_secret", {{"secret", "guess"}}), "0");
-    EXPECT_EQ(Body(server, "check_secret", {{"secret", secret}}), "1");
+    // The guesser is told to wait (at most a second); once it has, the right secret
+    // is answered.
+    std::string answer;
+    for (int attempt = 0; attempt < 3 && answer != "1"; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::seconds(1));
+        answer = Body(server, "check_secret", {{"secret", secret}});
+    }
+    EXPECT_EQ(answer, "1");
 }
 
 namespace {

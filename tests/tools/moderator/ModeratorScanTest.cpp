@@ -131,7 +131,7 @@ TEST_F(ModeratorTest, AWrongSecretBansNobodyAndSaysSo) {
     }
     EXPECT_EQ(server->Table("accounts").dump().find("\"banned\":1"), std::string::npos);
 
-    // The right secret is then accepted (seven wrong attempts stay below the limit).
+    // The right secret is then accepted: the tool waits when the server slows it.
     secret->SetText(server->ModeratorSecret());
     editor->CheckSecret();
     ASSERT_TRUE(RunUntilIdle());
