@@ -105,7 +105,7 @@ measure() {
         p1=$(stat_field "$dir/frames1.txt" presents); t1=$(stat_field "$dir/frames1.txt" seconds)
     fi
     awk -v g=$((g1 - g0)) -v x=$((x1 - x0)) -v hz="$hz" -v s="$span" -v p0="$p0" -v p1="$p1" -v t0="$t0" -v t1="$t1" \
-        'BEGIN { printf "%.2f %.2f %.1f\n", 100 * g / hz / s, 100 * x / hz / s, t1 > t0 ? (p1 - p0) / (t1 - t0) : -1 }' \
+        'BEGIN { printf "%.2f %.2f %.1f\n", 100 * g / hz / s, 100 * x / hz / s, (t1 > t0 ? (p1 - p0) / (t1 - t0) : -1) }' \
         >>"$3"
 }
 
@@ -119,7 +119,8 @@ for name in "${cases[@]}"; do
     : >"$results"
     for run in $(seq "$repeat"); do
         measure "$name" "$work/$name" "$results"
-        read -r g x p < <(tail -n 1 "$results")
+        line=$(tail -n 1 "$results")
+        read -r g x p <<<"$line"
         printf '%-10s %4d %7.1f%% %7.1f%% %11.1f\n' "$name" "$run" "$g" "$x" "$p"
     done
     summary+=("$(printf '%-10s %22s %22s %22s' "$name" "$(cut -d' ' -f1 "$results" | spread)" \
