@@ -142,8 +142,11 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
         if (!options.frameStats.empty() && Clock::now() >= statsDue) {
             statsDue = Clock::now();
             const double at = std::chrono::duration<double>(statsDue - started).count();
-            std::ofstream(options.frameStats, std::ios::trunc)
-                << "steps " << steps << " presents " << presents << " seconds " << at << "\n";
+            // Written aside and renamed, so a reader never sees half a line.
+            const std::string aside = options.frameStats + ".new";
+            std::ofstream(aside, std::ios::trunc) << "steps " << steps << " presents " << presents << " seconds " << at << "\n";
+            std::error_code ignored;
+            fs::rename(aside, options.frameStats, ignored);
             statsDue += std::chrono::seconds(1);
         }
 

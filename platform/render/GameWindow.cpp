@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "platform/input/BackKey.h"
@@ -66,6 +67,10 @@ void Scroll(Vector2 at, float dy) {
 bool GameWindow::Open(const std::string& title, std::string* error) {
     Window& w = W();
     if (w.window) return true;
+    // Where there is no graphics card, Mesa's software rasteriser draws the window with a
+    // worker thread per core; on a frame of this size they cost more to wake and wait
+    // for than they save, so it draws on this thread unless the person chose otherwise.
+    setenv("LP_NUM_THREADS", "0", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
