@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UIRoles.h"
 #include "platform/ui/UIWalk.h"
 
 namespace {
@@ -30,7 +31,9 @@ void DrawList::Capture() {
         if (s.alpha <= 0.0f || s.clip.empty()) return;
         for (Component* comp : s.object->components()) {
             if (!comp->enabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(comp)) {
+            const UIRoles& roles = UIRolesOf(comp);
+            if (roles.image) {
+                auto* img = static_cast<Image*>(comp);
                 DrawItem& item = next();
                 SetCommon(item, DrawItem::Kind::Image, s, img->color);
                 item.sprite = img->sprite;
@@ -44,7 +47,8 @@ void DrawList::Capture() {
                 item.bestFit = item.bold = false;
                 item.wrap = true;
                 item.alignment = TextAlign::MiddleCenter;
-            } else if (auto* txt = dynamic_cast<Text*>(comp)) {
+            } else if (roles.text) {
+                auto* txt = static_cast<Text*>(comp);
                 if (txt->text().empty()) continue;
                 DrawItem& item = next();
                 SetCommon(item, DrawItem::Kind::Text, s, txt->color);
