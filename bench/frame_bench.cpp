@@ -5,22 +5,15 @@
 // "cpu_s_per_10min" is the time of one frame times the 18,000 frames of ten minutes at
 // 30 frames a second.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
-#include "core/utils/UtilsTimer.h"
+#include "BenchHub.h"
 #include "platform/Engine.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/render/DrawList.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scenes.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/testing/TestDriver.h"
-#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -83,37 +76,9 @@ void BM_IdleStep10kObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleStep10kObjects)->Unit(benchmark::kMicrosecond);
 
-// The main scene after a new warrior was made, on the hub.
-struct Game {
-    std::filesystem::path dir;
-    bool ready = false;
-
-    Game() {
-        Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() / ("frame-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        KeyValueStore::Open((dir / "store.db").string());
-        Resources::SetRoot(GAME_DATA_DIR);
-        UtilsTimer::SetServerTimeRequestForTests([](UtilsTimer::ServerTimeAnswer) {});
-        RegisterGameScenes();
-        Scenes::LoadImmediately(GameScenes::kStartupScene);
-        for (int i = 0; i < 4000 && !TestDriver::FindByText("Tap to continue..."); ++i) TestDriver::Frame();
-        TestDriver::Frame();
-        ready = TestDriver::Tap() && TestDriver::Click("UI/Popups/PopupChooseClass/Class1") &&
-                TestDriver::Click("UI/Popups/PopupChooseClass/Accept") &&
-                TestDriver::Click("UI/Popups/PopupDialog/Options/Confirm");
-        TestDriver::Advance(1.0f);
-    }
-    ~Game() {
-        KeyValueStore::Close();
-        EngineHooks::ResetAll();
-        std::filesystem::remove_all(dir);
-    }
-};
-
 void IdleFrames(benchmark::State& state, const char* open, bool capture) {
-    Game game;
+    BenchHub game("frame-bench");
+    TestDriver::Advance(1.0f);
     if (!game.ready || (open && !TestDriver::Click(open))) {
         state.SkipWithError("the game did not reach its screen");
         return;
