@@ -546,7 +546,7 @@ struct UIRenderer::Impl {
         });
         if (!drawn) DrawWhole(outW, outH);
     }
-    std::vector<SDL_Rect> changedAreas;  // kept: a changed frame like the last allocates nothing
+    std::vector<SDL_Rect> changedAreas;  // reused, so a changed frame like the last allocates nothing
 
     void Remember(int outW, int outH) {
         std::swap(shown, next);
