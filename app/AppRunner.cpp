@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -116,6 +117,10 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
     auto last = Clock::now();
     double elapsed = 0;
     bool running = result.exitCode == 0;
+    // Frames stepped and shown, for measuring what the window costs (--frame-stats).
+    long steps = 0, presents = 0;
+    const auto started = last;
+    auto statsDue = last;
     while (running) {
         float dt = kHeadlessFrame;
         if (result.windowed) {
@@ -140,7 +145,18 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
         }
         Engine::Step(dt);
         elapsed += dt;
-        if (result.windowed) GameWindow::Present();
+        ++steps;
+        if (result.windowed && GameWindow::Present()) ++presents;
+        if (!options.frameStats.empty() && Clock::now() >= statsDue) {
+            statsDue = Clock::now();
+            const double at = std::chrono::duration<double>(statsDue - started).count();
+            // Written aside and renamed, so a reader never sees half a line.
+            const std::string aside = options.frameStats + ".new";
+            std::ofstream(aside, std::ios::trunc) << "steps " << steps << " presents " << presents << " seconds " << at << "\n";
+            std::error_code ignored;
+            fs::rename(aside, options.frameStats, ignored);
+            statsDue += std::chrono::seconds(1);
+        }
 
         if (script) {
             auto status = script->Update(dt, shoot);
