@@ -9,6 +9,7 @@
 
 #include "../../screens/hub/HubFixture.h"
 #include "core/ui/UISystem.h"
+#include "legacy/combat/DuelSimulation.h"
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/screens/PanelAdventure_Old.h"
 #include "legacy/screens/PanelMain_Old.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/legacy/LegacyScreens.h"
 
 namespace {
 
@@ -324,6 +326,60 @@ TEST_F(DuelScreens, ReplayOfARecordedServerFightShowsEachTurnAndTheRecordedWinne
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/OppPoint"), "Opp's point +9");
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/MyDamage"), "60");
     EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kResult) + "/Report/OpDamageBar"), 1.0f);
+}
+
+// The duel simulation the balancing tools run fights each seed as the popup does: the
+// same winner after the same number of turns, and the time the popup takes on screen.
+// The popup's sound picks and the scatter of its floating texts draw from the same
+// source as the rules, so both are left out here; everything else is the shipped scene.
+TEST_F(DuelScreens, TheSimulationFightsEachSeedAsThePopupDoes) {
+    PopupCombat_Old* duel = Duel();
+    duel->textManager = nullptr;
+    duel->sfx_misses.clear();
+    duel->sfx_criticals.clear();
+    duel->hero.sfxAttacks.clear();
+    duel->monster.sfxAttacks.clear();
+    MonsterData* monster = Monster("MON_MUD_SLIME");
+    monster->normalTreasures.clear();
+    monster->baseDamageMeleeReflectPoint = 2;  // the reflection step too
+    HeroStats* stats = HubRecords::Stats();
+    const DuelPace pace = LegacyDuelPace();
+    constexpr float kFrame = 1.0f / 30.0f;
+    int wins = 0, seeds = 0;
+    for (int seed = 1; seed <= 40; ++seed, ++seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        stats->SetHeroLevel(4);
+        stats->SetExpAbsolutely(0);
+        Random::Seed(static_cast<uint64_t>(seed));
+        duel->ClearCombatStack();
+        duel->AddUnitToStack(monster->Id(), 1, 1);
+        ASSERT_NE(UISystem::ShowPopup<PopupCombat_Old>(), nullptr);
+        ASSERT_TRUE(duel->BeginBattle());
+        int frames = 0;
+        for (; frames < 100000 && !TestDriver::IsShown(kResult); ++frames) TestDriver::Frame(kFrame);
+        ASSERT_TRUE(TestDriver::IsShown(kResult));
+        const bool popupWon = TestDriver::IsShown(std::string(kResult) + "/Win");
+        const int popupTurns = duel->CurrentTurn() + 1;
+        UISystem::GetPopup<PopupCombatResult>()->CloseAll();
+        TestDriver::Frame();
+
+        UnitCombatElement hero, foe;
+        hero.Init();
+        foe.Init();
+        hero.LoadHeroData(*stats->GetHeroData(), stats->HeroLevel());
+        hero.AddItemBonus(*HubRecords::User()->Inventory());
+        hero.ReOriginHeroData();
+        hero.Load();
+        foe.LoadMonsterData(*monster, 1);
+        Random::Seed(static_cast<uint64_t>(seed));
+        const DuelRun run = DuelSimulation::Fight(hero, foe, pace);
+        EXPECT_EQ(run.won, popupWon);
+        EXPECT_EQ(run.turns, popupTurns);
+        EXPECT_NEAR(run.seconds, static_cast<float>(frames) * kFrame, 1.5f * kFrame)
+            << run.strikes << " strikes";
+        wins += popupWon;
+    }
+    std::printf("level 4 against %s: %d of %d duels won\n", monster->Name().c_str(), wins, seeds);
 }
 
 TEST_F(DuelScreens, FightersThatCannotHurtEachOtherEndAtTheTurnCapAsALoss) {
