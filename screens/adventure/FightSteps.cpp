@@ -37,11 +37,8 @@ void SetActive(GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
 
-int HeroBonus(uint16_t property) {
-    UserManager* user = UserManager::Current();
-    if (!user || !user->Stats()) return 0;
-    const int worn = user->Inventory() ? user->Inventory()->GetPropertyValue(property) : 0;
-    return worn + user->Stats()->Skills().GetPropertyValue(property);
+int HeroBonus(uint16_t property, const HeroInventory* worn, const HeroStatsSkill* skills) {
+    return (worn ? worn->GetPropertyValue(property) : 0) + (skills ? skills->GetPropertyValue(property) : 0);
 }
 }  // namespace
 
@@ -102,9 +99,19 @@ int32_t FightSteps::Add(int32_t a, int32_t b) {
 }
 
 void FightSteps::AddWin(FightingReward& reward, const MonsterData& m) {
-    const int expBonus = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT);
-    const int goldBonus = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT);
-    const int magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT);
+    UserManager* user = UserManager::Current();
+    if (!user || !user->Stats()) {
+        AddWin(reward, m, nullptr, nullptr);
+        return;
+    }
+    AddWin(reward, m, user->Inventory(), &user->Stats()->Skills());
+}
+
+void FightSteps::AddWin(FightingReward& reward, const MonsterData& m, const HeroInventory* worn,
+                        const HeroStatsSkill* skills) {
+    const int expBonus = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT, worn, skills);
+    const int goldBonus = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT, worn, skills);
+    const int magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT, worn, skills);
     reward.exp = Add(reward.exp, WithBonus(m.Exp(), expBonus));
     reward.gold = Add(reward.gold, WithBonus(m.Gold(), goldBonus));
     reward.gem = Add(reward.gem, m.Gem());

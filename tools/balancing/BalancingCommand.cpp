@@ -1,7 +1,5 @@
 #include "tools/balancing/BalancingCommand.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "tools/balancing/GE_FightBatch.h"
 #include "tools/balancing/GE_PanelMain_Combat_HeroEdit.h"
 #include "tools/balancing/GE_PopupUnitInfo.h"
+#include "tools/balancing/GE_ProgressBar.h"
 #include "tools/balancing/GE_Workbench.h"
 
 namespace {
@@ -239,33 +238,6 @@ int FightCount(const Options& o, std::ostream& err) {
     return n;
 }
 
-// The bar is for someone watching: only when the stream is this process's stderr on a
-// terminal, never in a log file or a pipe.
-bool OnTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO) == 1; }
-
-class ProgressBar {
-public:
-    ProgressBar(std::ostream& err, int total)
-        : err_(err), total_(total), shown_(total >= kLongBatch && OnTerminal(err)) {}
-    void Update(int done) {
-        if (!shown_) return;
-        const int percent = static_cast<int>(static_cast<int64_t>(done) * 100 / total_);
-        if (percent == last_ && done != total_) return;
-        last_ = percent;
-        const int filled = percent / 5;
-        err_ << "\rfights [" << std::string(filled, '#') << std::string(20 - filled, ' ') << "] " << done << "/"
-             << total_ << std::flush;
-        if (done == total_) err_ << "\n";
-    }
-
-private:
-    static constexpr int kLongBatch = 1000;
-    std::ostream& err_;
-    int total_;
-    bool shown_;
-    int last_ = -1;
-};
-
 }  // namespace
 
 const char* BalancingCommand::Usage() { return kUsage; }
@@ -277,7 +249,7 @@ int BalancingCommand::Sim(const std::vector<std::string>& args, std::ostream& ou
     s.bench.owner->Builder()->BindDataToCombatParticipant(*cb.LeftParticipant());
     s.bench.opponent->Builder()->BindDataToCombatParticipant(*cb.RightParticipant());
     const int n = FightCount(s.options, err);
-    ProgressBar bar(err, n);
+    GE_ProgressBar bar(err, n);
     const GE_FightBatchResult result =
         GE_FightBatch::Run(cb, n, [&bar](int done, int) { bar.Update(done); }, s.options.threads);
     const GE_PropertyRows rows = result.Rows();
