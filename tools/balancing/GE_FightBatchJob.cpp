@@ -42,6 +42,7 @@ void GE_FightBatchJob::Start(int threads) {
     // out evenly, large enough that handing out costs nothing.
     const int blockSize = std::clamp(total / (threads * 16), 1, 256);
     for (size_t c = 0; c < cases_.size(); ++c) {
+        firstBlock_.push_back(blocks_.size());
         const int end = firstSeed_[c] + counts[c];
         for (int first = firstSeed_[c]; first < end; first += blockSize) {
             Block b;
@@ -51,6 +52,7 @@ void GE_FightBatchJob::Start(int threads) {
             blocks_.push_back(std::move(b));
         }
     }
+    firstBlock_.push_back(blocks_.size());
     threads = std::max(1, std::min(threads, static_cast<int>(blocks_.size())));
     // The workers' arenas are made here, on the calling thread: making engine objects
     // is not for worker threads.
@@ -139,8 +141,10 @@ GE_FightBatchResult GE_FightBatchJob::Merge(size_t fightCase, bool all) const {
     r.keyVals = {{"total", 0}, {"win", 0}};
     // Block by block in fight order: the counters come out in the order one thread
     // running the fights one by one would first meet them.
-    for (const Block& block : blocks_) {
-        if (!all && block.fightCase != fightCase) continue;
+    const size_t begin = all ? 0 : firstBlock_[fightCase];
+    const size_t end = all ? blocks_.size() : firstBlock_[fightCase + 1];
+    for (size_t b = begin; b < end; ++b) {
+        const Block& block = blocks_[b];
         r.fights += block.count;
         r.tickSum += block.ticks;
         r.attackSum += block.attacks;

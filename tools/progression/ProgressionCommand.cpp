@@ -32,7 +32,12 @@ int Fail(std::ostream& err, const std::string& message) {
     return 1;
 }
 
-double Rounded(double v, double step) { return std::round(v / step) * step; }
+// To a number of decimals, as the nearest double of the decimal text (0.825, not
+// 0.8250000000000001).
+double Rounded(double v, int decimals) {
+    const double k = std::pow(10.0, decimals);
+    return std::round(v * k) / k;
+}
 
 std::string Percent(double rate) {
     std::ostringstream s;
@@ -67,7 +72,7 @@ std::string WinsText(const ProgressionRun& run) {
 std::string ProgressionCommand::Usage() {
     std::ostringstream s;
     s << "usage: kestrivon-tools progression [--format text|csv|json] [--fights N] [--seed S]\n"
-         "                                    [--threads N] [--data DIR]\n"
+         "                                    [--threads N] [--data DIR] [--players P]\n"
          "For each generation (the current game and the classic duel), class and adventure map\n"
          "(and each instance): the level a player has on reaching it, each monster's win rate at\n"
          "that level with no gear and with the gear earned on the way, the median fight time (in\n"
@@ -124,6 +129,9 @@ int ProgressionCommand::Run(const std::vector<std::string>& args, std::ostream& 
             if (!value(&v) || !Whole(v, &n)) return Fail(err, "--seed needs a whole number");
             options.seed = static_cast<uint64_t>(n);
             seeded = true;
+        } else if (a == "--players") {
+            if (!value(&v) || !Whole(v, &n) || n < 1 || n > 1000) return Fail(err, "--players needs a whole number from 1 to 1000");
+            options.players = static_cast<int>(n);
         } else if (a == "--threads") {
             if (!value(&v) || !Whole(v, &n) || n < 1 || n > 256) return Fail(err, "--threads needs a whole number from 1 to 256");
             options.threads = static_cast<int>(n);
@@ -174,10 +182,13 @@ void ProgressionCommand::WriteJson(const ProgressionResult& result, std::ostream
         r["level"] = row.level;
         r["monsters"] = row.monsters;
         nlohmann::ordered_json rates = nlohmann::ordered_json::array();
-        for (double rate : row.winRates) rates.push_back(Rounded(rate, 0.0001));
+        for (double rate : row.winRates) rates.push_back(Rounded(rate, 4));
         r["win_rates"] = rates;
-        r["median_fight_s"] = Rounded(row.medianFightSeconds, 0.01);
-        if (row.instance) r["row_win_rate"] = Rounded(row.rowWinRate, 0.0001);
+        r["median_fight_s"] = Rounded(row.medianFightSeconds, 2);
+        nlohmann::ordered_json medians = nlohmann::ordered_json::array();
+        for (double m : row.monsterMedians) medians.push_back(Rounded(m, 2));
+        r["median_fight_s_by_monster"] = medians;
+        if (row.instance) r["row_win_rate"] = Rounded(row.rowWinRate, 4);
         r["fights"] = row.fights;
         r["wins_before"] = row.winsBefore;
         if (row.gear == "earned") r["gear_score"] = row.gearScore;
@@ -201,8 +212,8 @@ void ProgressionCommand::WriteCsv(const ProgressionResult& result, std::ostream&
         for (size_t i = 0; i < row.monsters.size(); ++i) {
             out << row.generation << "," << Csv(row.heroClass) << "," << (row.instance ? "instance" : "map") << ","
                 << Csv(row.map) << "," << row.gear << "," << row.level << "," << Csv(row.monsters[i]) << ","
-                << Rounded(row.winRates[i], 0.0001) << "," << Rounded(row.medianFightSeconds, 0.01) << ",";
-            if (row.instance) out << Rounded(row.rowWinRate, 0.0001);
+                << Rounded(row.winRates[i], 4) << "," << Rounded(row.medianFightSeconds, 2) << ",";
+            if (row.instance) out << Rounded(row.rowWinRate, 4);
             out << "\n";
         }
     out << "\ngeneration,class,wins_to_max_level\n";

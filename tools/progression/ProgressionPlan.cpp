@@ -109,6 +109,7 @@ void ProgressionPlan::WearSkills(HeroStats& stats) const {
 
 void ProgressionPlan::SpendSkillPoints(HeroStats& stats, HeroWallet& wallet) const {
     HeroStatsSkill& s = stats.Skills();
+    if (s.undistributePoint <= 0) return;
     for (;;) {
         WearSkills(stats);
         const SkillData* pick = nullptr;

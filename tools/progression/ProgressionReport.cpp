@@ -1,6 +1,7 @@
 #include "tools/progression/ProgressionReport.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "core/data/Datas.h"
@@ -15,16 +16,28 @@
 
 namespace {
 
-// One seed a path, from the report's seed, the generation and the class.
-uint64_t PathSeed(uint64_t seed, ProgressionGeneration generation, int heroClass) {
+// One seed a path, from the report's seed, the generation, the class and the player.
+uint64_t PathSeed(uint64_t seed, ProgressionGeneration generation, int heroClass, int player) {
     uint64_t x = seed * 0x9E3779B97F4A7C15ull + (generation == ProgressionGeneration::Classic ? 0x5851F42D4C957F2Dull : 0);
     x ^= static_cast<uint64_t>(heroClass + 1) * 0xBF58476D1CE4E5B9ull;
+    x ^= static_cast<uint64_t>(player + 1) * 0x94D049BB133111EBull;
     return x;
 }
 
+template <class T>
+T Median(std::vector<T> values) {
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One row while its fights run: every player's cases for each monster.
 struct PendingRow {
     ProgressionRow row;
-    std::vector<size_t> cases;  // one a monster, into the case list
+    std::vector<std::vector<size_t>> cases;  // a monster, then a player: into the case list
+    std::vector<int> levels;
+    std::vector<int64_t> winsBefore;
+    int64_t gearScore = 0;
 };
 
 }  // namespace
@@ -35,48 +48,68 @@ ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
     const auto* classes = Datas::TryGetDict<HeroDataDictionary>();
     if (!classes) return result;
     const DuelPace pace = LegacyDuelPace();
+    const int players = std::max(1, std::min(options.players, options.fights));
 
     std::vector<std::unique_ptr<GE_FightCase>> cases;
     std::vector<PendingRow> pending;
     for (ProgressionGeneration generation : {ProgressionGeneration::Current, ProgressionGeneration::Classic}) {
         for (int c = 0; c < classes->Count(); ++c) {
             HeroData* heroClass = classes->At(c);
-            Random::Seed(PathSeed(options.seed, generation, c));
-            const ProgressionPathResult path = ProgressionPath::Walk(generation, *heroClass);
             ProgressionRun run;
             run.generation = ProgressionGenerationName(generation);
             run.heroClass = heroClass->CodeId();
-            run.winsToMaxLevel = path.winsToMaxLevel;
-            run.winsOnMap = path.winsOnMap;
-            result.runs.push_back(std::move(run));
-            for (const ProgressionStop& stop : path.stops) {
-                for (bool withGear : {false, true}) {
-                    PendingRow p;
-                    ProgressionRow& row = p.row;
-                    row.generation = ProgressionGenerationName(generation);
-                    row.heroClass = heroClass->CodeId();
-                    row.instance = stop.instance;
-                    row.map = stop.code;
-                    row.name = stop.name;
-                    row.gear = withGear ? "earned" : "none";
-                    row.level = stop.hero.level;
-                    row.fights = options.fights;
-                    row.winsBefore = stop.winsBefore;
-                    if (withGear)
-                        for (const auto& piece : stop.hero.gear) row.gearScore += ProgressionGear::Score(*piece);
-                    for (const MonsterData* monster : stop.monsters) {
-                        row.monsters.push_back(monster->CodeId());
-                        p.cases.push_back(cases.size());
-                        if (generation == ProgressionGeneration::Current)
-                            cases.push_back(std::make_unique<ProgressionAdventureCase>(stop.hero, withGear, *monster,
-                                                                                       options.fights));
-                        else
-                            cases.push_back(std::make_unique<ProgressionDuelCase>(stop.hero, withGear, *monster,
-                                                                                  options.fights, pace));
+            std::vector<int64_t> toMax;
+            std::vector<std::vector<int64_t>> onMap;
+            // The rows of this class, by map or instance and gear, in the order first met.
+            std::map<std::string, size_t> rowOf;
+            for (int player = 0; player < players; ++player) {
+                // The fights of a monster, shared out: the first players take one more.
+                const int fights = options.fights / players + (player < options.fights % players ? 1 : 0);
+                Random::Seed(PathSeed(options.seed, generation, c, player));
+                const ProgressionPathResult path = ProgressionPath::Walk(generation, *heroClass);
+                toMax.push_back(path.winsToMaxLevel < 0 ? INT64_MAX : path.winsToMaxLevel);
+                onMap.resize(path.winsOnMap.size());
+                for (size_t m = 0; m < path.winsOnMap.size(); ++m) onMap[m].push_back(path.winsOnMap[m]);
+                for (const ProgressionStop& stop : path.stops) {
+                    for (bool withGear : {false, true}) {
+                        const std::string key = stop.code + (withGear ? "/earned" : "/none");
+                        auto [it, isNew] = rowOf.emplace(key, pending.size());
+                        if (isNew) {
+                            PendingRow p;
+                            ProgressionRow& row = p.row;
+                            row.generation = ProgressionGenerationName(generation);
+                            row.heroClass = heroClass->CodeId();
+                            row.instance = stop.instance;
+                            row.map = stop.code;
+                            row.name = stop.name;
+                            row.gear = withGear ? "earned" : "none";
+                            row.fights = options.fights;
+                            for (const MonsterData* monster : stop.monsters) row.monsters.push_back(monster->CodeId());
+                            p.cases.resize(stop.monsters.size());
+                            pending.push_back(std::move(p));
+                        }
+                        PendingRow& p = pending[it->second];
+                        p.levels.push_back(stop.hero.level);
+                        p.winsBefore.push_back(stop.winsBefore);
+                        if (withGear)
+                            for (const auto& piece : stop.hero.gear) p.gearScore += ProgressionGear::Score(*piece);
+                        for (size_t m = 0; m < stop.monsters.size() && m < p.cases.size(); ++m) {
+                            p.cases[m].push_back(cases.size());
+                            const MonsterData& monster = *stop.monsters[m];
+                            if (generation == ProgressionGeneration::Current)
+                                cases.push_back(
+                                    std::make_unique<ProgressionAdventureCase>(stop.hero, withGear, monster, fights));
+                            else
+                                cases.push_back(
+                                    std::make_unique<ProgressionDuelCase>(stop.hero, withGear, monster, fights, pace));
+                        }
                     }
-                    pending.push_back(std::move(p));
                 }
             }
+            const int64_t median = Median(toMax);
+            run.winsToMaxLevel = median == INT64_MAX ? -1 : median;
+            for (auto& wins : onMap) run.winsOnMap.push_back(Median(wins));
+            result.runs.push_back(std::move(run));
         }
     }
 
@@ -93,18 +126,30 @@ ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
 
     for (PendingRow& p : pending) {
         ProgressionRow& row = p.row;
-        std::vector<float> seconds;
+        row.level = Median(p.levels);
+        row.winsBefore = Median(p.winsBefore);
+        if (row.gear == "earned" && !p.levels.empty())
+            row.gearScore = static_cast<int>(p.gearScore / static_cast<int64_t>(p.levels.size()));
+        std::vector<float> rowSeconds;
         row.rowWinRate = p.cases.empty() ? 0 : 1;
-        for (size_t index : p.cases) {
-            const GE_FightBatchResult& r = each[index];
-            const double rate = r.fights > 0 ? static_cast<double>(r.Wins()) / r.fights : 0;
+        for (const std::vector<size_t>& monster : p.cases) {
+            GE_FightBatchResult all;
+            int wins = 0, fights = 0;
+            for (size_t index : monster) {
+                const GE_FightBatchResult& r = each[index];
+                wins += r.Wins();
+                fights += r.fights;
+                all.fightSeconds.insert(all.fightSeconds.end(), r.fightSeconds.begin(), r.fightSeconds.end());
+            }
+            const double rate = fights > 0 ? static_cast<double>(wins) / fights : 0;
             row.winRates.push_back(rate);
             row.rowWinRate *= rate;
-            row.fights = r.fights;
-            seconds.insert(seconds.end(), r.fightSeconds.begin(), r.fightSeconds.end());
+            row.fights = fights;
+            row.monsterMedians.push_back(all.MedianSeconds());
+            rowSeconds.insert(rowSeconds.end(), all.fightSeconds.begin(), all.fightSeconds.end());
         }
         GE_FightBatchResult all;
-        all.fightSeconds = std::move(seconds);
+        all.fightSeconds = std::move(rowSeconds);
         row.medianFightSeconds = all.MedianSeconds();
         result.rows.push_back(std::move(row));
     }
