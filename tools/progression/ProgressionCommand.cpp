@@ -73,6 +73,7 @@ std::string ProgressionCommand::Usage() {
     std::ostringstream s;
     s << "usage: kestrivon-tools progression [--format text|csv|json] [--fights N] [--seed S]\n"
          "                                    [--threads N] [--data DIR] [--players P]\n"
+         "                                    [--generation current|classic] [--class CODE]\n"
          "For each generation (the current game and the classic duel), class and adventure map\n"
          "(and each instance): the level a player has on reaching it, each monster's win rate at\n"
          "that level with no gear and with the gear earned on the way, the median fight time (in\n"
@@ -81,7 +82,10 @@ std::string ProgressionCommand::Usage() {
          "the adventure's builders and simulated fight (90 s, a fight that runs out is lost) and\n"
          "the classic duel's sheet and rules. N fights a monster a row (default 600, at most\n"
          "100000), on N threads (one a core when not given); S fixes every draw (drawn and told\n"
-         "on stderr when not given); DIR is another data folder.\n"
+         "on stderr when not given); DIR is another data folder. Each class walks the path as P\n"
+         "players (default 100), each with chest rolls of its own, who share a row's fights: a\n"
+         "row is what a player meets on average. --generation and --class (each may be given\n"
+         "more than once) keep the report to those.\n"
          "\n"
          "The player it assumes:\n"
          "- takes the maps in order, one fight a series, and stays on a monster until its level\n"
@@ -129,6 +133,12 @@ int ProgressionCommand::Run(const std::vector<std::string>& args, std::ostream& 
             if (!value(&v) || !Whole(v, &n)) return Fail(err, "--seed needs a whole number");
             options.seed = static_cast<uint64_t>(n);
             seeded = true;
+        } else if (a == "--generation") {
+            if (!value(&v) || (v != "current" && v != "classic")) return Fail(err, "--generation needs current or classic");
+            options.generations.push_back(v);
+        } else if (a == "--class") {
+            if (!value(&v) || v.empty()) return Fail(err, "--class needs a class code id");
+            options.classes.push_back(v);
         } else if (a == "--players") {
             if (!value(&v) || !Whole(v, &n) || n < 1 || n > 1000) return Fail(err, "--players needs a whole number from 1 to 1000");
             options.players = static_cast<int>(n);
@@ -158,7 +168,7 @@ int ProgressionCommand::Run(const std::vector<std::string>& args, std::ostream& 
         if (!bar) bar = std::make_unique<GE_ProgressBar>(err, total);
         bar->Update(done);
     });
-    if (result.rows.empty()) return Fail(err, "the data have no class or no map to report on");
+    if (result.rows.empty()) return Fail(err, "no class and map to report on (see --class and the data)");
     if (format == "json")
         WriteJson(result, out);
     else if (format == "csv")

@@ -52,9 +52,14 @@ ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
 
     std::vector<std::unique_ptr<GE_FightCase>> cases;
     std::vector<PendingRow> pending;
+    auto wanted = [](const std::vector<std::string>& list, const std::string& name) {
+        return list.empty() || std::find(list.begin(), list.end(), name) != list.end();
+    };
     for (ProgressionGeneration generation : {ProgressionGeneration::Current, ProgressionGeneration::Classic}) {
+        if (!wanted(options.generations, ProgressionGenerationName(generation))) continue;
         for (int c = 0; c < classes->Count(); ++c) {
             HeroData* heroClass = classes->At(c);
+            if (!wanted(options.classes, heroClass->CodeId())) continue;
             ProgressionRun run;
             run.generation = ProgressionGenerationName(generation);
             run.heroClass = heroClass->CodeId();

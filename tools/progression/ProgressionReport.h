@@ -18,6 +18,8 @@ struct ProgressionOptions {
     int players = kPlayers;   // paths walked a class
     uint64_t seed = 1;        // the paths' chest rolls and the fights' seeds
     int threads = 0;          // 0: one a core
+    // Only these generations ("current", "classic") and classes (code ids); all when empty.
+    std::vector<std::string> generations, classes;
 };
 
 struct ProgressionRow {
