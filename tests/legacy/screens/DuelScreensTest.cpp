@@ -184,15 +184,18 @@ TEST_F(DuelScreens, FrontierMonsterIsFoughtOnceAndTheBackKeyCannotLeaveTheDuel) 
 }
 
 TEST_F(DuelScreens, InstanceRowIsFoughtInOrder) {
-    for (int id : {8, 9, 10}) Weaken(Datas::GetDict<MonsterDataDictionary>()->Get(id));
+    const InstanceMapData_Old& den = Datas::GetDict<MapDatabase>()->instanceMap.MapDatas().front();
+    ASSERT_EQ(den.name, "Rat King's Den");
+    ASSERT_GE(den.instanceUnits.size(), 2u);
+    for (const auto& unit : den.instanceUnits) Weaken(Datas::GetDict<MonsterDataDictionary>()->Get(unit.id));
     ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Instance")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown("Rat King's Den"));
     ASSERT_TRUE(TestDriver::Click("Rat King's Den")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown(kDuel));
-    EXPECT_EQ(Duel()->maxCount, 3);
-    EXPECT_EQ(Duel()->CurrentMonster()->Id(), 8);
+    EXPECT_EQ(Duel()->maxCount, static_cast<int>(den.instanceUnits.size()));
+    EXPECT_EQ(Duel()->CurrentMonster()->Id(), den.instanceUnits.front().id);
     ASSERT_TRUE(RunToResult());
-    EXPECT_EQ(Duel()->CurrentMonster()->Id(), 10);
+    EXPECT_EQ(Duel()->CurrentMonster()->Id(), den.instanceUnits.back().id);
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Obtain reward");
 }
 
@@ -233,10 +236,10 @@ int DuelScreens::WinsAtLevelOne(const std::string& heroClass, int firstSeed, int
 }
 
 // 1,000 seeds a class in four batches of 250, so that the batches run side by side (a
-// thousand duels through the popup take minutes in the sanitizer build). The bars sit
-// under what the shipped rows give (993 and 944 of the 1,000 seeds, at least 248 and 233
-// in every batch) and far above what a monster whose attributes counted twice gave
-// (about 12% and 0.3%).
+// thousand duels through the popup take minutes in the sanitizer build). The bar is the
+// data's own band, a new player winning at least 80% against the first map's monsters:
+// the shipped rows give 933 and 927 of the 1,000 seeds (at least 228 in every batch),
+// and a monster whose attributes counted twice gave about 12% and 0.3%.
 struct DuelBatch {
     const char* heroClass;
     int firstSeed;
@@ -251,10 +254,10 @@ TEST_P(LevelOneDuels, ALevelOneHeroBeatsTheFirstMonsterInMostDuels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelOneDuels,
-                         ::testing::Values(DuelBatch{"warrior", 1, 242}, DuelBatch{"warrior", 251, 242},
-                                           DuelBatch{"warrior", 501, 242}, DuelBatch{"warrior", 751, 242},
-                                           DuelBatch{"ranger", 1, 212}, DuelBatch{"ranger", 251, 212},
-                                           DuelBatch{"ranger", 501, 212}, DuelBatch{"ranger", 751, 212}),
+                         ::testing::Values(DuelBatch{"warrior", 1, 200}, DuelBatch{"warrior", 251, 200},
+                                           DuelBatch{"warrior", 501, 200}, DuelBatch{"warrior", 751, 200},
+                                           DuelBatch{"ranger", 1, 200}, DuelBatch{"ranger", 251, 200},
+                                           DuelBatch{"ranger", 501, 200}, DuelBatch{"ranger", 751, 200}),
                          [](const ::testing::TestParamInfo<DuelBatch>& info) {
                              return std::string(info.param.heroClass) + "_from_seed_" +
                                     std::to_string(info.param.firstSeed);
