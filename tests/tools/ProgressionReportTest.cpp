@@ -2,6 +2,7 @@
 // the player path's stops and gear, and the plan's spending of points.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "ProgressionFixture.h"
@@ -66,12 +67,12 @@ TEST_F(ProgressionTest, ASmallSeededRunGivesThePinnedRowsOnAnyNumberOfThreads) {
         double median;
     };
     const Pinned pinned[] = {
-        {"current", "warrior", "MAP_MEADOW", "none", 1, "", 0},
-        {"current", "ranger", "MAP_GRAVEYARD", "earned", 29, "", 0},
-        {"current", "warrior", "INS_TOWER", "earned", 30, "", 0},
-        {"classic", "ranger", "MAP_MEADOW", "none", 1, "", 0},
-        {"classic", "warrior", "MAP_GLACIER", "earned", 48, "", 0},
-        {"classic", "ranger", "INSTANCE_2", "earned", 37, "", 0},
+        {"current", "warrior", "MAP_MEADOW", "none", 1, "22 23 22 20 22 11", 18.0},
+        {"current", "ranger", "MAP_GRAVEYARD", "earned", 29, "22 24 23 21 21 20", 18.775},
+        {"current", "warrior", "INS_TOWER", "earned", 30, "23 24 22 22 23 17", 15.125},
+        {"classic", "ranger", "MAP_MEADOW", "none", 1, "24 22 20 18 19 14", 17.8333},
+        {"classic", "warrior", "MAP_GLACIER", "earned", 48, "19 20 19 19 14 3", 21.65},
+        {"classic", "ranger", "INSTANCE_2", "earned", 37, "23 16 18", 19.8667},
     };
     for (const Pinned& p : pinned) {
         const ProgressionRow* row = Row(one, p.generation, p.heroClass, p.map, p.gear);
@@ -85,5 +86,109 @@ TEST_F(ProgressionTest, ASmallSeededRunGivesThePinnedRowsOnAnyNumberOfThreads) {
     ASSERT_EQ(one.runs.size(), 4u);
     std::ostringstream runs;
     for (const ProgressionRun& run : one.runs) runs << run.generation << "/" << run.heroClass << " " << run.winsToMaxLevel << "; ";
-    EXPECT_EQ(runs.str(), "");
+    EXPECT_EQ(runs.str(), "current/warrior 4596; current/ranger 4614; classic/warrior 4558; classic/ranger 4440; ");
+}
+
+// The path reaches each map at its first monster's level (it stays on a monster until
+// the next one's level), each instance at its level, and counts every win once; the
+// gear it wears only ever gets better, slot by slot.
+TEST_F(ProgressionTest, ThePathReachesEachMapAtItsFirstMonstersLevelAndKeepsTheBetterPiece) {
+    const auto* maps = Datas::GetDict<MapDataDictionary>();
+    for (ProgressionGeneration generation : {ProgressionGeneration::Current, ProgressionGeneration::Classic}) {
+        SCOPED_TRACE(ProgressionGenerationName(generation));
+        Random::Seed(3);
+        const ProgressionPathResult path = ProgressionPath::Walk(generation, *Class("ranger"));
+        size_t map = 0;
+        int64_t before = -1;
+        std::map<int, int> bestScore;  // by equipment type
+        for (const ProgressionStop& stop : path.stops) {
+            SCOPED_TRACE(stop.name);
+            EXPECT_GE(stop.winsBefore, before) << "stops come in the order they are reached";
+            before = stop.winsBefore;
+            if (stop.instance) {
+                ASSERT_FALSE(stop.monsters.empty());
+                const InstanceNormalMapData* current =
+                    generation == ProgressionGeneration::Current ? maps->GetInstanceNormalMap(stop.code) : nullptr;
+                const int level = current ? current->LevelRequire() : stop.monsters.front()->Level();
+                EXPECT_EQ(stop.hero.level, level);
+            } else {
+                ASSERT_LT(map, maps->AdventureMaps().size());
+                EXPECT_EQ(stop.code, maps->AdventureMaps()[map]->CodeId());
+                EXPECT_EQ(stop.hero.level, stop.monsters.front()->Level());
+                ++map;
+            }
+            for (const auto& piece : stop.hero.gear) {
+                int& best = bestScore[piece->TypeId()];
+                EXPECT_GE(ProgressionGear::Score(*piece), best) << "type " << piece->TypeId();
+                best = ProgressionGear::Score(*piece);
+            }
+            // The classic duel's hero has no points to spend; the current one spends all.
+            const int spent = stop.hero.attributes[0] + stop.hero.attributes[1] + stop.hero.attributes[2] +
+                              stop.hero.attributes[3] + stop.hero.attributes[4];
+            EXPECT_EQ(spent, generation == ProgressionGeneration::Current ? 5 * (stop.hero.level - 1) : 0);
+        }
+        EXPECT_EQ(map, maps->AdventureMaps().size());
+        EXPECT_TRUE(path.stops.front().hero.gear.empty()) << "a new player has no gear";
+        int64_t sum = 0;
+        for (int64_t w : path.winsOnMap) sum += w;
+        EXPECT_EQ(path.winsToMaxLevel, sum);
+        EXPECT_GT(path.winsToMaxLevel, 0);
+    }
+}
+
+// Points go to the attribute furthest below its share; skills are raised lowest first
+// among those the hero may raise now and the gold pays for, and worn in the build's order.
+TEST_F(ProgressionTest, ThePlanSharesOutPointsAndRaisesTheBuildsSkillsAsGoldAllows) {
+    HeroData* warrior = Class("warrior");
+    const ProgressionPlan plan = ProgressionPlan::For(*warrior);
+    HeroStats stats;
+    stats.SetHeroData(warrior);
+    stats.heroLevel = 11;
+    stats.Attributes().undistributedPoint = 27;
+    plan.SpendAttributePoints(stats);
+    const HeroStatsAttribute& a = stats.Attributes();
+    EXPECT_EQ(a.UndistributedPoint(), 0);
+    // Shares 2 strength, 2 vitality, 1 dexterity: 27 points as 11, 11 and 5.
+    EXPECT_EQ(std::vector<int>({a.distributedStrength, a.distributedAgility, a.distributedVitality,
+                                a.distributedDexterity, a.distributedIntelligent}),
+              std::vector<int>({11, 0, 11, 5, 0}));
+
+    const auto* catalogue = Datas::GetDict<SkillDataDictionary>();
+    stats.Skills().LoadDefaultSkill();
+    stats.Skills().undistributePoint = 3;
+    HeroWallet broke;
+    plan.SpendSkillPoints(stats, broke);
+    EXPECT_EQ(stats.Skills().UndistributePoint(), 3) << "no gold, no upgrade";
+
+    HeroWallet wallet;
+    wallet.SetGold(1000000);
+    plan.SpendSkillPoints(stats, wallet);
+    EXPECT_EQ(stats.Skills().UndistributePoint(), 0);
+    const SkillData* swing = catalogue->GetSkill("SK_WAR_DOUBLE_SWING");
+    const SkillData* slash = catalogue->GetSkill("SK_WAR_ADDITIONAL_SLASH");
+    ASSERT_NE(swing, nullptr);
+    ASSERT_NE(slash, nullptr);
+    // Level 11: the double swing (level 8) is learned and worn in place of the strike; the
+    // additional slash (level 16) is not yet.
+    EXPECT_NE(stats.Skills().GetSkill(swing->Id()), nullptr);
+    EXPECT_EQ(stats.Skills().skill_autoCast, swing->Id());
+    EXPECT_EQ(stats.Skills().GetSkill(slash->Id()), nullptr);
+    for (const auto& learned : stats.Skills().DistributedSkills()) {
+        const SkillData* skill = catalogue->GetSkill(learned.Id());
+        ASSERT_NE(skill, nullptr);
+        EXPECT_LE(skill->GetHeroLevelRequire(learned.DistributedLevel()), 11) << skill->CodeId();
+    }
+    EXPECT_LT(wallet.Gold(), 1000000) << "upgrades cost gold";
+}
+
+// A class without a plan of its own shares its points as it grows.
+TEST_F(ProgressionTest, AClassWithoutAPlanSharesPointsAsItsGains) {
+    HeroData unknown = *Class("ranger");
+    unknown.codeId = "scout";
+    const ProgressionPlan plan = ProgressionPlan::For(unknown);
+    EXPECT_EQ(plan.classCode, "scout");
+    EXPECT_EQ(plan.attributeShares[0], static_cast<int>(unknown.StrengthPerLevel() * 10));
+    EXPECT_EQ(plan.attributeShares[2], static_cast<int>(unknown.VitalityPerLevel() * 10));
+    EXPECT_EQ(plan.attributeShares[4], 0) << "no intelligence";
+    EXPECT_FALSE(plan.build.empty());
 }
