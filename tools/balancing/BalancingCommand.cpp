@@ -1,6 +1,5 @@
 #include "tools/balancing/BalancingCommand.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -17,6 +16,7 @@
 #include "model/hero/HeroStats.h"
 #include "platform/random/Random.h"
 #include "platform/ui/RichText.h"
+#include "tools/balancing/GE_CommandText.h"
 #include "tools/balancing/GE_FightBatch.h"
 #include "tools/balancing/GE_PanelMain_Combat_HeroEdit.h"
 #include "tools/balancing/GE_PopupUnitInfo.h"
@@ -58,11 +58,7 @@ struct Failure {
     std::string message;
 };
 
-bool StrictInt(const std::string& text, long long* out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+bool StrictInt(const std::string& text, long long* out) { return GE_CommandText::Whole(text, out); }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
@@ -187,15 +183,7 @@ std::optional<Failure> Build(const std::string& flag, const HeroArgument& hero, 
     return std::nullopt;
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
+std::string CsvField(const std::string& text) { return GE_CommandText::CsvField(text); }
 
 int Fail(std::ostream& err, const char* tool, const std::string& message) {
     err << "kestrivon-tools " << tool << ": " << message << "\n";

@@ -1,6 +1,5 @@
 #include "tools/progression/ProgressionCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
@@ -14,6 +13,7 @@
 #include "legacy/model/LegacyDataTables.h"
 #include "platform/resources/Resources.h"
 #include "scenes/GameUtilities.h"
+#include "tools/balancing/GE_CommandText.h"
 #include "tools/balancing/GE_FightBatch.h"
 #include "tools/balancing/GE_ProgressBar.h"
 #include "tools/progression/ProgressionPlan.h"
@@ -21,11 +21,7 @@
 
 namespace {
 
-bool Whole(const std::string& text, long long* out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+using GE_CommandText::Whole;
 
 int Fail(std::ostream& err, const std::string& message) {
     err << "kestrivon-tools progression: " << message << "\n";
@@ -45,15 +41,7 @@ std::string Percent(double rate) {
     return s.str();
 }
 
-std::string Csv(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
+std::string Csv(const std::string& text) { return GE_CommandText::CsvField(text); }
 
 std::string WinsText(const ProgressionRun& run) {
     std::ostringstream s;
@@ -65,6 +53,24 @@ std::string WinsText(const ProgressionRun& run) {
     for (size_t i = 0; i < run.winsOnMap.size(); ++i) s << (i ? " / " : "") << run.winsOnMap[i];
     s << " by map)";
     return s.str();
+}
+
+// Words of text in lines of at most `width` columns, the first after `first`, the rest
+// after `rest`.
+std::string Wrapped(const std::string& text, const std::string& first, const std::string& rest, size_t width = 88) {
+    std::istringstream words(text);
+    std::string word, out, line = first;
+    bool empty = true;
+    while (words >> word) {
+        if (!empty && line.size() + 1 + word.size() > width) {
+            out += line + "\n";
+            line = rest;
+            empty = true;
+        }
+        line += (empty ? "" : " ") + word;
+        empty = false;
+    }
+    return out + line + "\n";
 }
 
 }  // namespace
@@ -103,7 +109,7 @@ std::string ProgressionCommand::Usage() {
          "  its share, and every skill point, while gold allows, on the lowest skill of the\n"
          "  class's build among those it can raise now that are worn, passive or not learned;\n"
          "  each slot wears the first learned skill of its kind in the build's order:\n";
-    for (const ProgressionPlan& plan : ProgressionPlan::Shipped()) s << "    " << plan.Describe() << "\n";
+    for (const ProgressionPlan& plan : ProgressionPlan::Shipped()) s << Wrapped(plan.Describe(), "    ", "      ");
     s << "  (another class shares its points as its per-level gains, intelligence aside, and\n"
          "  builds every skill of its tables); the classic duel reads neither points nor skills.\n";
     return s.str();
