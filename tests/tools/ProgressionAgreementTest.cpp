@@ -4,7 +4,9 @@
 // series of one fight at a time; the classic duel's popup), as often as the report
 // fights it. The win rates must agree within what chance and the timed fight's own
 // rules explain (it regenerates every 5 s and counts a fight that runs out as won).
-// KESTRIVON_AGREEMENT_FIGHTS sets the fights a case (default 100).
+// KESTRIVON_AGREEMENT_FIGHTS sets the fights a case (default 100), and
+// KESTRIVON_AGREEMENT_DATA another data folder to run the game and the report on (to
+// compare data before and after a change).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,11 @@ int FightsACase() {
 
 class ProgressionAgreement : public hubtest::HubGame, public ::testing::WithParamInterface<AgreementCase> {
 protected:
+    std::string DataRoot() const override {
+        const char* other = std::getenv("KESTRIVON_AGREEMENT_DATA");
+        return other && *other ? other : GAME_DATA_DIR;
+    }
+
     // Frames of a quarter second: the adventure's fight runs its ticks by frame time and
     // the duel's outcome does not depend on the frame; the duel's time on screen is
     // compared with the report's duel timed in the same frames (the game's own frames
@@ -159,7 +166,7 @@ TEST_P(ProgressionAgreement, TheGamesScreensWinAsOftenAsTheReport) {
             fightCase = std::make_unique<ProgressionDuelCase>(stop->hero, true, *monster, fights, pace);
         }
         Random::Seed(7);
-        GE_FightBatchJob job({fightCase.get()}, 0);
+        GE_FightBatchJob job({fightCase.get()}, 2);
         const GE_FightBatchResult r = job.Wait();
         report.wins = r.Wins();
         report.fights = r.fights;
@@ -211,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressionAgreement,
     ::testing::Values(AgreementCase{ProgressionGeneration::Current, "Class1", "warrior", "MAP_SWAMP", 2},
                       AgreementCase{ProgressionGeneration::Current, "Class2", "ranger", "MAP_DESERT", 5},
+                      AgreementCase{ProgressionGeneration::Current, "Class2", "ranger", "MAP_MEADOW", 3},
                       AgreementCase{ProgressionGeneration::Classic, "Class1", "warrior", "MAP_GRAVEYARD", 3},
                       AgreementCase{ProgressionGeneration::Classic, "Class2", "ranger", "MAP_VOLCANO", 4}),
     [](const ::testing::TestParamInfo<AgreementCase>& info) {
