@@ -98,22 +98,24 @@ int32_t FightSteps::Add(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
-void FightSteps::AddWin(FightingReward& reward, const MonsterData& m) {
-    UserManager* user = UserManager::Current();
-    if (!user || !user->Stats()) {
-        AddWin(reward, m, nullptr, nullptr);
-        return;
-    }
-    AddWin(reward, m, user->Inventory(), &user->Stats()->Skills());
+FightSteps::WinBonuses FightSteps::Bonuses(const HeroInventory* worn, const HeroStatsSkill* skills) {
+    WinBonuses b;
+    b.exp = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT, worn, skills);
+    b.gold = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT, worn, skills);
+    b.magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT, worn, skills);
+    return b;
 }
 
-void FightSteps::AddWin(FightingReward& reward, const MonsterData& m, const HeroInventory* worn,
-                        const HeroStatsSkill* skills) {
-    const int expBonus = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT, worn, skills);
-    const int goldBonus = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT, worn, skills);
-    const int magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT, worn, skills);
-    reward.exp = Add(reward.exp, WithBonus(m.Exp(), expBonus));
-    reward.gold = Add(reward.gold, WithBonus(m.Gold(), goldBonus));
+void FightSteps::AddWin(FightingReward& reward, const MonsterData& m) {
+    UserManager* user = UserManager::Current();
+    const bool hero = user && user->Stats();
+    AddWin(reward, m, Bonuses(hero ? user->Inventory() : nullptr, hero ? &user->Stats()->Skills() : nullptr));
+}
+
+void FightSteps::AddWin(FightingReward& reward, const MonsterData& m, const WinBonuses& bonuses) {
+    const int magicFind = bonuses.magicFind;
+    reward.exp = Add(reward.exp, WithBonus(m.Exp(), bonuses.exp));
+    reward.gold = Add(reward.gold, WithBonus(m.Gold(), bonuses.gold));
     reward.gem = Add(reward.gem, m.Gem());
     reward.soul = Add(reward.soul, 1);
     const auto& chests = m.NormalTreasures();

@@ -104,7 +104,11 @@ public:
         std::vector<std::unique_ptr<Item>> items;
         if (Current()) {
             FightingReward reward;
-            FightSteps::AddWin(reward, monster, &worn_, &stats_.Skills());
+            if (!bonusesKnown_) {
+                bonuses_ = FightSteps::Bonuses(&worn_, &stats_.Skills());
+                bonusesKnown_ = true;
+            }
+            FightSteps::AddWin(reward, monster, bonuses_);
             stats_.SetExp(stats_.Exp() + static_cast<int64_t>(reward.exp));
             wallet_.AddGold(reward.gold);
             items = reward.TakeItems();
@@ -119,7 +123,9 @@ public:
         if (!Current()) return;
         if (stats_.HeroLevel() != before) plan_.SpendAttributePoints(stats_);
         // Gold comes with every win: a point waiting for gold is spent once it is there.
+        const int points = stats_.Skills().UndistributePoint();
         plan_.SpendSkillPoints(stats_, wallet_);
+        if (stats_.Skills().UndistributePoint() != points) bonusesKnown_ = false;  // a passive may give a bonus
     }
 
 private:
@@ -129,10 +135,13 @@ private:
         const int type = piece->TypeId();
         if (type <= 0 || type >= EquipmentTypeEnum::COUNT) return;
         std::shared_ptr<Equipment>& slot = gear_[static_cast<size_t>(type)];
-        if (slot && ProgressionGear::Score(*slot) >= ProgressionGear::Score(*piece)) return;
+        const int score = ProgressionGear::Score(*piece);
+        if (slot && scores_[static_cast<size_t>(type)] >= score) return;
         item.release();
         slot.reset(piece);
+        scores_[static_cast<size_t>(type)] = score;
         ProgressionPath::Wear(worn_, piece);
+        bonusesKnown_ = false;
     }
 
     ProgressionGeneration generation_;
@@ -142,6 +151,9 @@ private:
     HeroWallet wallet_;
     HeroInventory worn_;
     std::array<std::shared_ptr<Equipment>, EquipmentTypeEnum::COUNT> gear_;
+    std::array<int, EquipmentTypeEnum::COUNT> scores_{};
+    FightSteps::WinBonuses bonuses_;  // the current game's, kept until the gear or the skills change
+    bool bonusesKnown_ = false;
     int64_t wins_ = 0;
 };
 
