@@ -4,7 +4,8 @@
 // series of one fight at a time; the classic duel's popup), as often as the report
 // fights it. The win rates must agree within what chance and the timed fight's own
 // rules explain (it regenerates every 5 s and counts a fight that runs out as won).
-// KESTRIVON_AGREEMENT_FIGHTS sets the fights a case (default 100), and
+// KESTRIVON_AGREEMENT_FIGHTS sets the fights a case (default 100; 40 in the sanitizer
+// build, whose screens step ten times slower, the bound widening to match), and
 // KESTRIVON_AGREEMENT_DATA another data folder to run the game and the report on (to
 // compare data before and after a change).
 #include <cmath>
@@ -61,7 +62,11 @@ double Median(std::vector<double> v) {
 int FightsACase() {
     const char* env = std::getenv("KESTRIVON_AGREEMENT_FIGHTS");
     const int n = env ? std::atoi(env) : 0;
+#if defined(__SANITIZE_ADDRESS__)
+    return n > 0 ? n : 40;
+#else
     return n > 0 ? n : 100;
+#endif
 }
 
 class ProgressionAgreement : public hubtest::HubGame, public ::testing::WithParamInterface<AgreementCase> {
