@@ -67,12 +67,12 @@ TEST_F(ProgressionTest, ASmallSeededRunGivesThePinnedRowsOnAnyNumberOfThreads) {
         double median;
     };
     const Pinned pinned[] = {
-        {"current", "warrior", "MAP_MEADOW", "none", 1, "22 23 22 20 22 11", 18.0},
-        {"current", "ranger", "MAP_GRAVEYARD", "earned", 29, "22 24 23 21 21 20", 18.775},
-        {"current", "warrior", "INS_TOWER", "earned", 30, "23 24 22 22 23 17", 15.125},
-        {"classic", "ranger", "MAP_MEADOW", "none", 1, "24 22 20 18 19 14", 17.8333},
-        {"classic", "warrior", "MAP_GLACIER", "earned", 48, "19 20 19 19 14 3", 21.65},
-        {"classic", "ranger", "INSTANCE_2", "earned", 37, "23 16 18", 19.8667},
+        {"current", "warrior", "MAP_MEADOW", "none", 1, "20 16 20 19 21 18", 19.5},
+        {"current", "ranger", "MAP_GRAVEYARD", "earned", 29, "20 18 16 17 15 13", 18.5625},
+        {"current", "warrior", "INS_TOWER", "earned", 30, "23 22 22 21 23 19", 16.775},
+        {"classic", "ranger", "MAP_MEADOW", "none", 1, "22 20 21 18 20 14", 17.6667},
+        {"classic", "warrior", "MAP_GLACIER", "earned", 48, "18 20 19 18 18 14", 19.8667},
+        {"classic", "ranger", "INSTANCE_2", "earned", 37, "24 17 11", 16.1333},
     };
     for (const Pinned& p : pinned) {
         const ProgressionRow* row = Row(one, p.generation, p.heroClass, p.map, p.gear);
@@ -86,7 +86,7 @@ TEST_F(ProgressionTest, ASmallSeededRunGivesThePinnedRowsOnAnyNumberOfThreads) {
     ASSERT_EQ(one.runs.size(), 4u);
     std::ostringstream runs;
     for (const ProgressionRun& run : one.runs) runs << run.generation << "/" << run.heroClass << " " << run.winsToMaxLevel << "; ";
-    EXPECT_EQ(runs.str(), "current/warrior 4596; current/ranger 4614; classic/warrior 4558; classic/ranger 4440; ");
+    EXPECT_EQ(runs.str(), "current/warrior 4573; current/ranger 4395; classic/warrior 4402; classic/ranger 4496; ");
 }
 
 // The path reaches each map at its first monster's level (it stays on a monster until
@@ -100,6 +100,7 @@ TEST_F(ProgressionTest, ThePathReachesEachMapAtItsFirstMonstersLevelAndKeepsTheB
         const ProgressionPathResult path = ProgressionPath::Walk(generation, *Class("ranger"));
         size_t map = 0;
         int64_t before = -1;
+        const ProgressionPlan plan = ProgressionPlan::For(*Class("ranger"));
         std::map<int, int> bestScore;  // by equipment type
         for (const ProgressionStop& stop : path.stops) {
             SCOPED_TRACE(stop.name);
@@ -119,8 +120,8 @@ TEST_F(ProgressionTest, ThePathReachesEachMapAtItsFirstMonstersLevelAndKeepsTheB
             }
             for (const auto& piece : stop.hero.gear) {
                 int& best = bestScore[piece->TypeId()];
-                EXPECT_GE(ProgressionGear::Score(*piece), best) << "type " << piece->TypeId();
-                best = ProgressionGear::Score(*piece);
+                EXPECT_GE(plan.GearScore(*piece), best) << "type " << piece->TypeId();
+                best = plan.GearScore(*piece);
             }
             // The classic duel's hero has no points to spend; the current one spends all.
             const int spent = stop.hero.attributes[0] + stop.hero.attributes[1] + stop.hero.attributes[2] +

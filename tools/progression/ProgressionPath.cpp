@@ -135,7 +135,7 @@ private:
         const int type = piece->TypeId();
         if (type <= 0 || type >= EquipmentTypeEnum::COUNT) return;
         std::shared_ptr<Equipment>& slot = gear_[static_cast<size_t>(type)];
-        const int score = ProgressionGear::Score(*piece);
+        const int score = plan_.GearScore(*piece);
         if (slot && scores_[static_cast<size_t>(type)] >= score) return;
         item.release();
         slot.reset(piece);

@@ -23,11 +23,19 @@ const std::vector<ProgressionPlan>& OwnPlans() {
         {"warrior",
          {2, 0, 2, 1, 0},
          {"SK_WAR_DOUBLE_SWING", "SK_WAR_STRIKE", "SK_WAR_BASH", "SK_WAR_WARCRY", "SK_WAR_ADDITIONAL_SLASH",
-          "SK_WAR_BLADE_MASTERY", "SK_WAR_TOUGHNESS", "SK_WAR_IRON_SKIN"}},
+          "SK_WAR_BLADE_MASTERY", "SK_WAR_TOUGHNESS", "SK_WAR_IRON_SKIN"},
+         {{"MAX_PHYSICAL_DAMAGE_POINT", 2}, {"MIN_PHYSICAL_DAMAGE_POINT", 2}, {"ENHANCED_PHYSICAL_DAMAGE_PERCENT", 2},
+          {"DEFENSE_PHYSICAL_POINT", 2}, {"DEFENSE_PHYSICAL_PERCENT", 2}, {"HITPOINT_POINT", 2},
+          {"HITPOINT_PERCENT", 2}, {"EVASION_POINT", 0.5f}, {"EVASION_PERCENT", 0.5f},
+          {"ATTACK_SPEED_POINT", 0.5f}, {"ATTACK_SPEED_PERCENT", 0.5f}}},
         {"ranger",
          {1, 2, 1, 1, 0},
          {"SK_RAN_PHYSICAL_ATTACK", "SK_RAN_SHOT", "SK_RAN_CRITICAL_HIT", "SK_RAN_ACCELERATE",
-          "SK_RAN_CRITICAL_SWIPE", "SK_RAN_EAGLE_EYE", "SK_RAN_SWIFTNESS", "SK_RAN_PRECISION"}},
+          "SK_RAN_CRITICAL_SWIPE", "SK_RAN_EAGLE_EYE", "SK_RAN_SWIFTNESS", "SK_RAN_PRECISION"},
+         {{"MAX_PHYSICAL_DAMAGE_POINT", 2}, {"MIN_PHYSICAL_DAMAGE_POINT", 2}, {"ENHANCED_PHYSICAL_DAMAGE_PERCENT", 2},
+          {"HITPOINT_POINT", 1.5f}, {"HITPOINT_PERCENT", 1.5f}, {"EVASION_POINT", 1.5f}, {"EVASION_PERCENT", 1.5f},
+          {"ATTACK_RATING_POINT", 1.5f}, {"ATTACK_RATING_PERCENT", 1.5f}, {"CRITICAL_RATE_POINT", 1.5f},
+          {"CRITICAL_RATE_PERCENT", 1.5f}}},
     };
     return plans;
 }
@@ -148,7 +156,25 @@ std::string ProgressionPlan::Describe() const {
     }
     out << "; skills";
     for (size_t i = 0; i < build.size(); ++i) out << (i ? ", " : " ") << build[i];
+    if (!gearWeights.empty()) {
+        out << "; gear weights";
+        for (size_t i = 0; i < gearWeights.size(); ++i)
+            out << (i ? ", " : " ") << gearWeights[i].first << " x" << gearWeights[i].second;
+    }
     return out.str();
+}
+
+int ProgressionPlan::GearScore(const Equipment& piece) const {
+    double score = 0;
+    for (const auto* list : {&piece.BaseProperties(), &piece.ExtraProperties()})
+        for (const ItemPropertyValue& v : *list) {
+            if (!v.Property()) continue;
+            float weight = 1;
+            for (const auto& [code, w] : gearWeights)
+                if (code == v.Property()->CodeId()) weight = w;
+            score += static_cast<double>(v.Property()->GetPoolValueWithAmount(v.Value())) * weight;
+        }
+    return static_cast<int>(std::min(score, static_cast<double>(INT32_MAX)));
 }
 
 int ProgressionGear::Score(const Equipment& piece) {

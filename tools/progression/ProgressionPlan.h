@@ -11,12 +11,15 @@
 //   that are worn, passive or not yet learned; the build's order breaks ties.
 // - Worn skills: each slot wears the first learned skill of its kind in the build's
 //   order (actives: the first two).
-// - Equipment: a dropped piece replaces the worn one of its type when its score, the
-//   pool value of its base and extra properties (each value times its property's stat
-//   value), is higher.
+// - Equipment: a dropped piece replaces the worn one of its type when its score is
+//   higher: the pool value of its base and extra properties (each value times its
+//   property's stat value), each weighted as the class's player values it (a warrior
+//   prefers damage, defence and hit points; a ranger evasion, speed, rating and
+//   critical rate; every other property counts once).
 // The classic duel reads neither points nor skills: its hero only levels and wears.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Equipment;
@@ -30,6 +33,8 @@ struct ProgressionPlan {
     std::array<int, 5> attributeShares{};
     // Skill code ids in the order the player prefers them.
     std::vector<std::string> build;
+    // What the player makes of an item's properties, by property code id (1 when absent).
+    std::vector<std::pair<std::string, float>> gearWeights;
 
     // The plan of a class: its own when it has one, else one from its per-level gains.
     static ProgressionPlan For(const HeroData& heroClass);
@@ -40,12 +45,14 @@ struct ProgressionPlan {
     // Raises skills with the free points while the wallet pays; then wears the build.
     void SpendSkillPoints(HeroStats& stats, HeroWallet& wallet) const;
     void WearSkills(HeroStats& stats) const;
+    // A piece's score for this player.
+    int GearScore(const Equipment& piece) const;
 
     // One line per assumption, for --help.
     std::string Describe() const;
 };
 
 namespace ProgressionGear {
-// The pool value of a piece's base and extra properties.
+// The pool value of a piece's base and extra properties, unweighted.
 int Score(const Equipment& piece);
 }  // namespace ProgressionGear

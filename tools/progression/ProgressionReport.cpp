@@ -16,10 +16,12 @@
 
 namespace {
 
-// One seed a path, from the report's seed, the generation, the class and the player.
-uint64_t PathSeed(uint64_t seed, ProgressionGeneration generation, int heroClass, int player) {
+// One seed a path, from the report's seed, the generation and the player. The classes
+// share their players' seeds: the n-th player of each class has the same luck with
+// the chests (the same rolls as long as the paths run alike), so what differs between
+// two classes' rows is the classes, not their luck.
+uint64_t PathSeed(uint64_t seed, ProgressionGeneration generation, int player) {
     uint64_t x = seed * 0x9E3779B97F4A7C15ull + (generation == ProgressionGeneration::Classic ? 0x5851F42D4C957F2Dull : 0);
-    x ^= static_cast<uint64_t>(heroClass + 1) * 0xBF58476D1CE4E5B9ull;
     x ^= static_cast<uint64_t>(player + 1) * 0x94D049BB133111EBull;
     return x;
 }
@@ -60,6 +62,7 @@ ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
         for (int c = 0; c < classes->Count(); ++c) {
             HeroData* heroClass = classes->At(c);
             if (!wanted(options.classes, heroClass->CodeId())) continue;
+            const ProgressionPlan plan = ProgressionPlan::For(*heroClass);
             ProgressionRun run;
             run.generation = ProgressionGenerationName(generation);
             run.heroClass = heroClass->CodeId();
@@ -70,7 +73,7 @@ ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
             for (int player = 0; player < players; ++player) {
                 // The fights of a monster, shared out: the first players take one more.
                 const int fights = options.fights / players + (player < options.fights % players ? 1 : 0);
-                Random::Seed(PathSeed(options.seed, generation, c, player));
+                Random::Seed(PathSeed(options.seed, generation, player));
                 const ProgressionPathResult path = ProgressionPath::Walk(generation, *heroClass);
                 toMax.push_back(path.winsToMaxLevel < 0 ? INT64_MAX : path.winsToMaxLevel);
                 onMap.resize(path.winsOnMap.size());
@@ -97,7 +100,7 @@ ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
                         p.levels.push_back(stop.hero.level);
                         p.winsBefore.push_back(stop.winsBefore);
                         if (withGear)
-                            for (const auto& piece : stop.hero.gear) p.gearScore += ProgressionGear::Score(*piece);
+                            for (const auto& piece : stop.hero.gear) p.gearScore += plan.GearScore(*piece);
                         for (size_t m = 0; m < stop.monsters.size() && m < p.cases.size(); ++m) {
                             p.cases[m].push_back(cases.size());
                             const MonsterData& monster = *stop.monsters[m];

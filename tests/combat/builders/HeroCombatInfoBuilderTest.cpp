@@ -154,7 +154,7 @@ TEST_F(HeroBuilderTest, StatBlockOfASmallHeroComputedByHand) {
     want.attackRating = 410;            // 300 + 11 x 10
     want.physicalDefense = 32 + 10;     // 5 + 18 x 1.5; the helm's 10 (the level-0 passive adds nothing)
     want.magicalDefense = 24;           // 2 + 18 + 4.5 = 24.5, half to even
-    want.evasion = 116;                 // 20 + 12 x 8
+    want.evasion = 81;                  // 20 + 12 x 5.1
     want.criticalChance = 550;          // 200 + 12 x 20 + 11 x 10
     want.criticalDamage = 150;
     want.meleeDamageReflectPoint = 2;

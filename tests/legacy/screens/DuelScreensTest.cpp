@@ -238,7 +238,7 @@ int DuelScreens::WinsAtLevelOne(const std::string& heroClass, int firstSeed, int
 // 1,000 seeds a class in four batches of 250, so that the batches run side by side (a
 // thousand duels through the popup take minutes in the sanitizer build). The bar is the
 // data's own band, a new player winning at least 80% against the first map's monsters:
-// the shipped rows give 933 and 927 of the 1,000 seeds (at least 228 in every batch),
+// the shipped rows give 896 and 914 of the 1,000 seeds (at least 221 in every batch),
 // and a monster whose attributes counted twice gave about 12% and 0.3%.
 struct DuelBatch {
     const char* heroClass;
