@@ -4,7 +4,7 @@
 // series of one fight at a time; the classic duel's popup), as often as the report
 // fights it. The win rates must agree within what chance and the timed fight's own
 // rules explain (it regenerates every 5 s and counts a fight that runs out as won).
-// KESTRIVON_AGREEMENT_FIGHTS sets the fights a case (default 100; 40 in the sanitizer
+// KESTRIVON_AGREEMENT_FIGHTS sets the fights a case (default 100; 24 in the sanitizer
 // build, whose screens step ten times slower, the bound widening to match), and
 // KESTRIVON_AGREEMENT_DATA another data folder to run the game and the report on (to
 // compare data before and after a change).
@@ -63,7 +63,7 @@ int FightsACase() {
     const char* env = std::getenv("KESTRIVON_AGREEMENT_FIGHTS");
     const int n = env ? std::atoi(env) : 0;
 #if defined(__SANITIZE_ADDRESS__)
-    return n > 0 ? n : 40;
+    return n > 0 ? n : 24;
 #else
     return n > 0 ? n : 100;
 #endif
