@@ -1,0 +1,19 @@
+#include "tools/balancing/GE_CommandText.h"
+
+#include <charconv>
+
+bool GE_CommandText::Whole(const std::string& text, long long* out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string GE_CommandText::CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
