@@ -6,7 +6,6 @@
 #include "core/data/DataChecks.h"
 #include "core/data/DataReader.h"
 #include "core/data/Datas.h"
-#include "legacy/model/LegacyDataRead.h"
 #include "model/data/MonsterDataDictionary.h"
 
 void DuelMonsterRow::Read(DataReader& r) {
@@ -25,7 +24,7 @@ const DuelMonsterRow* DuelMonsterDatabase::Find(const std::string& monsterCode) 
 }
 
 bool DuelMonsterDatabase::ReadData(const std::string& file, const nlohmann::json& doc, DataError& error) {
-    return LegacyData::ReadRows(doc, file, "id", rows, error);
+    return ReadDataRows(doc, file, rows, error);
 }
 
 void DuelMonsterDatabase::AddChecks(DataChecks& checks) const {
