@@ -16,19 +16,23 @@
 //           "Error! Please login again!" before the handler runs.
 //   host    Game (the game server), Classic (the first-generation server), News,
 //           Moderator (the moderator API); one local server plays all four
-//   reply   the record the reply is read into
+//   reply   the record the reply is read into (NetworkMsg itself for a reply of the
+//           game server that carries no payload)
 //   log     Yes when the client may write the reply's body to its log; No for replies
 //           that carry a token, and for gets
 //
-// Adding a route to the game server takes four files (five with a new reply record):
+// Adding a route to the game server takes four files, five when its reply carries a
+// payload:
 //   1. its row below, in its area;
-//   2. its reply record in online/messages/NetworkMsg_<Area>.h, with `payload` naming
-//      the field a success reply's msg is read into (a text, an integer or a JSON
-//      record); a reply without payload has no such field;
+//   2. (a payload) its reply record in online/messages/NetworkMsg_<Area>.h, with
+//      `payload` naming the field a success reply's msg is read into: a text, an
+//      integer or a JSON record;
 //   3. its operation, declared in online/VexaManager.h and defined in
 //      online/api/VexaManager_<Area>.cpp: the form, then Send(ServerRoutes::<name>, ...);
-//   4. its handler in server/<Area>Routes.cpp: server.Add(ServerRoutes::<name>, Handler).
-//   Its test goes beside the area's in tests/online/server/.
+//   4. its handler in server/<Area>Routes.cpp: server.Add(ServerRoutes::<name>, Handler),
+//      with Work::Slow when it may hold its thread for long (a password hash).
+//   Its test goes beside its area's in tests/online/server/; the server answers every
+//   row or does not start.
 #include <string_view>
 
 // clang-format off
@@ -73,8 +77,9 @@
     ROW(BanPlayerUid,     "index.php/admin/ban_player_uid",                  Post,  None, Moderator, TextReply,   Yes)
 // clang-format on
 
-// The reply records, defined by the clients that read them. Two name bodies without an
-// envelope: PingReply, a bare integer (1: the server is up); TextReply, a bare text.
+// The reply records, defined by the clients that read them; two of them only name a
+// body without an envelope: PingReply, a bare integer (1: the server is up), and
+// TextReply, a bare text.
 #define KESTRIVON_ROUTE_RECORD(name, path, method, token, host, record, log) struct record;
 KESTRIVON_SERVER_ROUTES(KESTRIVON_ROUTE_RECORD)
 #undef KESTRIVON_ROUTE_RECORD
@@ -112,13 +117,6 @@ KESTRIVON_SERVER_ROUTES(KESTRIVON_ROUTE_ROW)
 #define KESTRIVON_ROUTE_ENTRY(name, path, method, token, host, record, log) &name,
 inline constexpr const Row* kAll[] = {KESTRIVON_SERVER_ROUTES(KESTRIVON_ROUTE_ENTRY)};
 #undef KESTRIVON_ROUTE_ENTRY
-
-// The row of a path; none for a path no client sends.
-constexpr const Row* Find(std::string_view path) {
-    for (const Row* row : kAll)
-        if (path == row->path) return row;
-    return nullptr;
-}
 
 constexpr const char* MethodName(Method method) { return method == Method::Get ? "GET" : "POST"; }
 

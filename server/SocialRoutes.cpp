@@ -111,7 +111,7 @@ Reply GetRewards(Call& c) {
                 tx.Commit();
             }
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "ksv/get_rewards: %s\n", e.what());
+            std::fprintf(stderr, "%s: %s\n", ServerRoutes::GetRewards.path, e.what());
         }
         InFlight().Release(ids);
     };
