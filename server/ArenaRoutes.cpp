@@ -216,7 +216,6 @@ Reply Match(Call& c) {
 }
 
 Reply HeroInfo(Call& c) {
-    auto uid = c.TokenUid();
     auto target = c.form.Int("uid");
     if (!target) return Reply::Refuse("Player not found");
     auto row = c.db().One(std::string("SELECT CAST(r.uid AS TEXT) AS uid, ") + kNameColumn +

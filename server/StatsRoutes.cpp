@@ -30,7 +30,6 @@ Reply Submit(Call& c) {
 }
 
 Reply Ranking(Call& c) {
-    auto uid = c.TokenUid();
     std::string column = c.server.Config("stats_column");
     bool known = false;
     for (const auto& field : StatFields()) known = known || field == column;
