@@ -108,7 +108,7 @@ struct Route : Row {
 };
 
 #define KESTRIVON_ROUTE_ROW(name, path, method, token, host, record, log) \
-    inline constexpr Route<::record> name{                                 \
+    inline constexpr Route<::record> name{                                \
         {#name, path, Method::method, Token::token, Host::host, #record, Logged::log}};
 KESTRIVON_SERVER_ROUTES(KESTRIVON_ROUTE_ROW)
 #undef KESTRIVON_ROUTE_ROW
