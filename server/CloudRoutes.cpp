@@ -111,7 +111,7 @@ Reply LatestInfo(Call& c) {
 }  // namespace
 
 void RegisterCloudRoutes(GameServer& server) {
-    server.Add("ksv/upload_data", Upload);
-    server.Add("ksv/download_data", Download);
-    server.Add("ksv/get_latest_upload_info", LatestInfo);
+    server.Add(ServerRoutes::UploadData, Upload, Work::Slow);
+    server.Add(ServerRoutes::DownloadData, Download);
+    server.Add(ServerRoutes::GetLatestUploadInfo, LatestInfo);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The stats-ranking family ("ksv/submit_stats_rank", "ksv/get_stats_rank").
+// Reply records of the stats ranking.
 #include <string>
 #include <vector>
 
@@ -24,4 +24,5 @@ struct NetworkMsg_GetStatsRank : NetworkMsg {
         void ReadJson(Json::Reader& r) { r.Field("ranks", ranks); }
     };
     RankList rankList;
+    static constexpr auto payload = &NetworkMsg_GetStatsRank::rankList;
 };

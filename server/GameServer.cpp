@@ -35,6 +35,8 @@ Db& GameServer::db() {
 }
 
 std::optional<long long> Call::TokenUid() const {
+    if (tokenUid_) return *tokenUid_;
+    tokenUid_.emplace();
     std::string token = form.Get("access_token");
     if (token.empty()) return std::nullopt;
     auto row = db().One(
@@ -42,7 +44,28 @@ std::optional<long long> Call::TokenUid() const {
         "WHERE t.hash = ? AND t.revoked = 0 AND t.expiry > ? AND a.banned = 0",
         {Crypto::TokenHash(token), server.clock().Now()});
     if (row.is_null()) return std::nullopt;
-    return row["uid"].get<long long>();
+    *tokenUid_ = row["uid"].get<long long>();
+    return *tokenUid_;
+}
+
+void GameServer::Add(const ServerRoutes::Row& row, Route route, Work work) {
+    if (!routes_.emplace(row.path, Entry{&row, std::move(route), work}).second)
+        throw std::logic_error(std::string("a second handler for the route ") + row.name);
+}
+
+void GameServer::AddTestHook(const std::string& path, Route route) {
+    if (!routes_.emplace(path, Entry{nullptr, std::move(route), Work::Slow}).second)
+        throw std::logic_error("a second test hook " + path);
+}
+
+const ServerRoutes::Row* GameServer::RowOf(const std::string& path) const {
+    auto it = routes_.find(path);
+    return it == routes_.end() ? nullptr : it->second.row;
+}
+
+bool GameServer::RunsSlow(const std::string& path) const {
+    auto it = routes_.find(path);
+    return it != routes_.end() && it->second.work == Work::Slow;
 }
 
 GameServer::GameServer(const ServerOptions& options)
@@ -60,6 +83,8 @@ GameServer::GameServer(const ServerOptions& options)
     RegisterSocialRoutes(*this);
     RegisterModeratorRoutes(*this);
     RegisterLegacyRoutes(*this);
+    for (const ServerRoutes::Row* row : ServerRoutes::kAll)
+        if (RowOf(row->path) != row) throw std::logic_error(std::string("no handler for the route ") + row->name);
     if (testHooks_) RegisterTestHooks(*this);
     checkpointer_ = std::thread([this] {
         std::unique_lock<std::mutex> lock(stopMutex_);
@@ -204,9 +229,11 @@ Reply GameServer::Dispatch(const std::string& method, const std::string& path, c
                            const std::string& peer) {
     auto it = routes_.find(path);
     if (it == routes_.end()) return Reply::Text("Not found", 404);
-    Call call{*this, method, path, form, peer};
+    Call call(*this, method, path, form, peer);
     try {
-        return it->second(call);
+        const ServerRoutes::Row* row = it->second.row;
+        if (row && row->token == ServerRoutes::Token::Required && !call.TokenUid()) return Reply::Refuse(kBadToken);
+        return it->second.route(call);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), e.what());
         return Reply{500, Reply::Dump({{"state", 0}, {"msg", "Server error"}})};

@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -91,7 +90,7 @@ Reply Refuse(GameServer& game, const HttpRequest& req, const std::string& path, 
              const Form& fields, std::string_view raw) {
     std::fprintf(stderr, "kestrivon-server: %s %s refused: %s\n", req.method.c_str(),
                  RequestLog::RedactTokenShapes(path).c_str(), why);
-    Reply reply = Transport::Refusal(path, why, status);
+    Reply reply = Transport::Refusal(game.RowOf(path), why, status);
     game.requestLog().Add(game.clock().NowText(), req.method, path, fields, raw, reply.status, 0);
     return reply;
 }
@@ -99,7 +98,9 @@ Reply Refuse(GameServer& game, const HttpRequest& req, const std::string& path, 
 Reply AnswerGet(GameServer& game, const HttpRequest& req, const std::string& path) {
     const auto q = req.target.find('?');
     const std::string query = q == std::string::npos ? "" : req.target.substr(q + 1);
-    if (game.HasRoute(path) && !Transport::TakesGet(path))
+    // GET only for the reads the game sends that way, which carry no credential.
+    const ServerRoutes::Row* row = game.RowOf(path);
+    if (game.HasRoute(path) && (!row || row->method != ServerRoutes::Method::Get))
         return Refuse(game, req, path, Transport::kPostOnly, 405, Form::Parse(query), query);
     return game.Handle(req.method, path, Form::Parse(query), {query, req.peer});
 }
@@ -141,13 +142,11 @@ Reply Answer(GameServer& game, const HttpRequest& req) {
 }
 
 // What may hold its thread for long, and so runs on a worker rather than on its
-// connection's loop: password hashes (logins, registrations, seeded accounts, the
-// first generation's calls), large saves written, injected delays and hangs.
+// connection's loop: the routes registered as slow (password hashes, large saves
+// written), the test hooks, and injected delays and hangs.
 bool Slow(GameServer& game, const HttpRequest& req) {
-    static const std::set<std::string> slow = {"vexa/login", "vexa/register", "ksv/upload_data",
-                                               "kestrivonre/connection.php"};
     const std::string path = PathOf(req.target);
-    return slow.count(path) > 0 || path.rfind("__test/", 0) == 0 || game.faults().Has(path);
+    return game.RunsSlow(path) || game.faults().Has(path);
 }
 
 // Room for many idle connections: the soft limit of open files goes up to the hard one.

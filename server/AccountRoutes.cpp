@@ -78,10 +78,10 @@ Reply Authenticate(Call& c) {
 }  // namespace
 
 void RegisterAccountRoutes(GameServer& server) {
-    server.Add("vexa/register", Register);
-    server.Add("vexa/login", Login);
-    server.Add("vexa/authenticate", Authenticate);
-    server.Add("vexa/get_server_time", [](Call& c) { return Reply::Ok(c.server.clock().NowText()); });
-    server.Add("vexa/ping", [](Call&) { return Reply::Text("1"); });
-    server.Add("ksv/get_game_version_numb", [](Call& c) { return Reply::Ok(c.server.Config("version_numb")); });
+    server.Add(ServerRoutes::Register, Register, Work::Slow);
+    server.Add(ServerRoutes::Login, Login, Work::Slow);
+    server.Add(ServerRoutes::Authenticate, Authenticate);
+    server.Add(ServerRoutes::GetServerTime, [](Call& c) { return Reply::Ok(c.server.clock().NowText()); });
+    server.Add(ServerRoutes::Ping, [](Call&) { return Reply::Text("1"); });
+    server.Add(ServerRoutes::GetGameVersionNumb, [](Call& c) { return Reply::Ok(c.server.Config("version_numb")); });
 }

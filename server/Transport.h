@@ -1,10 +1,11 @@
 #pragma once
-// Rules of the transport, kept before a request reaches the routes: the methods each
-// path takes, the size limit, and how a request refused for its own shape is answered.
+// Rules of the transport, kept before a request reaches the routes: the size limit,
+// and how a request refused for its method or its own shape is answered.
 #include <string>
 
 #include "Reply.h"
 #include "online/ServerMessageLimit.h"
+#include "online/ServerRoutes.h"
 
 namespace Transport {
 
@@ -18,19 +19,16 @@ inline constexpr const char* kTooSlow = "Request body too slow: it did not arriv
 inline constexpr const char* kUnreadable =
     "Unreadable request body: a form (application/x-www-form-urlencoded) is expected";
 
-// GET only for the reads the game sends that way, which carry no credential; every
-// other path takes POST.
-bool TakesGet(const std::string& path);
-
 // A path as sent, its %XX escapes decoded ("+" stays itself, unlike in a form).
 std::string DecodePath(const std::string& path);
 
 // A form body, or no declared type at all (an empty POST).
 bool IsFormType(const std::string& contentType);
 
-// A request refused for its method, size or body, in the refusal shape of the path's
-// family: the current server's envelope, the first-generation {"rs": 1009}, else
-// (moderator API, news) the HTTP status with the text, as those carry no envelope.
-Reply Refusal(const std::string& path, const std::string& text, int httpStatus);
+// A request refused for its method, size or body, in the refusal shape of its route's
+// host: the game server's envelope (test hooks too, which have no row), the
+// first-generation {"rs": 1009}, else (moderator API, news) the HTTP status with the
+// text, as those carry no envelope.
+Reply Refusal(const ServerRoutes::Row* row, const std::string& text, int httpStatus);
 
 }  // namespace Transport

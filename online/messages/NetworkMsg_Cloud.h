@@ -1,6 +1,5 @@
 #pragma once
-// The cloud-save family ("ksv/upload_data", "ksv/download_data",
-// "ksv/get_latest_upload_info"), JSON payloads.
+// Reply records of the cloud save, JSON payloads.
 #include <string>
 
 #include "online/NetworkMsg.h"
@@ -12,6 +11,7 @@ struct NetworkMsg_UploadData : NetworkMsg {
         void ReadJson(Json::Reader& r) { r.Field("update_checksum", update_checksum); }
     };
     UploadInfo info;
+    static constexpr auto payload = &NetworkMsg_UploadData::info;
 };
 
 struct NetworkMsg_GetDownloadData : NetworkMsg {
@@ -28,6 +28,7 @@ struct NetworkMsg_GetDownloadData : NetworkMsg {
         }
     };
     DownloadInfo info;
+    static constexpr auto payload = &NetworkMsg_GetDownloadData::info;
 };
 
 struct NetworkMsg_GetLatestUploadInfo : NetworkMsg {
@@ -44,4 +45,5 @@ struct NetworkMsg_GetLatestUploadInfo : NetworkMsg {
         }
     };
     LatestUploadInfo info;
+    static constexpr auto payload = &NetworkMsg_GetLatestUploadInfo::info;
 };

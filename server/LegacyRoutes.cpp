@@ -276,11 +276,11 @@ Reply SeedPurchase(Call& c) {
 }  // namespace
 
 void RegisterLegacyRoutes(GameServer& server) {
-    server.Add("kestrivonre/services/api/ping.php", [](Call&) { return Reply::Text("1"); });
-    server.Add("kestrivonre/connection.php", Connection);
-    server.Add("index.php/news", [](Call& c) { return Reply::Text(c.server.Config("news")); });
+    server.Add(ServerRoutes::ClassicPing, [](Call&) { return Reply::Text("1"); });
+    server.Add(ServerRoutes::ClassicConnection, Connection, Work::Slow);
+    server.Add(ServerRoutes::News, [](Call& c) { return Reply::Text(c.server.Config("news")); });
     if (server.testHooks()) {
-        server.Add("__test/seed_fg_account", SeedAccount);
-        server.Add("__test/seed_fg_purchase", SeedPurchase);
+        server.AddTestHook("__test/seed_fg_account", SeedAccount);
+        server.AddTestHook("__test/seed_fg_purchase", SeedPurchase);
     }
 }

@@ -57,14 +57,12 @@ const char* kNameColumn = "CASE WHEN r.name = '' THEN a.username ELSE r.name END
 
 Reply CreateId(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     EnsureRecord(c.db(), *uid);
     return Reply::Ok(std::to_string(*uid));
 }
 
 Reply UpdateInfo(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     std::optional<long long> lvl, hclass;
     if (c.form.Has("lvl")) {
         lvl = c.form.Int("lvl");
@@ -107,7 +105,6 @@ Reply UpdateInfo(Call& c) {
 
 Reply GetInfo(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     EnsureRecord(c.db(), *uid);
     auto row =
         c.db().One(std::string("SELECT ") + kNameColumn +
@@ -121,7 +118,6 @@ Reply GetInfo(Call& c) {
 
 Reply Top10(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     auto rows = c.db().Query(std::string("SELECT CAST(r.uid AS TEXT) AS uid, ") + kNameColumn +
                                  " AS name, r.lvl, r.mmr, r.last_match, r.hclass FROM arena r "
                                  "JOIN accounts a ON a.uid = r.uid WHERE a.banned = 0 "
@@ -132,7 +128,6 @@ Reply Top10(Call& c) {
 
 Reply Opponents(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     Transaction tx(c.db());
     EnsureRecord(c.db(), *uid);
     auto own = c.db().One("SELECT lvl, mmr FROM arena WHERE uid = ?", {*uid});
@@ -151,7 +146,6 @@ Reply Opponents(Call& c) {
 
 Reply Match(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     // Every refusal goes to the server's log.
     const auto refuse = [&](const std::string& why) {
         ArenaGuard::LogRefusedMatch(*uid, c.form.Get("def_uid"), c.form.Get("random"), c.form.Get("result"), why);
@@ -222,8 +216,6 @@ Reply Match(Call& c) {
 }
 
 Reply HeroInfo(Call& c) {
-    auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     auto target = c.form.Int("uid");
     if (!target) return Reply::Refuse("Player not found");
     auto row = c.db().One(std::string("SELECT CAST(r.uid AS TEXT) AS uid, ") + kNameColumn +
@@ -236,7 +228,6 @@ Reply HeroInfo(Call& c) {
 
 Reply Combat(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     auto def = c.form.Int("def");
     if (!def || *def == *uid) return Reply::Refuse("Player not found");
     EnsureRecord(c.db(), *uid);
@@ -256,12 +247,12 @@ Reply Combat(Call& c) {
 }  // namespace
 
 void RegisterArenaRoutes(GameServer& server) {
-    server.Add("ksv/create_id", CreateId);
-    server.Add("ksv/update_mmr_info", UpdateInfo);
-    server.Add("ksv/get_mmr_info", GetInfo);
-    server.Add("ksv/get_top_10", Top10);
-    server.Add("ksv/get_mmr_opponents", Opponents);
-    server.Add("ksv/update_match_info", Match);
-    server.Add("ksv/get_hero_info", HeroInfo);
-    server.Add("ksv/combat", Combat);
+    server.Add(ServerRoutes::CreateID, CreateId);
+    server.Add(ServerRoutes::UpdateMMRInfo, UpdateInfo);
+    server.Add(ServerRoutes::GetMMRInfo, GetInfo);
+    server.Add(ServerRoutes::GetTop10, Top10);
+    server.Add(ServerRoutes::GetMMROpponents, Opponents);
+    server.Add(ServerRoutes::UpdateMatchInfo, Match);
+    server.Add(ServerRoutes::GetHeroInfo, HeroInfo);
+    server.Add(ServerRoutes::Combat, Combat);
 }

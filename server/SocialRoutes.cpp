@@ -82,7 +82,6 @@ RewardsInFlight& InFlight() {
 
 Reply GetRewards(Call& c) {
     auto uid = c.TokenUid();
-    if (!uid) return Reply::Refuse(GameServer::kBadToken);
     // The game sends no acknowledgement: a reward is marked delivered once its reply
     // has been written out, and a reply that never got out keeps it for the next call.
     auto rows = c.db().Query(
@@ -112,7 +111,7 @@ Reply GetRewards(Call& c) {
                 tx.Commit();
             }
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "ksv/get_rewards: %s\n", e.what());
+            std::fprintf(stderr, "%s: %s\n", ServerRoutes::GetRewards.path, e.what());
         }
         InFlight().Release(ids);
     };
@@ -122,8 +121,8 @@ Reply GetRewards(Call& c) {
 }  // namespace
 
 void RegisterSocialRoutes(GameServer& server) {
-    server.Add("ksv/send_chat", SendChat);
-    server.Add("ksv/get_chat", GetChat);
-    server.Add("ksv/get_mail", GetMail);
-    server.Add("ksv/get_rewards", GetRewards);
+    server.Add(ServerRoutes::SendChat, SendChat);
+    server.Add(ServerRoutes::GetChat, GetChat);
+    server.Add(ServerRoutes::GetMail, GetMail);
+    server.Add(ServerRoutes::GetRewards, GetRewards);
 }

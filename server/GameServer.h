@@ -2,8 +2,10 @@
 // The local game server: routes by path, the request log, injected faults. Transport
 // (HttpServer) is wired in ServerMain.cpp; Handle() is all a request needs.
 //
-// Routes register per family (Accounts, Cloud, Arena, Stats, Social, Moderator,
-// TestHooks); a later family (first-generation server) adds its own Register*.
+// Routes register per family (Accounts, Cloud, Arena, Stats, Social, Legacy,
+// Moderator), each handler against its row of the route table (online/ServerRoutes.h);
+// the server does not start with a row left without a handler. The test hooks register
+// by path.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "RequestLog.h"
 #include "SaveCopies.h"
 #include "SecretGuard.h"
+#include "online/ServerRoutes.h"
 
 class GameServer;
 
@@ -39,6 +42,9 @@ struct RequestSource {
 // One request as a route sees it. No lock is held while a route runs: its thread has
 // a database connection of its own, and what must be atomic runs in a Transaction.
 struct Call {
+    Call(GameServer& server, const std::string& method, const std::string& path, const Form& form, std::string peer)
+        : server(server), method(method), path(path), form(form), peer(std::move(peer)) {}
+
     GameServer& server;
     const std::string& method;
     const std::string& path;
@@ -55,11 +61,19 @@ struct Call {
         return work();
     }
     // The account of the "access_token" field: valid, not revoked, not expired, not
-    // banned. None otherwise.
+    // banned. None otherwise. Read once a request; for a route that requires the token
+    // it is always set, as the request was let in by it.
     std::optional<long long> TokenUid() const;
+
+private:
+    mutable std::optional<std::optional<long long>> tokenUid_;
 };
 
 using Route = std::function<Reply(Call&)>;
+
+// Where a route runs. Slow: it may hold its thread for long (a password hash, a large
+// save written), so it runs on a worker rather than on its connection's event loop.
+enum class Work { Quick, Slow };
 
 struct ServerOptions {
     std::string dbPath;
@@ -84,8 +98,14 @@ public:
     Reply Handle(const std::string& method, const std::string& path, const Form& form,
                  const RequestSource& source = {});
 
-    void Add(const std::string& path, Route route) { routes_[path] = std::move(route); }
+    // A handler for a row of the route table; a row has one handler.
+    void Add(const ServerRoutes::Row& row, Route route, Work work = Work::Quick);
+    // A test hook ("__test/..."), only with test hooks on; hooks run on the workers.
+    void AddTestHook(const std::string& path, Route route);
     bool HasRoute(const std::string& path) const { return routes_.count(path) > 0; }
+    // The row a path was registered for; none for unknown paths and test hooks.
+    const ServerRoutes::Row* RowOf(const std::string& path) const;
+    bool RunsSlow(const std::string& path) const;
 
     // The calling thread's connection, opened at its first use.
     Db& db();
@@ -143,7 +163,12 @@ private:
     LoginCache loginCache_;
     ArenaReferee referee_;
     SaveCopies copies_;
-    std::map<std::string, Route> routes_;
+    struct Entry {
+        const ServerRoutes::Row* row;  // none for a test hook
+        Route route;
+        Work work;
+    };
+    std::map<std::string, Entry> routes_;
 };
 
 // Route families.

@@ -165,19 +165,19 @@ Reply SetLogLimit(Call& c) {
 }  // namespace
 
 void RegisterTestHooks(GameServer& server) {
-    server.Add("__test/reset", Reset);
-    server.Add("__test/clock", SetClock);
-    server.Add("__test/config", SetConfig);
-    server.Add("__test/seed_account", SeedAccount);
-    server.Add("__test/seed_arena", SeedArena);
-    server.Add("__test/seed_reward", SeedReward);
-    server.Add("__test/seed_mail", SeedMail);
-    server.Add("__test/seed_chat", SeedChat);
-    server.Add("__test/seed_stats", SeedStats);
-    server.Add("__test/ban", Ban);
-    server.Add("__test/revoke_tokens", RevokeTokens);
-    server.Add("__test/table", ReadTable);
-    server.Add("__test/fault", AddFault);
-    server.Add("__test/integrity", Integrity);
-    server.Add("__test/log_limit", SetLogLimit);
+    server.AddTestHook("__test/reset", Reset);
+    server.AddTestHook("__test/clock", SetClock);
+    server.AddTestHook("__test/config", SetConfig);
+    server.AddTestHook("__test/seed_account", SeedAccount);
+    server.AddTestHook("__test/seed_arena", SeedArena);
+    server.AddTestHook("__test/seed_reward", SeedReward);
+    server.AddTestHook("__test/seed_mail", SeedMail);
+    server.AddTestHook("__test/seed_chat", SeedChat);
+    server.AddTestHook("__test/seed_stats", SeedStats);
+    server.AddTestHook("__test/ban", Ban);
+    server.AddTestHook("__test/revoke_tokens", RevokeTokens);
+    server.AddTestHook("__test/table", ReadTable);
+    server.AddTestHook("__test/fault", AddFault);
+    server.AddTestHook("__test/integrity", Integrity);
+    server.AddTestHook("__test/log_limit", SetLogLimit);
 }

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "Form.h"
 
 namespace Transport {
-
-bool TakesGet(const std::string& path) {
-    static const std::set<std::string> reads = {"vexa/get_server_time", "ksv/get_game_version_numb", "vexa/ping",
-                                                "kestrivonre/services/api/ping.php", "index.php/news"};
-    return reads.count(path) > 0;
-}
 
 std::string DecodePath(const std::string& path) {
     std::string plusKept;
@@ -33,10 +26,13 @@ bool IsFormType(const std::string& contentType) {
     return type.empty() || type == "application/x-www-form-urlencoded";
 }
 
-Reply Refusal(const std::string& path, const std::string& text, int httpStatus) {
-    if (path.rfind("ksv/", 0) == 0 || path.rfind("vexa/", 0) == 0 || path.rfind("__test/", 0) == 0)
-        return Reply::Refuse(text);
-    if (path.rfind("kestrivonre/", 0) == 0) return Reply{200, Reply::Dump({{"rs", 1009}, {"msg", text}})};
+Reply Refusal(const ServerRoutes::Row* row, const std::string& text, int httpStatus) {
+    switch (row ? row->host : ServerRoutes::Host::Game) {
+        case ServerRoutes::Host::Game: return Reply::Refuse(text);
+        case ServerRoutes::Host::Classic: return Reply{200, Reply::Dump({{"rs", 1009}, {"msg", text}})};
+        case ServerRoutes::Host::News:
+        case ServerRoutes::Host::Moderator: break;
+    }
     return Reply::Text(text, httpStatus);
 }
 

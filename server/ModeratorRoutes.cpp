@@ -72,8 +72,8 @@ Reply BanUid(Call& c) {
 }  // namespace
 
 void RegisterModeratorRoutes(GameServer& server) {
-    server.Add("index.php/admin/check_secret", CheckSecret);
-    server.Add("index.php/admin/get_player_info_uid", InfoByUid);
-    server.Add("index.php/admin/get_player_info_name_not_banned", InfoByName);
-    server.Add("index.php/admin/ban_player_uid", BanUid);
+    server.Add(ServerRoutes::CheckSecret, CheckSecret);
+    server.Add(ServerRoutes::PlayerInfoByUid, InfoByUid);
+    server.Add(ServerRoutes::PlayerInfoByName, InfoByName);
+    server.Add(ServerRoutes::BanPlayerUid, BanUid);
 }
