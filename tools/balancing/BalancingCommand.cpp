@@ -103,22 +103,17 @@ std::optional<Failure> ParseHero(const std::string& flag, const std::string& tex
 }
 
 std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim, Options* o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string* into) -> bool {
-            if (i + 1 >= args.size()) return false;
-            *into = args[++i];
-            return true;
-        };
+    for (GE_CommandText::Args it(args); it.Next();) {
+        const std::string& a = it.Option();
         std::string v;
         if (a == "--owner" || a == "--opponent") {
-            if (!value(&v)) return Failure{a + " needs CLASS:LEVEL"};
+            if (!it.Value(&v)) return Failure{a + " needs CLASS:LEVEL"};
             HeroArgument hero;
             if (auto f = ParseHero(a, v, &hero)) return f;
             (a == "--owner" ? o->owner : o->opponent) = hero;
         } else if (a == "--quality") {
             long long q = 0;
-            if (!value(&v) || !StrictInt(v, &q) || q < 0 || q > 7)
+            if (!it.Whole(&q, 0, 7))
                 return Failure{"--quality needs a rarity id from 0 to 7"};
             o->quality = static_cast<int>(q);
         } else if (a == "--auto-skill") {
@@ -126,19 +121,19 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
         } else if (a == "--random-items") {
             o->randomItems = true;
         } else if (a == "--fights" && sim) {
-            if (!value(&o->fights)) return Failure{"--fights needs a count"};
+            if (!it.Value(&o->fights)) return Failure{"--fights needs a count"};
             o->fightsGiven = true;
         } else if (a == "--threads" && sim) {
             long long t = 0;
-            if (!value(&v) || !StrictInt(v, &t) || t < 1 || t > 256)
+            if (!it.Whole(&t, 1, 256))
                 return Failure{"--threads needs a whole number from 1 to 256"};
             o->threads = static_cast<int>(t);
         } else if (a == "--seed") {
             long long s = 0;
-            if (!value(&v) || !StrictInt(v, &s)) return Failure{"--seed needs a whole number"};
+            if (!it.Whole(&s)) return Failure{"--seed needs a whole number"};
             o->seed = static_cast<uint64_t>(s);
         } else if (a == "--format") {
-            if (!value(&v) || (v != "text" && v != "csv" && v != "json"))
+            if (!it.Value(&v) || (v != "text" && v != "csv" && v != "json"))
                 return Failure{"--format needs text, csv or json"};
             o->format = v;
         } else {

@@ -17,3 +17,23 @@ std::string GE_CommandText::CsvField(const std::string& text) {
     }
     return quoted + "\"";
 }
+
+bool GE_CommandText::Args::Next() {
+    if (at_ >= args_.size()) return false;
+    ++at_;
+    return true;
+}
+
+bool GE_CommandText::Args::Value(std::string* into) {
+    if (at_ >= args_.size()) return false;
+    *into = args_[at_++];
+    return true;
+}
+
+bool GE_CommandText::Args::Whole(long long* into, long long lo, long long hi) {
+    std::string text;
+    long long n = 0;
+    if (!Value(&text) || !GE_CommandText::Whole(text, &n) || n < lo || n > hi) return false;
+    *into = n;
+    return true;
+}

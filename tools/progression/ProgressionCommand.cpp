@@ -21,7 +21,6 @@
 
 namespace {
 
-using GE_CommandText::Whole;
 
 int Fail(std::ostream& err, const std::string& message) {
     err << "kestrivon-tools progression: " << message << "\n";
@@ -121,40 +120,35 @@ int ProgressionCommand::Run(const std::vector<std::string>& args, std::ostream& 
     ProgressionOptions options;
     std::string format = "text";
     bool seeded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string* into) -> bool {
-            if (i + 1 >= args.size()) return false;
-            *into = args[++i];
-            return true;
-        };
+    for (GE_CommandText::Args it(args); it.Next();) {
+        const std::string& a = it.Option();
         std::string v;
         long long n = 0;
         if (a == "--format") {
-            if (!value(&v) || (v != "text" && v != "csv" && v != "json")) return Fail(err, "--format needs text, csv or json");
+            if (!it.Value(&v) || (v != "text" && v != "csv" && v != "json")) return Fail(err, "--format needs text, csv or json");
             format = v;
         } else if (a == "--fights") {
-            if (!value(&v) || !Whole(v, &n) || n < 1 || n > GE_FightBatch::MAX_FIGHTS)
+            if (!it.Whole(&n, 1, GE_FightBatch::MAX_FIGHTS))
                 return Fail(err, "--fights needs a whole number from 1 to " + std::to_string(GE_FightBatch::MAX_FIGHTS));
             options.fights = static_cast<int>(n);
         } else if (a == "--seed") {
-            if (!value(&v) || !Whole(v, &n)) return Fail(err, "--seed needs a whole number");
+            if (!it.Whole(&n)) return Fail(err, "--seed needs a whole number");
             options.seed = static_cast<uint64_t>(n);
             seeded = true;
         } else if (a == "--generation") {
-            if (!value(&v) || (v != "current" && v != "classic")) return Fail(err, "--generation needs current or classic");
+            if (!it.Value(&v) || (v != "current" && v != "classic")) return Fail(err, "--generation needs current or classic");
             options.generations.push_back(v);
         } else if (a == "--class") {
-            if (!value(&v) || v.empty()) return Fail(err, "--class needs a class code id");
+            if (!it.Value(&v) || v.empty()) return Fail(err, "--class needs a class code id");
             options.classes.push_back(v);
         } else if (a == "--players") {
-            if (!value(&v) || !Whole(v, &n) || n < 1 || n > 1000) return Fail(err, "--players needs a whole number from 1 to 1000");
+            if (!it.Whole(&n, 1, 1000)) return Fail(err, "--players needs a whole number from 1 to 1000");
             options.players = static_cast<int>(n);
         } else if (a == "--threads") {
-            if (!value(&v) || !Whole(v, &n) || n < 1 || n > 256) return Fail(err, "--threads needs a whole number from 1 to 256");
+            if (!it.Whole(&n, 1, 256)) return Fail(err, "--threads needs a whole number from 1 to 256");
             options.threads = static_cast<int>(n);
         } else if (a == "--data") {
-            if (!value(&v)) return Fail(err, "--data needs a folder");
+            if (!it.Value(&v)) return Fail(err, "--data needs a folder");
             if (!std::filesystem::is_directory(v)) return Fail(err, "--data: no folder " + v);
             Resources::SetRoot(v);
         } else {
