@@ -33,7 +33,9 @@ TEST(ProgressionCommandLine, TheJsonHasARowPerMapAndGearAndARunPerClass) {
         for (const auto& rate : row["win_rates"]) EXPECT_TRUE(rate >= 0.0 && rate <= 1.0) << rate;
         EXPECT_GT(row["median_fight_s"].get<double>(), 0.0);
         if (row["kind"] == "map" && row["gear"] == "earned") ++earnedMaps;
-        if (row["kind"] == "instance") EXPECT_TRUE(row.contains("row_win_rate"));
+        if (row["kind"] == "instance") {
+            EXPECT_TRUE(row.contains("row_win_rate"));
+        }
     }
     EXPECT_EQ(earnedMaps, 8);
     ASSERT_EQ(doc["runs"].size(), 1u);
