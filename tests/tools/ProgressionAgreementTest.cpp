@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct AgreementCase {
     const char* map;
     int monster;  // its place in the map's list
 };
+
+void PrintTo(const AgreementCase& c, std::ostream* out) {
+    *out << ProgressionGenerationName(c.generation) << " " << c.heroClass << " " << c.map << " monster " << c.monster;
+}
 
 struct Measured {
     int wins = 0, fights = 0;
