@@ -30,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+constexpr double kWindowExpectPatience = 20.0;  // seconds of real time
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -143,6 +145,9 @@ public:
     FrameLoop(const AppOptions& options, std::optional<DriverScript> script, bool windowed, const bool& quitRequested)
         : options_(options), script_(std::move(script)), quitRequested_(quitRequested) {
         result_.windowed = windowed;
+        // In a window the servers and the frames share real time: a text a reply brings
+        // may come a little later on a busy machine than the script's wait allowed.
+        if (script_ && windowed) script_->SetExpectPatience(kWindowExpectPatience);
     }
 
     AppRunResult Go() {

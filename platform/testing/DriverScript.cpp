@@ -102,6 +102,15 @@ DriverScript::Status DriverScript::Update(float frameSeconds, const ScreenshotFn
             waitLeft_ = step.seconds;
             continue;
         }
+        if (step.verb == "expect" && expectPatience_ > 0 && !TestDriver::FindByText(step.target)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!expectingSince_) expectingSince_ = now;
+            if (std::chrono::duration<double>(now - *expectingSince_).count() < expectPatience_) {
+                --next_;  // again after the next frame
+                return status_;
+            }
+        }
+        expectingSince_.reset();
         if (!Run(step, screenshot)) {
             status_ = Status::Failed;
             return status_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/scene/GameObject.h"
 #include "platform/testing/DriverScript.h"
 #include "platform/ui/Button.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 
 TEST(DriverScript, ParsesStepsWithQuotedPaths) {
@@ -59,4 +62,32 @@ TEST(DriverScript, ScrollTurnsTheWheelOverAScrollView) {
     EXPECT_FALSE(DriverScript::Parse("scroll Root/List\n", &error));
     EXPECT_FALSE(DriverScript::Parse("scroll Root/List far\n", &error));
     EXPECT_EQ(error, "line 1: scroll needs an amount, got \"far\"");
+}
+
+TEST(DriverScript, AnExpectWithPatienceWaitsForItsTextAndWithoutFailsAtOnce) {
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    Text* label = UIFactory::CreateLabel("Status", root, {0, 0, 400, 100}, "Uploading...");
+    std::string error;
+    auto patient = DriverScript::Parse("expect Upload successful!\n", &error);
+    ASSERT_TRUE(patient) << error;
+    patient->SetExpectPatience(60.0);
+    // The reply comes some frames later: the step waits for it.
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(patient->Update(frame ? 1.0f / 30.0f : 0.0f, nullptr), DriverScript::Status::Running);
+    label->SetText("Upload successful!");
+    EXPECT_EQ(patient->Update(1.0f / 30.0f, nullptr), DriverScript::Status::Finished);
+
+    // Out of patience, the step fails with the usual error.
+    label->SetText("Uploading...");
+    auto brief = DriverScript::Parse("expect Upload successful!\n", &error);
+    brief->SetExpectPatience(0.05);
+    DriverScript::Status status = brief->Update(0, nullptr);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (status == DriverScript::Status::Running && std::chrono::steady_clock::now() < giveUp)
+        status = brief->Update(1.0f / 30.0f, nullptr);
+    EXPECT_EQ(status, DriverScript::Status::Failed);
+    EXPECT_EQ(brief->error(), "line 1: expected text \"Upload successful!\" is not shown");
+
+    auto immediate = DriverScript::Parse("expect Upload successful!\n", &error);
+    EXPECT_EQ(immediate->Update(0, nullptr), DriverScript::Status::Failed);
 }
