@@ -29,7 +29,7 @@ void Switch(Db& db, long long uid, int shard, long long copy, size_t bytes, cons
 Reply Upload(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
-    const std::string data = c.form.Get("data");
+    const std::string& data = c.form.Text("data");
     const std::string deviceUid = c.form.Get("device_uid");
     const std::string deviceName = c.form.Get("device_update");
     const std::string now = c.server.clock().NowText();
