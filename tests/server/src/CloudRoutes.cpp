@@ -21,9 +21,9 @@ std::string DownloadReply(const std::string& data, const std::string& checksum, 
         .body;
 }
 
-void Stored(Call& c, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Stored(Call& c, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum);
-void Switch(Db& db, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Switch(Db& db, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum);
 
 Reply Upload(Call& c) {
@@ -44,12 +44,11 @@ Reply Upload(Call& c) {
     // turn only the newest history row that names it, which the account's record
     // points to (the history's bound always keeps the newest copy, and a referenced
     // one cannot go). That copy's bytes count in the bound: nothing else holds the text.
-    const int shard = SaveCopies::ShardOf(*uid);
-    const long long copy = c.server.copies().Stage(*uid, data);
+    const long long copy = c.server.copies().Stage(data);
     try {
-        Stored(c, *uid, shard, copy, data.size(), deviceUid, deviceName, now, checksum);
+        Stored(c, *uid, copy, data.size(), deviceUid, deviceName, now, checksum);
     } catch (...) {
-        c.server.copies().Drop(shard, {copy});
+        c.server.copies().Drop({copy});
         throw;
     }
     // The copies beyond the bound go later, with other accounts', outside this turn.
@@ -59,20 +58,20 @@ Reply Upload(Call& c) {
 
 // The upload's write, in a batch with others': the history row naming the copy, and
 // the record.
-void Stored(Call& c, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Stored(Call& c, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum) {
     static WriteBatch batch;
     GameServer& server = c.server;
-    batch.Run([&server]() -> Db& { return server.db(); }, [&](Db& db) { Switch(db, uid, shard, copy, bytes,
-                                                                             deviceUid, deviceName, now, checksum); });
+    batch.Run([&server]() -> Db& { return server.db(); },
+              [&](Db& db) { Switch(db, uid, copy, bytes, deviceUid, deviceName, now, checksum); });
 }
 
-void Switch(Db& db, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Switch(Db& db, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum) {
     db.Exec(
         "INSERT INTO cloud_save_history (uid, data, device_uid, device_update, last_update, update_checksum, "
-        "copy_shard, copy_id) VALUES (?, '', ?, ?, ?, ?, ?, ?)",
-        {uid, deviceUid, deviceName, now, checksum, shard, copy});
+        "copy_id) VALUES (?, '', ?, ?, ?, ?, ?)",
+        {uid, deviceUid, deviceName, now, checksum, copy});
     const long long historyId = db.LastId();
     db.Exec(
         "INSERT INTO cloud_saves (uid, data, device_uid, device_update, last_update, update_checksum, history_id) "

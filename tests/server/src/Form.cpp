@@ -17,11 +17,10 @@ int Hex(char c) {
 }  // namespace
 
 std::string Form::Decode(std::string_view text) {
-    // Written in place into a text of the longest size it can have (decoding only
-    // shortens); plain runs are found with memchr and copied whole, since a cloud save
-    // is hundreds of kilobytes.
-    std::string out(text.size(), '\0');
-    char* to = out.data();
+    // Plain runs are found with memchr and appended whole: a cloud save is hundreds of
+    // kilobytes. Decoding only shortens, so the text never grows past its reserve.
+    std::string out;
+    out.reserve(text.size());
     const char* at = text.data();
     const char* const end = at + text.size();
     auto next = [end](const char* from, char c) {
@@ -32,27 +31,23 @@ std::string Form::Decode(std::string_view text) {
     const char* plus = next(at, '+');
     while (at < end) {
         const char* special = std::min(percent, plus);
-        std::memcpy(to, at, static_cast<size_t>(special - at));
-        to += special - at;
+        out.append(at, special);
         at = special;
         if (at == end) break;
         if (*at == '+') {
-            *to++ = ' ';
-            ++at;
-            plus = next(at, '+');
+            out += ' ';
+            plus = next(++at, '+');
             continue;
         }
         if (end - at > 2 && Hex(at[1]) >= 0 && Hex(at[2]) >= 0) {
-            *to++ = static_cast<char>(Hex(at[1]) * 16 + Hex(at[2]));
+            out += static_cast<char>(Hex(at[1]) * 16 + Hex(at[2]));
             at += 3;
         } else {
-            *to++ = '%';
+            out += '%';
             ++at;
         }
         percent = next(at, '%');
-        if (plus < at) plus = next(at, '+');
     }
-    out.resize(static_cast<size_t>(to - out.data()));
     return out;
 }
 

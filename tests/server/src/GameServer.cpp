@@ -53,6 +53,7 @@ GameServer::GameServer(const ServerOptions& options)
       referee_(options.dataDir),
       copies_(options.dbPath) {
     Schema::Create(db());
+    copies_.Open(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
     RegisterArenaRoutes(*this);
@@ -67,7 +68,6 @@ GameServer::GameServer(const ServerOptions& options)
             try {
                 TrimHistories();
                 Checkpoint();
-                copies_.Checkpoint();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "background: %s\n", e.what());
             }
@@ -120,18 +120,19 @@ void GameServer::TrimHistories() {
             }
         }
         if (batch.empty()) return;
-        std::map<int, std::vector<long long>> dropped;
+        std::vector<long long> dropped;
         Transaction tx(db());
-        for (long long uid : batch)
-            for (const auto& [shard, id] : GrowthLimits::TrimHistory(db(), uid)) dropped[shard].push_back(id);
+        for (long long uid : batch) {
+            const auto copies = GrowthLimits::TrimHistory(db(), uid);
+            dropped.insert(dropped.end(), copies.begin(), copies.end());
+        }
         tx.Commit();
-        for (const auto& [shard, ids] : dropped) copies_.Drop(shard, ids);
+        copies_.Drop(dropped);
     }
 }
 
 std::string GameServer::SaveText(const nlohmann::json& row) {
-    if (row.contains("copy_id") && row["copy_id"].is_number())
-        return copies_.Text(static_cast<int>(row["copy_shard"].get<long long>()), row["copy_id"].get<long long>());
+    if (row.contains("copy_id") && row["copy_id"].is_number()) return copies_.Text(row["copy_id"].get<long long>());
     return row["data"].is_string() ? row["data"].get<std::string>() : "";
 }
 
