@@ -66,6 +66,8 @@ constexpr auto kSweepEvery = std::chrono::milliseconds(100);
 using Parser = http::request_parser<http::string_body>;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+// The most of a declared body one read takes.
+constexpr std::size_t kBodyChunk = 256 * 1024;
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
@@ -178,9 +180,48 @@ private:
 
     void ReadBody() {
         ExpiresAfter(s_.limits.body);
+        if (const auto declared = parser_->content_length()) return ReadDeclared(static_cast<std::size_t>(*declared));
         http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             self->OnBody(ec);
         });
+    }
+
+    // A body of a declared length (within the limit) is read straight into the
+    // request: what came with the headers, then the socket's bytes, with no pass
+    // through the parser and its buffer (an upload is hundreds of kilobytes). Bytes
+    // past its end stay unread, for the next request. Its room is reserved at once
+    // but filled only as the bytes come, as a slow sender's would not.
+    void ReadDeclared(std::size_t length) {
+        declared_ = length;
+        request_.body.reserve(length);
+        const std::size_t held = std::min(buffer_.size(), length);
+        request_.body.resize(held);
+        asio::buffer_copy(asio::buffer(request_.body.data(), held), buffer_.data());
+        buffer_.consume(held);
+        ReadRest();
+    }
+    void ReadRest() {
+        const std::size_t got = request_.body.size();
+        if (got == declared_) {
+            NoDeadline();
+            return Dispatch();
+        }
+        request_.body.resize(std::min(declared_, got + kBodyChunk));
+        stream_.async_read_some(
+            asio::buffer(request_.body.data() + got, request_.body.size() - got),
+            [self = shared_from_this(), got](beast::error_code ec, std::size_t n) {
+                if (!ec) {
+                    self->request_.body.resize(got + n);
+                    return self->ReadRest();
+                }
+                // As a body the parser found cut short: nothing of it reaches the routes.
+                self->NoDeadline();
+                self->keepAlive_ = false;
+                self->request_.body.clear();
+                self->request_.refused =
+                    self->timedOut_ ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
+                self->Dispatch();
+            });
     }
 
     void OnBody(beast::error_code ec) {
@@ -334,6 +375,7 @@ private:
     unsigned version_ = 11;
     int served_ = 0;
     std::size_t discard_ = 0;
+    std::size_t declared_ = 0;  // the body's length, when read straight into the request
 };
 
 void Accept(HttpServer::State& s) {
