@@ -5,7 +5,6 @@
 #include "NestedJson.h"
 #include "Schema.h"
 #include "Transport.h"
-#include "WriteBatch.h"
 
 namespace {
 
@@ -60,10 +59,7 @@ Reply Upload(Call& c) {
 // the record.
 void Stored(Call& c, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum) {
-    static WriteBatch batch;
-    GameServer& server = c.server;
-    batch.Run([&server]() -> Db& { return server.db(); },
-              [&](Db& db) { Switch(db, uid, copy, bytes, deviceUid, deviceName, now, checksum); });
+    c.server.cloudWrites().Run([&](Db& db) { Switch(db, uid, copy, bytes, deviceUid, deviceName, now, checksum); });
 }
 
 void Switch(Db& db, long long uid, long long copy, size_t bytes, const std::string& deviceUid,

@@ -51,7 +51,8 @@ GameServer::GameServer(const ServerOptions& options)
       secretGuard_(options.moderatorSecret, clock_),
       requestLog_(options.testHooks),
       referee_(options.dataDir),
-      copies_(options.dbPath) {
+      copies_(options.dbPath),
+      cloudWrites_(options.dbPath) {
     Schema::Create(db());
     copies_.Open(db());
     RegisterAccountRoutes(*this);

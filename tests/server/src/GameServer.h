@@ -26,6 +26,7 @@
 #include "RequestLog.h"
 #include "SaveCopies.h"
 #include "SecretGuard.h"
+#include "WriteBatch.h"
 
 class GameServer;
 
@@ -98,6 +99,8 @@ public:
     LoginCache& loginCache() { return loginCache_; }
     ArenaReferee& referee() { return referee_; }
     SaveCopies& copies() { return copies_; }
+    // The uploads' small writes, committed in batches.
+    WriteBatch& cloudWrites() { return cloudWrites_; }
     // The text of a cloud save from a row holding data and kSaveCopy (Schema).
     std::string SaveText(const nlohmann::json& row);
 
@@ -143,6 +146,7 @@ private:
     LoginCache loginCache_;
     ArenaReferee referee_;
     SaveCopies copies_;
+    WriteBatch cloudWrites_;
     std::map<std::string, Route> routes_;
 };
 

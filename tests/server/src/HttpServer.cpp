@@ -1,5 +1,6 @@
 #include "HttpServer.h"
 
+#include <sched.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -24,9 +25,10 @@ class Session;
 
 struct HttpServer::State {
     HttpHandler handler;
-    HttpIsSlow isSlow;
+    HttpPlacer place;
     Limits limits;
     asio::thread_pool workers;
+    asio::thread_pool bulk;
     // One event loop a thread, each with its share of the connections: a connection's
     // reads, its route and its reply run on its loop's thread, with no hand-over
     // between threads on the way.
@@ -42,16 +44,25 @@ struct HttpServer::State {
     std::mutex sessionsMutex;
     std::vector<std::weak_ptr<Session>> sessions;
 
+    // The processors this process may run on (fewer than the machine's when it is
+    // pinned to some).
+    static std::size_t Processors() {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) != 0) return 4;
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+    }
     static std::vector<std::unique_ptr<asio::io_context>> Loops(int n) {
         std::vector<std::unique_ptr<asio::io_context>> loops;
         for (int i = 0; i < std::max(1, n); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
         return loops;
     }
-    State(HttpHandler h, HttpIsSlow slow, Limits l, int threads, int workerCount)
+    State(HttpHandler h, HttpPlacer p, Limits l, int threads, int workerCount)
         : handler(std::move(h)),
-          isSlow(std::move(slow)),
+          place(std::move(p)),
           limits(l),
           workers(static_cast<std::size_t>(std::max(1, workerCount))),
+          bulk(Processors()),
           loops(Loops(threads)),
           io(*loops.front()) {
         for (auto& loop : loops) keepRunning.push_back(asio::make_work_guard(*loop));
@@ -261,14 +272,19 @@ private:
         });
     }
 
-    // A quick route runs here, on the connection's loop; a slow one on a worker, its
-    // reply written back on the loop.
+    // A quick route runs here, on the connection's loop; a slow one on a worker, which
+    // starts its reply's write too.
     void Dispatch() {
-        if (!s_.isSlow || !s_.isSlow(request_)) return Write(Answered());
-        asio::post(s_.workers, [self = shared_from_this()] {
+        const HttpRunOn where = s_.place ? s_.place(request_) : HttpRunOn::Loop;
+        if (where == HttpRunOn::Loop) return Write(Answered());
+        asio::post(where == HttpRunOn::Bulk ? s_.bulk : s_.workers, [self = shared_from_this()] {
             Reply reply = self->Answered();
-            asio::post(self->stream_.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
+            // Written from here: while a request is answered its connection has no
+            // read, write or deadline pending, so nothing else touches the socket, and
+            // the reply goes out without waiting for the loop's thread to wake (on a
+            // busy machine, often the longest part of a call). What follows the write
+            // runs on the loop again.
+            self->Write(std::move(reply));
         });
     }
 
@@ -420,12 +436,13 @@ void Sweep(HttpServer::State& s) {
 
 }  // namespace
 
-HttpServer::HttpServer(HttpHandler handler, HttpIsSlow isSlow, Limits limits, int threads, int workers)
-    : state_(std::make_unique<State>(std::move(handler), std::move(isSlow), limits, threads, workers)) {}
+HttpServer::HttpServer(HttpHandler handler, HttpPlacer place, Limits limits, int threads, int workers)
+    : state_(std::make_unique<State>(std::move(handler), std::move(place), limits, threads, workers)) {}
 
 HttpServer::~HttpServer() {
     Stop();
     state_->workers.join();
+    state_->bulk.join();
 }
 
 int HttpServer::Listen(const std::string& host, int port) {

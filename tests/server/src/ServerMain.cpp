@@ -39,7 +39,7 @@ namespace {
 
 // Event loops, a thread each: they read and write their connections and run the
 // quick routes; a request holds its loop only while it is answered. The slow ones run
-// on the workers.
+// on the workers, the uploads on the bulk pool (HttpServer).
 constexpr int kThreads = 16;
 constexpr int kWorkers = 32;
 
@@ -140,14 +140,16 @@ Reply Answer(GameServer& game, const HttpRequest& req) {
     return game.Handle(req.method, path, Form{}, {"", req.peer});
 }
 
-// What may hold its thread for long, and so runs on a worker rather than on its
-// connection's loop: password hashes (logins, registrations, seeded accounts, the
-// first generation's calls), large saves written, injected delays and hangs.
-bool Slow(GameServer& game, const HttpRequest& req) {
-    static const std::set<std::string> slow = {"vexa/login", "vexa/register", "ksv/upload_data",
-                                               "kestrivonre/connection.php"};
+// What may hold its thread for long, and so runs off its connection's loop: on a
+// worker, password hashes (logins, registrations, seeded accounts, the first
+// generation's calls) and injected delays and hangs; on the bulk pool, the large
+// saves written.
+HttpRunOn Place(GameServer& game, const HttpRequest& req) {
+    static const std::set<std::string> slow = {"vexa/login", "vexa/register", "kestrivonre/connection.php"};
     const std::string path = PathOf(req.target);
-    return slow.count(path) > 0 || path.rfind("__test/", 0) == 0 || game.faults().Has(path);
+    if (slow.count(path) > 0 || path.rfind("__test/", 0) == 0 || game.faults().Has(path)) return HttpRunOn::Workers;
+    if (path == "ksv/upload_data") return HttpRunOn::Bulk;
+    return HttpRunOn::Loop;
 }
 
 // Room for many idle connections: the soft limit of open files goes up to the hard one.
@@ -255,7 +257,7 @@ int main(int argc, char** argv) {
 
     RaiseFileLimit();
     HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); },
-                    [&](const HttpRequest& req) { return Slow(*game, req); }, limits, kThreads, kWorkers);
+                    [&](const HttpRequest& req) { return Place(*game, req); }, limits, kThreads, kWorkers);
     const int bound = http.Listen("127.0.0.1", port);
     if (bound <= 0) {
         std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);
