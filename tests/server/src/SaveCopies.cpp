@@ -52,18 +52,22 @@ std::vector<long long> SaveCopies::Listed() const {
 
 void SaveCopies::Open(Db& db) {
     if (mkdir(dir_.c_str(), 0700) != 0 && errno != EEXIST) Fail("cannot make the folder", dir_);
+    // New copies are numbered past every copy a row names or the folder holds, so that
+    // a row whose file is lost never names another save's.
+    const auto listed = Listed();
+    long long highest = 0;
+    for (long long id : listed) highest = std::max(highest, id);
+    const auto most = db.One("SELECT MAX(copy_id) AS id FROM cloud_save_history WHERE copy_shard IS NULL")["id"];
+    if (most.is_number()) highest = std::max(highest, most.get<long long>());
+    next_ = highest + 1;
     AdoptShardCopies(db);
     std::set<long long> named;
     for (const auto& row : db.Query("SELECT copy_id FROM cloud_save_history WHERE copy_id IS NOT NULL"))
         named.insert(row["copy_id"].get<long long>());
-    long long highest = named.empty() ? 0 : *named.rbegin();
     std::vector<long long> unnamed;
-    for (long long id : Listed()) {
+    for (long long id : listed)
         if (!named.count(id)) unnamed.push_back(id);
-        highest = std::max(highest, id);
-    }
     Drop(unnamed);
-    next_ = highest + 1;
 }
 
 // An older database kept its copies in shard databases ("-copies-0" to "-copies-7"),
