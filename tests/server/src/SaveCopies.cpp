@@ -100,26 +100,75 @@ void SaveCopies::AdoptShardCopies(Db& db) {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(shardPath(shard) + suffix, ignored);
 }
 
+namespace {
+
+// Writes all of `data` to `fd`; false (errno set) when it cannot.
+bool WriteAll(int fd, std::string_view data) {
+    size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Closes `fd`, then throws for what failed on `path`, removing it when `named`.
+[[noreturn]] void Abandon(int fd, const std::string& path, bool named) {
+    const int why = errno;
+    ::close(fd);
+    if (named) ::unlink(path.c_str());
+    errno = why;
+    Fail("cannot write the save copy", path);
+}
+
+}  // namespace
+
 long long SaveCopies::Stage(std::string_view data) {
+    // The copy is written into a file with no name yet, and named once whole. Creating
+    // a named file allocates its inode under the folder's lock, with every other
+    // upload's creation and the trims' deletions waiting for it (on a folder whose
+    // copies are deleted about as fast as they come, the allocator's search for an
+    // inode not recently deleted was most of an upload); only the naming takes the
+    // lock here. Where the system has no such files, the copy is created by name.
+    if (unnamedFiles_.load(std::memory_order_relaxed)) {
+        const int fd = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            if (!WriteAll(fd, data)) Abandon(fd, dir_, false);
+            const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+            while (true) {
+                const long long id = next_++;
+                const std::string path = PathOf(id);
+                if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                    if (::close(fd) != 0) {
+                        const int why = errno;
+                        ::unlink(path.c_str());
+                        errno = why;
+                        Fail("cannot write the save copy", path);
+                    }
+                    return id;
+                }
+                if (errno == EEXIST) continue;  // left by another process: never overwritten
+                if (errno != ENOENT) Abandon(fd, path, false);
+                break;  // no /proc to name it through
+            }
+            ::close(fd);
+        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            Fail("cannot write the save copy in", dir_);
+        }
+        unnamedFiles_.store(false, std::memory_order_relaxed);
+    }
     while (true) {
         const long long id = next_++;
         const std::string path = PathOf(id);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST) continue;  // left by another process: never overwritten
         if (fd < 0) Fail("cannot write the save copy", path);
-        size_t written = 0;
-        while (written < data.size()) {
-            const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                const int why = errno;
-                ::close(fd);
-                ::unlink(path.c_str());
-                errno = why;
-                Fail("cannot write the save copy", path);
-            }
-            written += static_cast<size_t>(n);
-        }
+        if (!WriteAll(fd, data)) Abandon(fd, path, true);
         if (::close(fd) != 0) {
             const int why = errno;
             ::unlink(path.c_str());

@@ -4,9 +4,10 @@
 // hundreds of kilobytes costs the turn nothing. In its turn the upload writes only the
 // small history row that names the copy (copy_id); a copy is deleted after the row
 // that named it.
-// A copy is whole in the file before its row is committed, and a file written stays
-// with the system when the process is killed; one that no row names (the process was
-// killed between the two, or before deleting it) is removed at the next start.
+// A copy is whole in its file before the file is named, and named before its row is
+// committed; a file written stays with the system when the process is killed; one
+// that no row names (the process was killed between the two, or before deleting it)
+// is removed at the next start.
 // Written once and deleted unread by the next uploads, most copies never reach the
 // disk at all: the database's own pages were written two or three times over.
 #include <atomic>
@@ -43,4 +44,5 @@ private:
     std::string dbPath_;
     std::string dir_;
     std::atomic<long long> next_{1};
+    std::atomic<bool> unnamedFiles_{true};  // the system writes files before they are named
 };
