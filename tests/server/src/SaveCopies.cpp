@@ -126,6 +126,15 @@ bool WriteAll(int fd, std::string_view data) {
     Fail("cannot write the save copy", path);
 }
 
+// Closes a copy's named file; one that fails to close is removed.
+void CloseWritten(int fd, const std::string& path) {
+    if (::close(fd) == 0) return;
+    const int why = errno;
+    ::unlink(path.c_str());
+    errno = why;
+    Fail("cannot write the save copy", path);
+}
+
 }  // namespace
 
 long long SaveCopies::Stage(std::string_view data) {
@@ -144,12 +153,7 @@ long long SaveCopies::Stage(std::string_view data) {
                 const long long id = next_++;
                 const std::string path = PathOf(id);
                 if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                    if (::close(fd) != 0) {
-                        const int why = errno;
-                        ::unlink(path.c_str());
-                        errno = why;
-                        Fail("cannot write the save copy", path);
-                    }
+                    CloseWritten(fd, path);
                     return id;
                 }
                 if (errno == EEXIST) continue;  // left by another process: never overwritten
@@ -169,12 +173,7 @@ long long SaveCopies::Stage(std::string_view data) {
         if (fd < 0 && errno == EEXIST) continue;  // left by another process: never overwritten
         if (fd < 0) Fail("cannot write the save copy", path);
         if (!WriteAll(fd, data)) Abandon(fd, path, true);
-        if (::close(fd) != 0) {
-            const int why = errno;
-            ::unlink(path.c_str());
-            errno = why;
-            Fail("cannot write the save copy", path);
-        }
+        CloseWritten(fd, path);
         return id;
     }
 }
