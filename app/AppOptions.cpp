@@ -38,6 +38,8 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
             if (!value(&o.tool)) return fail("--tool needs a tool name");
         } else if (a == "--script") {
             if (!value(&o.script)) return fail("--script needs a file");
+        } else if (a == "--frame-stats") {
+            if (!value(&o.frameStats)) return fail("--frame-stats needs a file");
         } else if (a == "--seed") {
             std::string v;
             if (!value(&v)) return fail("--seed needs a whole number");
@@ -56,5 +58,6 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions* out, st
 
 const char* AppOptions::Usage() {
     return "usage: kestrivon [--headless] [--seconds S] [--profile DIR] [--data DIR]\n"
-           "                 [--screenshot FILE] [--script FILE] [--tool NAME] [--seed N]\n";
+           "                 [--screenshot FILE] [--script FILE] [--tool NAME] [--seed N]\n"
+           "                 [--frame-stats FILE]\n";
 }

@@ -11,6 +11,9 @@
 //                      on an in-memory store unless --profile names one
 //   --seed N           draw from seed N (a whole number), so that the run repeats; without
 //                      it every launch draws from the system's entropy
+//   --frame-stats FILE once a second, write the frames stepped and shown so far to FILE
+//                      ("steps N presents M seconds S", S of real time since the
+//                      first frame), for measuring the window's cost
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@ struct AppOptions {
     std::string script;
     std::string tool;
     std::optional<uint64_t> seed;
+    std::string frameStats;
     bool help = false;
 
     // False with a message for an unknown option or a bad value.

@@ -1,16 +1,14 @@
 // Opening the inventory and changing its filter with 2,000 items in the bag, through
 // the real screens of the main scene (headless, driven as a player would).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchHub.h"
 #include "core/data/Datas.h"
 #include "core/ui/UISystem.h"
-#include "core/utils/UtilsTimer.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
 #include "model/data/items/ItemRarity.h"
@@ -18,13 +16,7 @@
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
-#include "platform/EngineHooks.h"
-#include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/Scenes.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/testing/TestDriver.h"
-#include "scenes/GameScenes.h"
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/inventory/PanelInventory.h"
 #include "screens/hub/inventory/filter/PopupInventoryFilter.h"
@@ -35,33 +27,8 @@ namespace {
 constexpr int kItems = 2000;
 const char* const kFilter = "UI/Popups/PopupInventoryFilter";
 
-struct Game {
-    std::filesystem::path dir;
-    bool ready = false;
-
-    Game() {
-        Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() / ("bag-screens-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        KeyValueStore::Open((dir / "store.db").string());
-        Resources::SetRoot(GAME_DATA_DIR);
-        UtilsTimer::SetServerTimeRequestForTests([](UtilsTimer::ServerTimeAnswer) {});
-        RegisterGameScenes();
-        Scenes::LoadImmediately(GameScenes::kStartupScene);
-        for (int i = 0; i < 4000 && !TestDriver::FindByText("Tap to continue..."); ++i) TestDriver::Frame();
-        TestDriver::Frame();
-        ready = TestDriver::Tap() && TestDriver::Click("UI/Popups/PopupChooseClass/Class1") &&
-                TestDriver::Click("UI/Popups/PopupChooseClass/Accept") &&
-                TestDriver::Click("UI/Popups/PopupDialog/Options/Confirm");
-        TestDriver::Frame();
-        ready = ready && Fill();
-    }
-    ~Game() {
-        KeyValueStore::Close();
-        EngineHooks::ResetAll();
-        std::filesystem::remove_all(dir);
-    }
+struct Game : BenchHub {
+    Game() : BenchHub("bag-screens-bench") { ready = ready && Fill(); }
 
     // One stack of every stone and prop, the rest equipment of every definition,
     // rarity and grade in turn: 2,000 items listed.

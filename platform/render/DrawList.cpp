@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UIRoles.h"
 #include "platform/ui/UIWalk.h"
 
 namespace {
@@ -55,9 +56,11 @@ void DrawList::Capture() {
         if (s.alpha <= 0.0f || s.clip.empty()) return;
         for (Component* comp : s.object->components()) {
             if (!comp->enabled()) continue;
+            const UIRoles& roles = UIRolesOf(comp);
             if (comp == focused) {
                 for (const Rect& edge : FieldFocus::Frame(s.rect)) SetFill(next(), s, edge, FieldFocus::kFrame);
-            } else if (auto* img = dynamic_cast<Image*>(comp)) {
+            } else if (roles.image) {
+                auto* img = static_cast<Image*>(comp);
                 DrawItem& item = next();
                 SetCommon(item, DrawItem::Kind::Image, s, img->color);
                 item.sprite = img->sprite;
@@ -71,7 +74,8 @@ void DrawList::Capture() {
                 item.bestFit = item.bold = false;
                 item.wrap = true;
                 item.alignment = TextAlign::MiddleCenter;
-            } else if (auto* txt = dynamic_cast<Text*>(comp)) {
+            } else if (roles.text) {
+                auto* txt = static_cast<Text*>(comp);
                 const bool caret = txt == caretOf;
                 if (txt->text().empty()) {
                     if (caret) SetFill(next(), s, FieldFocus::Caret(*txt, s.rect, scale), txt->color);

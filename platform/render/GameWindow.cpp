@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/device/Device.h"
@@ -65,6 +66,10 @@ Vector2 ToCanvas(int x, int y) {
 bool GameWindow::Open(const std::string& title, std::string* error) {
     Window& w = W();
     if (w.window) return true;
+    // Where there is no graphics card, Mesa's software rasteriser draws the window with a
+    // worker thread per core; on a frame of this size they cost more to wake and wait
+    // for than they save, so it draws on this thread unless the person chose otherwise.
+    setenv("LP_NUM_THREADS", "0", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = SDL_GetError();
         return false;

@@ -96,7 +96,7 @@ struct UIRenderer::Impl {
         IMG_Init(IMG_INIT_PNG);
     }
     ~Impl() {
-        DropCopy();
+        DropKept();
         for (auto& [n, s] : sprites) {
             if (s.texture) SDL_DestroyTexture(s.texture);
             if (s.grey) SDL_DestroyTexture(s.grey);
@@ -383,50 +383,66 @@ struct UIRenderer::Impl {
     std::vector<SDL_Rect> shownBounds, nextBounds;
 
     // Redrawing only what changed. The window's back buffer is not kept between frames,
-    // so a copy of the last frame is kept in a texture: a frame starts as that copy,
-    // the changed areas are cleared and drawn again from every item that reaches into
-    // them (clipping leaves each pixel as a full draw makes it), and read back into the
-    // copy. Software renderers clip scaled images differently from drawing them whole,
-    // so they always draw the whole frame.
+    // so the frame is drawn into a texture that is: a changed frame clears and draws
+    // again only the changed areas of it, from every item that reaches into them
+    // (clipping leaves each pixel as a full draw makes it), and the texture is copied
+    // whole onto the output. Whole frames go the same way, so every frame shown, and
+    // every screenshot, comes out of one drawing path. Software renderers clip scaled
+    // images differently from drawing them whole, so they draw every frame whole onto
+    // the output.
     bool changedAreasOnly = false;
-    SDL_Texture* copy = nullptr;
-    int copyW = 0, copyH = 0;
-    bool copyValid = false;
-    std::vector<Uint32> pixels;
+    SDL_Texture* kept = nullptr;
+    int keptW = 0, keptH = 0;
+    bool keptValid = false;  // kept holds the frame `shown`
 
-    void DropCopy() {
-        if (copy) SDL_DestroyTexture(copy);
-        copy = nullptr;
-        copyValid = false;
+    void DropKept() {
+        if (kept) SDL_DestroyTexture(kept);
+        kept = nullptr;
+        keptValid = false;
     }
 
-    bool EnsureCopy(int outW, int outH) {
-        if (copy && copyW == outW && copyH == outH) return true;
-        DropCopy();
-        copy = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
-        if (!copy) {
-            Log::Warning(std::string("Frames are drawn whole: no frame copy (") + SDL_GetError() + ")");
+    bool EnsureKept(int outW, int outH) {
+        if (kept && keptW == outW && keptH == outH) return true;
+        DropKept();
+        kept = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+        if (!kept) {
+            Log::Warning(std::string("Frames are drawn whole: no frame texture (") + SDL_GetError() + ")");
             changedAreasOnly = false;
             return false;
         }
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
-        copyW = outW;
-        copyH = outH;
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept, SDL_ScaleModeNearest);
+        keptW = outW;
+        keptH = outH;
         return true;
     }
 
-    bool ReadBack(const SDL_Rect& area) {
-        pixels.resize(static_cast<size_t>(area.w) * area.h);
-        const int pitch = area.w * 4;
-        if (SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0) return false;
-        return SDL_UpdateTexture(copy, &area, pixels.data(), pitch) == 0;
+    // Draws into the kept frame, then shows it; false (nothing shown) when the renderer
+    // refuses the texture as a target.
+    template <class F>
+    bool IntoKept(F&& draw) {
+        if (SDL_SetRenderTarget(r, kept) != 0) {
+            Log::Warning(std::string("Frames are drawn whole: ") + SDL_GetError());
+            changedAreasOnly = false;
+            DropKept();
+            return false;
+        }
+        draw();
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        return SDL_RenderCopy(r, kept, nullptr, nullptr) == 0;
     }
 
-    // Whole frame drawn and, when changed areas are redrawn, copied.
+    // The whole frame: into the kept frame when changed areas are redrawn, else onto the
+    // output.
     void DrawWhole(int outW, int outH) {
+        if (changedAreasOnly && EnsureKept(outW, outH) &&
+            IntoKept([&] { Raster(next, outW, outH, &nextBounds); })) {
+            keptValid = true;
+            return;
+        }
+        keptValid = false;
         Raster(next, outW, outH, &nextBounds);
-        copyValid = changedAreasOnly && EnsureCopy(outW, outH) && ReadBack({0, 0, outW, outH});
     }
 
     // The areas of the output that differ between the shown list and the next one,
@@ -486,29 +502,25 @@ struct UIRenderer::Impl {
     }
 
     void DrawChanged(int outW, int outH) {
-        std::vector<SDL_Rect> areas;
-        if (!copyValid || !ChangedAreas(outW, outH, &areas)) {
-            DrawWhole(outW, outH);
-            return;
-        }
-        SDL_RenderSetClipRect(r, nullptr);
-        if (SDL_RenderCopy(r, copy, nullptr, nullptr) != 0) {
+        std::vector<SDL_Rect>& areas = changedAreas;
+        if (!keptValid || !ChangedAreas(outW, outH, &areas)) {
             DrawWhole(outW, outH);
             return;
         }
         const std::vector<DrawItem>& b = next.items();
-        for (const SDL_Rect& area : areas) {
-            SDL_RenderSetClipRect(r, &area);
-            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderFillRect(r, &area);
-            for (size_t j = 0; j < b.size(); ++j)
-                if (SDL_HasIntersection(&nextBounds[j], &area)) DrawItemAt(b[j], &area, nullptr);
-        }
-        SDL_RenderSetClipRect(r, nullptr);
-        for (const SDL_Rect& area : areas)
-            if (!ReadBack(area)) copyValid = false;
+        const bool drawn = IntoKept([&] {
+            for (const SDL_Rect& area : areas) {
+                SDL_RenderSetClipRect(r, &area);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderFillRect(r, &area);
+                for (size_t j = 0; j < b.size(); ++j)
+                    if (SDL_HasIntersection(&nextBounds[j], &area)) DrawItemAt(b[j], &area, nullptr);
+            }
+        });
+        if (!drawn) DrawWhole(outW, outH);
     }
+    std::vector<SDL_Rect> changedAreas;  // reused, so a changed frame like the last allocates nothing
 
     void Remember(int outW, int outH) {
         std::swap(shown, next);
@@ -519,10 +531,7 @@ struct UIRenderer::Impl {
 
     void Draw(int outW, int outH) {
         next.Capture();
-        // Drawn whole straight onto the output (screenshots read it back); the copy of
-        // the last frame is taken afresh on the next change.
-        Raster(next, outW, outH, &nextBounds);
-        copyValid = false;
+        DrawWhole(outW, outH);
         Remember(outW, outH);
     }
 

@@ -6,6 +6,8 @@
 // added, before its first Update), Update and LateUpdate (each frame while active and
 // enabled), OnDisable, OnDestroy (once, only after Awake). OnApplicationPause and
 // OnApplicationQuit go to every awoken component of active objects.
+#include <concepts>
+#include <cstdint>
 #include <string>
 
 #include "platform/routine/Routine.h"
@@ -48,6 +50,22 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Order among the components of its object: the order they were added.
+    std::uint64_t attachOrder() const { return attachOrder_; }
+
+    // The frame hooks a component type overrides, so that the frame passes call only
+    // those that do something. A hook the type hides from outside counts as overridden.
+    enum FrameHook : std::uint8_t { kStartHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    template <class T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        using Base = void (Component::*)();
+        std::uint8_t hooks = 0;
+        if constexpr (!requires { { &T::Start } -> std::same_as<Base>; }) hooks |= kStartHook;
+        if constexpr (!requires { { &T::Update } -> std::same_as<Base>; }) hooks |= kUpdateHook;
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Base>; }) hooks |= kLateUpdateHook;
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -59,6 +77,9 @@ private:
     bool started_ = false;     // Start has run
     bool destroying_ = false;  // Destroy has begun
     int createdFrame_ = 0;     // frame count when added: Start waits for a later frame
+    std::uint64_t attachOrder_ = 0;
+    std::uint8_t frameHooks_ = 0;  // FrameHooksOf its type
+    std::uint8_t filed_ = 0;       // the frame lists it is in (FrameHook bits)
 };
 
 // GameObject.h defines GetComponent<T> (it needs the complete GameObject).

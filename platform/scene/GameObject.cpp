@@ -69,6 +69,7 @@ bool GameObject::SetParent(GameObject* parent) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = parent;
     (parent ? parent->children_ : World::Get().RootList()).push_back(this);
+    RefreshActiveInHierarchy();
     World::Get().SyncSubtree(this);
     return true;
 }
@@ -101,16 +102,18 @@ void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings(
 
 void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return !isDestroyed();
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // so it is for every descendant too
+    activeInHierarchy_ = active;
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || isDestroyed()) return;
     activeSelf_ = active;
+    // Every flag below is right before any hook runs and looks.
+    RefreshActiveInHierarchy();
     World::Get().SyncSubtree(this);
 }
 
@@ -123,10 +126,12 @@ std::vector<Component*> GameObject::components() const {
     return out;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     Component* c = component.get();
     c->gameObject_ = this;
     c->createdFrame_ = Time::frameCount();
+    c->frameHooks_ = frameHooks;
+    c->attachOrder_ = World::Get().NextAttachOrder();
     components_.push_back(std::move(component));
     if (isDestroyed()) {
         c->MarkDestroyed();

@@ -6,6 +6,7 @@
 // Destroy (platform/scene/Object.h); never delete them. Memory of a destroyed object is
 // released at the end of the frame, so raw pointers stay valid until then; keep
 // references across frames as Ref<T>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ public:
     void SetAsFirstSibling();
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Its own flag and every ancestor's are on (kept up to date as they change).
+    bool activeInHierarchy() const { return activeInHierarchy_ && !isDestroyed(); }
     // Runs Awake (first activation), OnEnable and OnDisable of the subtree's components
     // as their active-in-hierarchy state changes; deactivation stops their routines.
     void SetActive(bool active);
@@ -62,7 +64,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), Component::FrameHooksOf<T>());
         return raw;
     }
 
@@ -119,6 +121,9 @@ public:
     // Child path lookup relative to this object: "A/B/C" (inactive objects included).
     GameObject* Find(std::string_view path) const;
 
+    // Order of creation among all objects (increasing, never reused).
+    std::uint64_t creationOrder() const { return creationOrder_; }
+
     ~GameObject() override;
 
 private:
@@ -127,7 +132,10 @@ private:
     friend void DontDestroyOnLoad(GameObject* object);
     explicit GameObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
+    // Recomputes the cached active-in-hierarchy flag of this object and, where it
+    // changed, of its descendants.
+    void RefreshActiveInHierarchy();
     std::vector<GameObject*>& Siblings();
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
@@ -140,7 +148,9 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t creationOrder_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its ancestors
     bool constructing_ = false;     // built inside an open construction scope: hooks wait
     bool destroying_ = false;       // Destroy has begun (its hooks are running)
     bool keepOnLoad_ = false;       // DontDestroyOnLoad on this root

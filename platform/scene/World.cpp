@@ -24,12 +24,14 @@ void World::ReportHookFailure(Component* c, const char* hook, const char* what) 
 GameObject* World::NewObject(std::string name, GameObject* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* o = owned.get();
+    o->creationOrder_ = ++objectCount_;
     objects_.push_back(std::move(owned));
     if (parent && (parent->isDestroyed() || parent->destroying_)) {
         EngineReportError("Create \"" + o->name() + "\": parent is destroyed; made a root");
         parent = nullptr;
     }
     o->parent_ = parent;
+    o->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     (parent ? parent->children_ : roots_).push_back(o);
     if (scopeDepth_ > 0) {
         o->constructing_ = true;
@@ -64,11 +66,13 @@ void World::SyncComponent(Component* c) {
         bool want = active && c->enabled_;
         if (want && !c->live_) {
             c->live_ = true;
+            Refile(c);
             Call(c, "OnEnable", [c] { c->OnEnable(); });
             continue;
         }
         if (!want && c->live_) {
             c->live_ = false;
+            Refile(c);
             Call(c, "OnDisable", [c] { c->OnDisable(); });
             continue;
         }
@@ -103,6 +107,7 @@ void World::DestroyObject(GameObject* object) {
             if (c->destroying_) continue;
             if (c->live_) {
                 c->live_ = false;
+                Refile(c);
                 Call(c, "OnDisable", [c] { c->OnDisable(); });
             }
             scheduler.StopOwnedBy(c);
@@ -122,6 +127,8 @@ void World::DestroyObject(GameObject* object) {
     for (GameObject* o : subtree) {
         for (auto& c : o->components_) {
             c->destroying_ = true;
+            c->live_ = false;
+            Refile(c.get());
             scheduler.StopOwnedBy(c.get());
             c->MarkDestroyed();
         }
@@ -135,11 +142,14 @@ void World::DestroyComponent(Component* c) {
     c->destroying_ = true;
     if (c->live_) {
         c->live_ = false;
+        Refile(c);
         Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
     RoutineScheduler::Get().StopOwnedBy(c);
     if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     RoutineScheduler::Get().StopOwnedBy(c);
+    c->live_ = false;
+    Refile(c);
     c->MarkDestroyed();
     freePending_ = true;
 }
@@ -184,24 +194,50 @@ void World::ForEachActiveComponent(F&& f) {
     }
 }
 
+void World::File(FrameList& list, Component* c, std::uint8_t bit, bool want) {
+    if (want == ((c->filed_ & bit) != 0)) return;
+    if (want) {
+        list.Insert(c);
+        c->filed_ |= bit;
+    } else {
+        list.Erase(c);
+        c->filed_ &= static_cast<std::uint8_t>(~bit);
+    }
+}
+
+void World::Refile(Component* c) {
+    const bool live = c->live_ && !c->destroying_ && !c->isDestroyed();
+    const std::uint8_t hooks = c->frameHooks_;
+    // A component without any frame hook never needs its Start flag: nothing reads it.
+    File(starts_, c, Component::kStartHook, live && !c->started_ && hooks != 0);
+    File(updates_, c, Component::kUpdateHook, live && (hooks & Component::kUpdateHook));
+    File(lateUpdates_, c, Component::kLateUpdateHook, live && (hooks & Component::kLateUpdateHook));
+}
+
+bool World::Callable(const Component* c) {
+    const GameObject* o = c->gameObject_;
+    return c->live_ && !c->destroying_ && !c->isDestroyed() && o && !o->constructing_ && o->activeInHierarchy();
+}
+
 void World::RunStarts() {
     int frame = Time::frameCount();
-    ForEachActiveComponent([frame](Component* c) {
-        if (c->started_ || !c->live_ || c->createdFrame_ >= frame) return;
+    starts_.ForEach([this, frame](Component* c) {
+        if (c->started_ || !Callable(c) || c->createdFrame_ >= frame) return;
         c->started_ = true;
-        Call(c, "Start", [c] { c->Start(); });
+        Refile(c);
+        if (c->frameHooks_ & Component::kStartHook) Call(c, "Start", [c] { c->Start(); });
     });
 }
 
 void World::RunUpdates() {
-    ForEachActiveComponent([](Component* c) {
-        if (c->started_ && c->live_) Call(c, "Update", [c] { c->Update(); });
+    updates_.ForEach([](Component* c) {
+        if (c->started_ && Callable(c)) Call(c, "Update", [c] { c->Update(); });
     });
 }
 
 void World::RunLateUpdates() {
-    ForEachActiveComponent([](Component* c) {
-        if (c->started_ && c->live_) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
+    lateUpdates_.ForEach([](Component* c) {
+        if (c->started_ && Callable(c)) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
     });
 }
 
@@ -262,6 +298,9 @@ void World::FreeDestroyed() {
 }
 
 void World::Clear() {
+    starts_.Clear();
+    updates_.Clear();
+    lateUpdates_.Clear();
     auto objects = std::move(objects_);
     objects_.clear();
     roots_.clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/FrameList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 
@@ -29,6 +30,8 @@ public:
     void DestroyObject(GameObject* object);
     void DestroyComponent(Component* component);
     void DestroyLater(GameObject* object, Component* component, double dueTime);
+
+    std::uint64_t NextAttachOrder() { return ++attachCount_; }
 
     void OpenScope();
     void CloseScope();
@@ -67,11 +70,20 @@ private:
     };
     template <class F>
     void ForEachActiveComponent(F&& f);
+    // Files the component in and out of the frame lists to match its state.
+    void Refile(Component* c);
+    void File(FrameList& list, Component* c, std::uint8_t bit, bool want);
+    // What every pass checks before it calls a component of its list.
+    static bool Callable(const Component* c);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
     std::vector<GameObject*> roots_;                     // sibling order of the top level
     std::vector<GameObject*> constructed_;               // created in the open scope
     std::vector<Delayed> delayed_;
+    // The live components with a Start still to run, an Update and a LateUpdate.
+    FrameList starts_, updates_, lateUpdates_;
+    std::uint64_t objectCount_ = 0;  // objects ever made: their creation order
+    std::uint64_t attachCount_ = 0;  // components ever added: their order
     int scopeDepth_ = 0;
     bool freePending_ = false;  // something was destroyed since the last FreeDestroyed
 };

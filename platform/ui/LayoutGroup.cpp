@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Object.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
+
+// Every layout group that exists, so that a rebuild need not search the world for them.
+// Never freed: a group destroyed at exit must still find it.
+std::vector<LayoutGroup*>& Groups() {
+    static auto* groups = new std::vector<LayoutGroup*>();
+    return *groups;
+}
 
 int Depth(const GameObject* o) {
     int d = 0;
@@ -24,6 +31,13 @@ void Place(RectTransform* rt, float x, float y, float w, float h) {
 }
 
 }  // namespace
+
+LayoutGroup::LayoutGroup() { Groups().push_back(this); }
+
+LayoutGroup::~LayoutGroup() {
+    auto& groups = Groups();
+    groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());
+}
 
 void LayoutGroup::Rebuild() {
     RectTransform* self = GetComponent<RectTransform>();
@@ -98,10 +112,21 @@ void LayoutGroup::Rebuild() {
 }
 
 void LayoutGroup::RebuildAll() {
-    std::vector<LayoutGroup*> all = FindObjectsOfType<LayoutGroup>();
-    std::stable_sort(all.begin(), all.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return Depth(a->gameObject()) > Depth(b->gameObject());
+    struct Due {
+        int depth;
+        LayoutGroup* group;
+    };
+    static std::vector<Due> due;  // kept: a frame like the last allocates nothing
+    due.clear();
+    for (LayoutGroup* g : Groups()) {
+        const GameObject* o = g->gameObject();
+        if (o && !g->isDestroyed() && g->enabled() && o->activeInHierarchy()) due.push_back({Depth(o), g});
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        const GameObject *oa = a.group->gameObject(), *ob = b.group->gameObject();
+        if (oa != ob) return oa->creationOrder() < ob->creationOrder();
+        return a.group->attachOrder() < b.group->attachOrder();
     });
-    for (LayoutGroup* g : all)
-        if (g->enabled()) g->Rebuild();
+    for (const Due& d : due) d.group->Rebuild();
 }

@@ -13,6 +13,9 @@ struct LayoutPadding {
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
+
     LayoutKind kind = LayoutKind::Column;
     LayoutPadding padding;
     float spacing = 0.0f;          // between items (grid: between columns)
@@ -27,6 +30,7 @@ public:
     void Rebuild();
     void LateUpdate() override { Rebuild(); }
 
-    // Every active layout, innermost first, so fitted children size their parents.
+    // Every enabled layout of an object active in the hierarchy, innermost first (so
+    // fitted children size their parents), then in creation order.
     static void RebuildAll();
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/ui/RectFrame.h"
+
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -42,28 +44,31 @@ RectTransform::Frame ComputeFrame(const GameObject* object) {
     RectTransform* rt = object->GetComponent<RectTransform>();
     RectTransform::Frame parent = ComputeFrame(object->parent());
     if (!rt) return parent;
+    return ChildFrame(parent, *rt);
+}
 
+}  // namespace
+
+RectTransform::Frame ChildFrame(const RectTransform::Frame& parent, const RectTransform& rt) {
     const Vector2 psize = parent.localSize;
-    float x0 = rt->anchorMin.x * psize.x, x1 = rt->anchorMax.x * psize.x;
-    float y0 = rt->anchorMin.y * psize.y, y1 = rt->anchorMax.y * psize.y;
-    float w = (x1 - x0) + rt->sizeDelta.x;
-    float h = (y1 - y0) + rt->sizeDelta.y;
-    float pivotX = x0 + (x1 - x0) * rt->pivot.x + rt->anchoredPosition.x;
-    float pivotY = y0 + (y1 - y0) * rt->pivot.y + rt->anchoredPosition.y;
+    float x0 = rt.anchorMin.x * psize.x, x1 = rt.anchorMax.x * psize.x;
+    float y0 = rt.anchorMin.y * psize.y, y1 = rt.anchorMax.y * psize.y;
+    float w = (x1 - x0) + rt.sizeDelta.x;
+    float h = (y1 - y0) + rt.sizeDelta.y;
+    float pivotX = x0 + (x1 - x0) * rt.pivot.x + rt.anchoredPosition.x;
+    float pivotY = y0 + (y1 - y0) * rt.pivot.y + rt.anchoredPosition.y;
 
     RectTransform::Frame f;
-    f.scale = {parent.scale.x * rt->scale.x, parent.scale.y * rt->scale.y};
+    f.scale = {parent.scale.x * rt.scale.x, parent.scale.y * rt.scale.y};
     f.localSize = {w, h};
     float worldPivotX = parent.world.x + pivotX * parent.scale.x;
     float worldPivotY = parent.world.y + pivotY * parent.scale.y;
     f.world.width = w * f.scale.x;
     f.world.height = h * f.scale.y;
-    f.world.x = worldPivotX - rt->pivot.x * f.world.width;
-    f.world.y = worldPivotY - rt->pivot.y * f.world.height;
+    f.world.x = worldPivotX - rt.pivot.x * f.world.width;
+    f.world.y = worldPivotY - rt.pivot.y * f.world.height;
     return f;
 }
-
-}  // namespace
 
 RectTransform::Frame RectTransform::FrameOf(const GameObject* object) { return ComputeFrame(object); }
 

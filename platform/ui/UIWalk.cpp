@@ -6,10 +6,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectMask.h"
+#include "platform/ui/RectFrame.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UIRoles.h"
 
 Rect UIWalk::Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -19,35 +19,44 @@ Rect UIWalk::Intersect(const Rect& a, const Rect& b) {
 
 namespace {
 
-void Visit(GameObject* object, const UIWalkState& parent, const std::function<void(const UIWalkState&)>& visit) {
+// `frame` is the parent's rect frame (the canvas's for a root), passed down so that no
+// object climbs to the canvas again for its own.
+void Visit(GameObject* object, const UIWalkState& parent, const RectTransform::Frame& frame,
+           const std::function<void(const UIWalkState&)>& visit) {
     if (!object->activeSelf() || object->isDestroyed()) return;
     UIWalkState s;
     s.object = object;
     s.depth = parent.depth + 1;
-    if (object->GetComponent<RectTransform>()) {
-        RectTransform::Frame f = RectTransform::FrameOf(object);
-        s.rect = f.world;
-        s.scale = f.scale;
-    } else {
-        s.rect = parent.rect;
-        s.scale = parent.scale;
-    }
     s.clip = parent.clip;
     s.alpha = parent.alpha;
     s.blocksRaycasts = parent.blocksRaycasts;
     s.disabledLook = parent.disabledLook;
-    for (Selectable* control : object->GetComponents<Selectable>())
-        if (control->enabled() && !control->interactable) s.disabledLook = true;
-    for (CanvasGroup* g : object->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        s.alpha *= g->alpha;
-        if (!g->blocksRaycasts) s.blocksRaycasts = false;
+    const RectTransform* rt = nullptr;
+    bool clipsChildren = false;
+    for (Component* c : object->components()) {
+        const UIRoles& roles = UIRolesOf(c);
+        if (roles.rectTransform && !rt) rt = static_cast<const RectTransform*>(c);
+        if (roles.selectable) {
+            auto* control = static_cast<const Selectable*>(c);
+            if (control->enabled() && !control->interactable) s.disabledLook = true;
+        }
+        if (roles.canvasGroup) {
+            auto* g = static_cast<const CanvasGroup*>(c);
+            if (g->enabled()) {
+                s.alpha *= g->alpha;
+                if (!g->blocksRaycasts) s.blocksRaycasts = false;
+            }
+        }
+        clipsChildren = clipsChildren || roles.clipsChildren;
     }
+    const RectTransform::Frame own = rt ? ChildFrame(frame, *rt) : frame;
+    s.rect = own.world;
+    s.scale = own.scale;
     visit(s);
     UIWalkState forChildren = s;
-    if (object->GetComponent<RectMask>() || object->GetComponent<ScrollRect>())
-        forChildren.clip = UIWalk::Intersect(s.clip, s.rect);
-    for (GameObject* child : object->children()) Visit(child, forChildren, visit);
+    if (clipsChildren) forChildren.clip = UIWalk::Intersect(s.clip, s.rect);
+    // By index: a visitor that changes the tree cannot make this read freed memory.
+    for (int i = 0; i < object->childCount(); ++i) Visit(object->GetChild(i), forChildren, own, visit);
 }
 
 int SortingOrder(GameObject* root) {
@@ -65,5 +74,6 @@ void UIWalk::ForEach(const std::function<void(const UIWalkState&)>& visit) {
     top.rect = Canvas::ScreenRect();
     top.clip = Canvas::ScreenRect();
     top.depth = -1;
-    for (GameObject* root : roots) Visit(root, top, visit);
+    const RectTransform::Frame canvas{Canvas::ScreenRect(), {1, 1}, Canvas::Size()};
+    for (GameObject* root : roots) Visit(root, top, canvas, visit);
 }
