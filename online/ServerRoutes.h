@@ -30,7 +30,9 @@
 //   3. its operation, declared in online/VexaManager.h and defined in
 //      online/api/VexaManager_<Area>.cpp: the form, then Send(ServerRoutes::<name>, ...);
 //   4. its handler in server/<Area>Routes.cpp: server.Add(ServerRoutes::<name>, Handler),
-//      with Work::Slow when it may hold its thread for long (a password hash).
+//      with Work::Slow when it may hold its thread for long (a password hash), or
+//      Work::Bulk when it keeps a processor busy for a millisecond or more (a large
+//      save written).
 //   Its test goes beside its area's in tests/online/server/; the server answers every
 //   row or does not start.
 #include <string_view>

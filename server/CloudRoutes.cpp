@@ -5,7 +5,6 @@
 #include "NestedJson.h"
 #include "Schema.h"
 #include "Transport.h"
-#include "WriteBatch.h"
 
 namespace {
 
@@ -21,15 +20,15 @@ std::string DownloadReply(const std::string& data, const std::string& checksum, 
         .body;
 }
 
-void Stored(Call& c, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Stored(Call& c, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum);
-void Switch(Db& db, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Switch(Db& db, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum);
 
 Reply Upload(Call& c) {
     auto uid = c.TokenUid();
     if (!uid) return Reply::Refuse(GameServer::kBadToken);
-    const std::string data = c.form.Get("data");
+    const std::string& data = c.form.Text("data");
     const std::string deviceUid = c.form.Get("device_uid");
     const std::string deviceName = c.form.Get("device_update");
     const std::string now = c.server.clock().NowText();
@@ -44,12 +43,11 @@ Reply Upload(Call& c) {
     // turn only the newest history row that names it, which the account's record
     // points to (the history's bound always keeps the newest copy, and a referenced
     // one cannot go). That copy's bytes count in the bound: nothing else holds the text.
-    const int shard = SaveCopies::ShardOf(*uid);
-    const long long copy = c.server.copies().Stage(*uid, data);
+    const long long copy = c.server.copies().Stage(data);
     try {
-        Stored(c, *uid, shard, copy, data.size(), deviceUid, deviceName, now, checksum);
+        Stored(c, *uid, copy, data.size(), deviceUid, deviceName, now, checksum);
     } catch (...) {
-        c.server.copies().Drop(shard, {copy});
+        c.server.copies().Drop({copy});
         throw;
     }
     // The copies beyond the bound go later, with other accounts', outside this turn.
@@ -59,20 +57,17 @@ Reply Upload(Call& c) {
 
 // The upload's write, in a batch with others': the history row naming the copy, and
 // the record.
-void Stored(Call& c, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Stored(Call& c, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum) {
-    static WriteBatch batch;
-    GameServer& server = c.server;
-    batch.Run([&server]() -> Db& { return server.db(); }, [&](Db& db) { Switch(db, uid, shard, copy, bytes,
-                                                                             deviceUid, deviceName, now, checksum); });
+    c.server.cloudWrites().Run([&](Db& db) { Switch(db, uid, copy, bytes, deviceUid, deviceName, now, checksum); });
 }
 
-void Switch(Db& db, long long uid, int shard, long long copy, size_t bytes, const std::string& deviceUid,
+void Switch(Db& db, long long uid, long long copy, size_t bytes, const std::string& deviceUid,
             const std::string& deviceName, const std::string& now, const std::string& checksum) {
     db.Exec(
         "INSERT INTO cloud_save_history (uid, data, device_uid, device_update, last_update, update_checksum, "
-        "copy_shard, copy_id) VALUES (?, '', ?, ?, ?, ?, ?, ?)",
-        {uid, deviceUid, deviceName, now, checksum, shard, copy});
+        "copy_id) VALUES (?, '', ?, ?, ?, ?, ?)",
+        {uid, deviceUid, deviceName, now, checksum, copy});
     const long long historyId = db.LastId();
     db.Exec(
         "INSERT INTO cloud_saves (uid, data, device_uid, device_update, last_update, update_checksum, history_id) "
@@ -111,7 +106,7 @@ Reply LatestInfo(Call& c) {
 }  // namespace
 
 void RegisterCloudRoutes(GameServer& server) {
-    server.Add(ServerRoutes::UploadData, Upload, Work::Slow);
+    server.Add(ServerRoutes::UploadData, Upload, Work::Bulk);
     server.Add(ServerRoutes::DownloadData, Download);
     server.Add(ServerRoutes::GetLatestUploadInfo, LatestInfo);
 }

@@ -113,13 +113,15 @@ Db::Db(const std::string& path) {
         throw std::runtime_error("cannot open database " + path + ": " + why);
     }
     sqlite3_busy_handler(db_, WaitBriefly, nullptr);
-    // A new database gets 16 KiB pages: a cloud save is hundreds of kilobytes, and
-    // each page is a write of its own. Checkpoints run on GameServer's own thread, not
-    // inside a request's commit; after one the log file is cut back to 64 MiB. Deleted
-    // rows are zeroed only where their pages are written anyway: zeroing every page of
-    // each cloud copy the history drops wrote a whole save again under the write lock.
+    // Checkpoints run on GameServer's own thread, not inside a request's commit; after
+    // one the log file is cut back to 64 MiB. Deleted rows are zeroed only where their
+    // pages are written anyway: zeroing every page of each cloud copy the history drops
+    // (in a database kept from before the copies were files) wrote a whole save again
+    // under the write lock. A new database keeps SQLite's 4 KiB pages: its rows are
+    // small (save texts live in files), and each page an upload's rows change is
+    // written to the log whole at every commit.
     Script(
-        "PRAGMA page_size = 16384; PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+        "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
         "PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = 67108864; PRAGMA secure_delete = FAST;");
 }
 

@@ -1,7 +1,9 @@
 #include "Form.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -14,40 +16,52 @@ int Hex(char c) {
 
 }  // namespace
 
-std::string Form::Decode(const std::string& text) {
+std::string Form::Decode(std::string_view text) {
+    // Plain runs are found with memchr and appended whole: a cloud save is hundreds of
+    // kilobytes. Decoding only shortens, so the text never grows past its reserve.
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        // Plain runs in one go: a cloud save is megabytes.
-        size_t plain = i;
-        while (plain < text.size() && text[plain] != '+' && text[plain] != '%') ++plain;
-        out.append(text, i, plain - i);
-        if (plain == text.size()) break;
-        i = plain;
-        char c = text[i];
-        if (c == '+') {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* percent = next(at, '%');
+    const char* plus = next(at, '+');
+    while (at < end) {
+        const char* special = std::min(percent, plus);
+        out.append(at, special);
+        at = special;
+        if (at == end) break;
+        if (*at == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 && Hex(text[i + 2]) >= 0) {
-            out += static_cast<char>(Hex(text[i + 1]) * 16 + Hex(text[i + 2]));
-            i += 2;
-        } else {
-            out += c;
+            plus = next(++at, '+');
+            continue;
         }
+        if (end - at > 2 && Hex(at[1]) >= 0 && Hex(at[2]) >= 0) {
+            out += static_cast<char>(Hex(at[1]) * 16 + Hex(at[2]));
+            at += 3;
+        } else {
+            out += '%';
+            ++at;
+        }
+        percent = next(at, '%');
     }
     return out;
 }
 
-Form Form::Parse(const std::string& encoded) {
+Form Form::Parse(std::string_view encoded) {
     Form form;
     size_t pos = 0;
     while (pos <= encoded.size()) {
         size_t end = encoded.find('&', pos);
-        if (end == std::string::npos) end = encoded.size();
-        std::string pair = encoded.substr(pos, end - pos);
+        if (end == std::string_view::npos) end = encoded.size();
+        const std::string_view pair = encoded.substr(pos, end - pos);
         if (!pair.empty()) {
-            size_t eq = pair.find('=');
+            const size_t eq = pair.find('=');
             std::string name = Decode(pair.substr(0, eq));
-            std::string value = eq == std::string::npos ? "" : Decode(pair.substr(eq + 1));
+            std::string value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
             form.fields.emplace_back(std::move(name), std::move(value));
         }
         pos = end + 1;
@@ -59,6 +73,13 @@ std::optional<std::string> Form::Find(const std::string& name) const {
     for (const auto& [key, value] : fields)
         if (key == name) return value;
     return std::nullopt;
+}
+
+const std::string& Form::Text(const std::string& name) const {
+    static const std::string none;
+    for (const auto& [key, value] : fields)
+        if (key == name) return value;
+    return none;
 }
 
 std::optional<long long> Form::Int(const std::string& name) const {

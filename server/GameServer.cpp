@@ -63,9 +63,9 @@ const ServerRoutes::Row* GameServer::RowOf(const std::string& path) const {
     return it == routes_.end() ? nullptr : it->second.row;
 }
 
-bool GameServer::RunsSlow(const std::string& path) const {
+Work GameServer::WorkOf(const std::string& path) const {
     auto it = routes_.find(path);
-    return it != routes_.end() && it->second.work == Work::Slow;
+    return it == routes_.end() ? Work::Quick : it->second.work;
 }
 
 GameServer::GameServer(const ServerOptions& options)
@@ -74,8 +74,10 @@ GameServer::GameServer(const ServerOptions& options)
       secretGuard_(options.moderatorSecret, clock_),
       requestLog_(options.testHooks),
       referee_(options.dataDir),
-      copies_(options.dbPath) {
+      copies_(options.dbPath),
+      cloudWrites_(options.dbPath) {
     Schema::Create(db());
+    copies_.Open(db());
     RegisterAccountRoutes(*this);
     RegisterCloudRoutes(*this);
     RegisterArenaRoutes(*this);
@@ -92,7 +94,6 @@ GameServer::GameServer(const ServerOptions& options)
             try {
                 TrimHistories();
                 Checkpoint();
-                copies_.Checkpoint();
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "background: %s\n", e.what());
             }
@@ -145,18 +146,19 @@ void GameServer::TrimHistories() {
             }
         }
         if (batch.empty()) return;
-        std::map<int, std::vector<long long>> dropped;
+        std::vector<long long> dropped;
         Transaction tx(db());
-        for (long long uid : batch)
-            for (const auto& [shard, id] : GrowthLimits::TrimHistory(db(), uid)) dropped[shard].push_back(id);
+        for (long long uid : batch) {
+            const auto copies = GrowthLimits::TrimHistory(db(), uid);
+            dropped.insert(dropped.end(), copies.begin(), copies.end());
+        }
         tx.Commit();
-        for (const auto& [shard, ids] : dropped) copies_.Drop(shard, ids);
+        copies_.Drop(dropped);
     }
 }
 
 std::string GameServer::SaveText(const nlohmann::json& row) {
-    if (row.contains("copy_id") && row["copy_id"].is_number())
-        return copies_.Text(static_cast<int>(row["copy_shard"].get<long long>()), row["copy_id"].get<long long>());
+    if (row.contains("copy_id") && row["copy_id"].is_number()) return copies_.Text(row["copy_id"].get<long long>());
     return row["data"].is_string() ? row["data"].get<std::string>() : "";
 }
 

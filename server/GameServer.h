@@ -28,6 +28,7 @@
 #include "RequestLog.h"
 #include "SaveCopies.h"
 #include "SecretGuard.h"
+#include "WriteBatch.h"
 #include "online/ServerRoutes.h"
 
 class GameServer;
@@ -71,9 +72,11 @@ private:
 
 using Route = std::function<Reply(Call&)>;
 
-// Where a route runs. Slow: it may hold its thread for long (a password hash, a large
-// save written), so it runs on a worker rather than on its connection's event loop.
-enum class Work { Quick, Slow };
+// Where a route runs. Slow: it may hold its thread for long (a password hash), so it
+// runs on a worker rather than on its connection's event loop. Bulk: it keeps a
+// processor busy for a millisecond or more (a large save written), and runs on the
+// pool of one thread a processor (HttpServer's HttpRunOn::Bulk).
+enum class Work { Quick, Slow, Bulk };
 
 struct ServerOptions {
     std::string dbPath;
@@ -105,7 +108,8 @@ public:
     bool HasRoute(const std::string& path) const { return routes_.count(path) > 0; }
     // The row a path was registered for; none for unknown paths and test hooks.
     const ServerRoutes::Row* RowOf(const std::string& path) const;
-    bool RunsSlow(const std::string& path) const;
+    // Where a path's route runs; Quick for unknown paths.
+    Work WorkOf(const std::string& path) const;
 
     // The calling thread's connection, opened at its first use.
     Db& db();
@@ -118,6 +122,8 @@ public:
     LoginCache& loginCache() { return loginCache_; }
     ArenaReferee& referee() { return referee_; }
     SaveCopies& copies() { return copies_; }
+    // The uploads' small writes, committed in batches.
+    WriteBatch& cloudWrites() { return cloudWrites_; }
     // The text of a cloud save from a row holding data and kSaveCopy (Schema).
     std::string SaveText(const nlohmann::json& row);
 
@@ -163,6 +169,7 @@ private:
     LoginCache loginCache_;
     ArenaReferee referee_;
     SaveCopies copies_;
+    WriteBatch cloudWrites_;
     struct Entry {
         const ServerRoutes::Row* row;  // none for a test hook
         Route route;

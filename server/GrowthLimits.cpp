@@ -22,7 +22,7 @@ void NoteHistoryCopy(Db& db, long long id, size_t bytes) {
             {id, static_cast<long long>(bytes)});
 }
 
-std::vector<std::pair<int, long long>> TrimHistory(Db& db, long long uid) {
+std::vector<long long> TrimHistory(Db& db, long long uid) {
     // Copies kept from before sizes were noted are measured (in characters, near
     // enough for a save text).
     auto rows = db.Query(
@@ -34,12 +34,11 @@ std::vector<std::pair<int, long long>> TrimHistory(Db& db, long long uid) {
         total += rows[i]["size"].get<long long>();
         if (i == 0) continue;
         if (static_cast<int>(i) >= kHistoryCopies || total > kHistoryBytes) {
-            std::vector<std::pair<int, long long>> copies;
-            for (const auto& row : db.Query("SELECT copy_shard, copy_id FROM cloud_save_history "
+            std::vector<long long> copies;
+            for (const auto& row : db.Query("SELECT copy_id FROM cloud_save_history "
                                             "WHERE uid = ? AND id <= ? AND copy_id IS NOT NULL",
                                             {uid, rows[i]["id"]}))
-                copies.emplace_back(static_cast<int>(row["copy_shard"].get<long long>()),
-                                    row["copy_id"].get<long long>());
+                copies.push_back(row["copy_id"].get<long long>());
             db.Exec("DELETE FROM cloud_save_history WHERE uid = ? AND id <= ?", {uid, rows[i]["id"]});
             return copies;
         }

@@ -2,7 +2,6 @@
 // What one account may pile up on the server: live tokens, chat lines a second, cloud
 // save copies kept in the history. Run inside the caller's transaction.
 #include <string>
-#include <utility>
 #include <vector>
 
 class Db;
@@ -27,7 +26,7 @@ void NoteHistoryCopy(Db& db, long long id, size_t bytes);
 // Keeps the newest copies of the account's history within kHistoryCopies and
 // kHistoryBytes. Run after the uploads, in batches (GameServer::TrimHistories): the
 // copies it drops would hold the upload's write turn.
-// Answers the copies (SaveCopies: shard, id) of the rows it dropped, to be dropped
-// once this transaction is committed.
-std::vector<std::pair<int, long long>> TrimHistory(Db& db, long long uid);
+// Answers the copies (SaveCopies ids) of the rows it dropped, to be dropped once this
+// transaction is committed.
+std::vector<long long> TrimHistory(Db& db, long long uid);
 }  // namespace GrowthLimits

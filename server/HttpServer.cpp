@@ -1,5 +1,6 @@
 #include "HttpServer.h"
 
+#include <sched.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -24,9 +25,10 @@ class Session;
 
 struct HttpServer::State {
     HttpHandler handler;
-    HttpIsSlow isSlow;
+    HttpPlacer place;
     Limits limits;
     asio::thread_pool workers;
+    asio::thread_pool bulk;
     // One event loop a thread, each with its share of the connections: a connection's
     // reads, its route and its reply run on its loop's thread, with no hand-over
     // between threads on the way.
@@ -42,16 +44,25 @@ struct HttpServer::State {
     std::mutex sessionsMutex;
     std::vector<std::weak_ptr<Session>> sessions;
 
+    // The processors this process may run on (fewer than the machine's when it is
+    // pinned to some).
+    static std::size_t Processors() {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) != 0) return 4;
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+    }
     static std::vector<std::unique_ptr<asio::io_context>> Loops(int n) {
         std::vector<std::unique_ptr<asio::io_context>> loops;
         for (int i = 0; i < std::max(1, n); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
         return loops;
     }
-    State(HttpHandler h, HttpIsSlow slow, Limits l, int threads, int workerCount)
+    State(HttpHandler h, HttpPlacer p, Limits l, int threads, int workerCount)
         : handler(std::move(h)),
-          isSlow(std::move(slow)),
+          place(std::move(p)),
           limits(l),
           workers(static_cast<std::size_t>(std::max(1, workerCount))),
+          bulk(Processors()),
           loops(Loops(threads)),
           io(*loops.front()) {
         for (auto& loop : loops) keepRunning.push_back(asio::make_work_guard(*loop));
@@ -66,6 +77,8 @@ constexpr auto kSweepEvery = std::chrono::milliseconds(100);
 using Parser = http::request_parser<http::string_body>;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+// The most of a declared body one read takes.
+constexpr std::size_t kBodyChunk = 256 * 1024;
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
@@ -178,9 +191,48 @@ private:
 
     void ReadBody() {
         ExpiresAfter(s_.limits.body);
+        if (const auto declared = parser_->content_length()) return ReadDeclared(static_cast<std::size_t>(*declared));
         http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
             self->OnBody(ec);
         });
+    }
+
+    // A body of a declared length (within the limit) is read straight into the
+    // request: what came with the headers, then the socket's bytes, with no pass
+    // through the parser and its buffer (an upload is hundreds of kilobytes). Bytes
+    // past its end stay unread, for the next request. Its room is reserved at once
+    // but filled only as the bytes come, as a slow sender's would not.
+    void ReadDeclared(std::size_t length) {
+        declared_ = length;
+        request_.body.reserve(length);
+        const std::size_t held = std::min(buffer_.size(), length);
+        request_.body.resize(held);
+        asio::buffer_copy(asio::buffer(request_.body.data(), held), buffer_.data());
+        buffer_.consume(held);
+        ReadRest();
+    }
+    void ReadRest() {
+        const std::size_t got = request_.body.size();
+        if (got == declared_) {
+            NoDeadline();
+            return Dispatch();
+        }
+        request_.body.resize(std::min(declared_, got + kBodyChunk));
+        stream_.async_read_some(
+            asio::buffer(request_.body.data() + got, request_.body.size() - got),
+            [self = shared_from_this(), got](beast::error_code ec, std::size_t n) {
+                if (!ec) {
+                    self->request_.body.resize(got + n);
+                    return self->ReadRest();
+                }
+                // As a body the parser found cut short: nothing of it reaches the routes.
+                self->NoDeadline();
+                self->keepAlive_ = false;
+                self->request_.body.clear();
+                self->request_.refused =
+                    self->timedOut_ ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
+                self->Dispatch();
+            });
     }
 
     void OnBody(beast::error_code ec) {
@@ -220,14 +272,19 @@ private:
         });
     }
 
-    // A quick route runs here, on the connection's loop; a slow one on a worker, its
-    // reply written back on the loop.
+    // A quick route runs here, on the connection's loop; a slow one on a worker, which
+    // starts its reply's write too.
     void Dispatch() {
-        if (!s_.isSlow || !s_.isSlow(request_)) return Write(Answered());
-        asio::post(s_.workers, [self = shared_from_this()] {
+        const HttpRunOn where = s_.place ? s_.place(request_) : HttpRunOn::Loop;
+        if (where == HttpRunOn::Loop) return Write(Answered());
+        asio::post(where == HttpRunOn::Bulk ? s_.bulk : s_.workers, [self = shared_from_this()] {
             Reply reply = self->Answered();
-            asio::post(self->stream_.get_executor(),
-                       [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
+            // Written from here: while a request is answered its connection has no
+            // read, write or deadline pending, so nothing else touches the socket, and
+            // the reply goes out without waiting for the loop's thread to wake (on a
+            // busy machine, often the longest part of a call). What follows the write
+            // runs on the loop again.
+            self->Write(std::move(reply));
         });
     }
 
@@ -334,6 +391,7 @@ private:
     unsigned version_ = 11;
     int served_ = 0;
     std::size_t discard_ = 0;
+    std::size_t declared_ = 0;  // the body's length, when read straight into the request
 };
 
 void Accept(HttpServer::State& s) {
@@ -378,12 +436,13 @@ void Sweep(HttpServer::State& s) {
 
 }  // namespace
 
-HttpServer::HttpServer(HttpHandler handler, HttpIsSlow isSlow, Limits limits, int threads, int workers)
-    : state_(std::make_unique<State>(std::move(handler), std::move(isSlow), limits, threads, workers)) {}
+HttpServer::HttpServer(HttpHandler handler, HttpPlacer place, Limits limits, int threads, int workers)
+    : state_(std::make_unique<State>(std::move(handler), std::move(place), limits, threads, workers)) {}
 
 HttpServer::~HttpServer() {
     Stop();
     state_->workers.join();
+    state_->bulk.join();
 }
 
 int HttpServer::Listen(const std::string& host, int port) {

@@ -30,10 +30,21 @@ struct HttpRequest {
 };
 
 // Runs on the connection's loop, blocking it (and its other connections) while it runs:
-// quick routes only. A request the server marks as slow (password hashes, large
-// writes, injected delays) runs on the worker pool instead, and the loop goes on.
+// quick routes only. A request the server marks as slow runs on a pool instead, and
+// the loop goes on.
 using HttpHandler = std::function<Reply(const HttpRequest&)>;
-using HttpIsSlow = std::function<bool(const HttpRequest&)>;
+
+// Where a request is answered.
+//   Loop     its connection's loop (quick routes)
+//   Workers  the worker pool, many threads: work that waits or seldom comes
+//            (password hashes, injected delays and hangs)
+//   Bulk     a pool of one thread for each processor the server may run on: large
+//            writes, each keeping a processor busy for a millisecond or more. At most
+//            that many run at once and the rest wait their turn in order: thirty-two
+//            uploads at once on as many threads shared the processors, each finished
+//            late, and the writer committing them was the one most often put aside.
+enum class HttpRunOn { Loop, Workers, Bulk };
+using HttpPlacer = std::function<HttpRunOn(const HttpRequest&)>;
 
 class HttpServer {
 public:
@@ -53,8 +64,8 @@ public:
         std::chrono::milliseconds request = kHeaderTime;  // headers
         std::chrono::milliseconds body = kBodyTime;
     };
-    // threads: event loops, one a thread; workers: the pool for slow requests.
-    HttpServer(HttpHandler handler, HttpIsSlow isSlow, Limits limits, int threads, int workers);
+    // threads: event loops, one a thread; workers: the worker pool's threads.
+    HttpServer(HttpHandler handler, HttpPlacer place, Limits limits, int threads, int workers);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

@@ -1,7 +1,10 @@
 #include "NestedJson.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -38,17 +41,44 @@ const std::array<std::string, 128>& EscapedTwice() {
 
 bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
+// Texts are scanned eight bytes at a time where they hold nothing to escape or check
+// (a save is hundreds of kilobytes of plain ASCII): these tell whether a word of
+// eight bytes holds a byte that is zero, or below 0x20, exactly.
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+
+uint64_t Word(const char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+bool HoldsZero(uint64_t w) { return ((w - kOnes) & ~w & kHighs) != 0; }
+
+bool WordNeedsEscape(uint64_t w) {
+    const bool control = ((w - kOnes * 0x20) & ~w & kHighs) != 0;
+    return control || HoldsZero(w ^ (kOnes * '"')) || HoldsZero(w ^ (kOnes * '\\'));
+}
+
 void AppendTwice(std::string& out, std::string_view text) {
     const auto& table = EscapedTwice();
+    const size_t n = text.size();
     size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!NeedsEscape(c)) continue;
-        out.append(text.data() + run, i - run);
-        out += table[c];
-        run = i + 1;
+    size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n && !WordNeedsEscape(Word(text.data() + i))) {
+            i += 8;
+            continue;
+        }
+        for (const size_t stop = std::min(n, i + 8); i < stop; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (!NeedsEscape(c)) continue;
+            out.append(text.data() + run, i - run);
+            out += table[c];
+            run = i + 1;
+        }
     }
-    out.append(text.data() + run, text.size() - run);
+    out.append(text.data() + run, n - run);
 }
 
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -56,6 +86,10 @@ bool ValidUtf8(std::string_view text) {
     size_t i = 0;
     const size_t n = text.size();
     while (i < n) {
+        if (i + 8 <= n && (Word(text.data() + i) & kHighs) == 0) {
+            i += 8;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;

@@ -9,6 +9,28 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
+// A run of hex digits long enough to be a token or a hash (the server's tokens are
+// 64 digits; the device id the game sends, 32, stays readable).
+constexpr size_t kTokenDigits = 40;
+
+bool HexDigit(char c) {
+    const auto lower = static_cast<unsigned char>(c | 0x20);
+    return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'f');
+}
+
+template <class OnRun>
+void HexRuns(std::string_view text, OnRun onRun) {
+    size_t run = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && HexDigit(text[i])) {
+            ++run;
+            continue;
+        }
+        if (run >= kTokenDigits) onRun(i - run, run);
+        run = 0;
+    }
+}
+
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -33,8 +55,15 @@ std::string Cut(const std::string& value) {
     return value.substr(0, RequestLog::kLoggedValueBytes) + "...(" + std::to_string(value.size()) + " bytes)";
 }
 
+// Whether what Cut shows of a value holds a token: only its first bytes are logged (a
+// cloud save is hundreds of kilobytes), and a run that starts among them is looked
+// at far enough to tell its length.
+bool ShowsTokenShape(std::string_view value) {
+    return RequestLog::HoldsTokenShape(value.substr(0, RequestLog::kLoggedValueBytes + kTokenDigits));
+}
+
 std::string Shown(const std::string& name, const std::string& value) {
-    if (RequestLog::IsSecretName(name) || RequestLog::HoldsTokenShape(value)) return value.empty() ? "" : "<redacted>";
+    if (RequestLog::IsSecretName(name) || ShowsTokenShape(value)) return value.empty() ? "" : "<redacted>";
     return Cut(value);
 }
 
@@ -153,7 +182,7 @@ void FromMultipart(std::string_view raw, Fields& fields) {
         bool isFile = false;
         const std::string name = DispositionName(headers, isFile);
         const std::string content(raw.substr(contentBegin, contentEnd - contentBegin));
-        if (RequestLog::IsSecretName(name) || RequestLog::HoldsTokenShape(content))
+        if (RequestLog::IsSecretName(name) || ShowsTokenShape(content))
             fields.Add(ShownName(name), content.empty() ? "" : "<redacted>");
         else if (isFile)
             fields.Add(ShownName(name), "<file of " + std::to_string(content.size()) + " bytes>");
@@ -168,24 +197,6 @@ void FromMultipart(std::string_view raw, Fields& fields) {
 
 }  // namespace
 
-namespace {
-// A run of hex digits long enough to be a token or a hash (the server's tokens are
-// 64 digits; the device id the game sends, 32, stays readable).
-constexpr size_t kTokenDigits = 40;
-
-template <class OnRun>
-void HexRuns(std::string_view text, OnRun onRun) {
-    size_t run = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
-            ++run;
-            continue;
-        }
-        if (run >= kTokenDigits) onRun(i - run, run);
-        run = 0;
-    }
-}
-}  // namespace
 
 bool RequestLog::HoldsTokenShape(std::string_view value) {
     bool found = false;

@@ -16,7 +16,7 @@ const std::vector<std::string>& Tables();
 // record points to names, or, kept from before, in that row or in cloud_saves.data.
 // Select kSaveText and kSaveCopy from kSaveWithText, the record being "s".
 inline constexpr const char* kSaveText = "COALESCE(h.data, s.data)";
-inline constexpr const char* kSaveCopy = "h.copy_shard, h.copy_id";
+inline constexpr const char* kSaveCopy = "h.copy_id";
 inline constexpr const char* kSaveWithText =
     "FROM cloud_saves s LEFT JOIN cloud_save_history h ON h.id = s.history_id ";
 }  // namespace Schema

@@ -38,7 +38,7 @@ namespace {
 
 // Event loops, a thread each: they read and write their connections and run the
 // quick routes; a request holds its loop only while it is answered. The slow ones run
-// on the workers.
+// on the workers, the uploads on the bulk pool (HttpServer).
 constexpr int kThreads = 16;
 constexpr int kWorkers = 32;
 
@@ -141,12 +141,19 @@ Reply Answer(GameServer& game, const HttpRequest& req) {
     return game.Handle(req.method, path, Form{}, {"", req.peer});
 }
 
-// What may hold its thread for long, and so runs on a worker rather than on its
-// connection's loop: the routes registered as slow (password hashes, large saves
-// written), the test hooks, and injected delays and hangs.
-bool Slow(GameServer& game, const HttpRequest& req) {
+// What may hold its thread for long, and so runs off its connection's loop: on a
+// worker, the routes registered as slow (password hashes), the test hooks and
+// injected delays and hangs; on the bulk pool, the routes registered as bulk (large
+// saves written).
+HttpRunOn Place(GameServer& game, const HttpRequest& req) {
     const std::string path = PathOf(req.target);
-    return game.RunsSlow(path) || game.faults().Has(path);
+    if (game.faults().Has(path)) return HttpRunOn::Workers;
+    switch (game.WorkOf(path)) {
+        case Work::Slow: return HttpRunOn::Workers;
+        case Work::Bulk: return HttpRunOn::Bulk;
+        case Work::Quick: break;
+    }
+    return HttpRunOn::Loop;
 }
 
 // Room for many idle connections: the soft limit of open files goes up to the hard one.
@@ -254,7 +261,7 @@ int main(int argc, char** argv) {
 
     RaiseFileLimit();
     HttpServer http([&](const HttpRequest& req) { return Answer(*game, req); },
-                    [&](const HttpRequest& req) { return Slow(*game, req); }, limits, kThreads, kWorkers);
+                    [&](const HttpRequest& req) { return Place(*game, req); }, limits, kThreads, kWorkers);
     const int bound = http.Listen("127.0.0.1", port);
     if (bound <= 0) {
         std::fprintf(stderr, "kestrivon-server: cannot listen on 127.0.0.1:%d\n", port);

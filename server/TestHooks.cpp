@@ -115,7 +115,7 @@ Reply ReadTable(Call& c) {
     auto withText = [&](nlohmann::json rows) {
         for (auto& row : rows) {
             row["data"] = c.server.SaveText(row);
-            row.erase("copy_shard");
+            row.erase("copy_shard");  // set only in a database kept from before
             row.erase("copy_id");
         }
         return Reply::OkJson(rows);
@@ -150,7 +150,7 @@ Reply Integrity(Call& c) {
     std::string result = rows.empty() ? "" : rows[0].begin()->get<std::string>();
     auto orphans = c.db().Query("PRAGMA foreign_key_check");
     if (!orphans.empty()) result += " (" + std::to_string(orphans.size()) + " rows without their parent)";
-    if (const std::string copies = c.server.copies().Integrity(); copies != "ok") result += "; " + copies;
+    if (const std::string copies = c.server.copies().Integrity(c.db()); copies != "ok") result += "; " + copies;
     return Reply::Ok(result);
 }
 
