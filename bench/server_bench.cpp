@@ -40,10 +40,13 @@
 #include "combat/CombatManager.h"
 #include "combat/CombatParticipant.h"
 #include "model/data/GameDataTables.h"
+#include "online/ServerRoutes.h"
 #include "platform/resources/Resources.h"
 #include "server/GameServerProcess.h"
 
 namespace {
+
+std::string PathOf(const ServerRoutes::Row& route) { return std::string("/") + route.path; }
 
 constexpr int kMostClients = 32;
 constexpr double kSeconds = 4.0;
@@ -157,7 +160,7 @@ public:
     }
 
     bool Login() {
-        auto reply = Call("/vexa/login",
+        auto reply = Call(PathOf(ServerRoutes::Login),
                           Encode({{"username", UserName(index_)}, {"password", "bench-pass"}, {"code", "kestrivon"}}));
         if (reply.is_null()) return false;
         token_ = reply["msg"];
@@ -166,29 +169,29 @@ public:
     // The save's field is encoded once: the client shares the processor with the
     // server it measures.
     void Upload() {
-        Call("/ksv/upload_data", saveField_ + "&" +
+        Call(PathOf(ServerRoutes::UploadData), saveField_ + "&" +
                                      Encode({{"access_token", token_}, {"device_uid", "bench"}, {"device_update", "bench"}}));
     }
     // The save comes back whole inside a successful envelope (it holds nothing JSON
     // escapes; parsing megabytes twice over in every round would load the client most).
     void Download() {
-        const std::string path = "/ksv/download_data";
+        const std::string path = PathOf(ServerRoutes::DownloadData);
         auto res = Post(path, Encode({{"access_token", token_}}));
         const std::string_view ok = "\"state\":1}";
         if (!res || res->status != 200 || !res->body.ends_with(ok) || res->body.find(save_) == std::string::npos)
             Failed(path, res);
     }
-    void SmallCall() { Call("/ksv/get_latest_upload_info", Encode({{"access_token", token_}})); }
+    void SmallCall() { Call(PathOf(ServerRoutes::GetLatestUploadInfo), Encode({{"access_token", token_}})); }
     void Round() {
         if (!Login()) return;
         Upload();
         Download();
-        Call("/ksv/update_mmr_info", Encode({{"access_token", token_},
+        Call(PathOf(ServerRoutes::UpdateMMRInfo), Encode({{"access_token", token_},
                                              {"lvl", std::to_string(kLevel)},
                                              {"name", UserName(index_)},
                                              {"data", kSnapshot},
                                              {"class", "1"}}));
-        auto offered = Call("/ksv/get_mmr_opponents", Encode({{"access_token", token_}}));
+        auto offered = Call(PathOf(ServerRoutes::GetMMROpponents), Encode({{"access_token", token_}}));
         nlohmann::json opponent;
         if (!offered.is_null()) {
             auto list = nlohmann::json::parse(offered["msg"].get<std::string>(), nullptr, false);
@@ -199,19 +202,19 @@ public:
         } else {
             const int seed = static_cast<int>(seeds_() % 2147483647u);
             const int result = FightDesk::Get().Result(opponent, seed);
-            Call("/ksv/update_match_info", Encode({{"access_token", token_},
+            Call(PathOf(ServerRoutes::UpdateMatchInfo), Encode({{"access_token", token_},
                                                    {"def_uid", opponent.value("uid", "")},
                                                    {"random", std::to_string(seed)},
                                                    {"result", std::to_string(result)},
                                                    {"game_version", "1"}}));
         }
         if (Clock::now() - lastChat_ >= kChatGap) {
-            Call("/ksv/send_chat", Encode({{"chat", "round of " + UserName(index_)},
+            Call(PathOf(ServerRoutes::SendChat), Encode({{"chat", "round of " + UserName(index_)},
                                            {"game_version", "1"},
                                            {"access_token", token_}}));
             lastChat_ = Clock::now();
         }
-        Call("/ksv/get_chat", Encode({{"from_line", "0"}, {"game_version", "1"}}));
+        Call(PathOf(ServerRoutes::GetChat), Encode({{"from_line", "0"}, {"game_version", "1"}}));
     }
 
     std::vector<double> latencies;  // milliseconds, one per call
