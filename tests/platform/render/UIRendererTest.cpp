@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/render/Screenshot.h"
@@ -81,7 +82,23 @@ private:
     std::unique_ptr<UIRenderer> ui_;
 };
 
-// A data folder with one 4x4 sprite of a solid colour.
+// Makes each change in turn; the frame redrawn in its changed areas must be, pixel for
+// pixel, the same frame drawn whole.
+void ExpectEachRedrawnAsAWholeFrame(const std::vector<std::function<void()>>& changes) {
+    Frame partial(UIRenderer::Redraw::ChangedAreas);
+    ASSERT_TRUE(partial.DrawIfChanged());
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        ++step;
+        ASSERT_TRUE(partial.DrawIfChanged()) << "change " << step;
+        Frame whole(UIRenderer::Redraw::Whole);
+        whole.Draw();
+        EXPECT_EQ(partial.FirstDifference(whole), "") << "after change " << step;
+    }
+}
+
+// A data folder with a 4x4 sprite of a solid colour and a 7x5 one of many.
 struct DataDir {
     std::filesystem::path root;
     DataDir() {
@@ -299,7 +316,7 @@ TEST(UIRenderer, ScaledSpritesCutByChangedAreasGiveTheWholeFramesPixels) {
         Vector2& at = RectTransform::Of(mover->gameObject())->anchoredPosition;
         at = {at.x + dx, at.y + dy};
     };
-    const std::function<void()> changes[] = {
+    const std::vector<std::function<void()>> changes = {
         [&] { move(123.3f, 77.7f); },
         [&] { move(201.1f, 555.5f); },
         [&] { bar->SetFillAmount(0.37f); },
@@ -307,17 +324,7 @@ TEST(UIRenderer, ScaledSpritesCutByChangedAreasGiveTheWholeFramesPixels) {
         [&] { radial->SetFillAmount(0.31f); },
         [&] { move(240.7f, 33.3f); },
     };
-    Frame partial;
-    ASSERT_TRUE(partial.DrawIfChanged());
-    int step = 0;
-    for (const auto& change : changes) {
-        change();
-        ++step;
-        ASSERT_TRUE(partial.DrawIfChanged()) << "change " << step;
-        Frame whole(UIRenderer::Redraw::Whole);
-        whole.Draw();
-        EXPECT_EQ(partial.FirstDifference(whole), "") << "after change " << step;
-    }
+    ExpectEachRedrawnAsAWholeFrame(changes);
 }
 
 TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
@@ -335,7 +342,7 @@ TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
     mask->AddComponent<RectMask>();
     Image* inside = UIFactory::CreateImage("Inside", mask, {0, -50, 100, 200}, "", Color::White());
 
-    const std::function<void()> changes[] = {
+    const std::vector<std::function<void()>> changes = {
         [&] { RectTransform::Of(box->gameObject())->anchoredPosition.x += 37.5f; },
         [&] { label->SetText("Level 12 with a text far wider than its own rect"); },
         [&] { panel->GetComponent<CanvasGroup>()->alpha = 0.5f; },
@@ -349,16 +356,5 @@ TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
         [&] { UIFactory::CreateImage("Missing", root, {60, 1150, 30, 30}, "Icons/a-sprite-nobody-drew"); },
         [&] { RectTransform::Of(GameObject::FindPath("Root/Missing"))->anchoredPosition.y -= 40; },
     };
-    Frame partial(UIRenderer::Redraw::ChangedAreas);
-    ASSERT_TRUE(partial.DrawIfChanged());
-    int step = 0;
-    for (const auto& change : changes) {
-        change();
-        ++step;
-        ASSERT_TRUE(partial.DrawIfChanged()) << "change " << step;
-        // Drawn whole the way the same renderer draws every whole frame.
-        Frame whole(UIRenderer::Redraw::ChangedAreas);
-        whole.Draw();
-        EXPECT_EQ(partial.FirstDifference(whole), "") << "after change " << step;
-    }
+    ExpectEachRedrawnAsAWholeFrame(changes);
 }
