@@ -4,7 +4,7 @@
 
 #include "core/utils/UtilsTimer.h"
 #include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_GetServerTime.h"
+#include "online/messages/NetworkMsg_Account.h"
 
 namespace GameServerTime {
 

@@ -11,7 +11,7 @@
 #include "core/utils/UtilsId.h"
 #include "online/GeneralUtilities.h"
 #include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_GetGameVersionNumb.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "online/ServerRoutes.h"
 #include "platform/EngineHooks.h"
 #include "platform/http/Http.h"
 #include "platform/json/Json.h"
@@ -19,7 +20,7 @@ std::unique_ptr<VexaGameConfiguration>& Instance() {
 struct ConfigRow {
     int fileMode = 0;
     std::string domainURL;
-    std::string pingSubdomain;
+    std::string pingSubdomain = ServerRoutes::Ping.path;
     std::string gameCode;
     std::string statsRankEnd = VexaGameConfiguration::kDefaultStatsRankEnd;
 

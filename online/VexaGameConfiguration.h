@@ -12,7 +12,9 @@ public:
 
     int fileMode = 0;            // not read by the game
     std::string domainURL;       // base address, without a trailing "/"
-    std::string pingSubdomain;   // ping path, relative to domainURL
+    // The ping path, relative to domainURL; the asset may leave it out for the route
+    // table's (ServerRoutes::Ping).
+    std::string pingSubdomain;
     std::string gameCode;        // sent with every login as "code"
     // The end of the stats-ranking period, "yyyy-MM-dd HH:mm:ss" in the server's
     // clock; the asset may leave it out.

@@ -109,12 +109,12 @@ void VexaManager::_POST(const std::string& direction, const HttpFormFields& form
         kServerMessageMaxBytes);
 }
 
-void VexaManager::_GET(const std::string& direction, OnEnvelope done) {
+void VexaManager::_GET(const std::string& direction, bool logBody, OnEnvelope done) {
     const std::string url = VexaGameConfiguration::GetInstance().GetFullURL(direction);
     Http::Get(
         url,
-        [direction, done = std::move(done)](const HttpResponse& response) {
-            done(ReadReply(direction, response, false));
+        [direction, logBody, done = std::move(done)](const HttpResponse& response) {
+            done(ReadReply(direction, response, logBody));
         },
         kServerMessageMaxBytes);
 }

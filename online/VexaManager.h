@@ -8,14 +8,16 @@
 // screens and scene restarts. The access token and passwords are never logged and
 // never put in a URL; they travel only in form bodies.
 //
-// Adding an endpoint: declare the operation here and define it in
-// online/api/VexaManager_<Operation>.cpp on top of _POST/_GET and Reply<T>.
+// Every operation sends one row of the route table (online/ServerRoutes.h), whose
+// comment says how to add one.
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "online/EMessageWrapper.h"
 #include "online/NetworkMsg.h"
+#include "online/ServerRoutes.h"
+#include "online/VexaPayload.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
 
@@ -51,88 +53,78 @@ public:
     // the not-logged-in reply) when no token is stored; nothing is sent then.
     bool GuardToken(const OnNetworkMsgCallback& callback);
 
-    // POST "vexa/login" (username, password, code) → NetworkMsg_Login; on success
-    // the new token is stored before the callback runs.
+    // The operations, one per route of the game server (ServerRoutes::<operation>, with
+    // its reply record). Those whose route requires the token refuse at once without one.
+
+    // username, password, code. On success the new token is stored before the callback.
     void Login(const std::string& username, const std::string& password, OnNetworkMsgCallback callback);
-    // POST "vexa/authenticate" (access_token, sent even when empty) →
-    // NetworkMsg_Authenticate; on success the token handed back is stored.
+    // access_token, sent even when empty. On success the token handed back is stored.
     void Authenticate(OnNetworkMsgCallback callback);
-    // GET "vexa/get_server_time" → NetworkMsg_GetServerTime (time as text).
     void GetServerTime(OnNetworkMsgCallback callback);
-    // GET "ksv/get_game_version_numb" → NetworkMsg_GetGameVersionNumb (version_numb).
     void GetGameVersionNumb(OnNetworkMsgCallback callback);
-    // POST "vexa/register" (username, password, email) → NetworkMsg_Register.
     void Register(const std::string& username, const std::string& password, const std::string& email,
                   OnNetworkMsgCallback callback);
 
-    // Game operations (POST "ksv/..."). Those marked guarded refuse at once without a
-    // token; the reply records are in online/messages/.
-    void CreateID(OnNetworkMsgCallback callback);         // guarded → NetworkMsg_CreateID
-    void GetMMRInfo(OnNetworkMsgCallback callback);       // guarded → NetworkMsg_GetMMRInfo
-    void GetTop10(OnNetworkMsgCallback callback);         // guarded → NetworkMsg_GetTop10
-    void GetMMROpponents(OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetMMROpponents
-    // guarded → NetworkMsg_UploadData; data is the whole cloud-save text.
+    void CreateID(OnNetworkMsgCallback callback);
+    void GetMMRInfo(OnNetworkMsgCallback callback);
+    void GetTop10(OnNetworkMsgCallback callback);
+    void GetMMROpponents(OnNetworkMsgCallback callback);
+    // data is the whole cloud-save text.
     void UploadData(const std::string& data, OnNetworkMsgCallback callback);
-    void DownloadData(OnNetworkMsgCallback callback);                    // guarded → NetworkMsg_GetDownloadData
-    void GetLatestUploadInfo(OnNetworkMsgCallback callback);             // guarded → NetworkMsg_GetLatestUploadInfo
-    void Combat(const std::string& uid, OnNetworkMsgCallback callback);  // guarded → NetworkMsg_Combat
-    void GetMail(OnNetworkMsgCallback callback);                         // not guarded, no token → NetworkMsg_GetMail
-    // Not guarded: the stored token goes out even when empty → NetworkMsg_SendChat.
+    void DownloadData(OnNetworkMsgCallback callback);
+    void GetLatestUploadInfo(OnNetworkMsgCallback callback);
+    void Combat(const std::string& uid, OnNetworkMsgCallback callback);
+    void GetMail(OnNetworkMsgCallback callback);  // no token
+    // The stored token goes out even when empty; the server refuses a bad one.
     void SendChat(const std::string& chatContent, OnNetworkMsgCallback callback);
-    void GetChat(int from_line, OnNetworkMsgCallback callback);  // not guarded, no token → NetworkMsg_GetChat
-    // guarded → NetworkMsg_UpdateMMRInfo. "lvl" and "class" are sent only when above
-    // 0, "name" and "data" only when not empty.
+    void GetChat(int from_line, OnNetworkMsgCallback callback);  // no token
+    // "lvl" and "class" are sent only when above 0, "name" and "data" only when not
+    // empty.
     void UpdateMMRInfo(int level, const std::string& name, const std::string& data, int classId,
                        OnNetworkMsgCallback callback);
-    // guarded → NetworkMsg_UpdateMatchInfo; result 1 when the attacker won, else 2.
+    // result 1 when the attacker won, else 2.
     void UpdateMatchInfo(const std::string& def_uid, int randomize, int result, OnNetworkMsgCallback callback);
-    void GetHeroInfo(const std::string& uid, OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetHeroInfo
-    // guarded → NetworkMsg_SubmitStatsRank; "invalid" is sent as the inverse of isValid.
+    void GetHeroInfo(const std::string& uid, OnNetworkMsgCallback callback);
+    // "invalid" is sent as the inverse of isValid.
     void SubmitStatsRank(int hp, int phys_atk, int attack_rating, int phys_def, int evasion, int attack_speed,
                          int crit_chance, bool isValid, OnNetworkMsgCallback callback);
-    void GetStatsRank(OnNetworkMsgCallback callback);  // guarded → NetworkMsg_GetStatsRank
-    void GetRewards(OnNetworkMsgCallback callback);    // guarded → NetworkMsg_GetRewards
+    void GetStatsRank(OnNetworkMsgCallback callback);
+    void GetRewards(OnNetworkMsgCallback callback);
 
 private:
     VexaManager();
 
     void Clear();
 
-    // Posts a form to one endpoint; `done` always receives a filled envelope (a
+    // Sends a form to one endpoint; `done` always receives a filled envelope (a
     // transfer error or an unreadable body gives state 0 and FAILED_TO_CONTACT).
-    // logBody: the reply body goes to the log (not for replies carrying a token).
+    // logBody: the reply body goes to the log.
     using OnEnvelope = std::function<void(const EMessageResponse&)>;
     static void _POST(const std::string& direction, const HttpFormFields& form, bool logBody, OnEnvelope done);
-    static void _GET(const std::string& direction, OnEnvelope done);
+    static void _GET(const std::string& direction, bool logBody, OnEnvelope done);
 
-    // The request routines, one per endpoint: post the form, read the reply, call back.
-    static void API_Register(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_CreateID(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetMMRInfo(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetTop10(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetMMROpponents(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_UploadData(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_DownloadData(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetLatestDownloadInfo(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_Combat(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetMail(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_SendChat(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetChat(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_UpdateMMRInfo(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_UpdateMatchInfo(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetHeroInfo(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_SubmitStatsRank(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetStatsRank(HttpFormFields form, OnNetworkMsgCallback callback);
-    static void API_GetRewards(HttpFormFields form, OnNetworkMsgCallback callback);
-
-    // Posts a form and hands the reply record T to the callback; readPayload as Reply.
+    // Sends a route's form (a get sends none) and hands its reply record T to the
+    // callback. A route that requires the token is refused at once without one, and
+    // the reply body is logged only where the route allows it. readPayload(msg, T&)
+    // reads a success payload (as its record says, unless the operation reads it).
     template <class T, class ReadPayload>
-    static void PostFor(const std::string& direction, HttpFormFields form, OnNetworkMsgCallback callback,
-                        ReadPayload readPayload) {
-        _POST(direction, form, true,
-              [direction, callback = std::move(callback), readPayload](const EMessageResponse& rsp) {
-                  Reply<T>(direction, rsp, callback, readPayload);
-              });
+    void Send(const ServerRoutes::Route<T>& route, HttpFormFields form, OnNetworkMsgCallback callback,
+              ReadPayload readPayload) {
+        if (route.token == ServerRoutes::Token::Required && !GuardToken(callback)) return;
+        const bool logBody = route.log == ServerRoutes::Logged::Yes;
+        std::string direction = route.path;
+        auto done = [direction, callback = std::move(callback), readPayload](const EMessageResponse& rsp) {
+            Reply<T>(direction, rsp, callback, readPayload);
+        };
+        if (route.method == ServerRoutes::Method::Get)
+            _GET(direction, logBody, std::move(done));
+        else
+            _POST(direction, form, logBody, std::move(done));
+    }
+    template <class T>
+    void Send(const ServerRoutes::Route<T>& route, HttpFormFields form, OnNetworkMsgCallback callback) {
+        Send(route, std::move(form), std::move(callback),
+             [](const std::string& msg, T& record) { return VexaPayload::Read(msg, record); });
     }
 
     // The configured server version text, sent as "game_version".

@@ -2,6 +2,7 @@
 // Readers of a success reply's payload (the envelope's msg), one per payload form.
 // None throws; false means the payload does not read and the reply is a failure.
 #include <string>
+#include <type_traits>
 
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
@@ -26,6 +27,25 @@ bool Record(const std::string& msg, T& out) {
     if (Json::ReadRecord(std::string_view(msg), out, &why)) return true;
     Log::Warning("Server payload does not read: " + why);
     return false;
+}
+
+// The payload of reply record T, read into the field its `payload` names, in the form
+// of that field: a text, a decimal integer or a JSON record. A record without payload
+// reads any msg.
+template <class T>
+bool Read(const std::string& msg, T& record) {
+    if constexpr (requires { T::payload; }) {
+        auto& field = record.*T::payload;
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, std::string>)
+            return Text(msg, field);
+        else if constexpr (std::is_same_v<Field, int>)
+            return Integer(msg, field);
+        else
+            return Record(msg, field);
+    } else {
+        return true;
+    }
 }
 
 }  // namespace VexaPayload

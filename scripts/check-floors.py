@@ -5,9 +5,11 @@ when folders that share a floor include one another in a circle.
 Usage: check-floors.py [REPOSITORY_ROOT]
 
 Floors, low to high: platform < core < model < combat < screens < online < legacy
-< {scenes, tools} < app. A file may include from its own floor or below; of two
-folders on one floor (scenes and tools), at most one may include the other (tools
-include scenes, for the start-up wiring). Tests and benchmarks link what they use,
+< {scenes, tools} < {app, server}. A file may include from its own floor or below; of
+two folders on one floor, at most one may include the other (tools include scenes, for
+the start-up wiring). The local game server (server/) stands beside the executable: it
+shares the route table with the game's clients (online/) and fights posted matches with
+the game's own code. Tests and benchmarks link what they use,
 above their folder too, and are not checked.
 
 ALLOWED lists the upward includes that stay, each with its reason; an entry that no
@@ -32,7 +34,7 @@ FLOORS = {
     "online": 5,
     "legacy": 6,
     "scenes": 7, "tools": 7,
-    "app": 8,
+    "app": 8, "server": 8,
 }
 
 # (including file, included path): reason.

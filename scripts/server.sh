@@ -9,7 +9,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-exe="$build/tests/server/kestrivon-server"
+exe="$build/server/kestrivon-server"
 if [[ ! -x "$exe" ]]; then
   cmake --build "$build" --target kestrivon-server
 fi

@@ -2,6 +2,7 @@
 //   kestrivon-tools server <operation> ...   the game-server test scripts
 //   kestrivon-tools gm <operation> ...       the moderator tool
 //   kestrivon-tools sim|compare ...          the balancing editor's fight simulator and stat comparison
+//   kestrivon-tools progression ...          the progression report
 //   kestrivon-tools dev <script> ...         the developer scripts
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "tools/moderator/ModeratorCommand.h"
 #include "tools/balancing/BalancingCommand.h"
 #include "tools/dev/DevCommand.h"
+#include "tools/progression/ProgressionCommand.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ const char* kUsage =
     "  gm <operation>       the moderator tool (kestrivon-tools gm --help)\n"
     "  sim ...              a batch of simulated fights between two test heroes (sim --help)\n"
     "  compare ...          the stat comparison of two test heroes (compare --help)\n"
+    "  progression ...      win rates and fight times along a player's path (progression --help)\n"
     "  dev <script>         a developer script (dev --help)\n";
 
 }  // namespace
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
     const bool help = !args.empty() && (args[0] == "--help" || args[0] == "-h");
     if (tool == "sim") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Sim(args, std::cout, std::cerr);
     if (tool == "compare") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Compare(args, std::cout, std::cerr);
+    if (tool == "progression")
+        return help ? (std::fputs(ProgressionCommand::Usage().c_str(), stdout), 0)
+                    : ProgressionCommand::Run(args, std::cout, std::cerr);
     if (tool == "dev") return help ? (std::fputs(DevCommand::Usage(), stdout), 0) : DevCommand::Run(args, std::cout, std::cerr);
     std::fprintf(stderr, "kestrivon-tools: unknown tool %s\n%s", tool.c_str(), kUsage);
     return 1;

@@ -1,5 +1,7 @@
 #include "legacy/combat/CombatUnit.h"
 
+#include "core/data/Datas.h"
+#include "legacy/model/DuelMonsterDatabase.h"
 #include "model/data/HeroData.h"
 #include "model/data/MonsterData.h"
 #include "model/data/UnitData.h"
@@ -30,6 +32,20 @@ void CombatUnit::Load(const MonsterData& data) {
     level = data.Level();
     attributesFeedStats = false;
     LoadUnit(data);
+    if (const auto* scaling = Datas::TryGetDict<DuelMonsterDatabase>())
+        if (const DuelMonsterRow* row = scaling->Find(data.CodeId())) Scale(*row);
+}
+
+void CombatUnit::Scale(const DuelMonsterRow& row) {
+    auto times = [](int& field, float factor) {
+        field = DuelMath::Nearest(static_cast<float>(field) * factor);
+    };
+    times(baseHp, row.hp);
+    times(baseMinPhysicalDamage, row.damage);
+    times(baseMaxPhysicalDamage, row.damage);
+    times(baseAttackRating, row.attackRating);
+    times(baseEvasion, row.evasion);
+    times(basePhysicalDefense, row.defense);
 }
 
 void CombatUnit::LoadUnit(const UnitData& unit) {

@@ -7,6 +7,7 @@
 
 class HeroData;
 class HeroInventory;
+struct DuelMonsterRow;
 class MonsterData;
 class UnitData;
 
@@ -60,7 +61,11 @@ public:
 
     void ResetAll() { *this = CombatUnit(); }
     void Load(const HeroData& data, int level);
+    // A monster: its definition's values as they stand, scaled by the duel's own row
+    // for it when it has one (DuelMonsterDatabase).
     void Load(const MonsterData& data);
+    // The row's factors on the hit points, damage, attack rating, evasion and defence.
+    void Scale(const DuelMonsterRow& row);
     void LoadUnit(const UnitData& unit);
     // Adds the worn items' properties on top of what the sheet holds.
     void AddInventory(const HeroInventory& inventory);

@@ -10,7 +10,8 @@
 #include "core/systems/GameSystem.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "core/ui/UISystem.h"
-#include "legacy/combat/DuelMath.h"
+#include "legacy/combat/DuelPace.h"
+#include "legacy/combat/DuelRules.h"
 #include "legacy/screens/CombatText_Old.h"
 #include "legacy/screens/CombatUILoader.h"
 #include "legacy/screens/PopupCombatResult.h"
@@ -182,11 +183,11 @@ Routine PopupCombat_Old::CombatRoutine(int fight) {
     turn_ = 0;
     if (uiLoader) uiLoader->LoadTurn(0);
     ShowFigures(true, true);
-    co_await Wait{0.25f};
+    co_await Wait{DuelPace::kOpening};
     for (int turn = 0;; ++turn) {
         if (fight != fightId_) co_return;
         turn_ = turn;
-        if (turn >= kMaxTurns) {
+        if (turn >= DuelRules::kMaxTurns) {
             // Neither fell in time: the fight counts as lost.
             Log::Info("The duel reached its turn limit");
             SetResult(false);
@@ -194,7 +195,7 @@ Routine PopupCombat_Old::CombatRoutine(int fight) {
             co_return;
         }
         if (uiLoader) uiLoader->LoadTurn(turn);
-        const bool heroFirst = hero.isQuickerThan(monster);
+        const bool heroFirst = DuelRules::HeroStrikesFirst(hero, monster);
         UnitCombatElement* first = heroFirst ? &hero : &monster;
         UnitCombatElement* second = heroFirst ? &monster : &hero;
         const CombatTextSide firstSide = heroFirst ? CombatTextSide::Hero : CombatTextSide::Monster;
@@ -205,23 +206,17 @@ Routine PopupCombat_Old::CombatRoutine(int fight) {
             else
                 co_await UnitTurn(second, first, secondSide, firstSide, false);
             if (fight != fightId_) co_return;
-            if (hero.isDead()) {
-                if (heroFigure) heroFigure->SetActive(false);
-                co_await Wait{0.35f / combatSpeed};
+            const DuelRules::End end = DuelRules::Check(hero, monster);
+            if (end != DuelRules::End::None) {
+                GameObject* fallen = end == DuelRules::End::Lost ? heroFigure : monsterFigure;
+                if (fallen) fallen->SetActive(false);
+                co_await Wait{DuelPace::kFall / combatSpeed};
                 if (fight != fightId_) co_return;
-                SetResult(false);
+                SetResult(end == DuelRules::End::Won);
                 co_await NextFrame{};
                 co_return;
             }
-            if (monster.isDead()) {
-                if (monsterFigure) monsterFigure->SetActive(false);
-                co_await Wait{0.35f / combatSpeed};
-                if (fight != fightId_) co_return;
-                SetResult(true);
-                co_await NextFrame{};
-                co_return;
-            }
-            co_await Wait{0.18f / combatSpeed};
+            co_await Wait{DuelPace::kBetweenStrikes / combatSpeed};
             if (fight != fightId_) co_return;
         }
     }
@@ -229,19 +224,14 @@ Routine PopupCombat_Old::CombatRoutine(int fight) {
 
 Routine PopupCombat_Old::UnitTurn(UnitCombatElement* attacker, UnitCombatElement* defender,
                                   CombatTextSide attackerSide, CombatTextSide defenderSide, bool isTurnDouble) {
-    if (!isTurnDouble && !attacker->HasEffect(EffectElement::PREVENT_HEAL)) {
-        const int r = attacker->Regen();
-        if (r != 0) {
-            Float(attackerSide, std::to_string(r), CombatTextType::HPRegen);
-            co_await Wait{0.15f / combatSpeed};
-        }
+    if (const int r = DuelRules::Regenerate(*attacker, isTurnDouble); r != 0) {
+        Float(attackerSide, std::to_string(r), CombatTextType::HPRegen);
+        co_await Wait{DuelPace::kRegenShown / combatSpeed};
     }
     PlayState(attacker, key_attack);
     co_await AnimationWait(attacker, 0.5f);
 
-    const int reflect = defender->meleeDamageReflectPoint;
-    if (reflect != 0) {
-        attacker->TakeDamage(reflect);
+    if (const int reflect = DuelRules::Reflect(*attacker, *defender); reflect != 0) {
         Float(attackerSide, std::to_string(reflect), CombatTextType::Damage);
         if (attacker->isDead()) {
             co_await Wait{(attacker->animator ? attacker->animator->GetCurrentStateLength() : 0.0f) * 0.5f /
@@ -250,24 +240,13 @@ Routine PopupCombat_Old::UnitTurn(UnitCombatElement* attacker, UnitCombatElement
         }
     }
 
-    if (attacker->isAttackHit(*defender)) {
+    const DuelRules::Blow blow = DuelRules::Strike(*attacker, *defender, isTurnDouble);
+    if (blow.hit) {
         PlayState(defender, key_hit);
-        int damage = 0, reduceDamage = 0;
-        bool isCritical = false;
-        attacker->ProcessAttack(*defender, damage, isCritical, reduceDamage);
-        if (isTurnDouble) {
-            damage = DuelMath::Truncate(static_cast<float>(damage) * 0.6f);
-            reduceDamage = DuelMath::Truncate(static_cast<float>(reduceDamage) * 0.6f);
-            Float(attackerSide, "DOUBLE", CombatTextType::Normal);
-        }
-        PlaySound(isCritical ? Pick(sfx_criticals) : attacker->GetSFXAttack());
-        Float(defenderSide, std::to_string(damage), isCritical ? CombatTextType::Critical : CombatTextType::Damage);
-        defender->TakeDamage(damage);
-        const int steal = attacker->LifeSteal(damage);
-        if (steal > 0 && !attacker->HasEffect(EffectElement::PREVENT_HEAL)) {
-            attacker->Heal(steal);
-            Float(attackerSide, std::to_string(steal), CombatTextType::HPRegen);
-        }
+        if (isTurnDouble) Float(attackerSide, "DOUBLE", CombatTextType::Normal);
+        PlaySound(blow.critical ? Pick(sfx_criticals) : attacker->GetSFXAttack());
+        Float(defenderSide, std::to_string(blow.damage), blow.critical ? CombatTextType::Critical : CombatTextType::Damage);
+        if (blow.stolen > 0) Float(attackerSide, std::to_string(blow.stolen), CombatTextType::HPRegen);
     } else {
         PlayState(defender, key_evade);
         Float(defenderSide, "MISSED!", CombatTextType::Normal);
@@ -275,7 +254,7 @@ Routine PopupCombat_Old::UnitTurn(UnitCombatElement* attacker, UnitCombatElement
     }
     co_await AnimationWait(defender, 1.0f);
 
-    if (!isTurnDouble && attacker->canTakeDoubleTurn())
+    if (DuelRules::TakesDoubleTurn(*attacker, isTurnDouble))
         co_await UnitTurn(attacker, defender, attackerSide, defenderSide, true);
 }
 

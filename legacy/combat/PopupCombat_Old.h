@@ -10,6 +10,7 @@
 
 #include "core/ui/Popup.h"
 #include "legacy/combat/CombatReward.h"
+#include "legacy/combat/DuelRules.h"
 #include "legacy/combat/UnitCombatElement.h"
 #include "legacy/online/LeaderboardCombat.h"
 #include "legacy/screens/CombatTextManager_Old.h"
@@ -35,7 +36,7 @@ struct CombatUnitInfo {
 
 class PopupCombat_Old : public Popup {
 public:
-    static constexpr int kMaxTurns = 1000;
+    static constexpr int kMaxTurns = DuelRules::kMaxTurns;
 
     UnitCombatElement hero;
     UnitCombatElement monster;

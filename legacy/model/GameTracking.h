@@ -13,6 +13,7 @@ struct ItemShardData;
 class MonsterData_Old;
 struct ITrack;
 
+// clang-format off
 #define GAME_TRACKING_FIELDS(X)                                                                                    \
     X(HERO_HIGHEST_LEVEL) X(HERO_HIGHEST_RESSURECTION) X(HERO_COLLECT_TOTAL_GOLD) X(HERO_COLLECT_TOTAL_EXP)         \
     X(HERO_COLLECT_TOTAL_GEM) X(ITEM_EQUIPMENT_TOTAL_COLLECT) X(ITEM_EQUIPMENT_MASTERWORK_COLLECT)                  \
@@ -34,6 +35,7 @@ struct ITrack;
     X(GAME_REFLECT_DAMAGE_TOTAL) X(GAME_REDUCE_DAMAGE_TOTAL) X(GAME_BLOCK_HIT_TOTAL) X(GAME_PIERCE_ARMOR_TOTAL)     \
     X(GAME_HP_REGEN_TOTAL) X(GAME_LIFE_STEAL_TOTAL) X(GAME_WIN_TOTAL) X(GAME_LOSE_TOTAL) X(MONSTER_TOTAL_KILL)      \
     X(MONSTER_TOTAL_INSTANCE_BOSS_KILL)
+// clang-format on
 
 class GameTracking {
 public:

@@ -1,6 +1,7 @@
 #include "legacy/model/LegacyDataTables.h"
 
 #include "core/data/DataLoader.h"
+#include "legacy/model/DuelMonsterDatabase.h"
 #include "legacy/model/ItemDatabase.h"
 #include "legacy/model/MapDatabase.h"
 #include "legacy/model/RewardDatabase.h"
@@ -32,6 +33,7 @@ std::vector<Template> Templates() {
         TableTemplate<MapDatabase>("Legacy Maps"),
         TableTemplate<RewardDatabase>("Legacy Rewards"),
         TableTemplate<InformationDatabase>("Legacy Information"),
+        TableTemplate<DuelMonsterDatabase>("Legacy Duel Monsters"),
     };
 }
 

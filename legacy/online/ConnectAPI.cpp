@@ -6,6 +6,7 @@
 #include "legacy/NetworkSystem.h"
 #include "model/hero/HeroStats.h"
 #include "model/records/UserManager.h"
+#include "online/ServerRoutes.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 
@@ -27,13 +28,13 @@ int HeroLevel() {
 }  // namespace
 
 std::string ConnectAPI::API::CHECK_AVAIL() {
-    return LegacyServerConfiguration::GetInstance().serverURL + "/kestrivonre/services/api/ping.php";
+    return LegacyServerConfiguration::GetInstance().serverURL + "/" + ServerRoutes::ClassicPing.path;
 }
 std::string ConnectAPI::API::CONNECTION() {
-    return LegacyServerConfiguration::GetInstance().serverURL + "/kestrivonre/connection.php";
+    return LegacyServerConfiguration::GetInstance().serverURL + "/" + ServerRoutes::ClassicConnection.path;
 }
 
-ConnectAPI::ConnectAPI() : new_path(LegacyServerConfiguration::GetInstance().newsURL + "/index.php/news") {}
+ConnectAPI::ConnectAPI() : new_path(LegacyServerConfiguration::GetInstance().newsURL + "/" + ServerRoutes::News.path) {}
 
 std::string ConnectAPI::Uid() {
     auto* data = NetworkSystem::UserData();
@@ -66,7 +67,7 @@ Routine ConnectAPI::SendRoutine(Request request) {
     // Network waits do not stretch or stop with the game's time scale.
     co_await WaitRealtime{kSendDelay};
     if (request.buildFields) request.fields = request.buildFields();
-    if (request.post)
+    if (request.route->method == ServerRoutes::Method::Post)
         Http::PostForm(request.url, request.fields, std::move(request.done));
     else
         Http::Get(request.url, std::move(request.done));
@@ -74,7 +75,7 @@ Routine ConnectAPI::SendRoutine(Request request) {
 
 void ConnectAPI::CheckServerAvailability(apicallback<bool> callback) {
     Request r;
-    r.post = false;
+    r.route = &ServerRoutes::ClassicPing;
     r.url = API::CHECK_AVAIL();
     r.done = [callback](const HttpResponse& res) {
         const bool up = res.ok && PingBodyIsUp(res.body);
@@ -262,7 +263,7 @@ void ConnectAPI::ReclaimIAP(apicallback<int> callback) {
 
 void ConnectAPI::GetNews(apicallback<std::string> callback, apicallback<const std::string&> failed) {
     Request r;
-    r.post = false;
+    r.route = &ServerRoutes::News;
     r.url = new_path;
     r.logBefore = "Get News";
     r.done = [callback, failed](const HttpResponse& res) {

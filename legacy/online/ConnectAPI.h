@@ -12,6 +12,7 @@
 #include <string>
 
 #include "legacy/online/ConnectRecords.h"
+#include "online/ServerRoutes.h"
 #include "platform/http/Http.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -53,7 +54,7 @@ public:
 
 private:
     struct Request {
-        bool post = true;
+        const ServerRoutes::Row* route = &ServerRoutes::ClassicConnection;  // its method
         std::string url;
         HttpFormFields fields;
         // Builds the fields when the request is sent (for those that read uid late).

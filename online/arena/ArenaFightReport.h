@@ -10,8 +10,8 @@ namespace ArenaFightReport {
 
 ArenaOpponent Opponent(const NetworkMsg_GetMMROpponents::MMROpponent& opponent);
 
-// Posts to "ksv/update_match_info"; a failure answers with the server's message, or
-// with what went wrong on the way (NetworkFailureText).
+// Posts the match (VexaManager::UpdateMatchInfo); a failure answers with the server's
+// message, or with what went wrong on the way (NetworkFailureText).
 ArenaFightReporter ToServer(const std::string& opponentUid);
 
 // Starts `arena`'s fight against a server opponent, its result reported to the server.

@@ -16,7 +16,7 @@
 #include "online/VexaManager.h"
 #include "online/arena/PanelArena.h"
 #include "online/messages/NetworkMsg_Arena.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "online/social/PopupServerReward.h"
 #include "online/social/PopupStatsRank.h"
 #include "platform/log/Log.h"

@@ -9,7 +9,7 @@
 #include "core/utils/TimeConverter.h"
 #include "online/VexaManager.h"
 #include "online/cloud/CloudDialogs.h"
-#include "online/messages/NetworkMsg_GetServerTime.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Ref.h"

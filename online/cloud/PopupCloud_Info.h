@@ -5,7 +5,7 @@
 #include <string>
 
 #include "online/cloud/PopupCloudComponentBase.h"
-#include "online/messages/NetworkMsg_CloudSave.h"
+#include "online/messages/NetworkMsg_Cloud.h"
 #include "platform/datetime/DateTime.h"
 #include "platform/routine/Routine.h"
 

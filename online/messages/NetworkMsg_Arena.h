@@ -1,19 +1,19 @@
 #pragma once
-// The arena family ("ksv/..."): the player's record, the rankings, opponents,
-// matches and the inspected hero. Payloads are JSON records read by field name; a
-// field missing from the reply keeps its default.
+// Reply records of the arena: the player's record, the rankings, opponents, matches
+// and the inspected hero. JSON payloads are read by field name; a field missing from
+// the reply keeps its default.
 #include <string>
 #include <vector>
 
 #include "online/NetworkMsg.h"
 #include "platform/json/Json.h"
 
-// "ksv/create_id": the account uid as text.
+// The account uid as text.
 struct NetworkMsg_CreateID : NetworkMsg {
     std::string msg;
+    static constexpr auto payload = &NetworkMsg_CreateID::msg;
 };
 
-// "ksv/get_mmr_info"
 struct NetworkMsg_GetMMRInfo : NetworkMsg {
     struct MMRInfo {
         std::string name;
@@ -26,9 +26,10 @@ struct NetworkMsg_GetMMRInfo : NetworkMsg {
         }
     };
     MMRInfo info;
+    static constexpr auto payload = &NetworkMsg_GetMMRInfo::info;
 };
 
-// "ksv/get_top_10": best first, and the asking player's own uid.
+// Best first, and the asking player's own uid.
 struct NetworkMsg_GetTop10 : NetworkMsg {
     struct MMRInfo {
         std::string uid;
@@ -52,9 +53,9 @@ struct NetworkMsg_GetTop10 : NetworkMsg {
         void ReadJson(Json::Reader& r) { r.Field("list", list).Field("user_id", user_id); }
     };
     Top10InfoList top10;
+    static constexpr auto payload = &NetworkMsg_GetTop10::top10;
 };
 
-// "ksv/get_mmr_opponents"
 struct NetworkMsg_GetMMROpponents : NetworkMsg {
     struct MMROpponent {
         std::string uid;
@@ -85,12 +86,12 @@ struct NetworkMsg_GetMMROpponents : NetworkMsg {
         void ReadJson(Json::Reader& r) { r.Field("list", list); }
     };
     MMROpponentList opponents;
+    static constexpr auto payload = &NetworkMsg_GetMMROpponents::opponents;
 };
 
-// "ksv/update_mmr_info": no payload.
 struct NetworkMsg_UpdateMMRInfo : NetworkMsg {};
 
-// "ksv/update_match_info": the sizes of both rating changes; the caller adds the signs.
+// The sizes of both rating changes; the caller adds the signs.
 struct NetworkMsg_UpdateMatchInfo : NetworkMsg {
     struct Result {
         int atk_mmr = 0;
@@ -98,9 +99,9 @@ struct NetworkMsg_UpdateMatchInfo : NetworkMsg {
         void ReadJson(Json::Reader& r) { r.Field("atk_mmr", atk_mmr).Field("def_mmr", def_mmr); }
     };
     Result result;
+    static constexpr auto payload = &NetworkMsg_UpdateMatchInfo::result;
 };
 
-// "ksv/get_hero_info"
 struct NetworkMsg_GetHeroInfo : NetworkMsg {
     struct HeroInfo {
         std::string uid;
@@ -113,9 +114,11 @@ struct NetworkMsg_GetHeroInfo : NetworkMsg {
         }
     };
     HeroInfo info;
+    static constexpr auto payload = &NetworkMsg_GetHeroInfo::info;
 };
 
-// "ksv/combat": a text about a fight run on the server.
+// A text about a fight run on the server.
 struct NetworkMsg_Combat : NetworkMsg {
     std::string combat;
+    static constexpr auto payload = &NetworkMsg_Combat::combat;
 };

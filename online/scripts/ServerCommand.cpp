@@ -1,12 +1,14 @@
 #include "online/scripts/ServerCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "online/ServerRoutes.h"
 #include "online/VexaGameConfiguration.h"
 #include "online/scripts/Test_VexaKSV.h"
 #include "online/scripts/Test_VexaUserAPI.h"
@@ -58,39 +60,102 @@ bool Step(const std::function<void(std::function<void(bool, const std::string&)>
     return outcome.success;
 }
 
+// One test-script operation and the route it sends.
 struct Operation {
+    const char* name;
+    const ServerRoutes::Row& route;
     bool ksv;  // a game operation: logs in first
     std::function<void(Test_VexaUserAPI&, Test_VexaKSV&)> run;
 };
 
-const std::map<std::string, Operation>& Operations() {
-    static const std::map<std::string, Operation> ops = {
-        {"ping", {false, [](Test_VexaUserAPI& u, Test_VexaKSV&) { u.Ping(); }}},
-        {"time", {false, [](Test_VexaUserAPI& u, Test_VexaKSV&) { u.GetServerTime(); }}},
-        {"register", {false, [](Test_VexaUserAPI& u, Test_VexaKSV&) { u.Register(); }}},
-        {"login", {false, [](Test_VexaUserAPI& u, Test_VexaKSV&) { u.Login(); }}},
-        {"authenticate", {true, [](Test_VexaUserAPI& u, Test_VexaKSV&) { u.Authenticate(); }}},
-        {"create-id", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.CreateID(); }}},
-        {"mmr-info", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.GetMMRInfo(); }}},
-        {"top10", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.GetTop10(); }}},
-        {"opponents", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.GetMMROpponents(); }}},
-        {"upload", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.UploadData(); }}},
-        {"download", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.DownloadData(); }}},
-        {"upload-info", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.GetLatestDownloadInfo(); }}},
-        {"combat", {true, [](Test_VexaUserAPI&, Test_VexaKSV& k) { k.Combat(); }}},
+const std::vector<Operation>& Operations() {
+    using U = Test_VexaUserAPI;
+    using K = Test_VexaKSV;
+    static const std::vector<Operation> ops = {
+        {"ping", ServerRoutes::Ping, false, [](U& u, K&) { u.Ping(); }},
+        {"time", ServerRoutes::GetServerTime, false, [](U& u, K&) { u.GetServerTime(); }},
+        {"register", ServerRoutes::Register, false, [](U& u, K&) { u.Register(); }},
+        {"login", ServerRoutes::Login, false, [](U& u, K&) { u.Login(); }},
+        {"authenticate", ServerRoutes::Authenticate, true, [](U& u, K&) { u.Authenticate(); }},
+        {"create-id", ServerRoutes::CreateID, true, [](U&, K& k) { k.CreateID(); }},
+        {"mmr-info", ServerRoutes::GetMMRInfo, true, [](U&, K& k) { k.GetMMRInfo(); }},
+        {"top10", ServerRoutes::GetTop10, true, [](U&, K& k) { k.GetTop10(); }},
+        {"opponents", ServerRoutes::GetMMROpponents, true, [](U&, K& k) { k.GetMMROpponents(); }},
+        {"upload", ServerRoutes::UploadData, true, [](U&, K& k) { k.UploadData(); }},
+        {"download", ServerRoutes::DownloadData, true, [](U&, K& k) { k.DownloadData(); }},
+        {"upload-info", ServerRoutes::GetLatestUploadInfo, true, [](U&, K& k) { k.GetLatestDownloadInfo(); }},
+        {"combat", ServerRoutes::Combat, true, [](U&, K& k) { k.Combat(); }},
     };
     return ops;
+}
+
+const Operation* FindOperation(const std::string& name) {
+    for (const auto& op : Operations())
+        if (name == op.name) return &op;
+    return nullptr;
+}
+
+const char* TokenText(ServerRoutes::Token token) {
+    switch (token) {
+        case ServerRoutes::Token::None: return "-";
+        case ServerRoutes::Token::Sent: return "sent";
+        case ServerRoutes::Token::Required: return "required";
+    }
+    return "";
+}
+
+const char* HostText(ServerRoutes::Host host) {
+    switch (host) {
+        case ServerRoutes::Host::Game: return "game";
+        case ServerRoutes::Host::Classic: return "classic";
+        case ServerRoutes::Host::News: return "news";
+        case ServerRoutes::Host::Moderator: return "moderator";
+    }
+    return "";
+}
+
+// Left-aligned in a column of `width` characters.
+std::string Cell(const std::string& text, size_t width) {
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+// Every row of the route table, one a line, in columns as wide as their longest text.
+std::string RouteList() {
+    std::vector<std::vector<std::string>> rows = {{"route", "method", "path", "token", "host", "reply", "logged"}};
+    for (const ServerRoutes::Row* row : ServerRoutes::kAll)
+        rows.push_back({row->name, ServerRoutes::MethodName(row->method), row->path, TokenText(row->token),
+                        HostText(row->host), row->reply, row->log == ServerRoutes::Logged::Yes ? "yes" : "no"});
+    std::vector<size_t> widths(rows[0].size(), 0);
+    for (const auto& row : rows)
+        for (size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size() + 2);
+    std::string list;
+    for (const auto& row : rows) {
+        for (size_t i = 0; i + 1 < row.size(); ++i) list += Cell(row[i], widths[i]);
+        list += row.back() + "\n";
+    }
+    return list;
 }
 
 }  // namespace
 
 const char* ServerCommand::Usage() {
-    return "usage: kestrivon-tools server <operation> [--uid UID] [--data TEXT]\n"
-           "  operations: ping time register login authenticate create-id mmr-info top10\n"
-           "              opponents upload download upload-info combat\n"
-           "  KESTRIVON_SERVER_URL       the game server (http only to a loopback host)\n"
-           "  KESTRIVON_USERNAME, KESTRIVON_PASSWORD   the account (game operations log in first)\n"
-           "  KESTRIVON_EMAIL            the e-mail of register\n";
+    static const std::string usage = [] {
+        std::string text =
+            "usage: kestrivon-tools server <operation> [--uid UID] [--data TEXT]\n"
+            "       kestrivon-tools server routes    (every route of the game's clients and the local server)\n"
+            "  operations, with the route each sends:\n";
+        for (const auto& op : Operations()) {
+            text += "    " + Cell(op.name, 14) + Cell(ServerRoutes::MethodName(op.route.method), 5) + op.route.path;
+            if (&op.route == &ServerRoutes::Ping) text += " (or the configured ping path)";
+            text += "\n";
+        }
+        text +=
+            "  KESTRIVON_SERVER_URL       the game server (http only to a loopback host)\n"
+            "  KESTRIVON_USERNAME, KESTRIVON_PASSWORD   the account (game operations log in first)\n"
+            "  KESTRIVON_EMAIL            the e-mail of register\n";
+        return text;
+    }();
+    return usage.c_str();
 }
 
 int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -98,8 +163,16 @@ int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         err << Usage();
         return 1;
     }
-    auto op = Operations().find(args[0]);
-    if (op == Operations().end()) {
+    if (args[0] == "routes") {
+        if (args.size() > 1) {
+            err << "unknown argument " << args[1] << "\n" << Usage();
+            return 1;
+        }
+        out << RouteList();
+        return 0;
+    }
+    const Operation* op = FindOperation(args[0]);
+    if (!op) {
         err << "unknown server operation " << args[0] << "\n" << Usage();
         return 1;
     }
@@ -137,7 +210,7 @@ int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
 
     std::string error;
     bool ok = true;
-    if (op->second.ksv) {
+    if (op->ksv) {
         ok = Step(
             [&](auto done) {
                 ksv->onDone = std::move(done);
@@ -151,7 +224,7 @@ int ServerCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
             [&](auto done) {
                 user->onDone = done;
                 ksv->onDone = std::move(done);
-                op->second.run(*user, *ksv);
+                op->run(*user, *ksv);
             },
             error);
     }

@@ -6,6 +6,8 @@
 // `out`; the exit code is 0 on success, 1 with one message on `err` for a failed
 // call or bad arguments. Without KESTRIVON_SERVER_URL nothing is sent: the tool talks
 // to the address it is given only. The token lives in memory only.
+// `kestrivon-tools server routes` prints the route table (online/ServerRoutes.h) and
+// sends nothing.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "online/VexaManager.h"
 #include "online/messages/NetworkMsg_Arena.h"
-#include "online/messages/NetworkMsg_CloudSave.h"
+#include "online/messages/NetworkMsg_Cloud.h"
 #include "platform/log/Log.h"
 
 void Test_VexaKSV::Done(bool success, const std::string& error) {

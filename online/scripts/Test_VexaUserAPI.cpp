@@ -1,7 +1,7 @@
 #include "online/scripts/Test_VexaUserAPI.h"
 
 #include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_Login.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/log/Log.h"
 
 void Test_VexaUserAPI::Done(bool success, const std::string& error) {

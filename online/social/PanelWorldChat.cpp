@@ -6,7 +6,7 @@
 #include "core/PlugIns.h"
 #include "online/GeneralUtilities.h"
 #include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_Chat.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/render/TextLayout.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ui/Popup.h"
-#include "online/messages/NetworkMsg_Chat.h"
+#include "online/messages/NetworkMsg_Social.h"
 
 class GameObject;
 class NavigationPage;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ui/Popup.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "online/social/ServerReward.h"
 #include "online/social/ServerRewardConverter.h"
 #include "screens/hub/items/IItemIconUI.h"

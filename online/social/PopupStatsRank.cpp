@@ -9,7 +9,7 @@
 #include "online/VexaGameConfiguration.h"
 #include "online/VexaManager.h"
 #include "online/inspect/PopupHeroInspect.h"
-#include "online/messages/NetworkMsg_GetServerTime.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"

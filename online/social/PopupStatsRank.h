@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ui/Popup.h"
-#include "online/messages/NetworkMsg_StatsRank.h"
+#include "online/messages/NetworkMsg_Stats.h"
 #include "platform/datetime/DateTime.h"
 #include "platform/routine/Routine.h"
 

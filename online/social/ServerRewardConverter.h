@@ -3,7 +3,7 @@
 // ("gold", "gem", "soul", "equip", "stone", "prop"). Any other word, an amount that is
 // not a whole number of at least 0, or an item text that does not read strictly (as a
 // stored item must) leaves the reward unreadable: never credited, kept aside.
-#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "online/social/ServerReward.h"
 
 class ServerRewardConverter {

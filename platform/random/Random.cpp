@@ -41,7 +41,11 @@ struct RandomState {
     }
 };
 
+// The innermost thread scope of this thread, when one lives.
+thread_local RandomState* threadState = nullptr;
+
 RandomState& State() {
+    if (threadState) return *threadState;
     static RandomState state = [] {
         RandomState r;
         r.Seed(Random::DEFAULT_SEED);
@@ -144,4 +148,22 @@ void Random::ClearScript() {
     RandomState& r = State();
     r.scriptedInts.clear();
     r.scriptedFloats.clear();
+}
+
+struct Random::ThreadScope::State : RandomState {};
+
+Random::ThreadScope::ThreadScope(uint64_t seed) : state_(new State), outer_(static_cast<State*>(threadState)) {
+    state_->Seed(seed);
+    threadState = state_;
+}
+
+Random::ThreadScope::~ThreadScope() {
+    threadState = outer_;
+    delete state_;
+}
+
+void Random::ThreadScope::Reseed(uint64_t seed) {
+    state_->Seed(seed);
+    state_->scriptedInts.clear();
+    state_->scriptedFloats.clear();
 }

@@ -27,4 +27,24 @@ public:
     static void ScriptInts(std::vector<int> values);
     static void ScriptFloats(std::vector<float> values);
     static void ClearScript();
+
+    // While one lives, every draw made on the thread that made it comes from a
+    // generator of its own, seeded here, and the process-wide source is left alone:
+    // code that draws from the shared source (the first-generation duel) can then run
+    // on worker threads, each fight replaying from its own seed. Scopes nest; the
+    // innermost serves.
+    class ThreadScope {
+    public:
+        explicit ThreadScope(uint64_t seed);
+        ~ThreadScope();
+        ThreadScope(const ThreadScope&) = delete;
+        ThreadScope& operator=(const ThreadScope&) = delete;
+        // Starts the scope's generator again from seed.
+        void Reseed(uint64_t seed);
+
+    private:
+        struct State;
+        State* state_;
+        State* outer_;
+    };
 };

@@ -25,6 +25,8 @@
 namespace {
 constexpr int kDropCells = 5;
 constexpr float kFigureY = 330, kFigureSize = 280;
+// The figures' animation lengths, in seconds.
+constexpr float kAttackSeconds = 0.4f, kHitSeconds = 0.3f, kEvadeSeconds = 0.3f;
 
 // A fighter's figure with its three states; the picture swings as each plays.
 void BuildFighter(UnitCombatElement& unit, GameObject*& figure, GameObject* parent, const std::string& name, float x,
@@ -40,9 +42,9 @@ void BuildFighter(UnitCombatElement& unit, GameObject*& figure, GameObject* pare
         if (GameObject* p = picture.get())
             if (RectTransform* r = RectTransform::Of(p)) r->anchoredPosition.x = direction * amount;
     };
-    animator->AddState("attack", 0.4f, [lunge](float t) { lunge(60.0f * (t < 0.5f ? t * 2 : (1 - t) * 2)); });
-    animator->AddState("hit", 0.3f, [lunge](float t) { lunge(-12.0f * (t < 0.5f ? t * 2 : (1 - t) * 2)); });
-    animator->AddState("evade", 0.3f, [lunge](float t) { lunge(-40.0f * (t < 0.5f ? t * 2 : (1 - t) * 2)); });
+    animator->AddState("attack", kAttackSeconds, [lunge](float t) { lunge(60.0f * (t < 0.5f ? t * 2 : (1 - t) * 2)); });
+    animator->AddState("hit", kHitSeconds, [lunge](float t) { lunge(-12.0f * (t < 0.5f ? t * 2 : (1 - t) * 2)); });
+    animator->AddState("evade", kEvadeSeconds, [lunge](float t) { lunge(-40.0f * (t < 0.5f ? t * 2 : (1 - t) * 2)); });
     (void)rt;
     unit.animator = animator;
     unit.sfxAttacks = sounds;
@@ -229,6 +231,15 @@ PopupCombatResult* BuildResult(GameObject* popupRoot) {
     return popup;
 }
 }  // namespace
+
+DuelPace LegacyDuelPace() {
+    DuelPace pace;
+    pace.attack = kAttackSeconds;
+    pace.hit = kHitSeconds;
+    pace.evade = kEvadeSeconds;
+    pace.frame = 1.0f / 30.0f;
+    return pace;
+}
 
 void BuildLegacyPopups(const ScreenRoots& roots) {
     BuildDuel(roots.popups);

@@ -37,11 +37,8 @@ void SetActive(GameObject* o, bool active) {
     if (o) o->SetActive(active);
 }
 
-int HeroBonus(uint16_t property) {
-    UserManager* user = UserManager::Current();
-    if (!user || !user->Stats()) return 0;
-    const int worn = user->Inventory() ? user->Inventory()->GetPropertyValue(property) : 0;
-    return worn + user->Stats()->Skills().GetPropertyValue(property);
+int HeroBonus(uint16_t property, const HeroInventory* worn, const HeroStatsSkill* skills) {
+    return (worn ? worn->GetPropertyValue(property) : 0) + (skills ? skills->GetPropertyValue(property) : 0);
 }
 }  // namespace
 
@@ -101,12 +98,24 @@ int32_t FightSteps::Add(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+FightSteps::WinBonuses FightSteps::Bonuses(const HeroInventory* worn, const HeroStatsSkill* skills) {
+    WinBonuses b;
+    b.exp = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT, worn, skills);
+    b.gold = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT, worn, skills);
+    b.magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT, worn, skills);
+    return b;
+}
+
 void FightSteps::AddWin(FightingReward& reward, const MonsterData& m) {
-    const int expBonus = HeroBonus(ItemPropertyEnum::BONUS_EXP_PERCENT);
-    const int goldBonus = HeroBonus(ItemPropertyEnum::BONUS_GOLD_PERCENT);
-    const int magicFind = HeroBonus(ItemPropertyEnum::BONUS_MAGIC_FIND_PERCENT);
-    reward.exp = Add(reward.exp, WithBonus(m.Exp(), expBonus));
-    reward.gold = Add(reward.gold, WithBonus(m.Gold(), goldBonus));
+    UserManager* user = UserManager::Current();
+    const bool hero = user && user->Stats();
+    AddWin(reward, m, Bonuses(hero ? user->Inventory() : nullptr, hero ? &user->Stats()->Skills() : nullptr));
+}
+
+void FightSteps::AddWin(FightingReward& reward, const MonsterData& m, const WinBonuses& bonuses) {
+    const int magicFind = bonuses.magicFind;
+    reward.exp = Add(reward.exp, WithBonus(m.Exp(), bonuses.exp));
+    reward.gold = Add(reward.gold, WithBonus(m.Gold(), bonuses.gold));
     reward.gem = Add(reward.gem, m.Gem());
     reward.soul = Add(reward.soul, 1);
     const auto& chests = m.NormalTreasures();

@@ -7,6 +7,8 @@
 
 class FightingReward;
 class GameObject;
+class HeroInventory;
+class HeroStatsSkill;
 class HeroCombatInfoBuilder;
 class MonsterCombatInfoBuilder;
 class MonsterData;
@@ -30,6 +32,14 @@ int32_t Add(int32_t a, int32_t b);
 // The sums of one won fight and the item rolled from one of the monster's chests,
 // picked uniformly (nothing when the monster has none), with the hero's magic find.
 void AddWin(FightingReward& reward, const MonsterData& monsterData);
+// The experience, gold and magic-find bonuses of a hero's worn items and passive skills
+// (either may be absent), in thousandths.
+struct WinBonuses {
+    int exp = 0, gold = 0, magicFind = 0;
+};
+WinBonuses Bonuses(const HeroInventory* worn, const HeroStatsSkill* skills);
+// The same for a hero with those bonuses.
+void AddWin(FightingReward& reward, const MonsterData& monsterData, const WinBonuses& bonuses);
 // Panel back, monster selection back (when asked), combat view closed, signs set.
 void CloseView(PopupFighting* root, GameObject* ownWin, GameObject* ownLose, bool won, bool showSelection);
 // Experience, then gold, souls and gems, then the items into the inventory (the cells

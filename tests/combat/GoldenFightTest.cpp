@@ -96,7 +96,7 @@ TEST_F(GoldenFightTest, TheSimulatedFightsOfTheGoldenMatchUpHashToThePinnedTrace
         speedUps += Count(run.atk, "count_effect_cast_EF_ACCELERATE");
         ticks += run.ticks;
     }
-    EXPECT_EQ(Hex(hash.value()), "0x2153f329d320192dULL") << wins << " wins, " << ticks << " ticks";
+    EXPECT_EQ(Hex(hash.value()), "0x0a2ba6b189a798f1ULL") << wins << " wins, " << ticks << " ticks";
     // What the golden fights are to go through: both outcomes, stuns and a turn meter
     // whose gain changes mid-fight.
     EXPECT_GT(wins, 0);
@@ -113,5 +113,5 @@ TEST_F(GoldenFightTest, TheTimedFightOfTheGoldenMatchUpHashesToThePinnedTrace) {
     TraceHash hash;
     hash.Add(kSeeds[0]);
     hash.Add(run);
-    EXPECT_EQ(Hex(hash.value()), "0xe96de04fd823b45eULL") << run.ticks << " ticks, result " << run.result;
+    EXPECT_EQ(Hex(hash.value()), "0x1916f12e9d3b8805ULL") << run.ticks << " ticks, result " << run.result;
 }

@@ -53,6 +53,8 @@ TEST(VexaGameConfigurationAsset, ShippedAssetIsHttpsAndComplete) {
     EXPECT_EQ(config.domainURL.rfind("https://", 0), 0u) << config.domainURL;
     EXPECT_NE(config.domainURL.back(), '/');
     EXPECT_FALSE(config.pingSubdomain.empty());
+    // The asset leaves the ping path to the route table: the one the local server answers.
+    EXPECT_EQ(config.PingURL(), config.domainURL + "/vexa/ping");
     EXPECT_FALSE(config.gameCode.empty());
     EXPECT_EQ(Http::CheckUrl(config.PingURL()), "");
     EXPECT_EQ(config.GetFullURL("vexa/login"), config.domainURL + "/vexa/login");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_Login.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/http/Http.h"
 #include "platform/store/KeyValueStore.h"
 #include "server/LocalServerTest.h"

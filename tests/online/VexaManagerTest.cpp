@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "VexaTestFixture.h"
-#include "online/messages/NetworkMsg_GetServerTime.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/Engine.h"
 #include "platform/http/Http.h"
 #include "platform/scene/Component.h"

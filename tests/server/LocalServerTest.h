@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "online/VexaManager.h"
-#include "online/messages/NetworkMsg_Login.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "server/FramePump.h"

@@ -242,7 +242,9 @@ TEST_F(BalancingScene, TheWindowGoesOnWhileABigBatchRunsAndTheLatestBatchIsTheOn
     ASSERT_TRUE(TestDriver::Click(kSim + "/Run"));
     // Frames run while the fights do, and show how far the batch is; the old rows are gone.
     GameObject* rows = TestDriver::Find(kSim + "/Rows/Content");
-    if (Simulator()->IsRunning()) EXPECT_TRUE(Texts(rows, "Key").empty());
+    if (Simulator()->IsRunning()) {
+        EXPECT_TRUE(Texts(rows, "Key").empty());
+    }
     for (int i = 0; i < 5; ++i) TestDriver::Frame();
     const std::string progress = TestDriver::TextOf(kSim + "/Progress");
     EXPECT_NE(progress.find("/100000 fights"), std::string::npos) << progress;

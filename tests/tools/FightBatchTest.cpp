@@ -3,6 +3,10 @@
 #include "combat/CombatManager.h"
 #include "tools/balancing/GE_FightBatch.h"
 #include "tools/balancing/GE_FightBatchJob.h"
+#include "tools/balancing/GE_FightCase.h"
+
+#include <algorithm>
+#include <climits>
 
 TEST(FightBatchText, CountsThatDoNotParseOrAreNotPositiveRunFiveAndBigOnesAreBounded) {
     const std::pair<const char*, int> cases[] = {
@@ -116,4 +120,46 @@ TEST_F(BalancingTest, AStoppedBatchLeavesTheParticipantsAndTheNextBatchAlone) {
     }
     Random::Seed(3);
     EXPECT_EQ(GE_FightBatch::Run(*bench.combat, 40, nullptr, 3).Rows(), expected.Rows());
+}
+
+// Several match-ups in one batch: each case's fights take the next seeds in case order,
+// so a case's totals are those it has on its own with the same seeds, on any number of
+// threads, each fight's time kept in fight order.
+TEST_F(BalancingTest, ABatchOfSeveralMatchUpsGivesEachTheTotalsItHasOnItsOwn) {
+    owner().SetLevel("12");
+    opponent().SetLevel("18");
+    owner().RandomItem();
+    CombatParticipant warrior, ranger;
+    owner().Builder()->BindDataToCombatParticipant(warrior);
+    opponent().Builder()->BindDataToCombatParticipant(ranger);
+    const GE_SimulatedCase first(&warrior, &ranger, 70), second(&ranger, &warrior, 50);
+
+    Random::Seed(9);
+    const std::vector<GE_FightBatchResult> one = GE_FightBatchJob({&first, &second}, 1).WaitEach();
+    Random::Seed(9);
+    const std::vector<GE_FightBatchResult> four = GE_FightBatchJob({&first, &second}, 4).WaitEach();
+    ASSERT_EQ(one.size(), 2u);
+    ASSERT_EQ(four.size(), 2u);
+    EXPECT_EQ(one[0].fights, 70);
+    EXPECT_EQ(one[1].fights, 50);
+    for (size_t c = 0; c < 2; ++c) {
+        EXPECT_EQ(four[c].Rows(), one[c].Rows()) << "case " << c;
+        EXPECT_EQ(four[c].fightSeconds, one[c].fightSeconds) << "case " << c;
+        ASSERT_EQ(one[c].fightSeconds.size(), static_cast<size_t>(one[c].fights));
+    }
+    EXPECT_GT(one[0].Wins(), one[1].Wins()) << "the better-armed hero wins more on either side";
+
+    Random::Seed(9);
+    const GE_FightBatchResult alone = GE_FightBatchJob({&first}, 3).Wait();
+    EXPECT_EQ(alone.Rows(), one[0].Rows());
+    Random::Seed(9);
+    for (int i = 0; i < 70; ++i) Random::Range(INT_MIN, INT_MAX);  // the first case's seeds
+    const GE_FightBatchResult next = GE_FightBatchJob({&second}, 2).Wait();
+    EXPECT_EQ(next.Rows(), one[1].Rows());
+    EXPECT_EQ(next.fightSeconds, one[1].fightSeconds);
+    // The median of the fight times, the mean of the middle two of an even count.
+    std::vector<float> sorted = one[1].fightSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_FLOAT_EQ(one[1].MedianSeconds(), (sorted[24] + sorted[25]) / 2);
+    EXPECT_EQ(GE_FightBatchResult().MedianSeconds(), 0.0f);
 }

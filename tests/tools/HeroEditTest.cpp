@@ -209,9 +209,13 @@ TEST_F(BalancingTest, AutoSkillFillsEachSlotWithALearnedSkillOfItsKind) {
                            owner().SlotSkill(GE_Skill::ActiveRight), owner().SlotSkill(GE_Skill::Trigger)};
         const SkillKind kinds[] = {SkillKind::Autocast, SkillKind::Active, SkillKind::Active, SkillKind::Trigger};
         for (int i = 0; i < 4; ++i)
-            if (ids[i] != 0) EXPECT_EQ(catalogue->GetSkill(ids[i])->Kind(), kinds[i]);
+            if (ids[i] != 0) {
+                EXPECT_EQ(catalogue->GetSkill(ids[i])->Kind(), kinds[i]);
+            }
         EXPECT_NE(ids[0], 0);
-        if (ids[1] != 0) EXPECT_NE(ids[1], ids[2]);
+        if (ids[1] != 0) {
+            EXPECT_NE(ids[1], ids[2]);
+        }
     }
     // With nothing learned every slot is empty.
     owner().Stats().Skills().DistributedSkills().clear();

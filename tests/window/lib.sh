@@ -9,7 +9,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "$repo" && cd "${BUILD_DIR:-build}" && pwd)
 game="$build/app/kestrivon"
-server_exe="$build/tests/server/kestrivon-server"
+server_exe="$build/server/kestrivon-server"
 run_name=$(basename "$0" .sh)
 out="$build/window/$run_name"
 display="${WINDOW_DISPLAY:-99}"

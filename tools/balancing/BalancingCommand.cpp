@@ -1,8 +1,5 @@
 #include "tools/balancing/BalancingCommand.h"
 
-#include <unistd.h>
-
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -19,9 +16,11 @@
 #include "model/hero/HeroStats.h"
 #include "platform/random/Random.h"
 #include "platform/ui/RichText.h"
+#include "tools/balancing/GE_CommandText.h"
 #include "tools/balancing/GE_FightBatch.h"
 #include "tools/balancing/GE_PanelMain_Combat_HeroEdit.h"
 #include "tools/balancing/GE_PopupUnitInfo.h"
+#include "tools/balancing/GE_ProgressBar.h"
 #include "tools/balancing/GE_Workbench.h"
 
 namespace {
@@ -59,11 +58,7 @@ struct Failure {
     std::string message;
 };
 
-bool StrictInt(const std::string& text, long long* out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+bool StrictInt(const std::string& text, long long* out) { return GE_CommandText::Whole(text, out); }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
@@ -108,22 +103,17 @@ std::optional<Failure> ParseHero(const std::string& flag, const std::string& tex
 }
 
 std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim, Options* o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string* into) -> bool {
-            if (i + 1 >= args.size()) return false;
-            *into = args[++i];
-            return true;
-        };
+    for (GE_CommandText::Args it(args); it.Next();) {
+        const std::string& a = it.Option();
         std::string v;
         if (a == "--owner" || a == "--opponent") {
-            if (!value(&v)) return Failure{a + " needs CLASS:LEVEL"};
+            if (!it.Value(&v)) return Failure{a + " needs CLASS:LEVEL"};
             HeroArgument hero;
             if (auto f = ParseHero(a, v, &hero)) return f;
             (a == "--owner" ? o->owner : o->opponent) = hero;
         } else if (a == "--quality") {
             long long q = 0;
-            if (!value(&v) || !StrictInt(v, &q) || q < 0 || q > 7)
+            if (!it.Whole(&q, 0, 7))
                 return Failure{"--quality needs a rarity id from 0 to 7"};
             o->quality = static_cast<int>(q);
         } else if (a == "--auto-skill") {
@@ -131,19 +121,19 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
         } else if (a == "--random-items") {
             o->randomItems = true;
         } else if (a == "--fights" && sim) {
-            if (!value(&o->fights)) return Failure{"--fights needs a count"};
+            if (!it.Value(&o->fights)) return Failure{"--fights needs a count"};
             o->fightsGiven = true;
         } else if (a == "--threads" && sim) {
             long long t = 0;
-            if (!value(&v) || !StrictInt(v, &t) || t < 1 || t > 256)
+            if (!it.Whole(&t, 1, 256))
                 return Failure{"--threads needs a whole number from 1 to 256"};
             o->threads = static_cast<int>(t);
         } else if (a == "--seed") {
             long long s = 0;
-            if (!value(&v) || !StrictInt(v, &s)) return Failure{"--seed needs a whole number"};
+            if (!it.Whole(&s)) return Failure{"--seed needs a whole number"};
             o->seed = static_cast<uint64_t>(s);
         } else if (a == "--format") {
-            if (!value(&v) || (v != "text" && v != "csv" && v != "json"))
+            if (!it.Value(&v) || (v != "text" && v != "csv" && v != "json"))
                 return Failure{"--format needs text, csv or json"};
             o->format = v;
         } else {
@@ -188,15 +178,7 @@ std::optional<Failure> Build(const std::string& flag, const HeroArgument& hero, 
     return std::nullopt;
 }
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
+std::string CsvField(const std::string& text) { return GE_CommandText::CsvField(text); }
 
 int Fail(std::ostream& err, const char* tool, const std::string& message) {
     err << "kestrivon-tools " << tool << ": " << message << "\n";
@@ -239,33 +221,6 @@ int FightCount(const Options& o, std::ostream& err) {
     return n;
 }
 
-// The bar is for someone watching: only when the stream is this process's stderr on a
-// terminal, never in a log file or a pipe.
-bool OnTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO) == 1; }
-
-class ProgressBar {
-public:
-    ProgressBar(std::ostream& err, int total)
-        : err_(err), total_(total), shown_(total >= kLongBatch && OnTerminal(err)) {}
-    void Update(int done) {
-        if (!shown_) return;
-        const int percent = static_cast<int>(static_cast<int64_t>(done) * 100 / total_);
-        if (percent == last_ && done != total_) return;
-        last_ = percent;
-        const int filled = percent / 5;
-        err_ << "\rfights [" << std::string(filled, '#') << std::string(20 - filled, ' ') << "] " << done << "/"
-             << total_ << std::flush;
-        if (done == total_) err_ << "\n";
-    }
-
-private:
-    static constexpr int kLongBatch = 1000;
-    std::ostream& err_;
-    int total_;
-    bool shown_;
-    int last_ = -1;
-};
-
 }  // namespace
 
 const char* BalancingCommand::Usage() { return kUsage; }
@@ -277,7 +232,7 @@ int BalancingCommand::Sim(const std::vector<std::string>& args, std::ostream& ou
     s.bench.owner->Builder()->BindDataToCombatParticipant(*cb.LeftParticipant());
     s.bench.opponent->Builder()->BindDataToCombatParticipant(*cb.RightParticipant());
     const int n = FightCount(s.options, err);
-    ProgressBar bar(err, n);
+    GE_ProgressBar bar(err, n);
     const GE_FightBatchResult result =
         GE_FightBatch::Run(cb, n, [&bar](int done, int) { bar.Update(done); }, s.options.threads);
     const GE_PropertyRows rows = result.Rows();

@@ -1,5 +1,6 @@
 #include "tools/balancing/GE_FightBatch.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -74,6 +75,14 @@ GE_FightBatchResult GE_FightBatch::Run(const CombatManager& cb, int count, const
     GE_FightBatchResult r = job.Wait();
     if (progress) progress(job.Count(), job.Count());
     return r;
+}
+
+float GE_FightBatchResult::MedianSeconds() const {
+    if (fightSeconds.empty()) return 0;
+    std::vector<float> sorted = fightSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0f;
 }
 
 GE_PropertyRows GE_FightBatchResult::Rows() const {

@@ -23,6 +23,12 @@ struct GE_FightBatchResult {
     float seconds = 0;  // the on-screen estimate
     // "total", "win", then the event keys in the order first met.
     Counters keyVals;
+    // Each fight's fight time, in fight order.
+    std::vector<float> fightSeconds;
+
+    int Wins() const { return keyVals.size() > 1 ? static_cast<int>(keyVals[1].second) : 0; }
+    // The median fight time (the mean of the middle two of an even count); 0 for none.
+    float MedianSeconds() const;
 
     // "Total time" first, then one row per key.
     GE_PropertyRows Rows() const;

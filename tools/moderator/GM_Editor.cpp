@@ -75,7 +75,7 @@ void GM_Editor::ScanName() {
     if (auto scan = BeginScan()) StartRoutine(ScanNameRoutine(FieldText(text_name), std::move(scan)));
 }
 
-Routine GM_Editor::Send(std::string path, HttpFormFields fields, std::shared_ptr<Exchange> exchange) {
+Routine GM_Editor::Send(const ServerRoutes::Row& route, HttpFormFields fields, std::shared_ptr<Exchange> exchange) {
     const std::string base = BaseUrl();
     if (base.empty()) {
         exchange->response.error = "no moderator address (set KESTRIVON_MODERATOR_URL)";
@@ -84,7 +84,7 @@ Routine GM_Editor::Send(std::string path, HttpFormFields fields, std::shared_ptr
     }
     for (int attempt = 1;; ++attempt) {
         exchange->done = false;
-        Http::PostForm(base + "/" + path, fields, [exchange](const HttpResponse& response) {
+        Http::PostForm(base + "/" + route.path, fields, [exchange](const HttpResponse& response) {
             exchange->response = response;
             exchange->done = true;
         });
@@ -113,7 +113,7 @@ Routine GM_Editor::CheckSecretRoutine() {
     auto exchange = std::make_shared<Exchange>();
     HttpFormFields fields;
     fields.emplace_back("secret", Secret());
-    co_await Send(kCheckSecretPath, std::move(fields), exchange);
+    co_await Send(ServerRoutes::CheckSecret, std::move(fields), exchange);
     if (Failed(exchange->response, "Secret check")) co_return;
     if (exchange->response.body == "1") {
         secretState_ = 1;
@@ -163,7 +163,7 @@ Routine GM_Editor::LookupById(long long uid) {
     auto exchange = std::make_shared<Exchange>();
     HttpFormFields fields;
     fields.emplace_back("uid", id);
-    co_await Send(kInfoByUidPath, std::move(fields), exchange);
+    co_await Send(ServerRoutes::PlayerInfoByUid, std::move(fields), exchange);
     if (Failed(exchange->response, "Lookup of uid " + id)) co_return;
     if (exchange->response.body.empty()) {
         Log::Warning("No info found for user with uid = " + id);
@@ -185,7 +185,7 @@ Routine GM_Editor::LookupByName(std::string name) {
     auto exchange = std::make_shared<Exchange>();
     HttpFormFields fields;
     fields.emplace_back("name", name);
-    co_await Send(kInfoByNamePath, std::move(fields), exchange);
+    co_await Send(ServerRoutes::PlayerInfoByName, std::move(fields), exchange);
     if (Failed(exchange->response, "Lookup of name " + name)) co_return;
     if (exchange->response.body.empty()) {
         Log::Warning("No info found for user with name = " + name);
@@ -228,7 +228,7 @@ Routine GM_Editor::Ban(std::string uid, std::string reason) {
     fields.emplace_back("uid", uid);
     fields.emplace_back("reason", reason);
     fields.emplace_back("secret", Secret());
-    co_await Send(kBanPath, std::move(fields), exchange);
+    co_await Send(ServerRoutes::BanPlayerUid, std::move(fields), exchange);
     if (Failed(exchange->response, "Ban of uid " + uid)) co_return;
     // Done only when the server says so.
     const std::string& body = exchange->response.body;

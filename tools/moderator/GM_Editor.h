@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "online/ServerRoutes.h"
 #include "platform/http/Http.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -23,14 +24,10 @@ class InputField;
 
 class GM_Editor : public Component {
 public:
-    static constexpr const char* kCheckSecretPath = "index.php/admin/check_secret";
     // An attempt the server slowed (HTTP 429) is sent again after the server's longest
     // wait (in real time: the server's clock), a bounded number of times.
     static constexpr std::chrono::milliseconds kSlowedWait{1000};
     static constexpr int kSlowedAttempts = 12;
-    static constexpr const char* kInfoByUidPath = "index.php/admin/get_player_info_uid";
-    static constexpr const char* kInfoByNamePath = "index.php/admin/get_player_info_name_not_banned";
-    static constexpr const char* kBanPath = "index.php/admin/ban_player_uid";
 
     GM_Editor();
     ~GM_Editor() override;
@@ -74,7 +71,7 @@ private:
         HttpResponse response;
     };
 
-    Routine Send(std::string path, HttpFormFields fields, std::shared_ptr<Exchange> exchange);
+    Routine Send(const ServerRoutes::Row& route, HttpFormFields fields, std::shared_ptr<Exchange> exchange);
     Routine CheckSecretRoutine();
     // `scan` is held by the scan and each of its walks; the scan ends with the last.
     Routine ScanIdRoutine(std::string fromText, std::string toText, std::shared_ptr<void> scan);

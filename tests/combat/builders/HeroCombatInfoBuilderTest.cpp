@@ -150,12 +150,12 @@ TEST_F(HeroBuilderTest, StatBlockOfASmallHeroComputedByHand) {
     want.maxPhysicalDamage = 59 + 26;   // 15 + 22 x 2; 20 + 6.195
     want.minMagicalDamage = 3;
     want.maxMagicalDamage = 6;
-    want.attackSpeed = 980 + 30;        // 500 + 12 x 40
+    want.attackSpeed = 800 + 30;        // 500 + 12 x 25
     want.attackRating = 410;            // 300 + 11 x 10
     want.physicalDefense = 32 + 10;     // 5 + 18 x 1.5; the helm's 10 (the level-0 passive adds nothing)
     want.magicalDefense = 24;           // 2 + 18 + 4.5 = 24.5, half to even
-    want.evasion = 116;                 // 20 + 12 x 8
-    want.criticalChance = 725;          // 200 + 12 x 30 + 11 x 15
+    want.evasion = 81;                  // 20 + 12 x 5.1
+    want.criticalChance = 550;          // 200 + 12 x 20 + 11 x 10
     want.criticalDamage = 150;
     want.meleeDamageReflectPoint = 2;
     want.blockPhysicalDamageChance = 50;

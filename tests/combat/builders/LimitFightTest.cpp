@@ -139,16 +139,6 @@ GlobalConfiguration LargestConfiguration() {
     return config;
 }
 
-std::vector<int CombatParticipantData::*> AllStats() {
-    using D = CombatParticipantData;
-    return {&D::level, &D::strength, &D::agility, &D::vitality, &D::dexterity, &D::intelligent, &D::hp,
-            &D::minPhysicalDamage, &D::maxPhysicalDamage, &D::minMagicalDamage, &D::maxMagicalDamage,
-            &D::attackSpeed, &D::attackRating, &D::physicalDefense, &D::magicalDefense, &D::evasion,
-            &D::criticalChance, &D::criticalDamage, &D::meleeDamageReflectPoint, &D::rangeDamageReflectPoint,
-            &D::blockPhysicalDamageChance, &D::blockMagicalDamageChance, &D::reducePhysicalDamagePoint,
-            &D::reduceMagicalDamagePoint, &D::hpRecoveryPoint};
-}
-
 class LimitFightTest : public CombatTest, public ::testing::WithParamInterface<Limits> {
 protected:
     void SetUp() override {

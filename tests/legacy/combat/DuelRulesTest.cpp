@@ -2,11 +2,16 @@
 // shared random source scripted so each roll lands where the case needs it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/data/Datas.h"
+
 #include "legacy/combat/Calculator.h"
 #include "legacy/combat/CombatUnit.h"
 #include "legacy/combat/ECombatCalculator.h"
 #include "legacy/combat/UnitCombatEffectPool.h"
 #include "legacy/combat/UnitCombatElement.h"
+#include "legacy/model/DuelMonsterDatabase.h"
 #include "legacy/online/LeaderboardCombat.h"
 #include "model/data/HeroData.h"
 #include "model/data/MonsterData.h"
@@ -343,4 +348,50 @@ TEST(DuelSheet, WornPropertiesFoldIntoTheSheet) {
     fighter.Load();
     EXPECT_EQ(fighter.minPhysicalDamage, 17);
     EXPECT_EQ(fighter.Hp(), fighter.GetOriginalData()->Hp());
+}
+
+// The classic duel fights a monster at its own row's factors (hit points, damage, attack
+// rating, evasion, defence, each rounded to the nearest); a monster without a row fights
+// as its definition stands.
+TEST(DuelSheet, AMonsterFightsAtTheDuelsOwnFactorsForIt) {
+    MonsterData rat;
+    rat.codeId = "MON_RAT";
+    rat.level = 4;
+    rat.baseHp = 200;
+    rat.baseMinPhysicalDamage = 10;
+    rat.baseMaxPhysicalDamage = 15;
+    rat.baseAttackRating = 300;
+    rat.baseEvasion = 41;
+    rat.basePhysicalDefense = 7;
+    rat.baseCriticalChance = 90;
+    MonsterData bat = rat;
+    bat.codeId = "MON_BAT";
+
+    DuelMonsterDatabase duel;
+    auto row = std::make_unique<DuelMonsterRow>();
+    row->monster = "MON_RAT";
+    row->hp = 1.5f;
+    row->damage = 0.5f;
+    row->attackRating = 0.9f;
+    row->evasion = 1.1f;
+    row->defense = 2.0f;
+    duel.rows.push_back(std::move(row));
+    ASSERT_TRUE(Datas::AddDict(&duel));
+
+    UnitCombatElement scaled, standing;
+    scaled.Init();
+    standing.Init();
+    scaled.LoadMonsterData(rat, 1);
+    standing.LoadMonsterData(bat, 1);
+    EXPECT_EQ(scaled.Hp(), 300);
+    EXPECT_EQ(scaled.minPhysicalDamage, 5);
+    EXPECT_EQ(scaled.maxPhysicalDamage, 8);  // 7.5 to the even neighbour
+    EXPECT_EQ(scaled.attackRating, 270);
+    EXPECT_EQ(scaled.evasion, 45);  // 45.1
+    EXPECT_EQ(scaled.physicalDefense, 14);
+    EXPECT_EQ(scaled.criticalChance, 90) << "what the row does not name stays";
+    EXPECT_EQ(scaled.Level(), 4);
+    EXPECT_EQ(standing.Hp(), 200);
+    EXPECT_EQ(standing.maxPhysicalDamage, 15);
+    EXPECT_EQ(standing.evasion, 41);
 }

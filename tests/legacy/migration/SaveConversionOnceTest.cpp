@@ -140,7 +140,9 @@ TEST_F(ConvertOnce, NormalNotesAreInfoLinesInWords) {
     EXPECT_EQ(LinesContaining(LogLevel::Error, "Save conversion"), 0);
     const std::regex bare(R"((True|False) -?\d+|-?\d+)");
     for (const auto& line : lines)
-        if (line.level == LogLevel::Error) EXPECT_FALSE(std::regex_match(line.text, bare)) << line.text;
+        if (line.level == LogLevel::Error) {
+            EXPECT_FALSE(std::regex_match(line.text, bare)) << line.text;
+        }
     KillAndStart();
     EXPECT_EQ(LinesContaining(LogLevel::Info, "Save conversion: the store is at version 2; nothing to convert"), 1);
 }

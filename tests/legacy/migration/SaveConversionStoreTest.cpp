@@ -119,7 +119,9 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
         EXPECT_GE(stone->Data()->Id(), 1010 + 3 * (r - 1));
         EXPECT_LE(stone->Data()->Id(), 1012 + 3 * (r - 1));
         EXPECT_FALSE(stone->IsLocked());
-        if (r == 3) EXPECT_LE(stone->Quantity(), stone->Data()->MaxQuantity());
+        if (r == 3) {
+            EXPECT_LE(stone->Quantity(), stone->Data()->MaxQuantity());
+        }
         byRarity[r] += stone->Quantity();
     }
     EXPECT_EQ(byRarity, (std::map<int, long long>{{1, 12}, {2, 1500 + 4}, {3, 30 + 6 + 16 + 1200}}));

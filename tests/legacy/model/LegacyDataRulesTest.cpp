@@ -106,6 +106,14 @@ TEST(LegacyDataRules, EachBrokenRuleStopsWithItsMessage) {
          "Legacy/Levels.json, field levelExp[10]: must not be below the level before"},
         {"Legacy/Tips.json", [](Json& d) { d["tips"] = Json::array(); }, "Legacy/Tips.json, field tips: holds no tip"},
         {"Legacy/Heroes.json", [](Json& d) { d = Json::object(); }, "Legacy/Heroes.json: must be a list of rows"},
+        {"Legacy/DuelMonsters.json", [](Json& d) { d[1]["monster"] = "MON_NOBODY"; },
+         "Legacy/DuelMonsters.json, row 2 (MON_NOBODY), field monster: names no monster (MON_NOBODY)"},
+        {"Legacy/DuelMonsters.json", [](Json& d) { d[2]["monster"] = d[0]["monster"]; },
+         "Legacy/DuelMonsters.json, row 3 (MON_GIANT_RAT), field monster: MON_GIANT_RAT has two rows"},
+        {"Legacy/DuelMonsters.json", [](Json& d) { d[4]["damage"] = 0; },
+         "Legacy/DuelMonsters.json, row 5 (MON_GOBLIN_SCOUT), field damage: must be a factor above 0 and at most 100"},
+        {"Legacy/DuelMonsters.json", [](Json& d) { d[0]["hp"] = "twice"; },
+         "Legacy/DuelMonsters.json, row 1 (id 0), field hp: must be a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

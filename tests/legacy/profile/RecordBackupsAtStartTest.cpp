@@ -56,7 +56,9 @@ TEST_F(ConvertedStore, EachDamagedCopyOfARecordIsKeptAndNoLineQuotesIt) {
         ASSERT_TRUE(KeyValueStore::Save());
         KillAndStart();
         EXPECT_FALSE(KeyValueStore::HasKey(backup + "-3"));
-        if (c.lines) EXPECT_FALSE(KeyValueStore::HasKey(backup + "-2"));
+        if (c.lines) {
+            EXPECT_FALSE(KeyValueStore::HasKey(backup + "-2"));
+        }
         EXPECT_FALSE(AnyWarningContains(kSecret));
     }
 }

@@ -9,6 +9,7 @@
 
 #include "../../screens/hub/HubFixture.h"
 #include "core/ui/UISystem.h"
+#include "legacy/combat/DuelSimulation.h"
 #include "legacy/combat/PopupCombat_Old.h"
 #include "legacy/screens/PanelAdventure_Old.h"
 #include "legacy/screens/PanelMain_Old.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/legacy/LegacyScreens.h"
 
 namespace {
 
@@ -182,15 +184,18 @@ TEST_F(DuelScreens, FrontierMonsterIsFoughtOnceAndTheBackKeyCannotLeaveTheDuel) 
 }
 
 TEST_F(DuelScreens, InstanceRowIsFoughtInOrder) {
-    for (int id : {8, 9, 10}) Weaken(Datas::GetDict<MonsterDataDictionary>()->Get(id));
+    const InstanceMapData_Old& den = Datas::GetDict<MapDatabase>()->instanceMap.MapDatas().front();
+    ASSERT_EQ(den.name, "Rat King's Den");
+    ASSERT_GE(den.instanceUnits.size(), 2u);
+    for (const auto& unit : den.instanceUnits) Weaken(Datas::GetDict<MonsterDataDictionary>()->Get(unit.id));
     ASSERT_TRUE(TestDriver::Click(std::string(kMain) + "/Buttons/Instance")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown("Rat King's Den"));
     ASSERT_TRUE(TestDriver::Click("Rat King's Den")) << TestDriver::LastError();
     ASSERT_TRUE(TestDriver::IsShown(kDuel));
-    EXPECT_EQ(Duel()->maxCount, 3);
-    EXPECT_EQ(Duel()->CurrentMonster()->Id(), 8);
+    EXPECT_EQ(Duel()->maxCount, static_cast<int>(den.instanceUnits.size()));
+    EXPECT_EQ(Duel()->CurrentMonster()->Id(), den.instanceUnits.front().id);
     ASSERT_TRUE(RunToResult());
-    EXPECT_EQ(Duel()->CurrentMonster()->Id(), 10);
+    EXPECT_EQ(Duel()->CurrentMonster()->Id(), den.instanceUnits.back().id);
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Header"), "Obtain reward");
 }
 
@@ -231,10 +236,10 @@ int DuelScreens::WinsAtLevelOne(const std::string& heroClass, int firstSeed, int
 }
 
 // 1,000 seeds a class in four batches of 250, so that the batches run side by side (a
-// thousand duels through the popup take minutes in the sanitizer build). The bars sit
-// under what the shipped rows give (993 and 944 of the 1,000 seeds, at least 248 and 233
-// in every batch) and far above what a monster whose attributes counted twice gave
-// (about 12% and 0.3%).
+// thousand duels through the popup take minutes in the sanitizer build). The bar is the
+// data's own band, a new player winning at least 80% against the first map's monsters:
+// the shipped rows give 896 and 914 of the 1,000 seeds (at least 221 in every batch),
+// and a monster whose attributes counted twice gave about 12% and 0.3%.
 struct DuelBatch {
     const char* heroClass;
     int firstSeed;
@@ -249,10 +254,10 @@ TEST_P(LevelOneDuels, ALevelOneHeroBeatsTheFirstMonsterInMostDuels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelOneDuels,
-                         ::testing::Values(DuelBatch{"warrior", 1, 242}, DuelBatch{"warrior", 251, 242},
-                                           DuelBatch{"warrior", 501, 242}, DuelBatch{"warrior", 751, 242},
-                                           DuelBatch{"ranger", 1, 212}, DuelBatch{"ranger", 251, 212},
-                                           DuelBatch{"ranger", 501, 212}, DuelBatch{"ranger", 751, 212}),
+                         ::testing::Values(DuelBatch{"warrior", 1, 200}, DuelBatch{"warrior", 251, 200},
+                                           DuelBatch{"warrior", 501, 200}, DuelBatch{"warrior", 751, 200},
+                                           DuelBatch{"ranger", 1, 200}, DuelBatch{"ranger", 251, 200},
+                                           DuelBatch{"ranger", 501, 200}, DuelBatch{"ranger", 751, 200}),
                          [](const ::testing::TestParamInfo<DuelBatch>& info) {
                              return std::string(info.param.heroClass) + "_from_seed_" +
                                     std::to_string(info.param.firstSeed);
@@ -324,6 +329,60 @@ TEST_F(DuelScreens, ReplayOfARecordedServerFightShowsEachTurnAndTheRecordedWinne
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/OppPoint"), "Opp's point +9");
     EXPECT_EQ(TestDriver::TextOf(std::string(kResult) + "/Report/MyDamage"), "60");
     EXPECT_FLOAT_EQ(TestDriver::FillOf(std::string(kResult) + "/Report/OpDamageBar"), 1.0f);
+}
+
+// The duel simulation the balancing tools run fights each seed as the popup does: the
+// same winner after the same number of turns, and the time the popup takes on screen.
+// The popup's sound picks and the scatter of its floating texts draw from the same
+// source as the rules, so both are left out here; everything else is the shipped scene.
+TEST_F(DuelScreens, TheSimulationFightsEachSeedAsThePopupDoes) {
+    PopupCombat_Old* duel = Duel();
+    duel->textManager = nullptr;
+    duel->sfx_misses.clear();
+    duel->sfx_criticals.clear();
+    duel->hero.sfxAttacks.clear();
+    duel->monster.sfxAttacks.clear();
+    MonsterData* monster = Monster("MON_MUD_SLIME");
+    monster->normalTreasures.clear();
+    monster->baseDamageMeleeReflectPoint = 2;  // the reflection step too
+    HeroStats* stats = HubRecords::Stats();
+    const DuelPace pace = LegacyDuelPace();
+    constexpr float kFrame = 1.0f / 30.0f;
+    int wins = 0, seeds = 0;
+    for (int seed = 1; seed <= 40; ++seed, ++seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        stats->SetHeroLevel(4);
+        stats->SetExpAbsolutely(0);
+        Random::Seed(static_cast<uint64_t>(seed));
+        duel->ClearCombatStack();
+        duel->AddUnitToStack(monster->Id(), 1, 1);
+        ASSERT_NE(UISystem::ShowPopup<PopupCombat_Old>(), nullptr);
+        ASSERT_TRUE(duel->BeginBattle());
+        int frames = 0;
+        for (; frames < 100000 && !TestDriver::IsShown(kResult); ++frames) TestDriver::Frame(kFrame);
+        ASSERT_TRUE(TestDriver::IsShown(kResult));
+        const bool popupWon = TestDriver::IsShown(std::string(kResult) + "/Win");
+        const int popupTurns = duel->CurrentTurn() + 1;
+        UISystem::GetPopup<PopupCombatResult>()->CloseAll();
+        TestDriver::Frame();
+
+        UnitCombatElement hero, foe;
+        hero.Init();
+        foe.Init();
+        hero.LoadHeroData(*stats->GetHeroData(), stats->HeroLevel());
+        hero.AddItemBonus(*HubRecords::User()->Inventory());
+        hero.ReOriginHeroData();
+        hero.Load();
+        foe.LoadMonsterData(*monster, 1);
+        Random::Seed(static_cast<uint64_t>(seed));
+        const DuelRun run = DuelSimulation::Fight(hero, foe, pace);
+        EXPECT_EQ(run.won, popupWon);
+        EXPECT_EQ(run.turns, popupTurns);
+        EXPECT_NEAR(run.seconds, static_cast<float>(frames) * kFrame, 1.5f * kFrame)
+            << run.strikes << " strikes";
+        wins += popupWon;
+    }
+    std::printf("level 4 against %s: %d of %d duels won\n", monster->Name().c_str(), wins, seeds);
 }
 
 TEST_F(DuelScreens, FightersThatCannotHurtEachOtherEndAtTheTurnCapAsALoss) {

@@ -52,7 +52,9 @@ TEST_F(LegacyHubGame, TheForgePageChecksAndTakesItsStonesAndGoldAndSavesTheResul
     ASSERT_TRUE(TestDriver::Click(kPage + "/Info/Enhance"));
     EXPECT_EQ(Wallet()->Gold(), 0);
     for (const ForgeItemRequire& line : cost.itemRequires)
-        if (line.isValid) EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId(line.id), 0) << line.id;
+        if (line.isValid) {
+            EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId(line.id), 0) << line.id;
+        }
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), HubRecords::User()->Text(UserManager::KEY_USER));
     // The page shows the item as it is now; the cost is not held again.
     EXPECT_FALSE(TestDriver::IsInteractable(kPage + "/Info/Enhance"));

@@ -55,7 +55,9 @@ TEST_F(LegacyHubGame, EachPanelSetsTheTitleReportsItsScreenOpensItsTutorialAndBa
         TestDriver::Frame();
         EXPECT_TRUE(TestDriver::IsShown("UI/Panels/" + c.panel));
         EXPECT_EQ(TestDriver::TextOf(Bar(c.panel, "Title")), c.title);
-        if (!c.screen.empty()) EXPECT_EQ(LocalAnalytics::CurrentScreen(), c.screen);
+        if (!c.screen.empty()) {
+            EXPECT_EQ(LocalAnalytics::CurrentScreen(), c.screen);
+        }
         EXPECT_EQ(ShownTutorial(), c.tutorial);
         PassTutorial();
         // Completed, the page does not come back on the next opening.

@@ -3,7 +3,7 @@
 #include "ArenaFixture.h"
 #include "model/hero/HeroCloudDataUnit.h"
 #include "online/arena/PanelArena_Info.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "platform/ui/RichText.h"
 
 using namespace arenatest;

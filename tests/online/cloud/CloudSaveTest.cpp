@@ -202,7 +202,9 @@ TEST_F(CloudSave, DownloadOnAFreshProfileReplacesEveryRecordAndRestarts) {
     auto now = CloudText::Unpack(HubRecords::Registry()->CollectUploadData());
     ASSERT_TRUE(now);
     for (const auto& key : kRecordKeys)
-        if (key != UserManager::KEY_USER) EXPECT_EQ(now->at(key), uploaded->at(key)) << key;
+        if (key != UserManager::KEY_USER) {
+            EXPECT_EQ(now->at(key), uploaded->at(key)) << key;
+        }
 }
 
 TEST_F(CloudSave, ADamagedOrEmptyCloudCopyChangesNoLocalRecord) {

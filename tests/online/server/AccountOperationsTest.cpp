@@ -1,6 +1,5 @@
 // Accounts, the server clock and the version number against the local server.
-#include "online/messages/NetworkMsg_GetGameVersionNumb.h"
-#include "online/messages/NetworkMsg_GetServerTime.h"
+#include "online/messages/NetworkMsg_Account.h"
 #include "platform/store/KeyValueStore.h"
 #include "server/LocalServerTest.h"
 

@@ -1,9 +1,8 @@
 // Cloud save, stats ranking, world chat, mail and server rewards against the local
 // server.
-#include "online/messages/NetworkMsg_Chat.h"
-#include "online/messages/NetworkMsg_CloudSave.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
-#include "online/messages/NetworkMsg_StatsRank.h"
+#include "online/messages/NetworkMsg_Cloud.h"
+#include "online/messages/NetworkMsg_Social.h"
+#include "online/messages/NetworkMsg_Stats.h"
 #include "platform/device/Device.h"
 #include "server/LocalServerTest.h"
 

@@ -1,13 +1,13 @@
 // The token guard, server-side token refusals, injected faults and the ping,
 // against the local server.
 #include <chrono>
+#include <set>
 
+#include "online/messages/NetworkMsg_Account.h"
 #include "online/messages/NetworkMsg_Arena.h"
-#include "online/messages/NetworkMsg_Chat.h"
-#include "online/messages/NetworkMsg_CloudSave.h"
-#include "online/messages/NetworkMsg_GetGameVersionNumb.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
-#include "online/messages/NetworkMsg_StatsRank.h"
+#include "online/messages/NetworkMsg_Cloud.h"
+#include "online/messages/NetworkMsg_Social.h"
+#include "online/messages/NetworkMsg_Stats.h"
 #include "platform/Engine.h"
 #include "platform/http/Http.h"
 #include "platform/store/KeyValueStore.h"
@@ -53,6 +53,13 @@ using InjectedFaults = LocalServerTest;
 using Ping = LocalServerTest;
 
 TEST_F(TokenGuard, WithoutATokenGuardedCallsAnswerAtOnceWithTheSharedReplyAndSendNothing) {
+    // The list above is every route of the table that requires the token.
+    std::set<std::string> required, listed;
+    for (const ServerRoutes::Row* row : ServerRoutes::kAll)
+        if (row->token == ServerRoutes::Token::Required) required.insert(row->path);
+    for (const auto& op : GuardedOperations()) listed.insert(op.path);
+    EXPECT_EQ(listed, required);
+
     const NetworkMsg* shared = &VexaManager::Instance().TokenNotLoaded();
     for (const auto& op : GuardedOperations()) {
         SCOPED_TRACE(op.path);

@@ -566,7 +566,9 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
     }
     const auto rows = server.Table("arena");
     for (const auto& row : rows) {
-        if (row["uid"] == alice) EXPECT_EQ(row["win"], 6) << "every fight of Alice's a win, either side";
+        if (row["uid"] == alice) {
+            EXPECT_EQ(row["win"], 6) << "every fight of Alice's a win, either side";
+        }
     }
 
     // A hero the game cannot rebuild gives no fight, and so no result to match.
@@ -667,7 +669,9 @@ TEST_F(HostileArena, ArenaNamesAreStoredNormalisedAndUnprintableOrInvisibleOnesR
             continue;
         }
         for (const auto& row : server.Table("arena")) {
-            if (row["uid"] == alice) EXPECT_EQ(row["name"], c.stored.empty() ? c.name : c.stored);
+            if (row["uid"] == alice) {
+                EXPECT_EQ(row["name"], c.stored.empty() ? c.name : c.stored);
+            }
         }
     }
     // The moderator's lookup finds a name in whichever form it is typed.

@@ -1,6 +1,8 @@
 // The developer test scripts and `kestrivon-tools server` against the local server.
+#include <cstring>
 #include <sstream>
 
+#include "online/ServerRoutes.h"
 #include "online/scripts/ServerCommand.h"
 #include "online/scripts/Test_VexaKSV.h"
 #include "online/scripts/Test_VexaUserAPI.h"
@@ -167,4 +169,25 @@ TEST_F(TestScripts, CommandLineExitsZeroOnSuccessAndOneWithTheError) {
     EXPECT_NE(err.str().find("login failed: Invalid username or password"), std::string::npos) << err.str();
     unsetenv("KESTRIVON_USERNAME");
     unsetenv("KESTRIVON_PASSWORD");
+}
+
+TEST_F(TestScripts, TheRouteListNamesEveryRouteOnceAndSendsNothing) {
+    std::ostringstream out, err;
+    ASSERT_EQ(ServerCommand::Run({"routes"}, out, err), 0) << err.str();
+    const std::string list = out.str();
+    for (const ServerRoutes::Row* row : ServerRoutes::kAll) {
+        SCOPED_TRACE(row->path);
+        const std::string path = std::string(" ") + row->path + " ";
+        const size_t at = list.find(path);
+        ASSERT_NE(at, std::string::npos) << list;
+        EXPECT_EQ(list.find(path, at + 1), std::string::npos) << "listed twice";
+        // Its line: the name first, then the method and the path.
+        const size_t line = list.rfind('\n', at) + 1;
+        EXPECT_EQ(list.compare(line, std::strlen(row->name) + 1, std::string(row->name) + " "), 0);
+        EXPECT_NE(list.substr(line, at - line).find(ServerRoutes::MethodName(row->method)), std::string::npos);
+    }
+    std::ostringstream out2, err2;
+    EXPECT_EQ(ServerCommand::Run({"routes", "--uid", "1"}, out2, err2), 1);
+    EXPECT_NE(err2.str().find("unknown argument --uid"), std::string::npos) << err2.str();
+    EXPECT_TRUE(server->Table("request_log").empty());
 }

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "online/ServerMessageLimit.h"
-#include "online/messages/NetworkMsg_CloudSave.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/messages/NetworkMsg_Cloud.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "server/LocalServerTest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/data/items/ItemRarity.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/ItemSerializer.h"
-#include "online/messages/NetworkMsg_GetRewards.h"
+#include "online/messages/NetworkMsg_Social.h"
 #include "online/social/PopupServerReward.h"
 #include "online/social/ServerRewardConverter.h"
 #include "platform/json/Json.h"

@@ -215,7 +215,9 @@ TEST(JsonTest, LoneSurrogatesAreMendedAndPairsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        if (c.replaced > 0) EXPECT_FALSE(Json::Parse(c.text).has_value()) << "the parser refuses it as it stands";
+        if (c.replaced > 0) {
+            EXPECT_FALSE(Json::Parse(c.text).has_value()) << "the parser refuses it as it stands";
+        }
         int replaced = -1;
         const auto parsed = Json::Parse(Json::MendLoneSurrogates(c.text, &replaced));
         ASSERT_TRUE(parsed.has_value());

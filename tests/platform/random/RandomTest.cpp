@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "platform/EngineHooks.h"
 
@@ -101,3 +103,43 @@ TEST(RandomTest, ScriptedDrawsComeFirstClampedIntoTheRange) {
 }
 
 }  // namespace
+
+// A thread scope draws from its own seed and leaves the shared source where it was;
+// on worker threads each scope is independent of the others and of the main thread.
+TEST(RandomTest, AThreadScopeReplaysItsSeedAndLeavesTheSharedSourceAlone) {
+    auto draws = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 50; ++i) v.push_back(Random::Range(0, 1000000));
+        return v;
+    };
+    Random::Seed(7);
+    const std::vector<int> shared = draws();
+    Random::Seed(7);
+    std::vector<int> scoped;
+    {
+        Random::ThreadScope scope(99);
+        scoped = draws();
+        scope.Reseed(99);
+        EXPECT_EQ(draws(), scoped) << "a reseeded scope replays";
+        {
+            Random::ThreadScope inner(5);
+            EXPECT_NE(draws(), scoped);
+        }
+        scope.Reseed(99);
+        EXPECT_EQ(draws(), scoped) << "the outer scope serves again once the inner one ends";
+    }
+    EXPECT_EQ(draws(), shared) << "the shared source did not move while the scope lived";
+
+    std::vector<std::vector<int>> fromThreads(4);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&fromThreads, &draws, t] {
+            Random::ThreadScope scope(99);
+            for (int round = 0; round < 20; ++round) {
+                scope.Reseed(99);
+                fromThreads[static_cast<size_t>(t)] = draws();
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (const auto& v : fromThreads) EXPECT_EQ(v, scoped);
+}

@@ -48,6 +48,9 @@ protected:
 TEST_F(AdsGame, WonFightsShowInterstitialsOnlyUnderThePacingRules) {
     const auto& ads = GlobalConfiguration::Ads();
     ReachHubWithClass();
+    // Every fight here is won: the first monster cannot hurt the hero.
+    MonsterData* rat = Monster("MON_GIANT_RAT");
+    rat->baseMinPhysicalDamage = rat->baseMaxPhysicalDamage = 0;
     // The fight's end hides a banner that is up; the adventure fight never shows one.
     DisplayAds::Current()->ShowBanner();
     StartSeries(1);

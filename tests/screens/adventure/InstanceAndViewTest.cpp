@@ -94,8 +94,8 @@ TEST_F(AdventureGame, AnInstanceWithoutItsKeysSaysHowManyAreMissingAndTakesNothi
     ASSERT_TRUE(TestDriver::Click("Ok")) << TestDriver::LastError();
 }
 
-// Weakened instance monsters: the row is won; the key is spent and saved at entry; the
-// gems are the monsters' plus the map's reward.
+// Weakened instance monsters (one hit point, no damage): the row is won; the key is
+// spent and saved at entry; the gems are the monsters' plus the map's reward.
 TEST_F(AdventureGame, AnInstanceTakesItsKeysAndPaysItsGemReward) {
     ReachHubWithClass();
     const auto* map = Datas::GetDict<MapDataDictionary>()->InstanceNormalMaps().front().get();
@@ -103,6 +103,7 @@ TEST_F(AdventureGame, AnInstanceTakesItsKeysAndPaysItsGemReward) {
     for (const auto& code : map->Monsters()) {
         MonsterData* m = Monster(code);
         m->baseHp = 1;
+        m->baseMinPhysicalDamage = m->baseMaxPhysicalDamage = 0;
         monsterGems += m->Gem();
     }
     auto keys = MakeKey(map->ItemRequireAmount());
@@ -192,7 +193,10 @@ TEST_F(AdventureGame, TheInstanceCardShowsTheKeysHeldAndALostRowShowsNothingPaid
     const auto* map = Datas::GetDict<MapDataDictionary>()->InstanceNormalMaps().front().get();
     const int need = map->ItemRequireAmount();
     ASSERT_GT(need, 0);
-    for (const auto& code : map->Monsters()) Monster(code)->baseHp = 1;
+    for (const auto& code : map->Monsters()) {
+        Monster(code)->baseHp = 1;
+        Monster(code)->baseMinPhysicalDamage = Monster(code)->baseMaxPhysicalDamage = 0;
+    }
     auto keys = MakeKey(2 * need);
     ASSERT_TRUE(HubRecords::Inventory()->AddItem(keys));
     ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Instances")) << TestDriver::LastError();

@@ -155,7 +155,9 @@ TEST_F(AlchemyScreen, EachUnmetRequirementIsDrawnAsNotMet) {
         const ForgeRequire need = Afford(*helm);
         const ForgeItemRequire& line = need.itemRequires[0];
         ASSERT_TRUE(line.isValid);
-        if (c.stonesShort) ASSERT_TRUE(HubRecords::Inventory()->RemoveStone(line.id, c.stonesShort));
+        if (c.stonesShort) {
+            ASSERT_TRUE(HubRecords::Inventory()->RemoveStone(line.id, c.stonesShort));
+        }
         HubRecords::Wallet()->SetGold(need.gold - c.goldShort);
         ASSERT_TRUE(TestDriver::Click(Cell(1)));
 
@@ -211,7 +213,9 @@ TEST_F(AlchemyScreen, AnEnhanceSpendsTheCostAndEndsAsTheSeededRollSays) {
     EXPECT_EQ(helm->Level(), 2);
     EXPECT_EQ(wallet->Gold(), 0);
     for (const auto& line : need.itemRequires)
-        if (line.isValid) EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId(line.id), 0) << line.id;
+        if (line.isValid) {
+            EXPECT_EQ(HubRecords::Inventory()->CountStoneWithId(line.id), 0) << line.id;
+        }
     EXPECT_EQ(HubRecords::Tracking()->GetValue(HeroTracking::TK_FORGE_MAX), 2);
     EXPECT_TRUE(InventorySaved());
     EXPECT_TRUE(UserSaved());

@@ -38,7 +38,7 @@ protected:
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
         ASSERT_TRUE(KeyValueStore::Open((profile / "store.db").string()));
-        Resources::SetRoot(GAME_DATA_DIR);
+        Resources::SetRoot(DataRoot());
         logId = Log::AddListener([this](LogLevel, const std::string& m, const std::string&) { logs.push_back(m); });
         RegisterGameScenes();
         Scenes::LoadImmediately(GameScenes::kStartupScene);
@@ -48,6 +48,9 @@ protected:
         KeyValueStore::Close();
         std::filesystem::remove_all(profile);
     }
+
+    // The data the game starts on: the shipped data, unless a test names others.
+    virtual std::string DataRoot() const { return GAME_DATA_DIR; }
 
     // Frames until the main scene is live (the intro has just opened).
     void ReachMainScene(float step = kStep) {

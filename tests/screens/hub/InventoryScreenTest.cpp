@@ -226,7 +226,9 @@ TEST_F(InventoryScreen, TheSaleNoticeGoesWithTheNextActionOrAfterAFewSeconds) {
         }
         EXPECT_FALSE(TestDriver::IsShown(notice));
         // Whatever the press opened is closed again, and the bag emptied for the next case.
-        if (!c.close.empty()) ASSERT_TRUE(TestDriver::Click(c.close)) << TestDriver::LastError();
+        if (!c.close.empty()) {
+            ASSERT_TRUE(TestDriver::Click(c.close)) << TestDriver::LastError();
+        }
         ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelInventory/ShareContent/Hub"));
         while (!HubRecords::Inventory()->Equipments().empty())
             HubRecords::Inventory()->SellItem(HubRecords::Inventory()->Equipments().front().get());

@@ -345,7 +345,9 @@ TEST_F(SkillGame, TheSkillPopupSaysWhyAnUpgradeIsRefused) {
         HubRecords::Stats()->SetHeroLevel(c.heroLevel);
         Skills().SetUndistributePoint(c.points);
         HubRecords::Wallet()->SetGold(c.gold);
-        if (c.cell > 3) ASSERT_TRUE(TestDriver::Click(kTable + "/NavigationPage/Next"));
+        if (c.cell > 3) {
+            ASSERT_TRUE(TestDriver::Click(kTable + "/NavigationPage/Next"));
+        }
         ASSERT_TRUE(TestDriver::Click(kTable + "/Skill" + std::to_string(c.cell > 3 ? c.cell - 3 : c.cell)));
         ASSERT_TRUE(TestDriver::IsShown(kInfo));
         EXPECT_EQ(TestDriver::TextOf(kInfo + "/Reason"), c.reason);
@@ -353,7 +355,9 @@ TEST_F(SkillGame, TheSkillPopupSaysWhyAnUpgradeIsRefused) {
         const std::string cost = TestDriver::Find(kInfo + "/Cost")->GetComponent<Text>()->text();
         EXPECT_EQ(cost.rfind("<color=red>", 0) == 0, c.red) << cost;
         ASSERT_TRUE(TestDriver::Click(kInfo + "/Close"));
-        if (c.cell > 3) ASSERT_TRUE(TestDriver::Click(kTable + "/NavigationPage/Previous"));
+        if (c.cell > 3) {
+            ASSERT_TRUE(TestDriver::Click(kTable + "/NavigationPage/Previous"));
+        }
     }
 }
 

@@ -124,7 +124,7 @@ protected:
     // The uids the lookups asked for, in the order the server received them.
     std::vector<long long> LookedUp() {
         std::vector<long long> uids;
-        for (const auto& r : Requests(GM_Editor::kInfoByUidPath))
+        for (const auto& r : Requests(ServerRoutes::PlayerInfoByUid.path))
             uids.push_back(std::stoll(GameServerProcess::FieldValue(r, "uid")));
         return uids;
     }

@@ -22,7 +22,7 @@ TEST_F(ModeratorTest, AnIdScanBansExactlyTheRuleBreakersWithThreeWalksInFlight) 
     const std::string cheaterToken = LoginToken(*server, Account(22));
     ASSERT_FALSE(cheaterToken.empty());
     // Slow lookups, so that the three walks overlap on the wire.
-    server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "25"}}, 100);
+    server->Fault(ServerRoutes::PlayerInfoByUid.path, "delay", {{"ms", "25"}}, 100);
 
     ScanIds("1", "31");
 
@@ -57,7 +57,7 @@ TEST_F(ModeratorTest, AnIdScanBansExactlyTheRuleBreakersWithThreeWalksInFlight) 
 
     // The ban sends uid, reason and secret in this order; the secret never reaches a
     // log, the server's request log included.
-    auto bans = Requests(GM_Editor::kBanPath);
+    auto bans = Requests(ServerRoutes::BanPlayerUid.path);
     ASSERT_EQ(bans.size(), 6u);
     EXPECT_EQ(GameServerProcess::FieldNames(bans[0]), (std::vector<std::string>{"uid", "reason", "secret"}));
     EXPECT_EQ(GameServerProcess::FieldValue(bans[0], "secret"), "<redacted>");
@@ -90,13 +90,13 @@ TEST_F(ModeratorTest, EachScanCountsFromZeroAndAPlayerItBannedIsNotBannedAgain) 
     ScanIds("1", "15");
     EXPECT_EQ(editor->cheatUser, 3);
     EXPECT_EQ(editor->bannedUser(), 3);
-    ASSERT_EQ(Requests(GM_Editor::kBanPath).size(), 3u);
+    ASSERT_EQ(Requests(ServerRoutes::BanPlayerUid.path).size(), 3u);
 
     lines.clear();
     ScanIds("1", "31");
     EXPECT_EQ(editor->cheatUser, 6) << "every rule breaker of the range is flagged";
     EXPECT_EQ(editor->bannedUser(), 3) << "only the three not banned before";
-    EXPECT_EQ(Requests(GM_Editor::kBanPath).size(), 6u);
+    EXPECT_EQ(Requests(ServerRoutes::BanPlayerUid.path).size(), 6u);
     EXPECT_EQ(Bans(), RuleBreakers());
     EXPECT_TRUE(Logged(LogLevel::Warning, "level 0 is outside 1..75; already banned"));
     for (long long uid : {4, 9, 13}) {
@@ -109,7 +109,7 @@ TEST_F(ModeratorTest, EachScanCountsFromZeroAndAPlayerItBannedIsNotBannedAgain) 
     ScanIds("16", "31");
     EXPECT_EQ(editor->cheatUser, 3);
     EXPECT_EQ(editor->bannedUser(), 0);
-    EXPECT_EQ(Requests(GM_Editor::kBanPath).size(), 6u);
+    EXPECT_EQ(Requests(ServerRoutes::BanPlayerUid.path).size(), 6u);
 }
 
 TEST_F(ModeratorTest, AWrongSecretBansNobodyAndSaysSo) {
@@ -162,7 +162,7 @@ TEST_F(ModeratorTest, UnknownIdsAndNamesLogTheWarningAndANameScanBansItsHero) {
                                         "Hero Hero27 (uid 27) breaks a rule: skill 101 at level 21, its maximum is 20",
                                         "Ban user with uid 27 success", "Scan completes!"}));
     EXPECT_EQ(Bans(), std::set<long long>{27});
-    auto sent = Requests(GM_Editor::kInfoByNamePath);
+    auto sent = Requests(ServerRoutes::PlayerInfoByName.path);
     EXPECT_EQ(GameServerProcess::FieldValue(sent.back(), "name"), "Hero27");
 
     // Banned heroes are not found by name again.
@@ -204,14 +204,14 @@ TEST_F(ModeratorTest, BrokenRepliesAreLoggedAndTheScanGoesOn) {
     SeedPlayers();
     // The first lookup answers a body that is not a hero record, the next a server
     // error; the bans answer something other than "1".
-    server->Fault(GM_Editor::kInfoByUidPath, "body", {{"msg", "<html>Bad gateway</html>"}}, 1);
+    server->Fault(ServerRoutes::PlayerInfoByUid.path, "body", {{"msg", "<html>Bad gateway</html>"}}, 1);
     ScanIds("4", "4");
     EXPECT_TRUE(Logged(LogLevel::Error, "Lookup of uid 4: the reply does not parse"));
     EXPECT_EQ(editor->failures(), 1);
 
     lines.clear();
-    server->Fault(GM_Editor::kInfoByUidPath, "body", {{"msg", R"({"hname":"Hero03","hlvl":8})"}}, 1);
-    server->Fault(GM_Editor::kBanPath, "body", {{"msg", "ok"}}, 10);
+    server->Fault(ServerRoutes::PlayerInfoByUid.path, "body", {{"msg", R"({"hname":"Hero03","hlvl":8})"}}, 1);
+    server->Fault(ServerRoutes::BanPlayerUid.path, "body", {{"msg", "ok"}}, 10);
     from->SetText("3");
     to->SetText("9");
     editor->ScanID();
@@ -225,13 +225,13 @@ TEST_F(ModeratorTest, BrokenRepliesAreLoggedAndTheScanGoesOn) {
     EXPECT_EQ(editor->bannedUser(), 0);
 
     lines.clear();
-    server->Fault(GM_Editor::kInfoByUidPath, "http500", {}, 1);
+    server->Fault(ServerRoutes::PlayerInfoByUid.path, "http500", {}, 1);
     ScanIds("5", "5");
     EXPECT_TRUE(Logged(LogLevel::Error, "Lookup of uid 5: HTTP error 500"));
 
     // A secret check answered "1" and a blank is no success.
     lines.clear();
-    server->Fault(GM_Editor::kCheckSecretPath, "body", {{"msg", "1 "}}, 1);
+    server->Fault(ServerRoutes::CheckSecret.path, "body", {{"msg", "1 "}}, 1);
     editor->CheckSecret();
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_TRUE(Logged(LogLevel::Error, "Wrong secret!"));
@@ -243,7 +243,7 @@ TEST_F(ModeratorTest, WithoutAnAddressNothingIsSentAndTheFailureIsLogged) {
     editor->CheckSecret();
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_TRUE(Logged(LogLevel::Error, "Secret check: no moderator address (set KESTRIVON_MODERATOR_URL)"));
-    EXPECT_TRUE(Requests(GM_Editor::kCheckSecretPath).empty());
+    EXPECT_TRUE(Requests(ServerRoutes::CheckSecret.path).empty());
 
     setenv("KESTRIVON_MODERATOR_URL", (server->Url() + "/").c_str(), 1);
     EXPECT_EQ(editor->BaseUrl(), server->Url());
@@ -275,8 +275,8 @@ TEST_F(ModeratorTest, OneScanAtATimeAndASecondPressIsRefused) {
         NewEditor();  // this tool remembers whom it banned on the server before the reset
         lines.clear();
         // Slow lookups, so that the first scan is still running at the second press.
-        server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "60"}}, 100);
-        server->Fault(GM_Editor::kInfoByNamePath, "delay", {{"ms", "300"}}, 1);
+        server->Fault(ServerRoutes::PlayerInfoByUid.path, "delay", {{"ms", "60"}}, 100);
+        server->Fault(ServerRoutes::PlayerInfoByName.path, "delay", {{"ms", "300"}}, 1);
         from->SetText("1");
         to->SetText("12");
         name->SetText("Hero27");
@@ -309,7 +309,7 @@ TEST_F(ModeratorTest, OneScanAtATimeAndASecondPressIsRefused) {
             EXPECT_EQ(asked, (std::vector<long long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
             EXPECT_EQ(MostInFlight(), 3);
             EXPECT_EQ(editor->cheatUser, 2);
-            EXPECT_TRUE(Requests(GM_Editor::kInfoByNamePath).empty());
+            EXPECT_TRUE(Requests(ServerRoutes::PlayerInfoByName.path).empty());
         }
     }
     // Once it has ended, the next scan runs.

@@ -81,7 +81,7 @@ TEST_F(ModeratorSceneTest, TheScanButtonsShowARunningScanAndTakeNoSecondPress) {
     ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/To", "4"));
     ASSERT_TRUE(TestDriver::Type("ModeratorCanvas/Name", "Hero2"));
     // Slow lookups: the scan runs for more than a second.
-    server->Fault(GM_Editor::kInfoByUidPath, "delay", {{"ms", "300"}}, 10);
+    server->Fault(ServerRoutes::PlayerInfoByUid.path, "delay", {{"ms", "300"}}, 10);
     ASSERT_TRUE(TestDriver::Click("Scan user ids"));
     TestDriver::Frame();
 
@@ -101,10 +101,10 @@ TEST_F(ModeratorSceneTest, TheScanButtonsShowARunningScanAndTakeNoSecondPress) {
     EXPECT_TRUE(TestDriver::IsInteractable("ModeratorCanvas/ScanName"));
     EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/Status"), "Flagged: 1   Banned: 1");
     EXPECT_EQ(server->Table("bans").size(), 1u);
-    EXPECT_EQ(RequestCount(GM_Editor::kInfoByUidPath), 4u);
+    EXPECT_EQ(RequestCount(ServerRoutes::PlayerInfoByUid.path), 4u);
 
     // A name scan shows on its own button.
-    server->Fault(GM_Editor::kInfoByNamePath, "delay", {{"ms", "500"}}, 1);
+    server->Fault(ServerRoutes::PlayerInfoByName.path, "delay", {{"ms", "500"}}, 1);
     ASSERT_TRUE(TestDriver::Click("Scan name"));
     TestDriver::Frame();
     EXPECT_EQ(TestDriver::TextOf("ModeratorCanvas/ScanName"), "Scanning...");
