@@ -17,6 +17,7 @@
 // BENCH_ROUTES=1 also prints each path's latencies, to find what a run waits for.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

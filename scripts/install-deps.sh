@@ -3,7 +3,7 @@
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git lld
   libsqlite3-dev nlohmann-json3-dev libfmt-dev libpcre2-dev libcurl4-openssl-dev libssl-dev
   libcpp-httplib-dev libboost1.74-dev libsodium-dev libargon2-dev libicu-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core

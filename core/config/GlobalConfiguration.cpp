@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/EngineHooks.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"

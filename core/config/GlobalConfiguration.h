@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 class GlobalConfiguration {
 public:

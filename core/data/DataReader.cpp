@@ -3,9 +3,15 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <limits>
 
 namespace data_read {
+
+bool IsArray(const nlohmann::json& j) { return j.is_array(); }
+bool IsObject(const nlohmann::json& j) { return j.is_object(); }
+std::size_t Size(const nlohmann::json& j) { return j.size(); }
+const nlohmann::json& At(const nlohmann::json& j, std::size_t index) { return j[index]; }
 
 bool Scalar(const nlohmann::json& j, bool& out, std::string& why) {
     if (!j.is_boolean()) {

@@ -17,13 +17,20 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/data/DataError.h"
 #include "core/data/DataRange.h"
 #include "core/data/TypeFactory.h"
 
 namespace data_read {
+// What the templates below ask of a JSON value, out of line so that this header (read by
+// every data row) needs only the declaration of the JSON type.
+bool IsArray(const nlohmann::json& j);
+bool IsObject(const nlohmann::json& j);
+std::size_t Size(const nlohmann::json& j);
+const nlohmann::json& At(const nlohmann::json& j, std::size_t index);
+
 // Scalar conversions; false with the reason when the value does not fit the field.
 bool Scalar(const nlohmann::json& j, bool& out, std::string& why);
 bool Scalar(const nlohmann::json& j, std::string& out, std::string& why);
@@ -132,13 +139,13 @@ public:
     template <class Base>
     void ReadPolymorphicList(const nlohmann::json& j, std::vector<std::unique_ptr<Base>>& out,
                              const TypeFactory<Base>& factory, const std::string& path) {
-        if (!j.is_array()) return FailAt(path, "must be a list");
+        if (!data_read::IsArray(j)) return FailAt(path, "must be a list");
         std::vector<std::unique_ptr<Base>> rows;
-        for (std::size_t i = 0; i < j.size(); ++i) {
+        for (std::size_t i = 0; i < data_read::Size(j); ++i) {
             std::string at = path + "[" + std::to_string(i) + "]";
-            auto row = CreateTyped(j[i], factory, at);
+            auto row = CreateTyped(data_read::At(j, i), factory, at);
             if (!row) return;
-            DataReader child(j[i], file_, row_, error_, at);
+            DataReader child(data_read::At(j, i), file_, row_, error_, at);
             row->Read(child);
             if (Failed()) return;
             rows.push_back(std::move(row));
@@ -182,18 +189,18 @@ private:
     void ReadInto(const nlohmann::json& j, V& out, const std::string& path) {
         std::string why;
         if constexpr (data_read::IsVector<V>::value) {
-            if (!j.is_array()) return FailAt(path, "must be a list");
+            if (!data_read::IsArray(j)) return FailAt(path, "must be a list");
             V list;
-            list.reserve(j.size());
-            for (std::size_t i = 0; i < j.size(); ++i) {
+            list.reserve(data_read::Size(j));
+            for (std::size_t i = 0; i < data_read::Size(j); ++i) {
                 typename V::value_type v{};
-                ReadInto(j[i], v, path + "[" + std::to_string(i) + "]");
+                ReadInto(data_read::At(j, i), v, path + "[" + std::to_string(i) + "]");
                 if (Failed()) return;
                 list.push_back(std::move(v));
             }
             out = std::move(list);
         } else if constexpr (requires(V& v, DataReader& r) { v.Read(r); }) {
-            if (!j.is_object()) return FailAt(path, "must be an object");
+            if (!data_read::IsObject(j)) return FailAt(path, "must be an object");
             DataReader child(j, file_, row_, error_, path);
             out.Read(child);
         } else if constexpr (std::is_enum_v<V>) {
@@ -245,14 +252,14 @@ namespace data_read {
 template <class T, class Make>
 bool ReadRowList(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
                  DataError& error, const char* idKey, Make make) {
-    if (!doc.is_array()) {
+    if (!IsArray(doc)) {
         error = DataError::Make(file, {}, {}, "must be a list of rows");
         return false;
     }
     std::vector<std::unique_ptr<T>> read;
-    for (std::size_t i = 0; i < doc.size(); ++i) {
-        DataReader reader(doc[i], file, DataRowLabelOf(doc[i], i, idKey), error);
-        std::unique_ptr<T> row = make(doc[i], reader);
+    for (std::size_t i = 0; i < Size(doc); ++i) {
+        DataReader reader(At(doc, i), file, DataRowLabelOf(At(doc, i), i, idKey), error);
+        std::unique_ptr<T> row = make(At(doc, i), reader);
         if (!row) return false;
         row->Read(reader);
         if (error.HasError()) return false;
@@ -267,7 +274,7 @@ template <class T>
 bool ReadDataRows(const nlohmann::json& doc, const std::string& file, std::vector<std::unique_ptr<T>>& rows,
                   DataError& error, const char* idKey) {
     return data_read::ReadRowList(doc, file, rows, error, idKey, [&](const nlohmann::json& j, DataReader& reader) {
-        if (!j.is_object()) {
+        if (!data_read::IsObject(j)) {
             error = DataError::Make(file, reader.Row(), {}, "must be an object");
             return std::unique_ptr<T>();
         }

@@ -1,7 +1,5 @@
 #include "legacy/online/TabForgottenTowerLogin.h"
 
-#include <regex>
-
 #include "core/config/GlobalConfiguration.h"
 #include "core/managers/Managers.h"
 #include "core/systems/GameSystem.h"
@@ -14,6 +12,7 @@
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
 #include "platform/log/Log.h"
+#include "platform/regex/Regex.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
@@ -37,10 +36,11 @@ std::string WinRate(int win, int total) {
 std::string TabForgottenTowerLogin::CheckRegistration(const std::string& username, const std::string& password) {
     auto length = [](const std::string& s) { return s.size() >= 5 && s.size() <= 15; };
     if (!length(username) || !length(password)) return Statement::REGISTER_FAIL_UN_PW_LENGTH;
-    static const std::regex name("^[a-zA-Z][0-9a-zA-Z]+$");
-    static const std::regex secret("^[0-9a-zA-Z]+$");
-    if (!std::regex_match(username, name)) return Statement::REGISTER_FAIL_UN_REQUIREMENT;
-    if (!std::regex_match(password, secret)) return Statement::REGISTER_FAIL_PW_REQUIREMENT;
+    // \A and \z: a whole-text match, so that a line break at the end is refused too.
+    static const Regex name("\\A[a-zA-Z][0-9a-zA-Z]+\\z");
+    static const Regex secret("\\A[0-9a-zA-Z]+\\z");
+    if (!name.IsMatch(username)) return Statement::REGISTER_FAIL_UN_REQUIREMENT;
+    if (!secret.IsMatch(password)) return Statement::REGISTER_FAIL_PW_REQUIREMENT;
     return "";
 }
 

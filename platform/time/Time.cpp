@@ -17,42 +17,42 @@ struct Clock {
     int targetFrameRate = -1;
 };
 
-Clock clock;
+Clock gameClock;
 
 }  // namespace
 
-float Time::deltaTime() { return clock.deltaTime; }
-float Time::unscaledDeltaTime() { return clock.unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(clock.time); }
-float Time::unscaledTime() { return static_cast<float>(clock.unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock.realtime); }
-double Time::timeAsDouble() { return clock.time; }
-double Time::unscaledTimeAsDouble() { return clock.unscaledTime; }
-double Time::realtimeSinceStartupAsDouble() { return clock.realtime; }
-int Time::frameCount() { return clock.frameCount; }
-float Time::timeScale() { return clock.timeScale; }
-int Time::targetFrameRate() { return clock.targetFrameRate; }
+float Time::deltaTime() { return gameClock.deltaTime; }
+float Time::unscaledDeltaTime() { return gameClock.unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(gameClock.time); }
+float Time::unscaledTime() { return static_cast<float>(gameClock.unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(gameClock.realtime); }
+double Time::timeAsDouble() { return gameClock.time; }
+double Time::unscaledTimeAsDouble() { return gameClock.unscaledTime; }
+double Time::realtimeSinceStartupAsDouble() { return gameClock.realtime; }
+int Time::frameCount() { return gameClock.frameCount; }
+float Time::timeScale() { return gameClock.timeScale; }
+int Time::targetFrameRate() { return gameClock.targetFrameRate; }
 
 void Time::SetTimeScale(float scale) {
     Engine::EnsureResetHook();
-    clock.timeScale = (std::isnan(scale) || scale < 0) ? 0.0f : scale;
+    gameClock.timeScale = (std::isnan(scale) || scale < 0) ? 0.0f : scale;
 }
 
 void Time::SetTargetFrameRate(int fps) {
     Engine::EnsureResetHook();
-    clock.targetFrameRate = fps;
+    gameClock.targetFrameRate = fps;
 }
 
 void Time::BeginFrame(float unscaledSeconds) {
     Engine::EnsureResetHook();
     float dt = (std::isnan(unscaledSeconds) || unscaledSeconds < 0) ? 0.0f : unscaledSeconds;
     if (std::isinf(dt)) dt = 0;
-    clock.unscaledDeltaTime = dt;
-    clock.deltaTime = dt * clock.timeScale;
-    clock.time += clock.deltaTime;
-    clock.unscaledTime += dt;
-    clock.realtime += dt;
-    ++clock.frameCount;
+    gameClock.unscaledDeltaTime = dt;
+    gameClock.deltaTime = dt * gameClock.timeScale;
+    gameClock.time += gameClock.deltaTime;
+    gameClock.unscaledTime += dt;
+    gameClock.realtime += dt;
+    ++gameClock.frameCount;
 }
 
-void Time::Reset() { clock = Clock{}; }
+void Time::Reset() { gameClock = Clock{}; }

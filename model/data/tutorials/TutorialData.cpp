@@ -1,5 +1,6 @@
 #include "model/data/tutorials/TutorialData.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/data/DataChecks.h"

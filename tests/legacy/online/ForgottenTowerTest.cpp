@@ -43,6 +43,8 @@ TEST(ForgottenTowerRules, RegistrationLocalChecks) {
         {"abcdefghijklmno", "abcde", ""},
         {"abcdefghijklmnop", "abcde", Statement::REGISTER_FAIL_UN_PW_LENGTH},
         {"ab_cd", "abcde", Statement::REGISTER_FAIL_UN_REQUIREMENT},
+        {"abcde", "abcd\n", Statement::REGISTER_FAIL_PW_REQUIREMENT},
+        {"abcd\n", "abcde", Statement::REGISTER_FAIL_UN_REQUIREMENT},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TabForgottenTowerLogin::CheckRegistration(c.username, c.password), c.refusal) << c.username;

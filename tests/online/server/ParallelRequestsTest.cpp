@@ -2,6 +2,7 @@
 // connection, so what must not interleave has to be one transaction, and what it
 // acknowledged is kept when the process is killed.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <signal.h>
 
 #include <algorithm>

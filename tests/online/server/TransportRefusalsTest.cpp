@@ -3,6 +3,7 @@
 // Each leaves the database as it was. Also the size limit as the game keeps it, and
 // rewards whose reply never reached the player.
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
