@@ -110,7 +110,8 @@ measure() {
 }
 
 # min / median / max of the numbers on standard input.
-spread() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f / %.1f / %.1f", v[1], m, v[NR] }'; }
+# Shares keep the two decimals they are measured to, so that a summary reads as its runs.
+spread() { sort -g | awk -v f="$1" '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf f " / " f " / " f, v[1], m, v[NR] }'; }
 
 printf '%-10s %4s %8s %8s %11s\n' case run game xvfb presents/s
 summary=()
@@ -121,10 +122,10 @@ for name in "${cases[@]}"; do
         measure "$name" "$work/$name" "$results"
         line=$(tail -n 1 "$results")
         read -r g x p <<<"$line"
-        printf '%-10s %4d %7.1f%% %7.1f%% %11.1f\n' "$name" "$run" "$g" "$x" "$p"
+        printf '%-10s %4d %7.2f%% %7.2f%% %11.1f\n' "$name" "$run" "$g" "$x" "$p"
     done
-    summary+=("$(printf '%-10s %22s %22s %22s' "$name" "$(cut -d' ' -f1 "$results" | spread)" \
-        "$(cut -d' ' -f2 "$results" | spread)" "$(cut -d' ' -f3 "$results" | spread)")")
+    summary+=("$(printf '%-10s %22s %22s %22s' "$name" "$(cut -d' ' -f1 "$results" | spread %.2f)" \
+        "$(cut -d' ' -f2 "$results" | spread %.2f)" "$(cut -d' ' -f3 "$results" | spread %.1f)")")
 done
 echo
 echo "min / median / max of $repeat runs of ${span} s"

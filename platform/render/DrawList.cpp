@@ -54,8 +54,8 @@ void DrawList::Capture() {
     const float scale = TextLayout::DrawScale();
     UIWalk::ForEach([&](const UIWalkState& s) {
         if (s.alpha <= 0.0f || s.clip.empty()) return;
-        for (Component* comp : s.object->components()) {
-            if (!comp->enabled()) continue;
+        s.object->ForEachComponent([&](Component* comp) {
+            if (!comp->enabled()) return;
             const UIRoles& roles = UIRolesOf(comp);
             if (comp == focused) {
                 for (const Rect& edge : FieldFocus::Frame(s.rect)) SetFill(next(), s, edge, FieldFocus::kFrame);
@@ -79,7 +79,7 @@ void DrawList::Capture() {
                 const bool caret = txt == caretOf;
                 if (txt->text().empty()) {
                     if (caret) SetFill(next(), s, FieldFocus::Caret(*txt, s.rect, scale), txt->color);
-                    continue;
+                    return;
                 }
                 DrawItem& item = next();
                 SetCommon(item, DrawItem::Kind::Text, s, txt->color);
@@ -100,7 +100,7 @@ void DrawList::Capture() {
                     SetFill(next(), s, FieldFocus::Caret(*txt, s.rect, scale), txt->color);
                 }
             }
-        }
+        });
     });
     items_.resize(used);
 }

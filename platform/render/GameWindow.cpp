@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/device/Device.h"
@@ -20,6 +22,9 @@ namespace {
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The software renderer draws on the window's own surface, which keeps its pixels:
+    // a changed frame sends the X server only the areas it redrew.
+    bool onSurface = false;
     std::unique_ptr<UIRenderer> ui;
     bool closed = false;
     bool paused = false;
@@ -61,6 +66,61 @@ Vector2 ToCanvas(int x, int y) {
     return {(px - ox) / k, (py - oy) / k};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// Whether a GL renderer in fact draws on the CPU: Mesa's software rasterisers (llvmpipe,
+// softpipe, swrast), as on a machine without a graphics card.
+bool GlOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+// The window's renderer. A graphics card's GL draws a frame for next to nothing, so it
+// is taken where there is one. Without one, GL is drawn on the CPU into a back buffer
+// that is not kept between frames, so every shown frame costs a copy of all of it and
+// the X server another; SDL's software renderer on the window's surface redraws and
+// sends on only what changed, so it is taken instead. SDL_RENDER_DRIVER, when the
+// person sets it, names the renderer and is followed as it stands.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // The window's surface is the X server's shared memory, not a GL texture copied out.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && !named && !IsSoftware(renderer) && GlOnTheCpu(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        // Should the window's surface be refused, GL on the CPU still draws.
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+// Shows what the UI renderer last drew.
+void Show() {
+    Window& w = W();
+    if (!w.onSurface) {
+        SDL_RenderPresent(w.renderer);
+        return;
+    }
+    const std::vector<SDL_Rect>& areas = w.ui->DrawnAreas();
+    if (areas.empty()) return;
+    SDL_RenderFlush(w.renderer);
+    if (SDL_UpdateWindowSurfaceRects(w.window, areas.data(), static_cast<int>(areas.size())) != 0)
+        SDL_UpdateWindowSurface(w.window);
+}
+
 }  // namespace
 
 bool GameWindow::Open(const std::string& title, std::string* error) {
@@ -81,14 +141,20 @@ bool GameWindow::Open(const std::string& title, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    w.renderer = CreateRenderer(w.window);
     if (!w.renderer) {
         if (error) *error = SDL_GetError();
         SDL_DestroyWindow(w.window);
         w.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
+    }
+    w.onSurface = IsSoftware(w.renderer);
+    {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(w.renderer, &info);
+        Log::Info(std::string("Window drawn by SDL's ") + info.name + " renderer" +
+                  (w.onSurface ? ", changed areas sent on" : ""));
     }
     w.ui = std::make_unique<UIRenderer>(w.renderer);
     FollowOutputScale();
@@ -173,7 +239,7 @@ bool GameWindow::Present() {
         // Nothing on show changed: the window keeps the picture it has.
         return false;
     }
-    SDL_RenderPresent(w.renderer);
+    Show();
     return true;
 }
 
@@ -187,8 +253,10 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
     if (!w.renderer) return fail("no window");
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
-    // Draw the frame again and read it back before it is presented.
-    w.ui->Draw(ow, oh);
+    // On the window's surface the frame is brought up to date and read as the person
+    // sees it; a GL back buffer is drawn again and read before it is presented.
+    if (w.onSurface) Present();
+    else w.ui->Draw(ow, oh);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return fail(SDL_GetError());
     bool ok = SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
@@ -198,7 +266,7 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
         if (!ok) why = IMG_GetError();
     }
     SDL_FreeSurface(s);
-    SDL_RenderPresent(w.renderer);
+    if (!w.onSurface) SDL_RenderPresent(w.renderer);
     if (!ok) return fail(why);
     return true;
 }
@@ -212,6 +280,7 @@ void GameWindow::Close() {
     if (w.window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     w.window = nullptr;
     w.renderer = nullptr;
+    w.onSurface = false;
     w.closed = false;
     w.paused = false;
     w.onPause = nullptr;

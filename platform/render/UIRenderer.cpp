@@ -78,9 +78,45 @@ SDL_Surface* GreyCopy(SDL_Surface* src) {
 struct Sprite {
     SDL_Texture* texture = nullptr;
     SDL_Texture* grey = nullptr;
+    // The pixels themselves (ARGB, not blended), kept where sprites are scaled ahead of
+    // drawing (see Impl::prescale).
+    SDL_Surface* pixels = nullptr;
+    SDL_Surface* greyPixels = nullptr;
     int w = 0, h = 0;
     bool missing = false;
 };
+
+// A sprite scaled to a size in output pixels.
+struct ScaledKey {
+    const Sprite* sprite;
+    bool grey;
+    int w, h;
+    bool operator==(const ScaledKey&) const = default;
+};
+
+struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const {
+        size_t h = std::hash<const void*>()(k.sprite);
+        for (int v : {k.grey ? 1 : 0, k.w, k.h}) h = h * 1000003u ^ static_cast<size_t>(v);
+        return h;
+    }
+};
+
+struct ScaledCopy {
+    SDL_Texture* texture = nullptr;
+    long bytes = 0;
+    long usedInFrame = 0;
+};
+
+// Scaled copies kept: past this many bytes or copies, those the last frame did not use
+// are dropped (an image whose size is animated makes a copy a frame).
+constexpr long kScaledBudget = 48l << 20;
+constexpr size_t kScaledMost = 2000;
+
+// Output pixels of a rect, placed as SDL's software renderer places a copy.
+SDL_Rect PixelRect(const SDL_FRect& d) {
+    return {static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+}
 
 }  // namespace
 
@@ -91,6 +127,16 @@ struct UIRenderer::Impl {
     std::unordered_map<std::string, Sprite> sprites;
     std::unordered_map<std::string, SDL_Texture*> texts;
 
+    // SDL's software renderer scales a copy from where the clip rectangle cuts it, so a
+    // scaled image clipped to a changed area would come out a pixel off from the same
+    // image drawn whole. There every scaled image is drawn from a copy scaled to its
+    // output size ahead (the way that renderer scales an image at the edge of its
+    // output), which a clip only cuts: a pixel's colour never depends on the clip.
+    bool prescale = false;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled;
+    long scaledBytes = 0;
+    long frameNumber = 0;
+
     explicit Impl(SDL_Renderer* renderer) : r(renderer) {
         if (!TTF_WasInit()) TTF_Init();
         IMG_Init(IMG_INIT_PNG);
@@ -100,8 +146,57 @@ struct UIRenderer::Impl {
         for (auto& [n, s] : sprites) {
             if (s.texture) SDL_DestroyTexture(s.texture);
             if (s.grey) SDL_DestroyTexture(s.grey);
+            SDL_FreeSurface(s.pixels);
+            SDL_FreeSurface(s.greyPixels);
         }
         for (auto& [k, t] : texts) SDL_DestroyTexture(t);
+        for (auto& [k, c] : scaled) SDL_DestroyTexture(c.texture);
+    }
+
+    // A new frame is painted: scaled copies past their budget that the last frame did
+    // not use are dropped.
+    void NextFrame() {
+        ++frameNumber;
+        if (scaledBytes <= kScaledBudget && scaled.size() <= kScaledMost) return;
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            if (it->second.usedInFrame >= frameNumber - 1) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            scaledBytes -= it->second.bytes;
+            it = scaled.erase(it);
+        }
+    }
+
+    // The sprite scaled to outW x outH output pixels (nearest pixel, as the software
+    // renderer scales), made on first use.
+    SDL_Texture* Scaled(const Sprite& sp, bool grey, int outW, int outH) {
+        SDL_Surface* from = grey && sp.greyPixels ? sp.greyPixels : sp.pixels;
+        if (!from) return nullptr;
+        auto [it, made] = scaled.try_emplace(ScaledKey{&sp, from == sp.greyPixels, outW, outH});
+        ScaledCopy& copy = it->second;
+        copy.usedInFrame = frameNumber;
+        if (!made) return copy.texture;
+        copy.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+        void* px = nullptr;
+        int pitch = 0;
+        if (copy.texture && SDL_LockTexture(copy.texture, nullptr, &px, &pitch) == 0) {
+            SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(px, outW, outH, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+            const bool ok = to && SDL_BlitScaled(from, nullptr, to, nullptr) == 0;
+            SDL_FreeSurface(to);
+            SDL_UnlockTexture(copy.texture);
+            if (!ok) {
+                SDL_DestroyTexture(copy.texture);
+                copy.texture = nullptr;
+            }
+        }
+        if (copy.texture) {
+            SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+            copy.bytes = static_cast<long>(outW) * outH * 4;
+            scaledBytes += copy.bytes;
+        }
+        return copy.texture;
     }
 
     SDL_FRect ToOutput(const Rect& rc) const {
@@ -143,8 +238,12 @@ struct UIRenderer::Impl {
         s.texture = SDL_CreateTextureFromSurface(r, surface);
         if (SDL_Surface* g = GreyCopy(surface)) {
             s.grey = SDL_CreateTextureFromSurface(r, g);
+            if (prescale) s.greyPixels = SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(g);
         }
+        if (prescale) s.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        for (SDL_Surface* p : {s.pixels, s.greyPixels})
+            if (p) SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
         SDL_FreeSurface(surface);
         if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
         if (s.grey) SDL_SetTextureBlendMode(s.grey, SDL_BLENDMODE_BLEND);
@@ -194,9 +293,11 @@ struct UIRenderer::Impl {
         // Fills and fitting stay inside the rect; a placeholder's name may run out of it.
         Cover(d);
         SDL_Texture* tex = nullptr;
+        const Sprite* sprite = nullptr;
         int tw = 1, th = 1;
         if (!img.sprite.empty()) {
             Sprite& sp = LoadSprite(img.sprite);
+            sprite = &sp;
             if (sp.missing) {
                 DrawPlaceholder(img.sprite, d, alpha);
                 return;
@@ -213,6 +314,7 @@ struct UIRenderer::Impl {
         }
         float f = img.fillMethod == FillMethod::None ? 1.0f : img.fillAmount;
         if (f <= 0.0f || !paint) return;
+        const SDL_FRect full = d;  // before a fill cuts it
         SDL_Color col{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
         if (img.fillMethod == FillMethod::Radial && f < 1.0f) {
             DrawRadial(tex, d, f, img.fillOrigin == 0, col);
@@ -239,11 +341,30 @@ struct UIRenderer::Impl {
             SDL_RenderFillRectF(r, &d);
             return;
         }
+        if (!prescale) {
+            const SDL_Rect isrc{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                                std::max(1, static_cast<int>(std::lround(src.w))),
+                                std::max(1, static_cast<int>(std::lround(src.h)))};
+            SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(tex, col.a);
+            SDL_RenderCopyF(r, tex, &isrc, &d);
+            return;
+        }
+        // The sprite at its drawn size, a fill cutting its part out of that.
+        const SDL_Rect at = PixelRect(full);
+        SDL_Rect out = PixelRect(d);
+        if (at.w <= 0 || at.h <= 0 || out.w <= 0 || out.h <= 0) return;
+        if (at.w != tw || at.h != th) {
+            tex = Scaled(*sprite, grey, at.w, at.h);
+            if (!tex) return;
+        }
+        SDL_Rect isrc{std::clamp(out.x - at.x, 0, at.w), std::clamp(out.y - at.y, 0, at.h), 0, 0};
+        isrc.w = out.w = std::min(out.w, at.w - isrc.x);
+        isrc.h = out.h = std::min(out.h, at.h - isrc.y);
+        if (out.w <= 0 || out.h <= 0) return;
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
-        SDL_Rect isrc{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                      std::max(1, static_cast<int>(std::lround(src.w))), std::max(1, static_cast<int>(std::lround(src.h)))};
-        SDL_RenderCopyF(r, tex, &isrc, &d);
+        SDL_RenderCopy(r, tex, &isrc, &out);
     }
 
     void DrawPlaceholder(const std::string& name, SDL_FRect d, float alpha) {
@@ -382,18 +503,20 @@ struct UIRenderer::Impl {
     int shownW = -1, shownH = -1;
     std::vector<SDL_Rect> shownBounds, nextBounds;
 
-    // Redrawing only what changed. The window's back buffer is not kept between frames,
-    // so the frame is drawn into a texture that is: a changed frame clears and draws
-    // again only the changed areas of it, from every item that reaches into them
-    // (clipping leaves each pixel as a full draw makes it), and the texture is copied
-    // whole onto the output. Whole frames go the same way, so every frame shown, and
-    // every screenshot, comes out of one drawing path. Software renderers clip scaled
-    // images differently from drawing them whole, so they draw every frame whole onto
-    // the output.
-    bool changedAreasOnly = false;
+    // Redrawing only what changed: a changed frame clears and draws again only the
+    // changed areas, from every item that reaches into them (clipping leaves each pixel
+    // as a whole draw makes it). Where the output keeps its pixels (a software renderer
+    // drawing on a surface, such as the window's) they are drawn on it in place, and
+    // DrawnAreas names them. A GL back buffer is not kept between frames, so there the
+    // frame is drawn into a texture that is, and the texture is copied whole onto the
+    // output; whole frames go the same way, so every frame shown, and every screenshot,
+    // comes out of one drawing path.
+    enum class Keep { None, Texture, Output };
+    Keep keep = Keep::None;
     SDL_Texture* kept = nullptr;
     int keptW = 0, keptH = 0;
-    bool keptValid = false;  // kept holds the frame `shown`
+    bool keptValid = false;  // the kept texture (or the output) holds the frame `shown`
+    std::vector<SDL_Rect> drawnAreas;
 
     void DropKept() {
         if (kept) SDL_DestroyTexture(kept);
@@ -407,7 +530,7 @@ struct UIRenderer::Impl {
         kept = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
         if (!kept) {
             Log::Warning(std::string("Frames are drawn whole: no frame texture (") + SDL_GetError() + ")");
-            changedAreasOnly = false;
+            keep = Keep::None;
             return false;
         }
         SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_NONE);
@@ -423,7 +546,7 @@ struct UIRenderer::Impl {
     bool IntoKept(F&& draw) {
         if (SDL_SetRenderTarget(r, kept) != 0) {
             Log::Warning(std::string("Frames are drawn whole: ") + SDL_GetError());
-            changedAreasOnly = false;
+            keep = Keep::None;
             DropKept();
             return false;
         }
@@ -433,16 +556,16 @@ struct UIRenderer::Impl {
         return SDL_RenderCopy(r, kept, nullptr, nullptr) == 0;
     }
 
-    // The whole frame: into the kept frame when changed areas are redrawn, else onto the
-    // output.
+    // The whole frame: into the kept texture when there is one, else onto the output.
     void DrawWhole(int outW, int outH) {
-        if (changedAreasOnly && EnsureKept(outW, outH) &&
+        drawnAreas.assign(1, SDL_Rect{0, 0, outW, outH});
+        if (keep == Keep::Texture && EnsureKept(outW, outH) &&
             IntoKept([&] { Raster(next, outW, outH, &nextBounds); })) {
             keptValid = true;
             return;
         }
-        keptValid = false;
         Raster(next, outW, outH, &nextBounds);
+        keptValid = keep == Keep::Output;
     }
 
     // The areas of the output that differ between the shown list and the next one,
@@ -501,24 +624,33 @@ struct UIRenderer::Impl {
         return area * 2 < static_cast<long>(outW) * outH;
     }
 
+    // Clears and draws again the given areas of the frame `next`.
+    void Redraw(const std::vector<SDL_Rect>& areas) {
+        const std::vector<DrawItem>& b = next.items();
+        for (const SDL_Rect& area : areas) {
+            SDL_RenderSetClipRect(r, &area);
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderFillRect(r, &area);
+            for (size_t j = 0; j < b.size(); ++j)
+                if (SDL_HasIntersection(&nextBounds[j], &area)) DrawItemAt(b[j], &area, nullptr);
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+    }
+
     void DrawChanged(int outW, int outH) {
         std::vector<SDL_Rect>& areas = changedAreas;
         if (!keptValid || !ChangedAreas(outW, outH, &areas)) {
             DrawWhole(outW, outH);
             return;
         }
-        const std::vector<DrawItem>& b = next.items();
-        const bool drawn = IntoKept([&] {
-            for (const SDL_Rect& area : areas) {
-                SDL_RenderSetClipRect(r, &area);
-                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-                SDL_RenderFillRect(r, &area);
-                for (size_t j = 0; j < b.size(); ++j)
-                    if (SDL_HasIntersection(&nextBounds[j], &area)) DrawItemAt(b[j], &area, nullptr);
-            }
-        });
-        if (!drawn) DrawWhole(outW, outH);
+        if (keep == Keep::Output) {
+            Redraw(areas);
+            drawnAreas = areas;
+            return;
+        }
+        if (IntoKept([&] { Redraw(areas); })) drawnAreas.assign(1, SDL_Rect{0, 0, outW, outH});
+        else DrawWhole(outW, outH);
     }
     std::vector<SDL_Rect> changedAreas;  // reused, so a changed frame like the last allocates nothing
 
@@ -531,20 +663,20 @@ struct UIRenderer::Impl {
 
     void Draw(int outW, int outH) {
         next.Capture();
+        NextFrame();
         DrawWhole(outW, outH);
         Remember(outW, outH);
     }
 
     bool DrawIfChanged(int outW, int outH) {
         next.Capture();
-        if (outW == shownW && outH == shownH && next == shown) return false;
-        if (!changedAreasOnly) {
-            Raster(next, outW, outH, &nextBounds);
-        } else if (outW != shownW || outH != shownH) {
-            DrawWhole(outW, outH);
-        } else {
-            DrawChanged(outW, outH);
+        if (outW == shownW && outH == shownH && next == shown) {
+            drawnAreas.clear();
+            return false;
         }
+        NextFrame();
+        if (keep == Keep::None || outW != shownW || outH != shownH) DrawWhole(outW, outH);
+        else DrawChanged(outW, outH);
         Remember(outW, outH);
         return true;
     }
@@ -553,7 +685,8 @@ struct UIRenderer::Impl {
 UIRenderer::UIRenderer(SDL_Renderer* renderer, Redraw redraw) : impl_(std::make_unique<Impl>(renderer)) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
-    impl_->changedAreasOnly = redraw == Redraw::ChangedAreas || (redraw == Redraw::Auto && !software);
+    impl_->prescale = software;
+    if (redraw != Redraw::Whole) impl_->keep = software ? Impl::Keep::Output : Impl::Keep::Texture;
 }
 UIRenderer::~UIRenderer() = default;
 
@@ -562,6 +695,8 @@ void UIRenderer::Draw(int outputWidth, int outputHeight) { impl_->Draw(outputWid
 bool UIRenderer::DrawIfChanged(int outputWidth, int outputHeight) {
     return impl_->DrawIfChanged(outputWidth, outputHeight);
 }
+
+const std::vector<SDL_Rect>& UIRenderer::DrawnAreas() const { return impl_->drawnAreas; }
 
 std::string UIRenderer::FontPath(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";

@@ -8,16 +8,19 @@
 // its name, and logged once per name for the process.
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 class UIRenderer {
 public:
-    // How DrawIfChanged draws a changed frame: the whole frame, or only the areas that
-    // changed over a copy of the last frame (Auto: the latter unless the renderer is a
-    // software one).
-    enum class Redraw { Auto, Whole, ChangedAreas };
-    explicit UIRenderer(SDL_Renderer* renderer, Redraw redraw = Redraw::Auto);
+    // How DrawIfChanged draws a changed frame: only the areas that changed, or the whole
+    // frame. A software renderer's output keeps its pixels, so changed areas are drawn
+    // on it in place; an accelerated one's are drawn into a kept frame texture that is
+    // then copied whole onto the output.
+    enum class Redraw { ChangedAreas, Whole };
+    explicit UIRenderer(SDL_Renderer* renderer, Redraw redraw = Redraw::ChangedAreas);
     ~UIRenderer();
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
@@ -28,6 +31,10 @@ public:
     // the UI shows changed, or the output size did); false when the output was left as
     // it was.
     bool DrawIfChanged(int outputWidth, int outputHeight);
+    // The areas of the output the last Draw or DrawIfChanged changed: the whole output,
+    // or only the changed areas where they were drawn on it in place; none when it was
+    // left as it was. A window that keeps its picture need show only these.
+    const std::vector<SDL_Rect>& DrawnAreas() const;
 
     // The font files used for labels (a data "Fonts/" copy first, else DejaVu Sans).
     static std::string FontPath(bool bold);

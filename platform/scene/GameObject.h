@@ -114,6 +114,12 @@ public:
     }
     // All live components, in the order they were added.
     std::vector<Component*> components() const;
+    // The same, one at a time and without making a list: for the walks of every frame.
+    template <class F>
+    void ForEachComponent(F&& visit) const {
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (!components_[i]->isDestroyed()) visit(components_[i].get());
+    }
 
     // True when this object's tree survives scene loads (its root was kept).
     bool keptOnLoad() const;

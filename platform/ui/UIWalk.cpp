@@ -33,7 +33,7 @@ void Visit(GameObject* object, const UIWalkState& parent, const RectTransform::F
     s.disabledLook = parent.disabledLook;
     const RectTransform* rt = nullptr;
     bool clipsChildren = false;
-    for (Component* c : object->components()) {
+    object->ForEachComponent([&](Component* c) {
         const UIRoles& roles = UIRolesOf(c);
         if (roles.rectTransform && !rt) rt = static_cast<const RectTransform*>(c);
         if (roles.selectable) {
@@ -48,7 +48,7 @@ void Visit(GameObject* object, const UIWalkState& parent, const RectTransform::F
             }
         }
         clipsChildren = clipsChildren || roles.clipsChildren;
-    }
+    });
     const RectTransform::Frame own = rt ? ChildFrame(frame, *rt) : frame;
     s.rect = own.world;
     s.scale = own.scale;

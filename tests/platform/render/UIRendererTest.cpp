@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/render/Screenshot.h"
@@ -29,7 +30,7 @@ struct Pixel {
 // Renders the UI at canvas size (one pixel per canvas unit) into a memory surface.
 class Frame {
 public:
-    explicit Frame(UIRenderer::Redraw redraw = UIRenderer::Redraw::Auto) {
+    explicit Frame(UIRenderer::Redraw redraw = UIRenderer::Redraw::ChangedAreas) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         ui_ = std::make_unique<UIRenderer>(renderer_, redraw);
@@ -81,7 +82,23 @@ private:
     std::unique_ptr<UIRenderer> ui_;
 };
 
-// A data folder with one 4x4 sprite of a solid colour.
+// Makes each change in turn; the frame redrawn in its changed areas must be, pixel for
+// pixel, the same frame drawn whole.
+void ExpectEachRedrawnAsAWholeFrame(const std::vector<std::function<void()>>& changes) {
+    Frame partial(UIRenderer::Redraw::ChangedAreas);
+    ASSERT_TRUE(partial.DrawIfChanged());
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        ++step;
+        ASSERT_TRUE(partial.DrawIfChanged()) << "change " << step;
+        Frame whole(UIRenderer::Redraw::Whole);
+        whole.Draw();
+        EXPECT_EQ(partial.FirstDifference(whole), "") << "after change " << step;
+    }
+}
+
+// A data folder with a 4x4 sprite of a solid colour and a 7x5 one of many.
 struct DataDir {
     std::filesystem::path root;
     DataDir() {
@@ -90,6 +107,15 @@ struct DataDir {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
         IMG_SavePNG(s, (root / "Sprites" / "red.png").c_str());
+        SDL_FreeSurface(s);
+        // One of a different colour at each pixel, so that a pixel sampled off shows.
+        s = SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) {
+                SDL_Rect px{x, y, 1, 1};
+                SDL_FillRect(s, &px, SDL_MapRGBA(s->format, 30 * x, 50 * y, 255 - 30 * x, x == 3 ? 128 : 255));
+            }
+        IMG_SavePNG(s, (root / "Sprites" / "pattern.png").c_str());
         SDL_FreeSurface(s);
         Resources::SetRoot(root.string());
     }
@@ -258,12 +284,47 @@ TEST(UIRenderer, AFrameLikeTheLastOneDrawnIsLeftAsItIs) {
     EXPECT_FALSE(f.DrawIfChanged());
     EXPECT_EQ(f.At(5, 5).g, 0);  // the output was not touched
 
+    // A changed frame is drawn in place over the areas that changed, and only there.
+    f.Paint(355, 635, 10, 10, 255, 0, 255);  // under the label's text
     label->SetText("Level 2");
     EXPECT_TRUE(f.DrawIfChanged());
-    EXPECT_EQ(f.At(5, 5).g, 60);
+    EXPECT_NE(f.At(360, 640).g, 0);
+    EXPECT_EQ(f.At(5, 5).g, 0);
     EXPECT_FALSE(f.DrawIfChanged());
     f.Draw();  // a whole draw (a screenshot) always draws
+    EXPECT_EQ(f.At(5, 5).g, 60);
     EXPECT_FALSE(f.DrawIfChanged());
+}
+
+// Scaled sprites cut by changed areas: drawn whole, with a fill, greyed and as a radial
+// fill, under something that moves across them and as their own sizes and fills change.
+TEST(UIRenderer, ScaledSpritesCutByChangedAreasGiveTheWholeFramesPixels) {
+    DataDir data;
+    GameObject* root = UIFactory::CreateCanvas("Root");
+    UIFactory::CreateImage("Big", root, {3, 5, 701, 499}, "pattern");
+    Image* bar = UIFactory::CreateImage("Bar", root, {10, 520, 690, 90}, "pattern");
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->SetFillAmount(0.9f);
+    Image* grey = UIFactory::CreateImage("Grey", root, {10, 620, 333, 250}, "pattern");
+    grey->grey = true;
+    Image* radial = UIFactory::CreateImage("Radial", root, {360, 620, 333, 250}, "pattern");
+    radial->fillMethod = FillMethod::Radial;
+    radial->SetFillAmount(0.8f);
+    Image* mover = UIFactory::CreateImage("Mover", root, {17, 13, 41, 37}, "", Color::Rgb8(250, 250, 250, 120));
+
+    auto move = [&](float dx, float dy) {
+        Vector2& at = RectTransform::Of(mover->gameObject())->anchoredPosition;
+        at = {at.x + dx, at.y + dy};
+    };
+    const std::vector<std::function<void()>> changes = {
+        [&] { move(123.3f, 77.7f); },
+        [&] { move(201.1f, 555.5f); },
+        [&] { bar->SetFillAmount(0.37f); },
+        [&] { RectTransform::Of(grey->gameObject())->sizeDelta.x -= 31; },
+        [&] { radial->SetFillAmount(0.31f); },
+        [&] { move(240.7f, 33.3f); },
+    };
+    ExpectEachRedrawnAsAWholeFrame(changes);
 }
 
 TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
@@ -281,7 +342,7 @@ TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
     mask->AddComponent<RectMask>();
     Image* inside = UIFactory::CreateImage("Inside", mask, {0, -50, 100, 200}, "", Color::White());
 
-    const std::function<void()> changes[] = {
+    const std::vector<std::function<void()>> changes = {
         [&] { RectTransform::Of(box->gameObject())->anchoredPosition.x += 37.5f; },
         [&] { label->SetText("Level 12 with a text far wider than its own rect"); },
         [&] { panel->GetComponent<CanvasGroup>()->alpha = 0.5f; },
@@ -295,16 +356,5 @@ TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
         [&] { UIFactory::CreateImage("Missing", root, {60, 1150, 30, 30}, "Icons/a-sprite-nobody-drew"); },
         [&] { RectTransform::Of(GameObject::FindPath("Root/Missing"))->anchoredPosition.y -= 40; },
     };
-    Frame partial(UIRenderer::Redraw::ChangedAreas);
-    ASSERT_TRUE(partial.DrawIfChanged());
-    int step = 0;
-    for (const auto& change : changes) {
-        change();
-        ++step;
-        ASSERT_TRUE(partial.DrawIfChanged()) << "change " << step;
-        // Drawn whole the way the same renderer draws every whole frame.
-        Frame whole(UIRenderer::Redraw::ChangedAreas);
-        whole.Draw();
-        EXPECT_EQ(partial.FirstDifference(whole), "") << "after change " << step;
-    }
+    ExpectEachRedrawnAsAWholeFrame(changes);
 }
