@@ -17,13 +17,13 @@
 #include "platform/render/GameWindow.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/TextLayout.h"
-#include "platform/ui/Canvas.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalStoreDialog.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/testing/DriverScript.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -102,8 +102,8 @@ public:
         const double at = std::chrono::duration<double>(due_ - started_).count();
         // Written aside and renamed, so a reader never sees half a line.
         const std::string aside = path_ + ".new";
-        std::ofstream(aside, std::ios::trunc) << "steps " << steps_ << " presents " << presents_ << " seconds " << at
-                                              << "\n";
+        std::ofstream(aside, std::ios::trunc)
+            << "steps " << steps_ << " presents " << presents_ << " seconds " << at << "\n";
         std::error_code ignored;
         fs::rename(aside, path_, ignored);
         due_ += std::chrono::seconds(1);
@@ -260,8 +260,8 @@ AppRunResult AppRunner::Run(const AppOptions& options, const std::function<void(
     const bool windowed = !options.headless && OpenWindow();
     // A headless run lays its labels out as its screenshots draw them, as the window would.
     if (!windowed)
-        TextLayout::SetDrawScale(std::min(Screenshot::kDefaultWidth / Canvas::kWidth,
-                                          Screenshot::kDefaultHeight / Canvas::kHeight));
+        TextLayout::SetDrawScale(
+            std::min(Screenshot::kDefaultWidth / Canvas::kWidth, Screenshot::kDefaultHeight / Canvas::kHeight));
 
     AppRunResult result = FrameLoop(options, std::move(script), windowed, quitRequested).Go();
     Finish(result);

@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
     }
 #ifdef GAME_DATA_DIR
     // Fall back to the source tree's data folder when none lies next to the executable.
-    if (options.dataDir.empty() && !std::filesystem::is_directory(Resources::Root()))
-        options.dataDir = GAME_DATA_DIR;
+    if (options.dataDir.empty() && !std::filesystem::is_directory(Resources::Root())) options.dataDir = GAME_DATA_DIR;
 #endif
     std::function<void()> scenes = RegisterGameScenes;
     if (!options.tool.empty()) {

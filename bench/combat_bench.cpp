@@ -11,23 +11,23 @@
 
 #include "combat/ActiveSkillData.h"
 #include "combat/AutocastSkillData.h"
-#include "combat/CombatCatalogue.h"
 #include "combat/CombatAttack.h"
+#include "combat/CombatCatalogue.h"
 #include "combat/CombatEffect.h"
 #include "combat/CombatManager.h"
 #include "combat/CombatParticipant.h"
 #include "combat/SaturatingConvert.h"
 #include "combat/TriggerSkillData.h"
+#include "core/data/DataError.h"
 #include "model/data/skills/EffectData.h"
+#include "model/data/skills/SkillDataDictionary.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
-#include "model/data/skills/SkillDataDictionary.h"
-#include "core/data/DataError.h"
 
 #include <fstream>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace {
 std::atomic<long long> g_allocations{0};
@@ -284,7 +284,6 @@ void BM_SimulateCombat_ShippedSkills_RelativeSpeed(benchmark::State& state) {
 }
 
 }  // namespace
-
 
 BENCHMARK(BM_SimulateCombat_TimeLimit);
 BENCHMARK(BM_SimulateCombat_Typical);

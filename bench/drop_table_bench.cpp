@@ -47,8 +47,8 @@ int ReportDropTable() {
     if (!monsters || !chests || !generator) return 1;
     Random::Seed(20240601);
     int violations = 0;
-    std::printf("%-22s %3s %6s %6s | %5s %5s %5s %5s %5s %5s | %7s | %6s %6s %5s\n", "monster", "lvl", "none%",
-                "equip", "opt0", "opt1", "opt2", "opt3", "opt4", "opt5", "ilvl", "stones", "props", "keys");
+    std::printf("%-22s %3s %6s %6s | %5s %5s %5s %5s %5s %5s | %7s | %6s %6s %5s\n", "monster", "lvl", "none%", "equip",
+                "opt0", "opt1", "opt2", "opt3", "opt4", "opt5", "ilvl", "stones", "props", "keys");
     for (const auto& m : monsters->Datas()) {
         InventoryManager inventory;
         inventory.Init();
@@ -82,10 +82,10 @@ int ReportDropTable() {
             if (inventory.AddItem(item)) continue;
             ++violations;
         }
-        std::printf("%-22s %3d %5.1f%% %6d | %5d %5d %5d %5d %5d %5d | %3d-%-3d | %6d %6d %5d\n",
-                    m->CodeId().c_str(), m->Level(), 100.0 * nothing / kRolls, equipment, byOptions[0],
-                    byOptions[1], byOptions[2], byOptions[3], byOptions[4], byOptions[5],
-                    highLevel < 0 ? 0 : lowLevel, highLevel < 0 ? 0 : highLevel, stones, props, keys);
+        std::printf("%-22s %3d %5.1f%% %6d | %5d %5d %5d %5d %5d %5d | %3d-%-3d | %6d %6d %5d\n", m->CodeId().c_str(),
+                    m->Level(), 100.0 * nothing / kRolls, equipment, byOptions[0], byOptions[1], byOptions[2],
+                    byOptions[3], byOptions[4], byOptions[5], highLevel < 0 ? 0 : lowLevel,
+                    highLevel < 0 ? 0 : highLevel, stones, props, keys);
     }
     std::printf("rule violations: %d\n", violations);
     return violations == 0 ? 0 : 1;

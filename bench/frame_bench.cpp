@@ -21,9 +21,8 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr double kFramesIn10Min = 600.0 * 30.0;
 
 void ReportTenMinutes(benchmark::State& state) {
-    state.counters["cpu_s_per_10min"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / kFramesIn10Min,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["cpu_s_per_10min"] = benchmark::Counter(static_cast<double>(state.iterations()) / kFramesIn10Min,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A widget that does something every frame, as a few on a shown screen do.

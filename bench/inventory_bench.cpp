@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/managers/Managers.h"
-#include "model/records/UserManager.h"
 #include "core/utils/UtilsTimer.h"
 #include "model/items/InventoryManager.h"
 #include "model/records/PlayerManagers.h"
+#include "model/records/UserManager.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -22,7 +22,8 @@ namespace {
 // A bag of `items` lines: four in five equipment, one in ten stones, one in ten props.
 struct BagSize {
     int equipment, stones, props;
-    explicit BagSize(int items) : equipment(items * 8 / 10), stones(items / 10), props(items - items * 8 / 10 - items / 10) {}
+    explicit BagSize(int items)
+        : equipment(items * 8 / 10), stones(items / 10), props(items - items * 8 / 10 - items / 10) {}
     int Total() const { return equipment + stones + props; }
 };
 constexpr int kItems = 10000;
@@ -83,8 +84,8 @@ struct Game {
 };
 
 void CheckHeld(benchmark::State& state, const Game& game) {
-    const auto held = game.Inventory()->Equipments().size() + game.Inventory()->Stones().size() +
-                      game.Inventory()->Props().size();
+    const auto held =
+        game.Inventory()->Equipments().size() + game.Inventory()->Stones().size() + game.Inventory()->Props().size();
     if (held != static_cast<size_t>(game.size.Total())) state.SkipWithError("the inventory did not hold every item");
 }
 

@@ -45,7 +45,8 @@ int Violations(const ItemEquipmentData& item, const ItemTemplate& t, int iLevel,
     if (!item.basePs || item.basePs->size() != t.baseStats.size()) return 1;
     for (std::size_t i = 0; i < t.baseStats.size(); ++i) {
         const TemplateStat& s = t.baseStats[i];
-        const int lo = s.min + (iLevel - 1) * s.minPerLevel, hi = std::max(s.max + (iLevel - 1) * s.maxPerLevel, lo + 1);
+        const int lo = s.min + (iLevel - 1) * s.minPerLevel,
+                  hi = std::max(s.max + (iLevel - 1) * s.maxPerLevel, lo + 1);
         const int v = (*item.basePs)[i].value;
         bad += v < lo || v >= hi;
     }
@@ -56,7 +57,8 @@ int Violations(const ItemEquipmentData& item, const ItemTemplate& t, int iLevel,
     for (const auto& p : *item.extraPs) {
         if (!seen.insert(p.propertyId).second) ++bad;
         bool unlocked = false;
-        for (const auto& f : gen.statForceValues) unlocked |= f.itemStatId == p.propertyId && f.minILevelUnlock <= iLevel;
+        for (const auto& f : gen.statForceValues)
+            unlocked |= f.itemStatId == p.propertyId && f.minILevelUnlock <= iLevel;
         const ItemStatInfo* stat = db.statDatabase().GetStat(p.propertyId);
         if (!unlocked || !stat || p.value < stat->minValue() || p.value > stat->maxValue()) ++bad;
     }

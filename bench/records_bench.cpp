@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/managers/Managers.h"
+#include "core/utils/UtilsTimer.h"
 #include "model/records/PlayerManagers.h"
 #include "model/records/UserManager.h"
 #include "model/records/UserSerializer.h"
-#include "core/utils/UtilsTimer.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"

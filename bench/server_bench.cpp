@@ -28,9 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <map>
 #include <random>
 #include <thread>
 #include <vector>
@@ -169,8 +169,9 @@ public:
     // The save's field is encoded once: the client shares the processor with the
     // server it measures.
     void Upload() {
-        Call(PathOf(ServerRoutes::UploadData), saveField_ + "&" +
-                                     Encode({{"access_token", token_}, {"device_uid", "bench"}, {"device_update", "bench"}}));
+        Call(
+            PathOf(ServerRoutes::UploadData),
+            saveField_ + "&" + Encode({{"access_token", token_}, {"device_uid", "bench"}, {"device_update", "bench"}}));
     }
     // The save comes back whole inside a successful envelope (it holds nothing JSON
     // escapes; parsing megabytes twice over in every round would load the client most).
@@ -187,10 +188,10 @@ public:
         Upload();
         Download();
         Call(PathOf(ServerRoutes::UpdateMMRInfo), Encode({{"access_token", token_},
-                                             {"lvl", std::to_string(kLevel)},
-                                             {"name", UserName(index_)},
-                                             {"data", kSnapshot},
-                                             {"class", "1"}}));
+                                                          {"lvl", std::to_string(kLevel)},
+                                                          {"name", UserName(index_)},
+                                                          {"data", kSnapshot},
+                                                          {"class", "1"}}));
         auto offered = Call(PathOf(ServerRoutes::GetMMROpponents), Encode({{"access_token", token_}}));
         nlohmann::json opponent;
         if (!offered.is_null()) {
@@ -203,15 +204,14 @@ public:
             const int seed = static_cast<int>(seeds_() % 2147483647u);
             const int result = FightDesk::Get().Result(opponent, seed);
             Call(PathOf(ServerRoutes::UpdateMatchInfo), Encode({{"access_token", token_},
-                                                   {"def_uid", opponent.value("uid", "")},
-                                                   {"random", std::to_string(seed)},
-                                                   {"result", std::to_string(result)},
-                                                   {"game_version", "1"}}));
+                                                                {"def_uid", opponent.value("uid", "")},
+                                                                {"random", std::to_string(seed)},
+                                                                {"result", std::to_string(result)},
+                                                                {"game_version", "1"}}));
         }
         if (Clock::now() - lastChat_ >= kChatGap) {
-            Call(PathOf(ServerRoutes::SendChat), Encode({{"chat", "round of " + UserName(index_)},
-                                           {"game_version", "1"},
-                                           {"access_token", token_}}));
+            Call(PathOf(ServerRoutes::SendChat),
+                 Encode({{"chat", "round of " + UserName(index_)}, {"game_version", "1"}, {"access_token", token_}}));
             lastChat_ = Clock::now();
         }
         Call(PathOf(ServerRoutes::GetChat), Encode({{"from_line", "0"}, {"game_version", "1"}}));
@@ -226,7 +226,7 @@ private:
     int index_;
     std::string save_;
     std::string saveField_;  // "data=<the save, encoded>"
-    std::string token_;  // the newest login's (the server keeps 10 per account)
+    std::string token_;      // the newest login's (the server keeps 10 per account)
     Clock::time_point lastChat_{};
     std::mt19937 seeds_{std::random_device{}()};
 };
@@ -354,21 +354,26 @@ private:
 };
 
 void BM_SmallCall(benchmark::State& state) {
-    Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
+    Load(
+        state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
 }
 void BM_SmallCallBesideACrowd(benchmark::State& state) {
     Crowd crowd(Server().Port());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Load(state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
+    Load(
+        state, nullptr, [](BenchClient& c) { c.SmallCall(); }, false);
 }
 void BM_Upload(benchmark::State& state) {
-    Load(state, nullptr, [](BenchClient& c) { c.Upload(); }, false);
+    Load(
+        state, nullptr, [](BenchClient& c) { c.Upload(); }, false);
 }
 void BM_Download(benchmark::State& state) {
-    Load(state, [](BenchClient& c) { c.Upload(); }, [](BenchClient& c) { c.Download(); }, false);
+    Load(
+        state, [](BenchClient& c) { c.Upload(); }, [](BenchClient& c) { c.Download(); }, false);
 }
 void BM_MixedRound(benchmark::State& state) {
-    Load(state, nullptr, [](BenchClient& c) { c.Round(); }, true);
+    Load(
+        state, nullptr, [](BenchClient& c) { c.Round(); }, true);
 }
 
 #define SERVER_BENCH(name) \

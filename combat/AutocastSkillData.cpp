@@ -4,8 +4,8 @@
 #include "combat/CombatHelper.h"
 #include "combat/CombatParticipant.h"
 #include "combat/SaturatingConvert.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 void AutocastSkillData::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
                                                 int level) const {
@@ -19,12 +19,12 @@ void AutocastSkillData::GatherAttackInformation(CombatParticipant& self, CombatP
             break;
         }
         case DamageType::PHYSICAL: {
-            int r = CombatHelper::GetRandomValue(s.minPhysicalDamage, SaturatingConvert::SatAdd(s.maxPhysicalDamage, 1));
+            int r =
+                CombatHelper::GetRandomValue(s.minPhysicalDamage, SaturatingConvert::SatAdd(s.maxPhysicalDamage, 1));
             amount = SaturatingConvert::Floor(m * static_cast<float>(r));
             break;
         }
-        default:
-            break;
+        default: break;
     }
     attack.type = damageType();
     attack.amount = amount;

@@ -23,11 +23,12 @@ public:
     virtual void GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
                                          int level) const;
     // Called after a hit, before the attack is delivered; the base does nothing.
-    virtual void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
-                                int level) const;
+    virtual void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack, int level) const;
 
     // The damage percentage at level.
-    float GetDamageMultiply(int level) const { return baseDamage + static_cast<float>(level - 1) * bonusDamagePerLevel; }
+    float GetDamageMultiply(int level) const {
+        return baseDamage + static_cast<float>(level - 1) * bonusDamagePerLevel;
+    }
 
     void Read(DataReader& reader) override;
 };

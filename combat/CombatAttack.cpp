@@ -26,9 +26,7 @@ void CombatAttack::Calculate(const CombatParticipant& atkP, const CombatParticip
             result = CombatHelper::CalculateDamage(amount, def.magicalDefense, def.reduceMagicalDamagePoint,
                                                    def.blockMagicalDamageChance);
             break;
-        case DamageType::PURE:
-            result = amount;
-            break;
+        case DamageType::PURE: result = amount; break;
         default:  // NEUTRAL and anything else
             result = 1;
             break;

@@ -19,8 +19,7 @@ public:
 
     // Reads the current stat blocks of both fighters; draws hit, critical and block
     // rolls from the fight's generator in that order, each only when a rule asks for it.
-    void Calculate(const CombatParticipant& atk, const CombatParticipant& def, bool isNeverMiss,
-                   bool isAlwaysCritical);
+    void Calculate(const CombatParticipant& atk, const CombatParticipant& def, bool isNeverMiss, bool isAlwaysCritical);
     // Clears everything except hpDeal.
     void Reset();
 };

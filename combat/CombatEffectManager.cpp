@@ -45,9 +45,7 @@ CombatEffect* CombatEffectManager::AddEffectWithData(const EffectData* data, int
     }
     CombatEffect* effect = nullptr;
     switch (data->stackType) {
-        case EffectStackType::No_Stack:
-            effect = NewEffect(data, level, duration, 1);
-            break;
+        case EffectStackType::No_Stack: effect = NewEffect(data, level, duration, 1); break;
         case EffectStackType::Overriden_PreferLevel:
             Log::Info(data->effectName);
             if (same) {

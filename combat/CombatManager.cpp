@@ -83,9 +83,7 @@ void CombatManager::SetParticipants(CombatParticipant* left, CombatParticipant* 
     }
 }
 
-void CombatManager::SetTimeLimit(float limit) {
-    combatTimeLimit = SaturatingConvert::Floor(limit / TICK_DELTA);
-}
+void CombatManager::SetTimeLimit(float limit) { combatTimeLimit = SaturatingConvert::Floor(limit / TICK_DELTA); }
 
 void CombatManager::SetCombatCallback(std::function<void(bool)> onCombatCompleted) {
     OnCombatCompleted = std::move(onCombatCompleted);
@@ -95,7 +93,8 @@ void CombatManager::PutValue(CombatSide side, const std::string& key, int value)
     (side == CombatSide::ATTACKER ? atkEvents_ : defEvents_).Add(key, value);
 }
 
-void CombatManager::PutFormattedValue(CombatSide side, const std::string& keyFormat, const std::string& code, int value) {
+void CombatManager::PutFormattedValue(CombatSide side, const std::string& keyFormat, const std::string& code,
+                                      int value) {
     (side == CombatSide::ATTACKER ? atkEvents_ : defEvents_).AddFormatted(keyFormat, code, value);
 }
 
@@ -255,9 +254,9 @@ void CombatManager::RandomItem(HeroInventory& hInventory, int heroLevel, int qua
         Equipment* HeroInventory::*field;
     };
     static constexpr Slot kSlots[] = {
-        {3, &HeroInventory::helm},   {4, &HeroInventory::armor},     {8, &HeroInventory::gloves},
-        {9, &HeroInventory::boots},  {5, &HeroInventory::amulet},    {6, &HeroInventory::accessory},
-        {7, &HeroInventory::charm},  {2, &HeroInventory::secondaryWeapon}, {1, &HeroInventory::primaryWeapon},
+        {3, &HeroInventory::helm},  {4, &HeroInventory::armor},           {8, &HeroInventory::gloves},
+        {9, &HeroInventory::boots}, {5, &HeroInventory::amulet},          {6, &HeroInventory::accessory},
+        {7, &HeroInventory::charm}, {2, &HeroInventory::secondaryWeapon}, {1, &HeroInventory::primaryWeapon},
     };
     for (const Slot& slot : kSlots) {
         std::unique_ptr<Equipment> item =
@@ -294,7 +293,8 @@ void CombatManager::LoadSimulatorCombat() {
         hero.SetHeroSkills(noSkills);
         hero.FinalSetup();
         hero.BindDataToCombatParticipant(*sides[i]);
-        if (showSimulatorSide) showSimulatorSide(i == 0 ? CombatSide::ATTACKER : CombatSide::DEFENDER, *heroClasses[i], 75);
+        if (showSimulatorSide)
+            showSimulatorSide(i == 0 ? CombatSide::ATTACKER : CombatSide::DEFENDER, *heroClasses[i], 75);
         CombatParticipant& cp = *sides[i];
         cp.unitType = CombatParticipant::TYPE_HUMAN;
         cp.skill_AutoCast.SetSkillData(skill(*skillCodes[i][0]), 10);

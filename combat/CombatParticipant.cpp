@@ -195,19 +195,21 @@ void CombatParticipant::BeingAttack(const CombatAttack& atk) {
         const std::string* typeKey = nullptr;
         switch (a.type) {
             case DamageType::PHYSICAL:
-                typeKey = a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_PHYSICAL : &CombatEvents::TOTAL_DAMAGE_PHYSICAL;
+                typeKey =
+                    a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_PHYSICAL : &CombatEvents::TOTAL_DAMAGE_PHYSICAL;
                 break;
             case DamageType::MAGICAL:
-                typeKey = a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_MAGICAL : &CombatEvents::TOTAL_DAMAGE_MAGICAL;
+                typeKey =
+                    a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_MAGICAL : &CombatEvents::TOTAL_DAMAGE_MAGICAL;
                 break;
             case DamageType::PURE:
                 typeKey = a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_PURE : &CombatEvents::TOTAL_DAMAGE_PURE;
                 break;
             case DamageType::NEUTRAL:
-                typeKey = a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_NEUTRAL : &CombatEvents::TOTAL_DAMAGE_NEUTRAL;
+                typeKey =
+                    a.isCritical ? &CombatEvents::TOTAL_CRITICAL_DAMAGE_NEUTRAL : &CombatEvents::TOTAL_DAMAGE_NEUTRAL;
                 break;
-            default:
-                break;
+            default: break;
         }
         if (typeKey) other->Log(*typeKey, a.hpDeal);
         other->Log(a.isCritical ? CombatEvents::TOTAL_CRITICAL_DAMAGE_ALL : CombatEvents::TOTAL_DAMAGE_ALL, a.hpDeal);

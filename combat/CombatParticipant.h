@@ -7,12 +7,12 @@
 
 #include "combat/CombatAttack.h"
 #include "combat/CombatEffectManager.h"
+#include "combat/CombatManager.h"
 #include "combat/CombatParticipantData.h"
 #include "combat/CombatSide.h"
 #include "combat/CombatSkill_Active.h"
 #include "combat/CombatSkill_AutoCast.h"
 #include "combat/CombatSkill_Trigger.h"
-#include "combat/CombatManager.h"
 #include "combat/ICombatTextManager.h"
 #include "combat/TurnMeterCourse.h"
 #include "platform/scene/Component.h"

@@ -7,7 +7,7 @@ class SkillData;
 template <class T>
 class CombatSkill {
 public:
-    int currentCooldown = 0;    // ticks until ready; ready when <= 0
+    int currentCooldown = 0;  // ticks until ready; ready when <= 0
     int currentSkillLevel = 0;
     const T* skillData = nullptr;
 

@@ -10,7 +10,6 @@ void CombatSkill_Active::Active(CombatParticipant& self, CombatParticipant& opp)
     self.ShowText(skillData->skillName, CombatTextStyle::NOTIFY);
 }
 
-
 void CombatSkill_Trigger::Trigger(CombatParticipant& owner, TriggerSkillCondition condition) {
     if (!skillData || IsOnCooldown() || !skillData->CanActiveUnderCondition(condition)) return;
     if (reactionDepth_ >= MAX_REACTION_DEPTH) return;

@@ -2,8 +2,8 @@
 
 #include "combat/CombatHelper.h"
 #include "combat/SaturatingConvert.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 bool TriggerSkillData::OnTrigger(CombatParticipant&, CombatParticipant&, int) const { return false; }
 

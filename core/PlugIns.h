@@ -117,6 +117,6 @@ struct GameTrackingCreator : PlugIn<std::shared_ptr<GameTracking>()> {
 };
 
 // Every service above, for the check that the game's start-up plugs each one in.
-using GameServices = ServiceLocator::List<Routes::Hub, Routes::GemStore, Routes::Arena, Routes::WorldChat,
-                                          Routes::Inbox, Routes::Cloud, HubVersionCheck, OldSaveConversion,
-                                          LeaderboardReplay, GameTrackingCreator>;
+using GameServices =
+    ServiceLocator::List<Routes::Hub, Routes::GemStore, Routes::Arena, Routes::WorldChat, Routes::Inbox, Routes::Cloud,
+                         HubVersionCheck, OldSaveConversion, LeaderboardReplay, GameTrackingCreator>;

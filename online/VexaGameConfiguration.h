@@ -10,12 +10,12 @@ public:
     static constexpr const char* kAssetName = "vexa-configuration-release";
     static constexpr const char* kServerUrlVariable = "KESTRIVON_SERVER_URL";
 
-    int fileMode = 0;            // not read by the game
-    std::string domainURL;       // base address, without a trailing "/"
+    int fileMode = 0;       // not read by the game
+    std::string domainURL;  // base address, without a trailing "/"
     // The ping path, relative to domainURL; the asset may leave it out for the route
     // table's (ServerRoutes::Ping).
     std::string pingSubdomain;
-    std::string gameCode;        // sent with every login as "code"
+    std::string gameCode;  // sent with every login as "code"
     // The end of the stats-ranking period, "yyyy-MM-dd HH:mm:ss" in the server's
     // clock; the asset may leave it out.
     std::string statsRankEnd = kDefaultStatsRankEnd;

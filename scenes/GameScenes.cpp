@@ -31,8 +31,8 @@ void BuildStartupScene() {
     GameObject* canvas = UIFactory::CreateCanvas("StartupCanvas", 100);
     UIFactory::CreateBackground("Background", canvas, Color::Rgb8(18, 22, 38));
     UIFactory::CreateLabel("Title", canvas, {60, 480, 600, 120}, "KESTRIVON", 72);
-    UIFactory::CreateLabel("Subtitle", canvas, {60, 600, 600, 60}, "Loading...", 32,
-                           TextAlign::MiddleCenter, Color::Rgb8(180, 190, 220));
+    UIFactory::CreateLabel("Subtitle", canvas, {60, 600, 600, 60}, "Loading...", 32, TextAlign::MiddleCenter,
+                           Color::Rgb8(180, 190, 220));
     Image* blackScreen = UIFactory::CreateBackground("BlackScreen", canvas, Color::Black());
 
     GameObject* loadingObject = GameObject::Create("Loading", root);

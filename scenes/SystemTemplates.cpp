@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/systems/DatabaseSystem.h"
 #include "core/log/HelperLog.h"
 #include "core/log/HelperLogOverlay.h"
+#include "core/systems/DatabaseSystem.h"
 #include "core/systems/GameSystem.h"
 #include "core/systems/HelperSystem.h"
 #include "core/systems/ResourceSystem.h"

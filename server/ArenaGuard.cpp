@@ -84,8 +84,9 @@ std::optional<std::string> NormalName(const std::string& name) {
 void RememberOffer(Db& db, long long uid, const nlohmann::json& offered) {
     db.Exec("DELETE FROM arena_offers WHERE uid = ?", {uid});
     for (const auto& row : offered)
-        db.Exec("INSERT OR IGNORE INTO arena_offers (uid, def_uid, name, lvl, hclass, data) VALUES (?, ?, ?, ?, ?, ?)",
-                {uid, std::stoll(row["uid"].get<std::string>()), row["name"], row["level"], row["hclass"], row["data"]});
+        db.Exec(
+            "INSERT OR IGNORE INTO arena_offers (uid, def_uid, name, lvl, hclass, data) VALUES (?, ?, ?, ?, ?, ?)",
+            {uid, std::stoll(row["uid"].get<std::string>()), row["name"], row["level"], row["hclass"], row["data"]});
 }
 
 std::optional<std::string> MatchRefusal(Db& db, long long atk, long long def, long long random) {

@@ -173,13 +173,12 @@ Reply Match(Call& c) {
     auto defHero = c.db().One(offeredSql, {*uid, *defUid});
     if (defHero.is_null()) defHero = c.db().One(heroSql, {*defUid});  // an offer kept from before
     const auto atkHero = c.db().One(heroSql, {*uid});
-    const int fought = c.Unlocked([&] {
-        return c.server.referee().Fight(StoredHero(atkHero), StoredHero(defHero), static_cast<int>(*random));
-    });
+    const int fought = c.Unlocked(
+        [&] { return c.server.referee().Fight(StoredHero(atkHero), StoredHero(defHero), static_cast<int>(*random)); });
     if (fought != *result) {
         std::fprintf(stderr, "arena: match of %lld against %lld (random %lld): posted %lld, the fight gives %s\n", *uid,
-                     *defUid, *random, *result, fought == 0 ? "no result (a hero cannot be rebuilt)"
-                                                            : std::to_string(fought).c_str());
+                     *defUid, *random, *result,
+                     fought == 0 ? "no result (a hero cannot be rebuilt)" : std::to_string(fought).c_str());
         return refuse(kNotTheFight);
     }
 

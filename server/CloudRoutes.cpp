@@ -15,7 +15,9 @@ std::string DownloadReply(const std::string& data, const std::string& checksum, 
     auto body = NestedJson::OkRecord(
         {{"data", data}, {"device_uid", deviceUid}, {"device_update", deviceName}, {"update_checksum", checksum}});
     if (body) return *body;
-    return Reply::OkJson({{"data", data}, {"device_uid", deviceUid}, {"device_update", deviceName},
+    return Reply::OkJson({{"data", data},
+                          {"device_uid", deviceUid},
+                          {"device_update", deviceName},
                           {"update_checksum", checksum}})
         .body;
 }
@@ -88,8 +90,7 @@ Reply Download(Call& c) {
                           {*uid});
     if (row.is_null()) return Reply::Refuse("No cloud data found");
     const std::string text = c.server.SaveText(row);
-    return Reply{200, DownloadReply(text,
-                                    row["update_checksum"].get_ref<const std::string&>(),
+    return Reply{200, DownloadReply(text, row["update_checksum"].get_ref<const std::string&>(),
                                     row["device_uid"].get_ref<const std::string&>(),
                                     row["device_update"].get_ref<const std::string&>())};
 }

@@ -158,15 +158,9 @@ nlohmann::json Db::Query(const std::string& sql, const Params& params) {
         for (int c = 0; c < n; ++c) {
             const char* name = sqlite3_column_name(s.stmt, c);
             switch (sqlite3_column_type(s.stmt, c)) {
-                case SQLITE_INTEGER:
-                    row[name] = static_cast<long long>(sqlite3_column_int64(s.stmt, c));
-                    break;
-                case SQLITE_FLOAT:
-                    row[name] = sqlite3_column_double(s.stmt, c);
-                    break;
-                case SQLITE_NULL:
-                    row[name] = nullptr;
-                    break;
+                case SQLITE_INTEGER: row[name] = static_cast<long long>(sqlite3_column_int64(s.stmt, c)); break;
+                case SQLITE_FLOAT: row[name] = sqlite3_column_double(s.stmt, c); break;
+                case SQLITE_NULL: row[name] = nullptr; break;
                 default: {
                     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, c));
                     row[name] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, c)));

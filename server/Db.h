@@ -60,8 +60,7 @@ public:
         if (!done_) {
             try {
                 db_.Exec("ROLLBACK");
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
     void Commit() {

@@ -7,9 +7,9 @@
 class Db;
 
 namespace GrowthLimits {
-constexpr int kLiveTokens = 10;           // per account; a new login ends the least recently used
-constexpr int kChatLinesPerSecond = 3;    // per account, by the server clock
-constexpr int kHistoryCopies = 10;        // per account, newest first
+constexpr int kLiveTokens = 10;                          // per account; a new login ends the least recently used
+constexpr int kChatLinesPerSecond = 3;                   // per account, by the server clock
+constexpr int kHistoryCopies = 10;                       // per account, newest first
 constexpr long long kHistoryBytes = 32LL * 1024 * 1024;  // per account; the newest copy always stays
 
 constexpr const char* kChatTooFast = "You are sending messages too fast";

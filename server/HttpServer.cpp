@@ -96,8 +96,7 @@ public:
     // cancelled (on its own strand), and the handler that ends learns why.
     void CheckDeadline(Steady::time_point now) {
         const auto due = deadline_.load(std::memory_order_relaxed);
-        if (due == Steady::time_point::max().time_since_epoch().count() || now.time_since_epoch().count() < due)
-            return;
+        if (due == Steady::time_point::max().time_since_epoch().count() || now.time_since_epoch().count() < due) return;
         deadline_.store(Steady::time_point::max().time_since_epoch().count(), std::memory_order_relaxed);
         const unsigned armed = armed_.load(std::memory_order_relaxed);
         asio::post(stream_.get_executor(), [self = shared_from_this(), armed] {
@@ -114,7 +113,9 @@ private:
         armed_.fetch_add(1, std::memory_order_relaxed);
         deadline_.store((Steady::now() + wait).time_since_epoch().count(), std::memory_order_relaxed);
     }
-    void NoDeadline() { deadline_.store(Steady::time_point::max().time_since_epoch().count(), std::memory_order_relaxed); }
+    void NoDeadline() {
+        deadline_.store(Steady::time_point::max().time_since_epoch().count(), std::memory_order_relaxed);
+    }
 
     // Between requests: the first byte must come within the idle time.
     void WaitForRequest() {
@@ -147,8 +148,8 @@ private:
         if (ec == http::error::header_limit) return Answer(431, "Request headers too large");
         if (ec == http::error::bad_content_length) return Answer(400, HttpServer::kBadLength);
         // Too slow, gone, or not HTTP: nothing to answer to.
-        if (ec == http::error::end_of_stream || ec == asio::error::eof ||
-            ec == asio::error::connection_reset || ec == asio::error::operation_aborted)
+        if (ec == http::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
+            ec == asio::error::operation_aborted)
             return Close();
         if (ec) return Answer(400, "Bad request: " + ec.message());
         const auto& header = parser_->get();
@@ -185,16 +186,13 @@ private:
         ReadBody();
     }
 
-    bool ExpectsContinue() const {
-        return beast::iequals(parser_->get()[http::field::expect], "100-continue");
-    }
+    bool ExpectsContinue() const { return beast::iequals(parser_->get()[http::field::expect], "100-continue"); }
 
     void ReadBody() {
         ExpiresAfter(s_.limits.body);
         if (const auto declared = parser_->content_length()) return ReadDeclared(static_cast<std::size_t>(*declared));
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            self->OnBody(ec);
-        });
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnBody(ec); });
     }
 
     // A body of a declared length (within the limit) is read straight into the
@@ -218,21 +216,20 @@ private:
             return Dispatch();
         }
         request_.body.resize(std::min(declared_, got + kBodyChunk));
-        stream_.async_read_some(
-            asio::buffer(request_.body.data() + got, request_.body.size() - got),
-            [self = shared_from_this(), got](beast::error_code ec, std::size_t n) {
-                if (!ec) {
-                    self->request_.body.resize(got + n);
-                    return self->ReadRest();
-                }
-                // As a body the parser found cut short: nothing of it reaches the routes.
-                self->NoDeadline();
-                self->keepAlive_ = false;
-                self->request_.body.clear();
-                self->request_.refused =
-                    self->timedOut_ ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
-                self->Dispatch();
-            });
+        stream_.async_read_some(asio::buffer(request_.body.data() + got, request_.body.size() - got),
+                                [self = shared_from_this(), got](beast::error_code ec, std::size_t n) {
+                                    if (!ec) {
+                                        self->request_.body.resize(got + n);
+                                        return self->ReadRest();
+                                    }
+                                    // As a body the parser found cut short: nothing of it reaches the routes.
+                                    self->NoDeadline();
+                                    self->keepAlive_ = false;
+                                    self->request_.body.clear();
+                                    self->request_.refused = self->timedOut_ ? HttpRequest::Refused::TooSlow
+                                                                             : HttpRequest::Refused::Incomplete;
+                                    self->Dispatch();
+                                });
     }
 
     void OnBody(beast::error_code ec) {
@@ -260,16 +257,17 @@ private:
             NoDeadline();
             return Dispatch();
         }
-        stream_.async_read_some(buffer_.prepare(kReadChunk), [self = shared_from_this()](beast::error_code ec,
-                                                                                       std::size_t n) {
-            if (ec) {
-                self->NoDeadline();
-                self->request_.refused = self->timedOut_ ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
-                return self->Dispatch();
-            }
-            self->buffer_.commit(n);
-            self->Discard();
-        });
+        stream_.async_read_some(
+            buffer_.prepare(kReadChunk), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                if (ec) {
+                    self->NoDeadline();
+                    self->request_.refused =
+                        self->timedOut_ ? HttpRequest::Refused::TooSlow : HttpRequest::Refused::Incomplete;
+                    return self->Dispatch();
+                }
+                self->buffer_.commit(n);
+                self->Discard();
+            });
     }
 
     // A quick route runs here, on the connection's loop; a slow one on a worker, which
@@ -316,11 +314,11 @@ private:
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 1024\r\n\r\n";
             if (reply.onWritten) reply.onWritten(false);
             ExpiresAfter(s_.limits.body);
-            return asio::async_write(stream_, asio::buffer(kPromise), [self = shared_from_this()](beast::error_code,
-                                                                                                 std::size_t) {
-                self->NoDeadline();
-                self->Close();
-            });
+            return asio::async_write(stream_, asio::buffer(kPromise),
+                                     [self = shared_from_this()](beast::error_code, std::size_t) {
+                                         self->NoDeadline();
+                                         self->Close();
+                                     });
         }
         auto res =
             std::make_shared<http::response<http::string_body>>(static_cast<http::status>(reply.status), version_);
@@ -335,15 +333,15 @@ private:
             res->prepare_payload();
         }
         ExpiresAfter(s_.limits.body);
-        http::async_write(stream_, *res,
-                          [self = shared_from_this(), res, done = std::move(reply.onWritten)](beast::error_code ec,
-                                                                                             std::size_t) {
-                              self->NoDeadline();
-                              if (done) done(!ec);
-                              if (ec) return self->Close();
-                              if (!self->keepAlive_) return self->Linger();
-                              self->WaitForRequest();
-                          });
+        http::async_write(
+            stream_, *res,
+            [self = shared_from_this(), res, done = std::move(reply.onWritten)](beast::error_code ec, std::size_t) {
+                self->NoDeadline();
+                if (done) done(!ec);
+                if (ec) return self->Close();
+                if (!self->keepAlive_) return self->Linger();
+                self->WaitForRequest();
+            });
     }
 
     // A refusal written by the transport itself; the connection closes after it.
@@ -424,8 +422,9 @@ void Sweep(HttpServer::State& s) {
         {
             std::lock_guard<std::mutex> lock(s.sessionsMutex);
             auto& all = s.sessions;
-            all.erase(std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<Session>& w) { return w.expired(); }),
-                      all.end());
+            all.erase(
+                std::remove_if(all.begin(), all.end(), [](const std::weak_ptr<Session>& w) { return w.expired(); }),
+                all.end());
             for (auto& w : all)
                 if (auto session = w.lock()) live.push_back(std::move(session));
         }

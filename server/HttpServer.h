@@ -22,8 +22,8 @@ struct HttpRequest {
     std::string method;
     std::string target;  // as sent: path and query
     std::string contentType;
-    std::string body;    // the whole body (empty when refused before it was read)
-    std::string peer;    // the client's address
+    std::string body;  // the whole body (empty when refused before it was read)
+    std::string peer;  // the client's address
     // Set when the transport refused the request before its body was whole.
     enum class Refused { None, TooLarge, Incomplete, TooSlow };
     Refused refused = Refused::None;

@@ -22,12 +22,8 @@ enum RsCode {
     kRefused = 1009,
 };
 
-Reply Rs(int code, const std::string& msg = "") {
-    return Reply{200, Reply::Dump({{"rs", code}, {"msg", msg}})};
-}
-Reply Done(const nlohmann::json& payload) {
-    return Rs(kDone, Reply::Dump(payload));
-}
+Reply Rs(int code, const std::string& msg = "") { return Reply{200, Reply::Dump({{"rs", code}, {"msg", msg}})}; }
+Reply Done(const nlohmann::json& payload) { return Rs(kDone, Reply::Dump(payload)); }
 
 bool ValidUserName(const std::string& text) {
     static const std::regex pattern("[a-zA-Z][0-9a-zA-Z]+");
@@ -250,9 +246,7 @@ Reply Connection(Call& c) {
     return Rs(kRefused);
 }
 
-long long IntOr(const Form& form, const std::string& name, long long def) {
-    return form.Int(name).value_or(def);
-}
+long long IntOr(const Form& form, const std::string& name, long long def) { return form.Int(name).value_or(def); }
 
 // __test/seed_fg_account: an account with its ladder fields; answers the uid.
 Reply SeedAccount(Call& c) {

@@ -51,7 +51,8 @@ public:
 
     WorkAreas() : unmade_(std::max(2u, UsableCores() / 2)) {}
 
-    template <class F> auto With(F work) {
+    template <class F>
+    auto With(F work) {
         uint8_t* area = Take();
         struct Give {
             WorkAreas* areas;

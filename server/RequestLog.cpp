@@ -130,8 +130,8 @@ void FromJson(std::string_view raw, Fields& fields) {
         return;
     }
     for (const auto& [key, item] : doc.items()) {
-        std::string text = item.is_string() ? item.get<std::string>()
-                                            : item.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+        std::string text =
+            item.is_string() ? item.get<std::string>() : item.dump(-1, ' ', false, Ordered::error_handler_t::replace);
         fields.Add(ShownName(key), RequestLog::IsSecretName(key) ? "<redacted>" : Cut(text));
     }
 }
@@ -191,12 +191,11 @@ void FromMultipart(std::string_view raw, Fields& fields) {
         if (next == std::string_view::npos) return;
         pos = next + delimiter.size();
         if (raw.substr(pos, 2) == "--") return;  // the closing delimiter
-        pos += 2;                                 // the line break after a delimiter
+        pos += 2;                                // the line break after a delimiter
     }
 }
 
 }  // namespace
-
 
 bool RequestLog::HoldsTokenShape(std::string_view value) {
     bool found = false;

@@ -14,7 +14,7 @@
 class RequestLog {
 public:
     static constexpr size_t kMaxRows = 4096;
-    static constexpr size_t kMaxFields = 64;        // per row; the rest is counted
+    static constexpr size_t kMaxFields = 64;          // per row; the rest is counted
     static constexpr size_t kLoggedValueBytes = 200;  // longer values are cut
 
     explicit RequestLog(bool enabled) : enabled_(enabled) {}

@@ -170,21 +170,38 @@ void Schema::Create(Db& db) {
     for (const auto& column : db.Query("PRAGMA table_info(arena_offers)"))
         offeredHero = offeredHero || column["name"] == "data";
     if (!offeredHero)
-        db.Script("ALTER TABLE arena_offers ADD COLUMN name TEXT; ALTER TABLE arena_offers ADD COLUMN lvl INTEGER; "
-                  "ALTER TABLE arena_offers ADD COLUMN hclass INTEGER; ALTER TABLE arena_offers ADD COLUMN data TEXT");
+        db.Script(
+            "ALTER TABLE arena_offers ADD COLUMN name TEXT; ALTER TABLE arena_offers ADD COLUMN lvl INTEGER; "
+            "ALTER TABLE arena_offers ADD COLUMN hclass INTEGER; ALTER TABLE arena_offers ADD COLUMN data TEXT");
     // One kept from before the text was written to a copy of its own (SaveCopies).
     bool copied = false;
     for (const auto& column : db.Query("PRAGMA table_info(cloud_save_history)"))
         copied = copied || column["name"] == "copy_id";
-    if (!copied) db.Script("ALTER TABLE cloud_save_history ADD COLUMN copy_shard INTEGER; "
-                           "ALTER TABLE cloud_save_history ADD COLUMN copy_id INTEGER");
+    if (!copied)
+        db.Script(
+            "ALTER TABLE cloud_save_history ADD COLUMN copy_shard INTEGER; "
+            "ALTER TABLE cloud_save_history ADD COLUMN copy_id INTEGER");
 }
 
 const std::vector<std::string>& Schema::Tables() {
-    static const std::vector<std::string> tables = {
-        "accounts", "tokens", "cloud_saves", "cloud_save_history", "arena", "matches", "stats_rank",
-        "chat",     "mail",   "rewards",     "reward_deliveries",  "bans",  "config",  "arena_offers", "cloud_save_history_bytes",
-        "fg_accounts", "fg_matches", "fg_pending_purchases"};
+    static const std::vector<std::string> tables = {"accounts",
+                                                    "tokens",
+                                                    "cloud_saves",
+                                                    "cloud_save_history",
+                                                    "arena",
+                                                    "matches",
+                                                    "stats_rank",
+                                                    "chat",
+                                                    "mail",
+                                                    "rewards",
+                                                    "reward_deliveries",
+                                                    "bans",
+                                                    "config",
+                                                    "arena_offers",
+                                                    "cloud_save_history_bytes",
+                                                    "fg_accounts",
+                                                    "fg_matches",
+                                                    "fg_pending_purchases"};
     return tables;
 }
 

@@ -39,8 +39,8 @@ SecretGuard::Verdict SecretGuard::Check(const std::string& secret, const std::st
     const auto now = Steady::now();
     if (now < entry.nextTurn) {
         Verdict slowed;
-        slowed.wait = std::max(std::chrono::milliseconds(1),
-                               std::chrono::ceil<std::chrono::milliseconds>(entry.nextTurn - now));
+        slowed.wait =
+            std::max(std::chrono::milliseconds(1), std::chrono::ceil<std::chrono::milliseconds>(entry.nextTurn - now));
         return slowed;
     }
     const long long since = clock_.Now() - kWindow;
@@ -48,8 +48,7 @@ SecretGuard::Verdict SecretGuard::Check(const std::string& secret, const std::st
     wrong.erase(std::remove_if(wrong.begin(), wrong.end(), [&](long long t) { return t <= since; }), wrong.end());
     // Hashes of equal length, compared in constant time.
     Verdict verdict;
-    verdict.right = !hash_.empty() &&
-                    sodium_memcmp(given.data(), hash_.data(), given.size()) == 0;
+    verdict.right = !hash_.empty() && sodium_memcmp(given.data(), hash_.data(), given.size()) == 0;
     if (verdict.right) {
         wrong.clear();
     } else {

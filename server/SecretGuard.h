@@ -43,7 +43,7 @@ public:
 private:
     using Steady = std::chrono::steady_clock;
     struct Sender {
-        std::vector<long long> wrong;  // server-clock times of recent wrong guesses
+        std::vector<long long> wrong;   // server-clock times of recent wrong guesses
         Steady::time_point nextTurn{};  // no attempt is compared before it
     };
     Sender& Find(const std::string& sender);

@@ -126,8 +126,8 @@ Reply AnswerPost(GameServer& game, const HttpRequest& req, const std::string& pa
     }
     // Another shape is logged by its own field names (RequestLog reads the raw body).
     if (why && game.HasRoute(path))
-        return Refuse(game, req, path, why, status, Transport::IsFormType(req.contentType) ? Form::Parse(req.body) : Form{},
-                      req.body);
+        return Refuse(game, req, path, why, status,
+                      Transport::IsFormType(req.contentType) ? Form::Parse(req.body) : Form{}, req.body);
     // Unknown paths answer 404 whatever came with them (nothing was read into them).
     if (why) return game.Handle(req.method, path, Form{}, {"", req.peer});
     return game.Handle(req.method, path, Form::Parse(req.body), {req.body, req.peer});

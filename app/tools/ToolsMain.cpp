@@ -15,9 +15,9 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
-#include "tools/moderator/ModeratorCommand.h"
 #include "tools/balancing/BalancingCommand.h"
 #include "tools/dev/DevCommand.h"
+#include "tools/moderator/ModeratorCommand.h"
 #include "tools/progression/ProgressionCommand.h"
 
 namespace {
@@ -65,12 +65,17 @@ int main(int argc, char** argv) {
         return ModeratorCommand::Run(args, std::cout, std::cerr);
     }
     const bool help = !args.empty() && (args[0] == "--help" || args[0] == "-h");
-    if (tool == "sim") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Sim(args, std::cout, std::cerr);
-    if (tool == "compare") return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0) : BalancingCommand::Compare(args, std::cout, std::cerr);
+    if (tool == "sim")
+        return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0)
+                    : BalancingCommand::Sim(args, std::cout, std::cerr);
+    if (tool == "compare")
+        return help ? (std::fputs(BalancingCommand::Usage(), stdout), 0)
+                    : BalancingCommand::Compare(args, std::cout, std::cerr);
     if (tool == "progression")
         return help ? (std::fputs(ProgressionCommand::Usage().c_str(), stdout), 0)
                     : ProgressionCommand::Run(args, std::cout, std::cerr);
-    if (tool == "dev") return help ? (std::fputs(DevCommand::Usage(), stdout), 0) : DevCommand::Run(args, std::cout, std::cerr);
+    if (tool == "dev")
+        return help ? (std::fputs(DevCommand::Usage(), stdout), 0) : DevCommand::Run(args, std::cout, std::cerr);
     std::fprintf(stderr, "kestrivon-tools: unknown tool %s\n%s", tool.c_str(), kUsage);
     return 1;
 }

@@ -19,7 +19,7 @@
 
 void HeroCombatInfoBuilder::SetHeroInventory(const HeroInventory& h) {
     inv.equipments.clear();
-    const Equipment* order[] = {h.Accessory(), h.Amulet(), h.Helm(),         h.Armor(),          h.Gloves(),
+    const Equipment* order[] = {h.Accessory(), h.Amulet(), h.Helm(),          h.Armor(),          h.Gloves(),
                                 h.Boots(),     h.Charm(),  h.PrimaryWeapon(), h.SecondaryWeapon()};
     for (const Equipment* e : order)
         if (e) inv.equipments.push_back(e);

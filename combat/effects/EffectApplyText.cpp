@@ -15,8 +15,7 @@ void Show(const EffectData& definition, CombatEffect& effect) {
     if (!carrier || CombatManager::IS_SIMULATE) return;
     const std::string& name = definition.effectName;
     std::string text = effect.stackCount <= 1 ? name : std::to_string(effect.stackCount) + "x" + name;
-    carrier->ShowText(text, definition.IsBuff() ? CombatTextStyle::POSITIVE_EFFECT
-                                                : CombatTextStyle::NEGATIVE_EFFECT);
+    carrier->ShowText(text, definition.IsBuff() ? CombatTextStyle::POSITIVE_EFFECT : CombatTextStyle::NEGATIVE_EFFECT);
 }
 
 }  // namespace EffectApplyText

@@ -7,9 +7,7 @@
 namespace EffectMath {
 
 // base + (level - 1) × perLevel.
-inline float PerLevel(float base, float perLevel, int level) {
-    return base + static_cast<float>(level - 1) * perLevel;
-}
+inline float PerLevel(float base, float perLevel, int level) { return base + static_cast<float>(level - 1) * perLevel; }
 inline int PerLevel(int base, int perLevel, int level) {
     return SaturatingConvert::WrapAdd(base, SaturatingConvert::WrapMul(SaturatingConvert::WrapSub(level, 1), perLevel));
 }

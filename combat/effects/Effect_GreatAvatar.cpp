@@ -1,14 +1,16 @@
 #include "combat/effects/Effect_GreatAvatar.h"
 
 #include "combat/effects/EffectMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using D = CombatParticipantData;
 using EffectMath::PerLevel;
 
-float Effect_GreatAvatar::GetPhysicalDamage(int l) const { return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l); }
+float Effect_GreatAvatar::GetPhysicalDamage(int l) const {
+    return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l);
+}
 float Effect_GreatAvatar::GetDefense(int l) const { return PerLevel(baseDefense, defensePerlevel, l); }
 int Effect_GreatAvatar::GetDamageReducePoint(int l) const {
     return PerLevel(baseDamageReducePoint, damageReducePointPerLevel, l);

@@ -4,20 +4,23 @@
 #include "combat/CombatParticipant.h"
 #include "combat/CombatTextStyle.h"
 #include "combat/effects/EffectMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 void Effect_Bleeding::ApplyEffect_AfterAttackLanded(CombatEffect& ce) const {
     CombatParticipant* carrier = ce.effectTarget;
     if (!carrier) return;
-    float loss = static_cast<float>(carrier->data_Original.hp) * hpLostPercent * static_cast<float>(ce.stackCount) * 0.01f;
+    float loss =
+        static_cast<float>(carrier->data_Original.hp) * hpLostPercent * static_cast<float>(ce.stackCount) * 0.01f;
     int a = SaturatingConvert::Floor(loss);
     carrier->ModifyHp(SaturatingConvert::SatNeg(a), false, false);
     carrier->ShowText(effectName + " -" + std::to_string(a), CombatTextStyle::NEGATIVE_EFFECT);
 }
 
-std::string Effect_Bleeding::GetDescription(int) const { return Str::Format(descriptionFormat, effectName, hpLostPercent); }
+std::string Effect_Bleeding::GetDescription(int) const {
+    return Str::Format(descriptionFormat, effectName, hpLostPercent);
+}
 
 void Effect_Bleeding::Read(DataReader& r) {
     EffectData::Read(r);

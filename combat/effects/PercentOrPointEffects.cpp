@@ -1,8 +1,8 @@
 #include "combat/effects/PercentOrPointEffects.h"
 
 #include "combat/effects/EffectMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using EffectMath::PerLevel;
@@ -27,7 +27,9 @@ template class PercentOrPointEffect<EffectData_Debuff, 1>;
 template class PercentOrPointEffect<EffectData_Debuff, 2>;
 
 // Accelerate: attack speed up.
-float Effect_Accelerate::GetSpeedMultiplyPercent(int l) const { return PerLevel(baseSpeedMultiply, speedMultiplyPerLevel, l); }
+float Effect_Accelerate::GetSpeedMultiplyPercent(int l) const {
+    return PerLevel(baseSpeedMultiply, speedMultiplyPerLevel, l);
+}
 int Effect_Accelerate::GetSpeedAddPoint(int l) const { return PerLevel(baseSpeedPoint, speedPointPerLevel, l); }
 const StatSlot* Effect_Accelerate::Slots() const {
     static const StatSlot s[] = {{&D::attackSpeed, +1}};
@@ -72,8 +74,12 @@ void Effect_Faith::Read(DataReader& r) {
 }
 
 // Focus: critical chance up.
-float Effect_Focus::GetCriticalChanceAddPercent(int l) const { return PerLevel(baseCriticalChance, criticalChancePerLevel, l); }
-int Effect_Focus::GetCriticalChanceAddPoint(int l) const { return PerLevel(baseCriticalPoint, criticalPointPerLevel, l); }
+float Effect_Focus::GetCriticalChanceAddPercent(int l) const {
+    return PerLevel(baseCriticalChance, criticalChancePerLevel, l);
+}
+int Effect_Focus::GetCriticalChanceAddPoint(int l) const {
+    return PerLevel(baseCriticalPoint, criticalPointPerLevel, l);
+}
 const StatSlot* Effect_Focus::Slots() const {
     static const StatSlot s[] = {{&D::criticalChance, +1}};
     return s;
@@ -87,7 +93,9 @@ void Effect_Focus::Read(DataReader& r) {
 }
 
 // Shine of light: evasion down.
-float Effect_ShineOfLight::GetEvasionPercent(int l) const { return PerLevel(baseEvasionReduction, evasionReductionPerLevel, l); }
+float Effect_ShineOfLight::GetEvasionPercent(int l) const {
+    return PerLevel(baseEvasionReduction, evasionReductionPerLevel, l);
+}
 int Effect_ShineOfLight::GetEvasionPoint(int l) const { return PerLevel(baseEvasionPoint, evasionPointPerLevel, l); }
 const StatSlot* Effect_ShineOfLight::Slots() const {
     static const StatSlot s[] = {{&D::evasion, -1}};
@@ -105,7 +113,9 @@ void Effect_ShineOfLight::Read(DataReader& r) {
 float Effect_Smoke::GetAttackRatingPercent(int l) const {
     return PerLevel(baseAttackRatingReduction, attackRatingReductionPerLevel, l);
 }
-int Effect_Smoke::GetAttackRatingPoint(int l) const { return PerLevel(baseAttackRatingPoint, attackRatingPointPerLevel, l); }
+int Effect_Smoke::GetAttackRatingPoint(int l) const {
+    return PerLevel(baseAttackRatingPoint, attackRatingPointPerLevel, l);
+}
 const StatSlot* Effect_Smoke::Slots() const {
     static const StatSlot s[] = {{&D::attackRating, -1}};
     return s;
@@ -119,7 +129,9 @@ void Effect_Smoke::Read(DataReader& r) {
 }
 
 // War cry: both ends of the physical damage range up.
-float Effect_WarCry::GetPhysicalDamagePercent(int l) const { return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l); }
+float Effect_WarCry::GetPhysicalDamagePercent(int l) const {
+    return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l);
+}
 int Effect_WarCry::GetPhysicalDamagePoint(int l) const {
     return PerLevel(basePhysicalDamagePoint, bonusPhysicalDamagePointPerLevel, l);
 }
@@ -136,7 +148,9 @@ void Effect_WarCry::Read(DataReader& r) {
 }
 
 // Weaken: both ends of the physical damage range down.
-float Effect_Weaken::GetPhysicalDamagePercent(int l) const { return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l); }
+float Effect_Weaken::GetPhysicalDamagePercent(int l) const {
+    return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l);
+}
 int Effect_Weaken::GetPhysicalDamagePoint(int l) const {
     return PerLevel(basePhysicalDamagePoint, bonusPhysicalDamagePointPerLevel, l);
 }

@@ -2,8 +2,8 @@
 
 #include "combat/CombatTextStyle.h"
 #include "combat/effects/EffectMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 
@@ -13,7 +13,9 @@ using EffectMath::PerLevel;
 float Effect_Skill_BattleShout_Negative::Percent(int l) const {
     return PerLevel(basePhysicalDamageReduction, physicalDamageReductionPerLevel, l);
 }
-std::string Effect_Skill_BattleShout_Negative::GetDescription(int l) const { return Str::Format(descriptionFormat, Percent(l)); }
+std::string Effect_Skill_BattleShout_Negative::GetDescription(int l) const {
+    return Str::Format(descriptionFormat, Percent(l));
+}
 const StatSlot* Effect_Skill_BattleShout_Negative::Slots() const {
     static const StatSlot s[] = {{&D::minPhysicalDamage, -1}, {&D::maxPhysicalDamage, -1}};
     return s;
@@ -27,8 +29,12 @@ void Effect_Skill_BattleShout_Negative::Read(DataReader& r) {
     r.Field("physicalDamageReductionPerLevel", physicalDamageReductionPerLevel, DataRanges::SKILL_GROWTH);
 }
 
-float Effect_Skill_BattleShout_Positive::Percent(int l) const { return PerLevel(baseArmorAdded, armorAddedPerLevel, l); }
-std::string Effect_Skill_BattleShout_Positive::GetDescription(int l) const { return Str::Format(descriptionFormat, Percent(l)); }
+float Effect_Skill_BattleShout_Positive::Percent(int l) const {
+    return PerLevel(baseArmorAdded, armorAddedPerLevel, l);
+}
+std::string Effect_Skill_BattleShout_Positive::GetDescription(int l) const {
+    return Str::Format(descriptionFormat, Percent(l));
+}
 const StatSlot* Effect_Skill_BattleShout_Positive::Slots() const {
     static const StatSlot s[] = {{&D::physicalDefense, +1}, {&D::magicalDefense, +1}};
     return s;
@@ -65,13 +71,15 @@ void Effect_Skill_HolyGrant::ActiveEffect(CombatEffect& effect, int hpModified, 
     CombatParticipant* carrier = effect.effectTarget;
     if (!carrier || hpModified >= 0) return;
     carrier->ShowText(effectName, CombatTextStyle::POSITIVE_EFFECT);
-    int regen = SaturatingConvert::SatNeg(SaturatingConvert::Floor(
-        static_cast<float>(hpModified) * (GetHpConvertPercent(effectLevel) * 0.01f)));
+    int regen = SaturatingConvert::SatNeg(
+        SaturatingConvert::Floor(static_cast<float>(hpModified) * (GetHpConvertPercent(effectLevel) * 0.01f)));
     Log::Info("Active holy grant");
     carrier->ModifyHp(regen, true, true);
     Log::Info("Regen " + std::to_string(regen));
 }
-std::string Effect_Skill_HolyGrant::GetDescription(int l) const { return Str::Format(descriptionFormat, GetHpConvertPercent(l)); }
+std::string Effect_Skill_HolyGrant::GetDescription(int l) const {
+    return Str::Format(descriptionFormat, GetHpConvertPercent(l));
+}
 void Effect_Skill_HolyGrant::Read(DataReader& r) {
     EffectData::Read(r);
     r.Field("baseHpConvertPercent", baseHpConvertPercent, DataRanges::SKILL_VALUE);

@@ -1,19 +1,22 @@
 #include "combat/effects/StackingEffects.h"
 
 #include "combat/effects/EffectMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using D = CombatParticipantData;
 using EffectMath::PerLevel;
 
-float Effect_Frenzy::GetSpeedPerStackAddPercent(int l) const { return PerLevel(baseSpeedPerStack, speedPerStackPerLevel, l); }
+float Effect_Frenzy::GetSpeedPerStackAddPercent(int l) const {
+    return PerLevel(baseSpeedPerStack, speedPerStackPerLevel, l);
+}
 int Effect_Frenzy::GetSpeedPerStackAddPoint(int l) const {
     return PerLevel(baseSpeedPointPerStack, speedPointStackPerLevel, l);
 }
 std::string Effect_Frenzy::GetDescription(int level) const {
-    return Str::Format(descriptionFormat, effectName, GetSpeedPerStackAddPercent(level), GetSpeedPerStackAddPoint(level));
+    return Str::Format(descriptionFormat, effectName, GetSpeedPerStackAddPercent(level),
+                       GetSpeedPerStackAddPoint(level));
 }
 const StatSlot* Effect_Frenzy::Slots() const {
     static const StatSlot s[] = {{&D::attackSpeed, +1}};
@@ -40,7 +43,8 @@ float Effect_CriticalSwipe::GetPhysicalDamagePerStack(int l) const {
     return PerLevel(basePhysicalDamage, physicalDamagePerStackPerLevel, l);
 }
 std::string Effect_CriticalSwipe::GetDescription(int level) const {
-    return Str::Format(descriptionFormat, effectName, GetCrititalDamagePerStack(level), GetPhysicalDamagePerStack(level));
+    return Str::Format(descriptionFormat, effectName, GetCrititalDamagePerStack(level),
+                       GetPhysicalDamagePerStack(level));
 }
 const StatSlot* Effect_CriticalSwipe::Slots() const {
     static const StatSlot s[] = {{&D::criticalDamage, +1}, {&D::minPhysicalDamage, +1}, {&D::maxPhysicalDamage, +1}};

@@ -4,8 +4,8 @@
 #include "combat/effects/EffectRef.h"
 #include "combat/effects/StackingEffects.h"
 #include "combat/skills/SkillMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -54,7 +54,8 @@ void Skill_Autocast_Frenzy::GatherAttackInformation(CombatParticipant& self, Com
     AutocastSkillData::GatherAttackInformation(self, opp, attack, level);
     if (!attack.isHit && effect) self.RemoveEffect(effect);
 }
-void Skill_Autocast_Frenzy::ProcSideEffect(CombatParticipant& self, CombatParticipant&, CombatAttack&, int level) const {
+void Skill_Autocast_Frenzy::ProcSideEffect(CombatParticipant& self, CombatParticipant&, CombatAttack&,
+                                           int level) const {
     if (!effect) return;
     self.ApplyEffect(effect, level, duration);
     self.LogFormat(CombatEvents::COUNT_EFFECT_CAST, effect->codeId, 1);
@@ -135,7 +136,8 @@ void Skill_Autocast_Rage::GatherAttackInformation(CombatParticipant& self, Comba
     attack.Calculate(self, opp, false, false);
 }
 std::string Skill_Autocast_Rage::GetSkillDescription(int l) const {
-    return Str::Format(descriptionFormat, basePhysicalDamage, PerLevel(baseHpLossIntoDamage, hpLossIntoDamagePerLevel, l));
+    return Str::Format(descriptionFormat, basePhysicalDamage,
+                       PerLevel(baseHpLossIntoDamage, hpLossIntoDamagePerLevel, l));
 }
 void Skill_Autocast_Rage::Read(DataReader& r) {
     AutocastSkillData::Read(r);
@@ -144,8 +146,8 @@ void Skill_Autocast_Rage::Read(DataReader& r) {
     r.Field("hpLossIntoDamagePerLevel", hpLossIntoDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
-void Skill_Autocast_Slash::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
-                                                   int level) const {
+void Skill_Autocast_Slash::GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp,
+                                                   CombatAttack& attack, int level) const {
     int r = PhysicalRoll(self);
     attack.type = DamageType::PHYSICAL;
     attack.amount = AmountOf(PerLevel(basePhysicalDamage, physicalDamagePerLevel, level), r);

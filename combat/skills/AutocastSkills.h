@@ -25,7 +25,8 @@ class Skill_Autocast_LifeStealer : public AutocastSkillData {
 public:
     static constexpr const char* TYPE = "Skill_Autocast_LifeStealer";
     float regenDamagePercentage = 0;
-    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack, int level) const override;
+    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
+                        int level) const override;
     std::string GetSkillDescription(int level) const override;
     void Read(DataReader& r) override;
 };
@@ -38,7 +39,8 @@ public:
     float secondAttackBaseDamage = 0;
     bool attackIgnoreEvasion() const override { return true; }
     float GetFirstAttackDamage(int level) const;
-    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack, int level) const override;
+    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
+                        int level) const override;
     std::string GetSkillDescription(int level) const override;
     void Read(DataReader& r) override;
 };
@@ -53,7 +55,8 @@ public:
     std::string effectCode;
     void GatherAttackInformation(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
                                  int level) const override;
-    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack, int level) const override;
+    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
+                        int level) const override;
     std::string GetSkillDescription(int level) const override;
     void Read(DataReader& r) override;
     void Resolve(const SkillDataDictionary& dictionary, DataReader& r) override;
@@ -67,7 +70,8 @@ public:
     float baseHPToDamagePercent = 0, hpToDamagePercentPerLevel = 0;
     float hpLoss = 0;
     float GetHPToDamagePercent(int level) const;
-    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack, int level) const override;
+    void ProcSideEffect(CombatParticipant& self, CombatParticipant& opp, CombatAttack& attack,
+                        int level) const override;
     std::string GetSkillDescription(int level) const override;
     void Read(DataReader& r) override;
 };

@@ -54,10 +54,10 @@ public:
     }
 };
 
-#define GAME_ACTIVE_EFFECT_SKILL(NAME, EFFECT)                     \
-    class NAME : public BaseSkill_Active_Effect<EFFECT> {          \
-    public:                                                        \
-        static constexpr const char* TYPE = #NAME;                 \
+#define GAME_ACTIVE_EFFECT_SKILL(NAME, EFFECT)            \
+    class NAME : public BaseSkill_Active_Effect<EFFECT> { \
+    public:                                               \
+        static constexpr const char* TYPE = #NAME;        \
     }
 
 GAME_ACTIVE_EFFECT_SKILL(Skill_Active_Accelerate, Effect_Accelerate);

@@ -3,8 +3,8 @@
 #include "combat/CombatEvents.h"
 #include "combat/effects/HitReactionEffects.h"
 #include "combat/skills/SkillMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -49,7 +49,8 @@ void Skill_Active_LifeTap::Active(CombatParticipant& own, CombatParticipant& opp
     }
     CombatAttack attack = PhysicalAttack(0);
     attack.amount = AmountOf(PerLevel(basePhysicalDamage, physicalDamagePerLevel, level), PhysicalRoll(own));
-    if (opp.effects.HasEffect<Effect_Bleeding>()) attack.amount = SaturatingConvert::SatAdd(attack.amount, attack.amount);
+    if (opp.effects.HasEffect<Effect_Bleeding>())
+        attack.amount = SaturatingConvert::SatAdd(attack.amount, attack.amount);
     attack.Calculate(own, opp, false, false);
     own.ProcAttack(attack);
     own.LogFormat(CombatEvents::TOTAL_SKILL_DAMAGE, codeId, attack.amount);

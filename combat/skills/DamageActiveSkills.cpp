@@ -2,13 +2,15 @@
 
 #include "combat/CombatEvents.h"
 #include "combat/skills/SkillMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
 
-float Skill_Active_BasicSwing::GetDamageMultiply(int l) const { return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l); }
+float Skill_Active_BasicSwing::GetDamageMultiply(int l) const {
+    return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l);
+}
 void Skill_Active_BasicSwing::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
     ActiveSkillData::Active(own, opp, level);
     int r = PhysicalRoll(own);
@@ -26,7 +28,9 @@ void Skill_Active_BasicSwing::Read(DataReader& r) {
     r.Field("physicalDamagePerLevel", physicalDamagePerLevel, DataRanges::SKILL_GROWTH);
 }
 
-float Skill_Active_CriticalHit::GetPhysicalDamage(int l) const { return PerLevel(basePhysicalAttack, bonusPhysicalAttack, l); }
+float Skill_Active_CriticalHit::GetPhysicalDamage(int l) const {
+    return PerLevel(basePhysicalAttack, bonusPhysicalAttack, l);
+}
 void Skill_Active_CriticalHit::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
     ActiveSkillData::Active(own, opp, level);
     int r = PhysicalRoll(own);
@@ -44,7 +48,9 @@ void Skill_Active_CriticalHit::Read(DataReader& r) {
     r.Field("bonusPhysicalAttack", bonusPhysicalAttack, DataRanges::SKILL_GROWTH);
 }
 
-float Skill_Active_DeadlyDagger::GetPhysicalDamage(int l) const { return PerLevel(basePhysicalAttack, bonusPhysicalAttack, l); }
+float Skill_Active_DeadlyDagger::GetPhysicalDamage(int l) const {
+    return PerLevel(basePhysicalAttack, bonusPhysicalAttack, l);
+}
 float Skill_Active_DeadlyDagger::GetBonusDamagePerHpLoss(int l) const {
     return PerLevel(baseBonusDamagePerHpLoss, bonusDamagePerHpLossPerLevel, l);
 }
@@ -70,7 +76,9 @@ void Skill_Active_DeadlyDagger::Read(DataReader& r) {
     r.Field("bonusDamagePerHpLossPerLevel", bonusDamagePerHpLossPerLevel, DataRanges::SKILL_GROWTH);
 }
 
-float Skill_Active_DoubleHit::GetDamagePercent(int l) const { return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l); }
+float Skill_Active_DoubleHit::GetDamagePercent(int l) const {
+    return PerLevel(basePhysicalDamage, bonusPhysicalDamagePerLevel, l);
+}
 void Skill_Active_DoubleHit::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
     float m = GetDamagePercent(level);
     int a1 = AmountOf(m, PhysicalRoll(own));

@@ -3,8 +3,8 @@
 #include "combat/CombatEvents.h"
 #include "combat/effects/EffectRef.h"
 #include "combat/skills/SkillMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -27,8 +27,12 @@ std::string EffectHitActiveSkill::EffectDescription(int level) const {
 }
 
 // Slam ground.
-float Skill_Active_SlamGround::GetDamageMultiply(int l) const { return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l); }
-int Skill_Active_SlamGround::GetEffectDuration(int l) const { return PerLevel(effectDuration, effectDurationPerLevel, l); }
+float Skill_Active_SlamGround::GetDamageMultiply(int l) const {
+    return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l);
+}
+int Skill_Active_SlamGround::GetEffectDuration(int l) const {
+    return PerLevel(effectDuration, effectDurationPerLevel, l);
+}
 void Skill_Active_SlamGround::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
     ActiveSkillData::Active(own, opp, level);
     int a = AmountOf(GetDamageMultiply(level), PhysicalRoll(own));
@@ -60,8 +64,12 @@ void Skill_Active_SlamGround::Read(DataReader& r) {
 }
 
 // Hammer bolt.
-float Skill_Active_HammerBolt::GetDamageMultiply(int l) const { return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l); }
-int Skill_Active_HammerBolt::GetEffectDuration(int l) const { return PerLevel(baseBashDuration, bashDurationPerLevel, l); }
+float Skill_Active_HammerBolt::GetDamageMultiply(int l) const {
+    return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l);
+}
+int Skill_Active_HammerBolt::GetEffectDuration(int l) const {
+    return PerLevel(baseBashDuration, bashDurationPerLevel, l);
+}
 void Skill_Active_HammerBolt::Active(CombatParticipant& own, CombatParticipant& opp, int level) const {
     ActiveSkillData::Active(own, opp, level);
     int a = AmountOf(GetDamageMultiply(level), PhysicalRoll(own));
@@ -138,8 +146,8 @@ void Skill_Active_Pierce::Active(CombatParticipant& own, CombatParticipant& opp,
 }
 std::string Skill_Active_Pierce::GetSkillDescription(int l) const {
     return Str::Format(descriptionFormat, PerLevel(basePhysicalDamage, physicalDamagePerLevel, l),
-                       PerLevel(baseChancePierce, chancePiercePerLevel, l), EffectDescription(l), Seconds(pierceDuration),
-                       Seconds(GetCooldown(l)));
+                       PerLevel(baseChancePierce, chancePiercePerLevel, l), EffectDescription(l),
+                       Seconds(pierceDuration), Seconds(GetCooldown(l)));
 }
 void Skill_Active_Pierce::Read(DataReader& r) {
     CooldownSkillData::Read(r);

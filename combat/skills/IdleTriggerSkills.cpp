@@ -5,9 +5,9 @@
 #include "combat/CombatEvents.h"
 #include "combat/CombatTextStyle.h"
 #include "combat/skills/SkillMath.h"
-#include "model/data/skills/EffectData.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
+#include "model/data/skills/EffectData.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;

@@ -33,10 +33,9 @@ void Register(TypeFactory<SkillData>& f) {
         Skill_Autocast_Frenzy, Skill_Autocast_Sacrifice, Skill_Autocast_HolySarcifice, Skill_Autocast_Rage,
         Skill_Autocast_Slash>(f);
     // Reactions.
-    Add<Skill_Trigger_AdditionalSlash, Skill_Trigger_AttackConversion, Skill_Trigger_AttackCounter,
-        Skill_Trigger_Bash, Skill_Trigger_CriticalSwipe, Skill_Trigger_DamageReduction,
-        Skill_Trigger_DamageReflection, Skill_Trigger_GreatAvatar, Skill_Trigger_HolyGrant,
-        Skill_Trigger_MonsterHunt, Skill_Trigger_NatureHeal, Skill_Trigger_Rage, Skill_Trigger_Reflection,
-        Skill_Trigger_SharpBlade, Skill_Trigger_SoulSwap>(f);
+    Add<Skill_Trigger_AdditionalSlash, Skill_Trigger_AttackConversion, Skill_Trigger_AttackCounter, Skill_Trigger_Bash,
+        Skill_Trigger_CriticalSwipe, Skill_Trigger_DamageReduction, Skill_Trigger_DamageReflection,
+        Skill_Trigger_GreatAvatar, Skill_Trigger_HolyGrant, Skill_Trigger_MonsterHunt, Skill_Trigger_NatureHeal,
+        Skill_Trigger_Rage, Skill_Trigger_Reflection, Skill_Trigger_SharpBlade, Skill_Trigger_SoulSwap>(f);
 }
 }  // namespace SkillClasses

@@ -4,8 +4,8 @@
 #include "combat/effects/EffectRef.h"
 #include "combat/effects/SkillEffects.h"
 #include "combat/skills/SkillMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;

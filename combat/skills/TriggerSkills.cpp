@@ -7,8 +7,8 @@
 #include "combat/effects/EffectRef.h"
 #include "combat/effects/StackingEffects.h"
 #include "combat/skills/SkillMath.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 using namespace SkillMath;
@@ -47,7 +47,9 @@ std::string EffectTriggerSkill::EffectDescription(int level) const {
 }
 
 // Additional slash.
-float Skill_Trigger_AdditionalSlash::GetDamage(int l) const { return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l); }
+float Skill_Trigger_AdditionalSlash::GetDamage(int l) const {
+    return PerLevel(basePhysicalDamage, physicalDamagePerLevel, l);
+}
 bool Skill_Trigger_AdditionalSlash::OnTrigger(CombatParticipant& self, CombatParticipant& other, int level) const {
     self.ShowText(skillName, CombatTextStyle::NOTIFY);
     self.LogFormat(CombatEvents::COUNT_SKILL_CAST, codeId, 1);
@@ -227,11 +229,14 @@ void Skill_Trigger_HolyGrant::Read(DataReader& r) {
 }
 
 // Monster hunt.
-float Skill_Trigger_MonsterHunt::GetMonsterHpLoss(int l) const { return PerLevel(monsterBaseHpLoss, monsterHpLossPerLevel, l); }
+float Skill_Trigger_MonsterHunt::GetMonsterHpLoss(int l) const {
+    return PerLevel(monsterBaseHpLoss, monsterHpLossPerLevel, l);
+}
 bool Skill_Trigger_MonsterHunt::OnTrigger(CombatParticipant& self, CombatParticipant& other, int level) const {
     self.LogFormat(CombatEvents::COUNT_SKILL_CAST, codeId, 1);
     if (other.unitType != CombatParticipant::TYPE_MOB) return false;
-    int d = SaturatingConvert::RoundHalfEven(GetMonsterHpLoss(level) * 0.01f * static_cast<float>(other.data_Current.hp));
+    int d =
+        SaturatingConvert::RoundHalfEven(GetMonsterHpLoss(level) * 0.01f * static_cast<float>(other.data_Current.hp));
     other.ModifyHp(SaturatingConvert::SatNeg(d), true, true);
     self.PlaySound("cast");
     return true;
@@ -269,8 +274,8 @@ bool Skill_Trigger_Rage::OnTrigger(CombatParticipant& self, CombatParticipant&, 
     return true;
 }
 std::string Skill_Trigger_Rage::GetSkillDescription(int l) const {
-    return Str::Format(descriptionFormat, EffectName(), GetChance(l), EffectDescription(l), Seconds(GetEffectDuration(l)),
-                       Seconds(GetCooldown(l)));
+    return Str::Format(descriptionFormat, EffectName(), GetChance(l), EffectDescription(l),
+                       Seconds(GetEffectDuration(l)), Seconds(GetCooldown(l)));
 }
 void Skill_Trigger_Rage::Read(DataReader& r) {
     TriggerSkillData::Read(r);

@@ -98,8 +98,12 @@ const Section& SectionOf(Section GlobalConfiguration::*member) {
 }  // namespace
 
 void GlobalConfiguration::C_VersionCheck::ReadJson(Json::Reader& r) {
-    r.Required("v_n", v_n).Required("f_c_t", f_c_t).Required("c_v", c_v).Required("s_v", s_v)
-        .Required("a_s_l", a_s_l).Required("i_s_l", i_s_l);
+    r.Required("v_n", v_n)
+        .Required("f_c_t", f_c_t)
+        .Required("c_v", c_v)
+        .Required("s_v", s_v)
+        .Required("a_s_l", a_s_l)
+        .Required("i_s_l", i_s_l);
     Within(r, "v_n", v_n, 0, 1000000000);
     Within(r, "f_c_t", f_c_t, 0, kTimeMost);
 }
@@ -112,8 +116,11 @@ void GlobalConfiguration::C_Alchemy::ReadJson(Json::Reader& r) {
 }
 
 void GlobalConfiguration::C_Hero::ReadJson(Json::Reader& r) {
-    r.Required("m_lvl", m_lvl).Required("a_p_l", a_p_l).Required("skp_p_l", skp_p_l)
-        .Required("r_a_c", r_a_c).Required("r_s_c", r_s_c);
+    r.Required("m_lvl", m_lvl)
+        .Required("a_p_l", a_p_l)
+        .Required("skp_p_l", skp_p_l)
+        .Required("r_a_c", r_a_c)
+        .Required("r_s_c", r_s_c);
     Within(r, "m_lvl", m_lvl, 1, 1000);
     Within(r, "a_p_l", a_p_l, 0, 100);
     Within(r, "skp_p_l", skp_p_l, 0, 100);
@@ -122,21 +129,38 @@ void GlobalConfiguration::C_Hero::ReadJson(Json::Reader& r) {
 }
 
 void GlobalConfiguration::C_Attribute::ReadJson(Json::Reader& r) {
-    struct F { const char* name; float* value; };
+    struct F {
+        const char* name;
+        float* value;
+    };
     const F fields[] = {
-        {"str_max_patk", &str_max_patk}, {"str_min_patk", &str_min_patk}, {"str_inv_cap", &str_inv_cap},
-        {"agi_aspd", &agi_aspd}, {"agi_crit", &agi_crit}, {"agi_eva", &agi_eva},
-        {"vit_hp", &vit_hp}, {"vit_pdef", &vit_pdef}, {"vit_mdef", &vit_mdef}, {"vit_hp_reg", &vit_hp_reg},
-        {"dex_ar", &dex_ar}, {"dex_crit", &dex_crit},
-        {"int_max_matk", &int_max_matk}, {"int_min_matk", &int_min_matk}, {"int_mdef", &int_mdef},
+        {"str_max_patk", &str_max_patk},
+        {"str_min_patk", &str_min_patk},
+        {"str_inv_cap", &str_inv_cap},
+        {"agi_aspd", &agi_aspd},
+        {"agi_crit", &agi_crit},
+        {"agi_eva", &agi_eva},
+        {"vit_hp", &vit_hp},
+        {"vit_pdef", &vit_pdef},
+        {"vit_mdef", &vit_mdef},
+        {"vit_hp_reg", &vit_hp_reg},
+        {"dex_ar", &dex_ar},
+        {"dex_crit", &dex_crit},
+        {"int_max_matk", &int_max_matk},
+        {"int_min_matk", &int_min_matk},
+        {"int_mdef", &int_mdef},
     };
     for (const F& f : fields) r.Required(f.name, *f.value);
     for (const F& f : fields) NotNegative(r, f.name, *f.value);
 }
 
 void GlobalConfiguration::C_Quest::ReadJson(Json::Reader& r) {
-    r.Required("q_cd", q_cd).Required("q_cd_up", q_cd_up).Required("q_st", q_st)
-        .Required("q_st_up", q_st_up).Required("q_add", q_add).Required("q_add_cs", q_add_cs);
+    r.Required("q_cd", q_cd)
+        .Required("q_cd_up", q_cd_up)
+        .Required("q_st", q_st)
+        .Required("q_st_up", q_st_up)
+        .Required("q_add", q_add)
+        .Required("q_add_cs", q_add_cs);
     // Cool-downs divide elapsed time into quests: they must be positive.
     Within(r, "q_cd", q_cd, 1, kTimeMost);
     Within(r, "q_cd_up", q_cd_up, 1, kTimeMost);
@@ -174,8 +198,7 @@ void GlobalConfiguration::C_IAP::IAPGem::ReadJson(Json::Reader& r) {
 }
 
 void GlobalConfiguration::C_IAP::ReadJson(Json::Reader& r) {
-    r.Required("mn_f_g", mn_f_g).Required("mx_f_g", mx_f_g).Required("f_g_r_t", f_g_r_t)
-        .Required("iap_g", iap_g);
+    r.Required("mn_f_g", mn_f_g).Required("mx_f_g", mx_f_g).Required("f_g_r_t", f_g_r_t).Required("iap_g", iap_g);
     Within(r, "mn_f_g", mn_f_g, 0, kMoneyMost);
     Within(r, "mx_f_g", mx_f_g, mn_f_g, kMoneyMost);
     Within(r, "f_g_r_t", f_g_r_t, 1, kTimeMost);
@@ -195,8 +218,11 @@ int GlobalConfiguration::C_IAP::GetGemFromIAPPackGem(const std::string& code) co
 }
 
 void GlobalConfiguration::C_Ads::ReadJson(Json::Reader& r) {
-    r.Required("a_s_bf_p", a_s_bf_p).Required("a_rf_r", a_rf_r).Required("a_t_mx", a_t_mx)
-        .Required("a_t_c", a_t_c).Required("b_fq", b_fq);
+    r.Required("a_s_bf_p", a_s_bf_p)
+        .Required("a_rf_r", a_rf_r)
+        .Required("a_t_mx", a_t_mx)
+        .Required("a_t_c", a_t_c)
+        .Required("b_fq", b_fq);
     Within(r, "a_s_bf_p", a_s_bf_p, 0, kTimeMost);
     Within(r, "a_rf_r", a_rf_r, 0, kTimeMost);
     Within(r, "a_t_mx", a_t_mx, 0, kTimeMost);
@@ -205,9 +231,16 @@ void GlobalConfiguration::C_Ads::ReadJson(Json::Reader& r) {
 }
 
 void GlobalConfiguration::ReadJson(Json::Reader& r) {
-    r.Required("versionCheck", versionCheck).Required("alchemy", alchemy).Required("hero", hero)
-        .Required("attribute", attribute).Required("quest", quest).Required("chest", chest)
-        .Required("shop", shop).Required("arena", arena).Required("iap", iap).Required("ads", ads);
+    r.Required("versionCheck", versionCheck)
+        .Required("alchemy", alchemy)
+        .Required("hero", hero)
+        .Required("attribute", attribute)
+        .Required("quest", quest)
+        .Required("chest", chest)
+        .Required("shop", shop)
+        .Required("arena", arena)
+        .Required("iap", iap)
+        .Required("ads", ads);
 }
 
 bool GlobalConfiguration::Parse(const std::string& text, GlobalConfiguration& out, std::string* error) {
@@ -239,10 +272,16 @@ void GlobalConfiguration::SetInstanceForTests(const GlobalConfiguration& config)
     s.error.clear();
 }
 
-const GlobalConfiguration::C_VersionCheck& GlobalConfiguration::Version() { return SectionOf(&GlobalConfiguration::versionCheck); }
-const GlobalConfiguration::C_Alchemy& GlobalConfiguration::Alchemy() { return SectionOf(&GlobalConfiguration::alchemy); }
+const GlobalConfiguration::C_VersionCheck& GlobalConfiguration::Version() {
+    return SectionOf(&GlobalConfiguration::versionCheck);
+}
+const GlobalConfiguration::C_Alchemy& GlobalConfiguration::Alchemy() {
+    return SectionOf(&GlobalConfiguration::alchemy);
+}
 const GlobalConfiguration::C_Hero& GlobalConfiguration::Hero() { return SectionOf(&GlobalConfiguration::hero); }
-const GlobalConfiguration::C_Attribute& GlobalConfiguration::Attribute() { return SectionOf(&GlobalConfiguration::attribute); }
+const GlobalConfiguration::C_Attribute& GlobalConfiguration::Attribute() {
+    return SectionOf(&GlobalConfiguration::attribute);
+}
 const GlobalConfiguration::C_Quest& GlobalConfiguration::Quest() { return SectionOf(&GlobalConfiguration::quest); }
 const GlobalConfiguration::C_Chest& GlobalConfiguration::Chest() { return SectionOf(&GlobalConfiguration::chest); }
 const GlobalConfiguration::C_Shop& GlobalConfiguration::Shop() { return SectionOf(&GlobalConfiguration::shop); }

@@ -12,7 +12,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 
-
 void DataLoader::Awake() {
     if (selfLaunch) LoadData();
 }

@@ -47,9 +47,12 @@ std::string Show(double v);
 std::string Show(float v);
 template <class T>
 std::string ShowNumber(T v) {
-    if constexpr (std::is_floating_point_v<T>) return Show(v);
-    else if constexpr (std::is_unsigned_v<T>) return Show(static_cast<unsigned long long>(v));
-    else return Show(static_cast<long long>(v));
+    if constexpr (std::is_floating_point_v<T>)
+        return Show(v);
+    else if constexpr (std::is_unsigned_v<T>)
+        return Show(static_cast<unsigned long long>(v));
+    else
+        return Show(static_cast<long long>(v));
 }
 
 template <class T>
@@ -61,8 +64,7 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 class DataReader {
 public:
     // `error` receives the first failure; `path` prefixes field names in messages.
-    DataReader(const nlohmann::json& object, std::string file, std::string row, DataError& error,
-               std::string path = {})
+    DataReader(const nlohmann::json& object, std::string file, std::string row, DataError& error, std::string path = {})
         : json_(object), file_(std::move(file)), row_(std::move(row)), error_(error), path_(std::move(path)) {}
 
     template <class V>
@@ -156,7 +158,8 @@ public:
     // Creates the row named by the object's "type" member; null (and an error) when
     // it is not an object, has no text "type" or names an unregistered class.
     template <class Base>
-    std::unique_ptr<Base> CreateTyped(const nlohmann::json& j, const TypeFactory<Base>& factory, const std::string& path) {
+    std::unique_ptr<Base> CreateTyped(const nlohmann::json& j, const TypeFactory<Base>& factory,
+                                      const std::string& path) {
         std::string type;
         if (!TypeName(j, type, path)) return nullptr;
         auto row = factory.Create(type);
@@ -199,7 +202,7 @@ private:
                 list.push_back(std::move(v));
             }
             out = std::move(list);
-        } else if constexpr (requires(V& v, DataReader& r) { v.Read(r); }) {
+        } else if constexpr (requires(V & v, DataReader & r) { v.Read(r); }) {
             if (!data_read::IsObject(j)) return FailAt(path, "must be an object");
             DataReader child(j, file_, row_, error_, path);
             out.Read(child);
@@ -207,8 +210,7 @@ private:
             std::underlying_type_t<V> raw{};
             ReadInto(j, raw, path);
             if (!Failed()) out = static_cast<V>(raw);
-        } else if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V> ||
-                             std::is_same_v<V, std::string>) {
+        } else if constexpr (std::is_same_v<V, bool> || std::is_floating_point_v<V> || std::is_same_v<V, std::string>) {
             if (!data_read::Scalar(j, out, why)) FailAt(path, why);
         } else if constexpr (std::is_integral_v<V>) {
             long long s = 0;

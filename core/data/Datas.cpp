@@ -61,7 +61,8 @@ bool Datas::AddDict(BaseDataDictionary* dict) {
     std::erase_if(self.dataDicts_, [](const Entry& e) { return !e.dict; });
     for (const auto& e : self.dataDicts_) {
         if (e.type == type) {
-            Log::Error(std::string("Datas: a table of type ") + ReadableTypeName(typeid(*dict)) + " is already registered");
+            Log::Error(std::string("Datas: a table of type ") + ReadableTypeName(typeid(*dict)) +
+                       " is already registered");
             return false;
         }
     }

@@ -8,8 +8,8 @@
 
 void HelperLog::Sink::Add(const char* color, const std::string& message, const std::string* extras) {
     if (!active.load()) return;
-    std::string line = std::string("<color=") + color + ">[" + DateTime::Now().ToString() + "]" +
-                       EscapeRichText(message);
+    std::string line =
+        std::string("<color=") + color + ">[" + DateTime::Now().ToString() + "]" + EscapeRichText(message);
     if (extras) line += " - e : " + EscapeRichText(*extras);
     line += "</color>";
     lines.Append(std::move(line));

@@ -18,9 +18,9 @@
 
 class HelperLog : public Component {
 public:
-    bool activeLog = false;  // scene data
+    bool activeLog = false;                         // scene data
     size_t maxLines = LogLines::DEFAULT_MAX_LINES;  // lines kept for the overlay
-    Ref<GameObject> overlay;  // the overlay's root; this object when unset
+    Ref<GameObject> overlay;                        // the overlay's root; this object when unset
     Ref<GameObject> logPanel;
     Ref<Text> logText;
 

@@ -26,10 +26,10 @@ GameObject* HelperLogOverlay::Build(HelperLog* log) {
     UIFactory::CreateBackground("Background", panel, Color::Rgb8(0, 0, 0, 220));
     GameObject* view = UIFactory::CreateObject("View", panel, Rect{16, 16, Canvas::kWidth - 32, Canvas::kHeight - 128});
     view->AddComponent<RectMask>();
-    Text* text = UIFactory::CreateLabel("LogText", view, Rect{0, 0, Canvas::kWidth - 32, Canvas::kHeight - 128}, "",
-                                        18, TextAlign::LowerLeft);
-    Button* close = UIFactory::CreateButton("Close", panel, Rect{Canvas::kWidth / 2 - 100, Canvas::kHeight - 96, 200, 72},
-                                            "Close");
+    Text* text = UIFactory::CreateLabel("LogText", view, Rect{0, 0, Canvas::kWidth - 32, Canvas::kHeight - 128}, "", 18,
+                                        TextAlign::LowerLeft);
+    Button* close =
+        UIFactory::CreateButton("Close", panel, Rect{Canvas::kWidth / 2 - 100, Canvas::kHeight - 96, 200, 72}, "Close");
     Ref<HelperLog> target = log;
     close->onClick.AddListener([target] {
         if (HelperLog* l = target.get()) l->ShowLog(false);

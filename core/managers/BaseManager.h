@@ -23,9 +23,7 @@ public:
     // First phase of a download: parses this manager's texts (a missing key is the
     // empty text) and keeps the result aside; false, with a reason, when a text
     // cannot be read. Nothing changes until every manager has parsed.
-    virtual bool PrepareDownloadData(const DownloadData& /*data*/, std::string* /*error*/) {
-        return true;
-    }
+    virtual bool PrepareDownloadData(const DownloadData& /*data*/, std::string* /*error*/) { return true; }
     // Second phase: replaces the records with what PrepareDownloadData parsed,
     // without saving.
     virtual void PopulateDownloadData(const DownloadData& /*data*/) {}

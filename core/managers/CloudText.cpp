@@ -44,8 +44,7 @@ std::vector<std::string> SplitAtSeparators(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::map<std::string, std::string>> Unpack(const std::string& text,
-                                                         std::string* repeatedKey) {
+std::optional<std::map<std::string, std::string>> Unpack(const std::string& text, std::string* repeatedKey) {
     std::map<std::string, std::string> pairs;
     const auto pieces = SplitAtSeparators(text);
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {

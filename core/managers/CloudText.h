@@ -20,7 +20,6 @@ std::string Pack(const Entries& entries);
 // The pairs of a cloud text. Pieces are split at either separator, alike, and
 // paired from the start; an unpaired last piece is ignored. A key that occurs
 // twice fails the whole text (none, with the key in `repeatedKey`).
-std::optional<std::map<std::string, std::string>> Unpack(const std::string& text,
-                                                         std::string* repeatedKey = nullptr);
+std::optional<std::map<std::string, std::string>> Unpack(const std::string& text, std::string* repeatedKey = nullptr);
 
 }  // namespace CloudText

@@ -2,8 +2,7 @@
 
 #include "platform/store/KeyValueStore.h"
 
-RawTextManager::RawTextManager(std::vector<std::string> keys)
-    : keys_(std::move(keys)), texts_(keys_.size()) {}
+RawTextManager::RawTextManager(std::vector<std::string> keys) : keys_(std::move(keys)), texts_(keys_.size()) {}
 
 void RawTextManager::Load() {
     for (std::size_t i = 0; i < keys_.size(); ++i) texts_[i] = KeyValueStore::GetString(keys_[i], "");

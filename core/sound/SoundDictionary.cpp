@@ -24,7 +24,6 @@ bool SoundDictionary::Add(std::shared_ptr<AudioClip> clip) {
 std::shared_ptr<AudioClip> SoundDictionary::GetClip(const std::string& name) const {
     auto it = dicts.find(name);
     if (it != dicts.end()) return it->second;
-    if (!name.empty() && reportedMissing_.insert(name).second)
-        Log::Warning("Sound clip not found: " + name);
+    if (!name.empty() && reportedMissing_.insert(name).second) Log::Warning("Sound clip not found: " + name);
     return nullptr;
 }

@@ -16,8 +16,7 @@ void SoundEffect::PlaySoundEffect(const std::string& soundName, float volume) {
     if (m_isMute || !dictionary || !factory) return;
     auto clip = dictionary->GetClip(soundName);
     if (!clip) return;
-    if (SoundInstance* source = factory->GetInstance())
-        source->SetClip(clip, SoundPlayingMode::OneShot, volume);
+    if (SoundInstance* source = factory->GetInstance()) source->SetClip(clip, SoundPlayingMode::OneShot, volume);
 }
 
 void SoundEffect::PlaySoundEffectDelay(const std::string& soundName, float delay, float volume) {

@@ -62,8 +62,8 @@ protected:
 private:
     static std::string DemangledSystemName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                    std::free);
         return status == 0 && name ? std::string(name.get()) : typeid(T).name();
     }
 

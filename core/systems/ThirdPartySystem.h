@@ -17,7 +17,6 @@ protected:
     void Update() override;
 
 public:
-
     template <class T>
     static T* Get() {
         auto* system = Instance();

@@ -21,8 +21,8 @@ class Factory : public Component {
 public:
     std::vector<Ref<T>> instances;  // every copy made, in creation order
     int preloadInstance = 0;
-    Template templateObject;        // builds one widget
-    Ref<GameObject> root;           // parent of new copies; optional
+    Template templateObject;  // builds one widget
+    Ref<GameObject> root;     // parent of new copies; optional
 
     virtual void Init() {
         instances.clear();

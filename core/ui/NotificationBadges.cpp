@@ -44,8 +44,7 @@ int NotificationBadges::GetBadgeCount(const std::string& key) const {
 void NotificationBadges::SetBadge(const std::string& key, int numb) { badges[key] = numb; }
 
 void NotificationBadges::AddReceiveElement(BadgeReceiveElement* element) {
-    if (element && std::find(receives.begin(), receives.end(), element) == receives.end())
-        receives.push_back(element);
+    if (element && std::find(receives.begin(), receives.end(), element) == receives.end()) receives.push_back(element);
 }
 
 void NotificationBadges::RemoveReceiveElement(BadgeReceiveElement* element) { std::erase(receives, element); }

@@ -128,11 +128,9 @@ void PopupDialog_Options::OnClick_Cancel() {
 void PopupDialog_Options::ShowNotEnoughGem(int needValue) {
     SetTitle("Not enough gems");
     SetContent(Str::Format(
-        "You only need <#00FFFF>{0}</color> more gems to complete this action! Do you want to get more?",
-        needValue));
+        "You only need <#00FFFF>{0}</color> more gems to complete this action! Do you want to get more?", needValue));
     SetConfirmText("Ok");
     SetCancelText("Later");
     Log::Info("Set confirm yaya");
     SetConfirmCallback(NotEnoughGemAction());
 }
-

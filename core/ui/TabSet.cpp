@@ -4,9 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Image.h"
 
-Tab* TabSet::At(int index) const {
-    return index >= 0 && index < static_cast<int>(tabs.size()) ? tabs[index] : nullptr;
-}
+Tab* TabSet::At(int index) const { return index >= 0 && index < static_cast<int>(tabs.size()) ? tabs[index] : nullptr; }
 
 void TabSet::SetHeader(int index, const std::string& sprite) {
     if (tabSelects.empty()) return;

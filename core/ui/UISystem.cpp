@@ -15,8 +15,7 @@ namespace {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -98,8 +97,10 @@ void UISystem::_RegisterDefaultPanel(Panel* panel) {
 void UISystem::_UnregisterPanel(Panel* panel) {
     int p = PanelIndex(panel);
     if (p < 0) return;
-    if (p == defaultIndexPanel) defaultIndexPanel = 0;
-    else if (p < defaultIndexPanel) --defaultIndexPanel;
+    if (p == defaultIndexPanel)
+        defaultIndexPanel = 0;
+    else if (p < defaultIndexPanel)
+        --defaultIndexPanel;
     panels.erase(panels.begin() + p);
     if (currentPanel.get() == panel) currentPanel.reset();
 }

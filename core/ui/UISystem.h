@@ -47,12 +47,28 @@ public:
     static void EnableUIInteractive(bool enable) { Run(&UISystem::_EnableUIInteractive, enable); }
     static void OnUserPressPhysicButton() { Run(&UISystem::_OnUserPressPhysicButton); }
 
-    template <class T> static T* GetHelper() { return Live() ? Live()->_GetHelper<T>() : nullptr; }
-    template <class T> static T* GetPanel() { return Live() ? Live()->_GetPanel<T>() : nullptr; }
-    template <class T> static T* GetPopup() { return Live() ? Live()->_GetPopup<T>() : nullptr; }
-    template <class T> static T* OpenPanel() { return Live() ? Live()->_OpenPanel<T>() : nullptr; }
-    template <class T> static T* ShowPopup() { return Live() ? Live()->_ShowPopup<T>() : nullptr; }
-    template <class T> static void ClosePopup() {
+    template <class T>
+    static T* GetHelper() {
+        return Live() ? Live()->_GetHelper<T>() : nullptr;
+    }
+    template <class T>
+    static T* GetPanel() {
+        return Live() ? Live()->_GetPanel<T>() : nullptr;
+    }
+    template <class T>
+    static T* GetPopup() {
+        return Live() ? Live()->_GetPopup<T>() : nullptr;
+    }
+    template <class T>
+    static T* OpenPanel() {
+        return Live() ? Live()->_OpenPanel<T>() : nullptr;
+    }
+    template <class T>
+    static T* ShowPopup() {
+        return Live() ? Live()->_ShowPopup<T>() : nullptr;
+    }
+    template <class T>
+    static void ClosePopup() {
         if (Live()) Live()->_ClosePopup<T>();
     }
 

@@ -15,9 +15,7 @@ GameplayTimer::GameplayTimer() {
     timer_ = timer;
 }
 
-int GameplayTimer::GetCurrentPlayTime() const {
-    return TimeMath::TruncToInt(Time::realtimeSinceStartupAsDouble());
-}
+int GameplayTimer::GetCurrentPlayTime() const { return TimeMath::TruncToInt(Time::realtimeSinceStartupAsDouble()); }
 
 void GameplayTimer::SetCountCombatTime(bool count) { counter_->count = count; }
 

@@ -66,8 +66,10 @@ auto Call(A&&... args) {
     typename S::Function call = service ? service->call : nullptr;
     if (!call) {
         detail::WarnUnplugged(S::name);
-        if constexpr (std::is_void_v<R>) return false;
-        else return R{};
+        if constexpr (std::is_void_v<R>)
+            return false;
+        else
+            return R{};
     }
     if constexpr (std::is_void_v<R>) {
         call(std::forward<A>(args)...);

@@ -16,14 +16,10 @@ std::map<uint8_t, UtilsCenter::Creator>& Creators() {
 
 UtilsCenter::Creator BuiltIn(uint8_t id) {
     switch (id) {
-        case UtilsId::TIME_CONVERTER:
-            return [] { return std::unique_ptr<IUtils>(std::make_unique<TimeConverter>()); };
-        case UtilsId::GAMEPLAY_TIMER:
-            return [] { return std::unique_ptr<IUtils>(std::make_unique<GameplayTimer>()); };
-        case UtilsId::TIMER:
-            return [] { return std::unique_ptr<IUtils>(std::make_unique<UtilsTimer>()); };
-        default:
-            return nullptr;
+        case UtilsId::TIME_CONVERTER: return [] { return std::unique_ptr<IUtils>(std::make_unique<TimeConverter>()); };
+        case UtilsId::GAMEPLAY_TIMER: return [] { return std::unique_ptr<IUtils>(std::make_unique<GameplayTimer>()); };
+        case UtilsId::TIMER: return [] { return std::unique_ptr<IUtils>(std::make_unique<UtilsTimer>()); };
+        default: return nullptr;
     }
 }
 
@@ -42,12 +38,10 @@ std::unique_ptr<UtilsCenter>& Slot() {
 
 const std::vector<uint8_t>& UtilsCenter::CreationOrder() {
     static const std::vector<uint8_t> order = {
-        UtilsId::ITEM_SERIALIZER, UtilsId::ITEM_CREATOR,      UtilsId::USER_SERIALIZER,
-        UtilsId::ITEM_DRAWER,     UtilsId::ITEM_FORGING,      UtilsId::ITEM_GENERATOR,
-        UtilsId::HERO_SERIALIZER, UtilsId::UNIT_PROPERTY_DRAWER, UtilsId::TIME_CONVERTER,
-        UtilsId::GAMEPLAY_TIMER,  UtilsId::QUEST_CREATOR,     UtilsId::GLOBAL_SERIALIZER,
-        UtilsId::HERO_INFO_BUILDER, UtilsId::GENERAL_UTILITIES, UtilsId::TIMER,
-        UtilsId::VERSION_CHECKING,
+        UtilsId::ITEM_SERIALIZER,   UtilsId::ITEM_CREATOR,      UtilsId::USER_SERIALIZER, UtilsId::ITEM_DRAWER,
+        UtilsId::ITEM_FORGING,      UtilsId::ITEM_GENERATOR,    UtilsId::HERO_SERIALIZER, UtilsId::UNIT_PROPERTY_DRAWER,
+        UtilsId::TIME_CONVERTER,    UtilsId::GAMEPLAY_TIMER,    UtilsId::QUEST_CREATOR,   UtilsId::GLOBAL_SERIALIZER,
+        UtilsId::HERO_INFO_BUILDER, UtilsId::GENERAL_UTILITIES, UtilsId::TIMER,           UtilsId::VERSION_CHECKING,
     };
     return order;
 }

@@ -10,8 +10,8 @@ namespace LegacyUtils {
 
 float Calculator::HitChance(int alvl, int aar, int dlvl, int deva) {
     const int levels = alvl + dlvl;
-    const float rated = levels != 0 ? static_cast<float>(alvl) * (2.0f * static_cast<float>(aar)) / static_cast<float>(levels)
-                                    : 0.0f;
+    const float rated =
+        levels != 0 ? static_cast<float>(alvl) * (2.0f * static_cast<float>(aar)) / static_cast<float>(levels) : 0.0f;
     const float c = (rated - static_cast<float>(deva)) / kHitDivisor + kHitBase;
     return std::clamp(c, kMinHit, kMaxHit);
 }
@@ -38,7 +38,8 @@ bool Calculator::IsAttackHit2(int alvl, int aar, int dlvl, int deva) {
     const int n = Random::Range(1, 101);
     float x = 100.0f;
     if (alvl != 0)
-        x = 100.0f - static_cast<float>(alvl + dlvl) * static_cast<float>(aar - deva) / (2.0f * static_cast<float>(alvl));
+        x = 100.0f -
+            static_cast<float>(alvl + dlvl) * static_cast<float>(aar - deva) / (2.0f * static_cast<float>(alvl));
     x = std::clamp(x, 5.0f, 95.0f);
     return static_cast<float>(n) > x;
 }

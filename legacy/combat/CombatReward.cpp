@@ -47,7 +47,8 @@ void CombatReward::AddItem(std::unique_ptr<Item> item) {
     }
     Stone* target = nullptr;
     for (auto& listed : items)
-        if (auto* same = dynamic_cast<Stone*>(listed.get()); same && same->Data() && same->Data()->Id() == stone->Data()->Id())
+        if (auto* same = dynamic_cast<Stone*>(listed.get());
+            same && same->Data() && same->Data()->Id() == stone->Data()->Id())
             target = same;
     if (!target || target->Quantity() >= target->Data()->MaxQuantity()) {
         items.push_back(std::move(item));

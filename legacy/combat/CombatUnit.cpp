@@ -37,9 +37,7 @@ void CombatUnit::Load(const MonsterData& data) {
 }
 
 void CombatUnit::Scale(const DuelMonsterRow& row) {
-    auto times = [](int& field, float factor) {
-        field = DuelMath::Nearest(static_cast<float>(field) * factor);
-    };
+    auto times = [](int& field, float factor) { field = DuelMath::Nearest(static_cast<float>(field) * factor); };
     times(baseHp, row.hp);
     times(baseMinPhysicalDamage, row.damage);
     times(baseMaxPhysicalDamage, row.damage);

@@ -15,15 +15,16 @@ class UnitData;
 // thousandths of the base property; the base property adds the attribute part when
 // the sheet's attributes feed its stats.
 #define DUEL_DERIVED_STAT(Name, attributePart)                                                                     \
-    int base##Name = 0;                                                                                           \
-    int bonusPoint##Name = 0;                                                                                     \
-    int bonusPercent##Name = 0;                                                                                   \
-    int Base##Name() const {                                                                                      \
+    int base##Name = 0;                                                                                            \
+    int bonusPoint##Name = 0;                                                                                      \
+    int bonusPercent##Name = 0;                                                                                    \
+    int Base##Name() const {                                                                                       \
         return DuelMath::Nearest(static_cast<float>(base##Name) + (attributesFeedStats ? (attributePart) : 0.0f)); \
-    }                                                                                                             \
-    int Bonus##Name() const {                                                                                     \
-        return DuelMath::Nearest(static_cast<float>(bonusPoint##Name) + DuelMath::PerMille(Base##Name(), bonusPercent##Name)); \
-    }                                                                                                             \
+    }                                                                                                              \
+    int Bonus##Name() const {                                                                                      \
+        return DuelMath::Nearest(static_cast<float>(bonusPoint##Name) +                                            \
+                                 DuelMath::PerMille(Base##Name(), bonusPercent##Name));                            \
+    }                                                                                                              \
     int Name() const { return Base##Name() + Bonus##Name(); }
 
 class CombatUnit {
@@ -37,19 +38,19 @@ public:
     float strengthPerLevel = 0, agilityPerLevel = 0, vitalityPerLevel = 0, dexterityPerLevel = 0,
           intelligentPerLevel = 0;
 
-    DUEL_DERIVED_STAT(MinPhysicalDamage, StatsInfo::STRENGTH_MINIMUM_PHYSICAL_DAMAGE * F(Strength()))
-    DUEL_DERIVED_STAT(MaxPhysicalDamage, StatsInfo::STRENGTH_MAXIMUM_PHYSICAL_DAMAGE * F(Strength()))
-    DUEL_DERIVED_STAT(MinMagicalDamage, StatsInfo::INTELLIGENT_MINIMUM_MAGICAL_DAMAGE * F(Intelligent()))
-    DUEL_DERIVED_STAT(MaxMagicalDamage, StatsInfo::INTELLIGENT_MAXIMUM_MAGICAL_DAMAGE * F(Intelligent()))
-    DUEL_DERIVED_STAT(AttackSpeed, StatsInfo::AGILITY_ATTACK_SPEED * F(Agility()))
-    DUEL_DERIVED_STAT(AttackRating, StatsInfo::DEXTERITY_ATTACKRATING * F(Dexterity()))
-    DUEL_DERIVED_STAT(Hp, StatsInfo::VITALITY_HITPOINT * F(Vitality()))
-    DUEL_DERIVED_STAT(Evasion, StatsInfo::AGILITY_EVASION * F(Agility()))
-    DUEL_DERIVED_STAT(PhysicalDefense, StatsInfo::VITALITY_PHYSICAL_DEFENSE * F(Vitality()))
-    DUEL_DERIVED_STAT(MagicalDefense, StatsInfo::VITALITY_MAGICAL_DEFENSE * F(Vitality()) +
+    DUEL_DERIVED_STAT(MinPhysicalDamage, StatsInfo::STRENGTH_MINIMUM_PHYSICAL_DAMAGE* F(Strength()))
+    DUEL_DERIVED_STAT(MaxPhysicalDamage, StatsInfo::STRENGTH_MAXIMUM_PHYSICAL_DAMAGE* F(Strength()))
+    DUEL_DERIVED_STAT(MinMagicalDamage, StatsInfo::INTELLIGENT_MINIMUM_MAGICAL_DAMAGE* F(Intelligent()))
+    DUEL_DERIVED_STAT(MaxMagicalDamage, StatsInfo::INTELLIGENT_MAXIMUM_MAGICAL_DAMAGE* F(Intelligent()))
+    DUEL_DERIVED_STAT(AttackSpeed, StatsInfo::AGILITY_ATTACK_SPEED* F(Agility()))
+    DUEL_DERIVED_STAT(AttackRating, StatsInfo::DEXTERITY_ATTACKRATING* F(Dexterity()))
+    DUEL_DERIVED_STAT(Hp, StatsInfo::VITALITY_HITPOINT* F(Vitality()))
+    DUEL_DERIVED_STAT(Evasion, StatsInfo::AGILITY_EVASION* F(Agility()))
+    DUEL_DERIVED_STAT(PhysicalDefense, StatsInfo::VITALITY_PHYSICAL_DEFENSE* F(Vitality()))
+    DUEL_DERIVED_STAT(MagicalDefense, StatsInfo::VITALITY_MAGICAL_DEFENSE* F(Vitality()) +
                                           StatsInfo::INTELLIGENT_MAGICAL_DEFENSE * F(Intelligent()))
-    DUEL_DERIVED_STAT(CriticalChance, StatsInfo::AGILITY_CRITICAL * F(Agility()) +
-                                          StatsInfo::DEXTERITY_CRITICAL * F(Dexterity()))
+    DUEL_DERIVED_STAT(CriticalChance,
+                      StatsInfo::AGILITY_CRITICAL* F(Agility()) + StatsInfo::DEXTERITY_CRITICAL * F(Dexterity()))
 
     int meleeDamageReflectPoint = 0, rangeDamageReflectPoint = 0;
     int blockPhysicalDamageChance = 0, blockMagicalDamageChance = 0;

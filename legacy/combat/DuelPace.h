@@ -6,10 +6,10 @@
 #include <cmath>
 
 struct DuelPace {
-    static constexpr float kOpening = 0.25f;        // the figures appear, the first turn waits
-    static constexpr float kRegenShown = 0.15f;     // after a regeneration is shown
+    static constexpr float kOpening = 0.25f;         // the figures appear, the first turn waits
+    static constexpr float kRegenShown = 0.15f;      // after a regeneration is shown
     static constexpr float kBetweenStrikes = 0.18f;  // after a strike when both still stand
-    static constexpr float kFall = 0.35f;           // after a fighter falls, before the result
+    static constexpr float kFall = 0.35f;            // after a fighter falls, before the result
 
     float attack = 0;  // the attack animation (a strike lands at its half)
     float hit = 0;     // the defender's animation on a hit

@@ -10,7 +10,7 @@ class UnitCombatElement;
 struct DuelRun {
     bool won = false;  // the monster fell and the hero still stands
     int turns = 0;
-    int strikes = 0;     // double turns included
+    int strikes = 0;    // double turns included
     float seconds = 0;  // on screen, in a series of one fight
 };
 

@@ -52,7 +52,7 @@ public:
     float AttackRating_DefaultPoint = 0.8f;
     float Default_MinAttackRating = 0.05f;
     float Default_MaxAttackRating = 0.95f;
-    float Critical_Calculate = 5420.0f;  // the critical rule uses the fixed 5420
+    float Critical_Calculate = 5420.0f;      // the critical rule uses the fixed 5420
     float Default_CriticalMaxChance = 0.6f;  // the critical rule uses the fixed 0.6
     float Default_DoubleTurnMaxChance = 0.33f;
     float Default_PerfectHitMaxChance = 0.2f;

@@ -222,8 +222,8 @@ Routine PopupCombat_Old::CombatRoutine(int fight) {
     }
 }
 
-Routine PopupCombat_Old::UnitTurn(UnitCombatElement* attacker, UnitCombatElement* defender,
-                                  CombatTextSide attackerSide, CombatTextSide defenderSide, bool isTurnDouble) {
+Routine PopupCombat_Old::UnitTurn(UnitCombatElement* attacker, UnitCombatElement* defender, CombatTextSide attackerSide,
+                                  CombatTextSide defenderSide, bool isTurnDouble) {
     if (const int r = DuelRules::Regenerate(*attacker, isTurnDouble); r != 0) {
         Float(attackerSide, std::to_string(r), CombatTextType::HPRegen);
         co_await Wait{DuelPace::kRegenShown / combatSpeed};
@@ -245,7 +245,8 @@ Routine PopupCombat_Old::UnitTurn(UnitCombatElement* attacker, UnitCombatElement
         PlayState(defender, key_hit);
         if (isTurnDouble) Float(attackerSide, "DOUBLE", CombatTextType::Normal);
         PlaySound(blow.critical ? Pick(sfx_criticals) : attacker->GetSFXAttack());
-        Float(defenderSide, std::to_string(blow.damage), blow.critical ? CombatTextType::Critical : CombatTextType::Damage);
+        Float(defenderSide, std::to_string(blow.damage),
+              blow.critical ? CombatTextType::Critical : CombatTextType::Damage);
         if (blow.stolen > 0) Float(attackerSide, std::to_string(blow.stolen), CombatTextType::HPRegen);
     } else {
         PlayState(defender, key_evade);

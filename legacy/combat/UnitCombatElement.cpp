@@ -114,7 +114,9 @@ bool UnitCombatElement::isAttackHit(const UnitCombatElement& unit) const {
     return LegacyUtils::Calculator::IsAttackHit(level, attackRating, unit.level, unit.evasion);
 }
 
-bool UnitCombatElement::canTakeDoubleTurn() const { return LegacyUtils::Calculator::canTakeDoubleTurn(doubleTurnChance); }
+bool UnitCombatElement::canTakeDoubleTurn() const {
+    return LegacyUtils::Calculator::canTakeDoubleTurn(doubleTurnChance);
+}
 
 void UnitCombatElement::ProcessAttack(const UnitCombatElement& unit, int& damage, bool& isCritical,
                                       int& reduceDamage) const {

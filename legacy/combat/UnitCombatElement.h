@@ -26,8 +26,8 @@ public:
     int minPhysicalDamage = 0, maxPhysicalDamage = 0, minMagicalDamage = 0, maxMagicalDamage = 0, attackSpeed = 0,
         attackRating = 0, hp = 0, evasion = 0, physicalDefense = 0, magicalDefense = 0, criticalChance = 0,
         meleeDamageReflectPoint = 0, rangeDamageReflectPoint = 0, blockPhysicalDamageChance = 0,
-        blockMagicalDamageChance = 0, reducePhysicalDamagePoint = 0, reduceMagicalDamagePoint = 0,
-        hpRecoveryPoint = 0, hpRecoveryPercent = 0, lifeStealPercent = 0, doubleTurnChance = 0;
+        blockMagicalDamageChance = 0, reducePhysicalDamagePoint = 0, reduceMagicalDamagePoint = 0, hpRecoveryPoint = 0,
+        hpRecoveryPercent = 0, lifeStealPercent = 0, doubleTurnChance = 0;
 
     std::unique_ptr<CombatUnit> original;
     // Scene data.

@@ -174,8 +174,8 @@ bool DataConversion1v4_2v0::IsNeededConversion() {
     }
     if (WasConverted()) {
         const std::string marker = kind == KeyValueStore::Kind::Missing ? "is missing"
-                                   : kind == KeyValueStore::Kind::Int  ? "reads " + std::to_string(version)
-                                                                       : "holds no number";
+                                   : kind == KeyValueStore::Kind::Int   ? "reads " + std::to_string(version)
+                                                                        : "holds no number";
         Log::Warning("Save conversion: " + version_value + " " + marker + ", but this store was converted already (" +
                      converted_key + "); the marker is written again and nothing is converted");
         WriteMarker();
@@ -207,8 +207,10 @@ bool DataConversion1v4_2v0::ConvertEquipment(const ItemEquipmentData& oldE, Equi
     EquipmentData* data = items ? dynamic_cast<EquipmentData*>(items->GetItemData(oldE.templateId)) : nullptr;
     newE.SetData(data);
     const std::string id = std::to_string(oldE.templateId);
-    if (data) Log::Info("Save conversion: item template " + id + " has a current definition");
-    else Log::Warning("Save conversion: item template " + id + " has no current definition");
+    if (data)
+        Log::Info("Save conversion: item template " + id + " has a current definition");
+    else
+        Log::Warning("Save conversion: item template " + id + " has no current definition");
     newE.SetLevel(Bounded("item " + id + ": level", oldE.ilevel, 0, GlobalConfiguration::Alchemy().MAX_ENHANCE_LEVEL(),
                           "levels are never negative", "the highest enhance level"));
     newE.SetGrade(GradeFor(oldE.iGrade, oldE.templateId));
@@ -280,9 +282,8 @@ void DataConversion1v4_2v0::DoConvert() {
         OldItemsConversion items(*this, *inventory, *creator, std::max(profile.level, 1));
         GameInventory& inv = profile.heroInventory;
         const std::pair<const char*, std::optional<ItemEquipmentData>*> slots[] = {
-            {"amulet", &inv.amulet}, {"leftRing", &inv.leftRing}, {"rightRing", &inv.rightRing},
-            {"head", &inv.head},     {"armor", &inv.armor},       {"shield", &inv.shield},
-            {"weapon", &inv.weapon}, {"charm", &inv.charm}};
+            {"amulet", &inv.amulet}, {"leftRing", &inv.leftRing}, {"rightRing", &inv.rightRing}, {"head", &inv.head},
+            {"armor", &inv.armor},   {"shield", &inv.shield},     {"weapon", &inv.weapon},       {"charm", &inv.charm}};
         for (const auto& [name, slot] : slots) {
             if (!ItemEquipmentData::isNull(*slot)) {
                 items.AddEquipment(**slot, true);
@@ -315,8 +316,10 @@ void DataConversion1v4_2v0::KeepAside(const std::string& key, const std::vector<
     const std::string held = KeyValueStore::GetString(key, "");
     if (!held.empty()) {
         auto parsed = Json::Parse(held);
-        if (parsed && parsed->is_array()) list = std::move(*parsed);
-        else list.push_back(held);  // whatever was there stays, as the first element
+        if (parsed && parsed->is_array())
+            list = std::move(*parsed);
+        else
+            list.push_back(held);  // whatever was there stays, as the first element
     }
     for (const std::string& text : texts) list.push_back(text);
     KeyValueStore::SetString(key, Json::Dump(list));
@@ -346,7 +349,9 @@ void DataConversion1v4_2v0::Commit(UserManager* user, InventoryManager* inventor
         marker();
         saved = KeyValueStore::Save();
     }
-    if (saved) Log::Info("Save conversion: the converted save is written");
-    else Log::Error("Save conversion: the converted save could not be written; the next save retries it");
+    if (saved)
+        Log::Info("Save conversion: the converted save is written");
+    else
+        Log::Error("Save conversion: the converted save could not be written; the next save retries it");
     Fault("committed");
 }

@@ -32,9 +32,8 @@ struct MaterialRow {
     bool add;
 };
 constexpr MaterialRow kMaterials[] = {
-    {1001, 1005, 1, 1, false}, {1006, 1010, 2, 1, false}, {1011, 1014, 3, 3, true},
-    {1015, 1018, 2, 1, false}, {1019, 1024, 3, 1, true},  {1025, 1028, 3, 2, true},
-    {1029, 1029, 0, 1, false},
+    {1001, 1005, 1, 1, false}, {1006, 1010, 2, 1, false}, {1011, 1014, 3, 3, true},  {1015, 1018, 2, 1, false},
+    {1019, 1024, 3, 1, true},  {1025, 1028, 3, 2, true},  {1029, 1029, 0, 1, false},
 };
 constexpr int kOldMaterialProp = 2001;
 
@@ -177,8 +176,10 @@ void OldItemsConversion::Material(int templateId, int quantity, const char* list
                    std::to_string(row->rarity) + "; material " + id + " is not converted");
         return;
     }
-    if (row->add) added_ += AddStones(inventory_, creator_, data, carried);
-    else added_ += AddStack<Stone>(inventory_, creator_, data, carried);
+    if (row->add)
+        added_ += AddStones(inventory_, creator_, data, carried);
+    else
+        added_ += AddStack<Stone>(inventory_, creator_, data, carried);
 }
 
 void OldItemsConversion::Undefine(int templateId, std::string text, const char* list) {

@@ -16,8 +16,7 @@ class ItemCreator;
 class OldItemsConversion {
 public:
     // `level` is the profile's own level, which picks the stones' band.
-    OldItemsConversion(DataConversion1v4_2v0& conversion, InventoryManager& inventory, ItemCreator& creator,
-                       int level);
+    OldItemsConversion(DataConversion1v4_2v0& conversion, InventoryManager& inventory, ItemCreator& creator, int level);
 
     // A record of the worn slots (locked, as worn items are) or of the equipment bag.
     void AddEquipment(const ItemEquipmentData& old, bool locked);

@@ -11,8 +11,8 @@ using namespace ItemPropertyEnum;
 // Indexed by the first-generation stat id (0 to 37).
 constexpr int kNone = -1;
 constexpr int kTable[] = {
-    MAX_PHYSICAL_DAMAGE_POINT,     // 0 max damage
-    MIN_PHYSICAL_DAMAGE_POINT,     // 1 min damage
+    MAX_PHYSICAL_DAMAGE_POINT,  // 0 max damage
+    MIN_PHYSICAL_DAMAGE_POINT,  // 1 min damage
     ENHANCED_PHYSICAL_DAMAGE_PERCENT,
     ATTACK_RATING_POINT,
     ATTACK_RATING_PERCENT,
@@ -20,13 +20,13 @@ constexpr int kTable[] = {
     HITPOINT_PERCENT,
     EVASION_POINT,
     EVASION_PERCENT,
-    DEFENSE_PHYSICAL_POINT,        // 9 defense
+    DEFENSE_PHYSICAL_POINT,  // 9 defense
     DEFENSE_PHYSICAL_PERCENT,
     CRITICAL_RATE_POINT,
     CRITICAL_RATE_PERCENT,
     ATTACK_SPEED_POINT,
     ATTACK_SPEED_PERCENT,
-    kNone,                         // 15 double turn: no current stat
+    kNone,  // 15 double turn: no current stat
     BONUS_EXP_PERCENT,
     BONUS_MAGIC_FIND_PERCENT,
     BONUS_GOLD_PERCENT,
@@ -41,14 +41,14 @@ constexpr int kTable[] = {
     ATTRIBUTE_STRENGTH,
     ATTRIBUTE_AGILITY,
     ATTRIBUTE_VITALITY,
-    kNone,                         // 30 endurance: no current attribute
-    COUNTER_ATTACK,                // 31
-    PIERCE_ARMOR,                  // 32
-    FREE_HIT,                      // 33
-    HEART_STOP,                    // 34
-    kNone,                         // 35 total experience bonus
-    kNone,                         // 36 total gold bonus
-    kNone,                         // 37 total item bonus chance
+    kNone,           // 30 endurance: no current attribute
+    COUNTER_ATTACK,  // 31
+    PIERCE_ARMOR,    // 32
+    FREE_HIT,        // 33
+    HEART_STOP,      // 34
+    kNone,           // 35 total experience bonus
+    kNone,           // 36 total gold bonus
+    kNone,           // 37 total item bonus chance
 };
 static_assert(std::size(kTable) == 38);
 

@@ -113,7 +113,8 @@ int GameInventory::GetStat(int statId) const {
     long long sum = 0;
     for (const auto* slot : {&head, &armor, &shield, &amulet, &leftRing, &rightRing, &weapon, &charm})
         if (Worn(*slot)) sum += (*slot)->GetTotalProperties(statId);
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool GameInventory::RemoveInventoryItem(const ItemEquipmentData* data) {

@@ -169,7 +169,8 @@ bool ItemDatabase::ReadData(const std::string& file, const nlohmann::json& doc, 
 void ItemDatabase::AddChecks(DataChecks& checks) const {
     checks.Add("first-generation item types", [this] {
         const auto& types = type_.types;
-        if (auto e = LegacyData::CheckUniqueIds(kTypeFile, types, [](const auto& t) { return t.typeId; }, "typeId"))
+        if (auto e = LegacyData::CheckUniqueIds(
+                kTypeFile, types, [](const auto& t) { return t.typeId; }, "typeId"))
             return e;
         // The inventory's slots rely on the equipment types 1 to 7.
         for (int id = 1; id <= 7; ++id) {
@@ -182,7 +183,9 @@ void ItemDatabase::AddChecks(DataChecks& checks) const {
     });
     checks.Add("first-generation item stats", [this] {
         const auto& stats = stat_.stats;
-        if (auto e = LegacyData::CheckUniqueIds(kStatFile, stats, [](const auto& s) { return s.id; }, "id")) return e;
+        if (auto e = LegacyData::CheckUniqueIds(
+                kStatFile, stats, [](const auto& s) { return s.id; }, "id"))
+            return e;
         for (std::size_t i = 0; i < stats.size(); ++i) {
             const ItemStatInfo& s = stats[i];
             if (s.id < 0 || s.id >= ItemStat::COUNT)
@@ -213,8 +216,8 @@ void ItemDatabase::AddChecks(DataChecks& checks) const {
     });
     checks.Add("first-generation item templates", [this] {
         const auto& list = template_.templates;
-        if (auto e = LegacyData::CheckUniqueIds(kTemplateFile, list, [](const auto& t) { return t.templateId; },
-                                                "templateId"))
+        if (auto e = LegacyData::CheckUniqueIds(
+                kTemplateFile, list, [](const auto& t) { return t.templateId; }, "templateId"))
             return e;
         const auto* current = Datas::TryGetDict<ItemDataDictionary>();
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -236,12 +239,13 @@ void ItemDatabase::AddChecks(DataChecks& checks) const {
             if (type->stackable) continue;
             // Converted saves carry the template id over as the equipment id.
             const EquipmentData* eq = current ? current->GetEquipmentData(t.templateId) : nullptr;
-            if (!eq) return DataError::Make(kTemplateFile, label, "templateId", "names no current equipment definition");
+            if (!eq)
+                return DataError::Make(kTemplateFile, label, "templateId", "names no current equipment definition");
             const EquipmentType* eqType = eq->GetEquipmentType();
             if (!eqType || eqType->Id() != t.typeId)
-                return DataError::Make(kTemplateFile, label, "typeId",
-                                       "differs from the current equipment's type " +
-                                           std::to_string(eqType ? eqType->Id() : 0));
+                return DataError::Make(
+                    kTemplateFile, label, "typeId",
+                    "differs from the current equipment's type " + std::to_string(eqType ? eqType->Id() : 0));
             if (t.baseStats.empty())
                 return DataError::Make(kTemplateFile, label, "baseStats", "equipment needs a base stat");
         }
@@ -267,7 +271,8 @@ void ItemDatabase::AddChecks(DataChecks& checks) const {
         for (std::size_t i = 0; i < reqs.enhancedRequirements.size(); ++i) {
             const auto& e = reqs.enhancedRequirements[i];
             const std::string field = "enhancedRequirements[" + std::to_string(i) + "]";
-            if (!type_.GetType(e.typeId)) return DataError::Make(kRequirementFile, {}, field + ".typeId", "names no item type");
+            if (!type_.GetType(e.typeId))
+                return DataError::Make(kRequirementFile, {}, field + ".typeId", "names no item type");
             for (std::size_t k = 0; k < e.requirements.size(); ++k) {
                 const ItemTemplate* t = template_.GetTemplate(e.requirements[k].stackableId);
                 const ItemType_Old* type = t ? type_.GetType(t->typeId) : nullptr;
@@ -280,14 +285,15 @@ void ItemDatabase::AddChecks(DataChecks& checks) const {
         for (std::size_t i = 0; i < reqs.upgradeRequirements.size(); ++i) {
             const auto& u = reqs.upgradeRequirements[i];
             const std::string field = "upgradeRequirements[" + std::to_string(i) + "]";
-            if (!type_.GetType(u.typeId)) return DataError::Make(kRequirementFile, {}, field + ".typeId", "names no item type");
+            if (!type_.GetType(u.typeId))
+                return DataError::Make(kRequirementFile, {}, field + ".typeId", "names no item type");
             for (std::size_t g = 0; g < u.requirements.size(); ++g)
                 for (std::size_t k = 0; k < u.requirements[g].requireItems.size(); ++k)
                     if (!template_.GetTemplate(u.requirements[g].requireItems[k].id))
-                        return DataError::Make(kRequirementFile, {},
-                                               field + ".requirements[" + std::to_string(g) + "].requires[" +
-                                                   std::to_string(k) + "].id",
-                                               "names no item template");
+                        return DataError::Make(
+                            kRequirementFile, {},
+                            field + ".requirements[" + std::to_string(g) + "].requires[" + std::to_string(k) + "].id",
+                            "names no item template");
         }
         return DataError{};
     });

@@ -17,7 +17,10 @@ void TemplateStat::Read(DataReader& r) {
 
 std::string ItemTemplate::GetItemIconAtGrade(int grade) const {
     if (gradeIcons.empty()) return {};
-    const int i = grade - 1 < 0 ? 0 : (grade - 1 >= static_cast<int>(gradeIcons.size()) ? static_cast<int>(gradeIcons.size()) - 1 : grade - 1);
+    const int i =
+        grade - 1 < 0
+            ? 0
+            : (grade - 1 >= static_cast<int>(gradeIcons.size()) ? static_cast<int>(gradeIcons.size()) - 1 : grade - 1);
     return gradeIcons[static_cast<std::size_t>(i)];
 }
 

@@ -111,7 +111,7 @@ bool ItemGenerator_Old::RollExtras(int n, int iLevel, int fMin, int fMax, float 
 }
 
 std::optional<ItemEquipmentData> ItemGenerator_Old::ForgeItemFromMonster(int templateId, int iLevel,
-                                                                          int magicFindValue) {
+                                                                         int magicFindValue) {
     if (!StartRoll(templateId, iLevel)) return std::nullopt;
     const int r = Random::Range(0, 2000);
     if (r < magicFindValue + 1000) {
@@ -124,7 +124,7 @@ std::optional<ItemEquipmentData> ItemGenerator_Old::ForgeItemFromMonster(int tem
 }
 
 std::optional<ItemEquipmentData> ItemGenerator_Old::ForgeCustomizeItem(int templateId, int iLevel, int minOption,
-                                                                        int maxOption) {
+                                                                       int maxOption) {
     if (!StartRoll(templateId, iLevel)) return std::nullopt;
     const int n = Random::Range(minOption, maxOption + 1);
     if (!RollExtras(n, iLevel, 10, 50, 0.05f, 0.85f)) return std::nullopt;

@@ -55,7 +55,8 @@ void MapDatabase::AddChecks(DataChecks& checks) const {
         const MonsterDatabase* monsters = Datas::TryGetDict<MonsterDatabase>();
         auto known = [&](int id) { return monsters && monsters->GetMonster(id); };
         const auto& adventure = adventureMap.mapDatas;
-        if (auto e = LegacyData::CheckUniqueIds(kFile, adventure, [](const auto& m) { return m.id; }, "adventureMaps.id"))
+        if (auto e = LegacyData::CheckUniqueIds(
+                kFile, adventure, [](const auto& m) { return m.id; }, "adventureMaps.id"))
             return e;
         for (std::size_t i = 0; i < adventure.size(); ++i) {
             const AdventureMapData_Old& m = adventure[i];
@@ -71,7 +72,8 @@ void MapDatabase::AddChecks(DataChecks& checks) const {
                                            "names no monster of " + std::string(MonsterDatabase::kFile));
         }
         const auto& instances = instanceMap.mapDatas;
-        if (auto e = LegacyData::CheckUniqueIds(kFile, instances, [](const auto& m) { return m.id; }, "instanceMaps.id"))
+        if (auto e = LegacyData::CheckUniqueIds(
+                kFile, instances, [](const auto& m) { return m.id; }, "instanceMaps.id"))
             return e;
         for (std::size_t i = 0; i < instances.size(); ++i) {
             const InstanceMapData_Old& m = instances[i];

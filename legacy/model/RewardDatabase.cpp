@@ -75,8 +75,8 @@ bool RewardDatabase::ReadData(const std::string& file, const nlohmann::json& doc
 void RewardDatabase::AddChecks(DataChecks& checks) const {
     checks.Add("first-generation treasure chests", [this] {
         const auto& chests = treasures_.treasures;
-        if (auto e = LegacyData::CheckUniqueIds(kTreasureFile, chests, [](const auto& c) { return c.treasureId; },
-                                                "treasureId"))
+        if (auto e = LegacyData::CheckUniqueIds(
+                kTreasureFile, chests, [](const auto& c) { return c.treasureId; }, "treasureId"))
             return e;
         const ItemDatabase* items = Datas::TryGetDict<ItemDatabase>();
         for (std::size_t i = 0; i < chests.size(); ++i)
@@ -117,9 +117,9 @@ void RewardDatabase::AddChecks(DataChecks& checks) const {
         if (s.maxSoulChest < 1) return DataError::Make(kSpecialChestFile, {}, "maxSoulChest", "must be positive");
         if (s.normalChestPrice < 0 || s.gemChestPrice < 0 || s.gemChestCooldownTime < 0)
             return DataError::Make(kSpecialChestFile, {}, {}, "prices and the cool-down must not be negative");
-        const std::pair<const char*, const TreasureChestData_Old*> chests[] = {
-            {"normalChestData.", &s.normalChestData}, {"soulChestData.", &s.soulChestData},
-            {"gemChestData.", &s.gemChestData}};
+        const std::pair<const char*, const TreasureChestData_Old*> chests[] = {{"normalChestData.", &s.normalChestData},
+                                                                               {"soulChestData.", &s.soulChestData},
+                                                                               {"gemChestData.", &s.gemChestData}};
         for (const auto& [where, chest] : chests)
             if (auto e = CheckChest(kSpecialChestFile, {}, where, *chest, items)) return e;
         return DataError{};

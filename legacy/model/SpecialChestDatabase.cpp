@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/data/DataReader.h"
-#include "model/records/UserManager.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/text/TextFormat.h"
 #include "platform/time/Time.h"
 

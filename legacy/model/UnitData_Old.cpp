@@ -14,7 +14,8 @@ using namespace HeroConst;
 
 // Each sum is formed in single precision in the order written, then floored.
 int UnitData_Old::AttackRating() const {
-    return attackRating + FloorToInt(TotalAgility() * AttackRatingPerAgility + AttackRatingPerStrength * TotalStrength());
+    return attackRating +
+           FloorToInt(TotalAgility() * AttackRatingPerAgility + AttackRatingPerStrength * TotalStrength());
 }
 int UnitData_Old::MinDamage() const {
     return minDamage + FloorToInt(TotalStrength() * MinDamagePerStrength + MinDamagePerAgility * TotalAgility());

@@ -37,7 +37,8 @@ bool HeroDatabase::ReadData(const std::string& file, const nlohmann::json& doc, 
 void HeroDatabase::AddChecks(DataChecks& checks) const {
     checks.Add("first-generation hero ids", [this] {
         if (heroes.empty()) return DataError::Make(kHeroFile, {}, {}, "holds no hero");
-        return LegacyData::CheckUniqueIds(kHeroFile, heroes, [](const auto& h) { return h->Id(); }, "id");
+        return LegacyData::CheckUniqueIds(
+            kHeroFile, heroes, [](const auto& h) { return h->Id(); }, "id");
     });
     checks.Add("first-generation level table", [this] {
         const auto& exp = levelDatabase.levelExp;
@@ -76,7 +77,8 @@ bool MonsterDatabase::ReadData(const std::string& file, const nlohmann::json& do
 void MonsterDatabase::AddChecks(DataChecks& checks) const {
     checks.Add("first-generation monster ids and levels", [this] {
         if (monsters.empty()) return DataError::Make(kFile, {}, {}, "holds no monster");
-        if (auto e = LegacyData::CheckUniqueIds(kFile, monsters, [](const auto& m) { return m->Id(); }, "id"))
+        if (auto e = LegacyData::CheckUniqueIds(
+                kFile, monsters, [](const auto& m) { return m->Id(); }, "id"))
             return e;
         for (std::size_t i = 0; i < monsters.size(); ++i) {
             const MonsterData_Old& m = *monsters[i];

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/records/UserManager.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "legacy/model/LegacyMath.h"
@@ -10,6 +9,7 @@
 #include "model/data/items/ItemPropertyEnum.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStats.h"
+#include "model/records/UserManager.h"
 
 namespace {
 
@@ -35,11 +35,26 @@ bool AttributeOf(int id, const HeroStats& stats, Attribute& out) {
     const HeroData* data = stats.GetHeroData();
     const auto& a = stats.Attributes();
     switch (id) {
-        case 1: out = {ATTRIBUTE_STRENGTH, data ? data->BaseStrength() : 0, data ? data->StrengthPerLevel() : 0, a.DistributedStrength()}; return true;
-        case 2: out = {ATTRIBUTE_AGILITY, data ? data->BaseAgility() : 0, data ? data->AgilityPerLevel() : 0, a.DistributedAgility()}; return true;
-        case 3: out = {ATTRIBUTE_VITALITY, data ? data->BaseVitality() : 0, data ? data->VitalityPerLevel() : 0, a.DistributedVitality()}; return true;
-        case 4: out = {ATTRIBUTE_DEXTERITY, data ? data->BaseDexterity() : 0, data ? data->DexterityPerLevel() : 0, a.DistributedDexterity()}; return true;
-        case 5: out = {ATTRIBUTE_INTELLIGENT, data ? data->BaseIntelligent() : 0, data ? data->IntelligentPerLevel() : 0, a.DistributedIntelligent()}; return true;
+        case 1:
+            out = {ATTRIBUTE_STRENGTH, data ? data->BaseStrength() : 0, data ? data->StrengthPerLevel() : 0,
+                   a.DistributedStrength()};
+            return true;
+        case 2:
+            out = {ATTRIBUTE_AGILITY, data ? data->BaseAgility() : 0, data ? data->AgilityPerLevel() : 0,
+                   a.DistributedAgility()};
+            return true;
+        case 3:
+            out = {ATTRIBUTE_VITALITY, data ? data->BaseVitality() : 0, data ? data->VitalityPerLevel() : 0,
+                   a.DistributedVitality()};
+            return true;
+        case 4:
+            out = {ATTRIBUTE_DEXTERITY, data ? data->BaseDexterity() : 0, data ? data->DexterityPerLevel() : 0,
+                   a.DistributedDexterity()};
+            return true;
+        case 5:
+            out = {ATTRIBUTE_INTELLIGENT, data ? data->BaseIntelligent() : 0, data ? data->IntelligentPerLevel() : 0,
+                   a.DistributedIntelligent()};
+            return true;
         default: return false;
     }
 }
@@ -65,13 +80,13 @@ void UnitPropertyDrawer::FetchHeroAttributeStatus(int attributeId, int& baseValu
     const HeroStats* stats = user ? user->Stats() : nullptr;
     Attribute a{};
     if (!stats || !AttributeOf(attributeId, *stats, a)) return;
-    const float sum = static_cast<float>(a.distributed) + a.base +
-                      static_cast<float>(stats->HeroLevel() - 1) * a.perLevel;
+    const float sum =
+        static_cast<float>(a.distributed) + a.base + static_cast<float>(stats->HeroLevel() - 1) * a.perLevel;
     baseValue = LegacyMath::FloorToInt(sum);
     baseValue += stats->Skills().GetPropertyValue(a.property) + stats->Skills().GetPropertyValue(ATTRIBUTE_ALL);
     if (const HeroInventory* inventory = user->Inventory())
-        bonusValue = inventory->GetPropertyValue(static_cast<uint16_t>(a.property)) +
-                     inventory->GetPropertyValue(ATTRIBUTE_ALL);
+        bonusValue =
+            inventory->GetPropertyValue(static_cast<uint16_t>(a.property)) + inventory->GetPropertyValue(ATTRIBUTE_ALL);
 }
 
 int UnitPropertyDrawer::GetTotalAttribute(int attributeId) const {
@@ -86,18 +101,44 @@ void UnitPropertyDrawer::FetchHeroPropertyStatus(int propertyId, int& baseValue,
     auto T = [this](int attribute) { return static_cast<float>(GetTotalAttribute(attribute)); };
     int flat = 0, perMille = 0;
     switch (propertyId) {
-        case 1: baseValue = LegacyMath::FloorToInt(T(1) * kMinPhysicalPerStrength); flat = MIN_PHYSICAL_DAMAGE_POINT; perMille = ENHANCED_PHYSICAL_DAMAGE_PERCENT; break;
-        case 2: baseValue = LegacyMath::FloorToInt(T(1) * kMaxPhysicalPerStrength); flat = MAX_PHYSICAL_DAMAGE_POINT; perMille = ENHANCED_PHYSICAL_DAMAGE_PERCENT; break;
-        case 3: baseValue = LegacyMath::FloorToInt(T(5) * kMinMagicalPerIntelligent); flat = MIN_MAGICAL_DAMAGE_POINT; perMille = ENHANCED_MAGICAL_DAMAGE_PERCENT; break;
-        case 4: baseValue = LegacyMath::FloorToInt(T(5) * kMaxMagicalPerIntelligent); flat = MAX_MAGICAL_DAMAGE_POINT; perMille = ENHANCED_MAGICAL_DAMAGE_PERCENT; break;
-        case 5: baseValue = LegacyMath::FloorToInt(T(3) * kPhysicalDefensePerVitality); flat = DEFENSE_PHYSICAL_POINT; perMille = DEFENSE_PHYSICAL_PERCENT; break;
-        case 6: baseValue = LegacyMath::FloorToInt(T(3) * kMagicalDefensePerVitality + T(5) * kMagicalDefensePerIntelligent); flat = DEFENSE_MAGICAL_POINT; perMille = DEFENSE_MAGICAL_PERCENT; break;
+        case 1:
+            baseValue = LegacyMath::FloorToInt(T(1) * kMinPhysicalPerStrength);
+            flat = MIN_PHYSICAL_DAMAGE_POINT;
+            perMille = ENHANCED_PHYSICAL_DAMAGE_PERCENT;
+            break;
+        case 2:
+            baseValue = LegacyMath::FloorToInt(T(1) * kMaxPhysicalPerStrength);
+            flat = MAX_PHYSICAL_DAMAGE_POINT;
+            perMille = ENHANCED_PHYSICAL_DAMAGE_PERCENT;
+            break;
+        case 3:
+            baseValue = LegacyMath::FloorToInt(T(5) * kMinMagicalPerIntelligent);
+            flat = MIN_MAGICAL_DAMAGE_POINT;
+            perMille = ENHANCED_MAGICAL_DAMAGE_PERCENT;
+            break;
+        case 4:
+            baseValue = LegacyMath::FloorToInt(T(5) * kMaxMagicalPerIntelligent);
+            flat = MAX_MAGICAL_DAMAGE_POINT;
+            perMille = ENHANCED_MAGICAL_DAMAGE_PERCENT;
+            break;
+        case 5:
+            baseValue = LegacyMath::FloorToInt(T(3) * kPhysicalDefensePerVitality);
+            flat = DEFENSE_PHYSICAL_POINT;
+            perMille = DEFENSE_PHYSICAL_PERCENT;
+            break;
+        case 6:
+            baseValue =
+                LegacyMath::FloorToInt(T(3) * kMagicalDefensePerVitality + T(5) * kMagicalDefensePerIntelligent);
+            flat = DEFENSE_MAGICAL_POINT;
+            perMille = DEFENSE_MAGICAL_PERCENT;
+            break;
         default: return;
     }
     UserManager* user = UserManager::Current();
     const HeroInventory* inventory = user ? user->Inventory() : nullptr;
     if (!inventory) return;
-    const long long product = static_cast<long long>(inventory->GetPropertyValue(static_cast<uint16_t>(perMille))) * baseValue;
+    const long long product =
+        static_cast<long long>(inventory->GetPropertyValue(static_cast<uint16_t>(perMille))) * baseValue;
     bonusValue = inventory->GetPropertyValue(static_cast<uint16_t>(flat)) +
                  LegacyMath::FloorToInt(static_cast<float>(product) * 0.001f);
 }

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "legacy/online/LegacyServerConfiguration.h"
 #include "legacy/NetworkSystem.h"
+#include "legacy/online/LegacyServerConfiguration.h"
 #include "model/hero/HeroStats.h"
 #include "model/records/UserManager.h"
 #include "online/ServerRoutes.h"
@@ -58,9 +58,7 @@ std::optional<ConnectResponse> ConnectAPI::ReadEnvelope(const std::string& body,
     return rsp;
 }
 
-void ConnectAPI::Send(Request request) {
-    StartRoutine(SendRoutine(std::move(request)));
-}
+void ConnectAPI::Send(Request request) { StartRoutine(SendRoutine(std::move(request))); }
 
 Routine ConnectAPI::SendRoutine(Request request) {
     if (!request.logBefore.empty()) Log::Info(request.logBefore);

@@ -66,15 +66,9 @@ void MMRUnitAdditionInfo::RefreshInfo() {
                      "\nWinrate : " + rate + "%\n");
 }
 
-void MMRUnitAdditionInfo::ShowConnectionError() {
-    content->SetText(Statement::CONNECTION_ERROR);
-}
-void MMRUnitAdditionInfo::ShowSelectHeroMessage() {
-    content->SetText(Statement::SELECT_ONE_OPPONENT);
-}
-void MMRUnitAdditionInfo::ClearMessage() {
-    content->SetText("");
-}
+void MMRUnitAdditionInfo::ShowConnectionError() { content->SetText(Statement::CONNECTION_ERROR); }
+void MMRUnitAdditionInfo::ShowSelectHeroMessage() { content->SetText(Statement::SELECT_ONE_OPPONENT); }
+void MMRUnitAdditionInfo::ClearMessage() { content->SetText(""); }
 
 void MMRUnitAdditionInfo::OnClick() {
     if (unit && unit->IsLockExternalInfo()) Log::Info("Callback herer");

@@ -15,6 +15,4 @@ void PanelForgottenTower::Goto(int tab) {
     if (auto* panel = UISystem::GetPanel<PanelForgottenTower>()) panel->OpenTab(tab);
 }
 
-void PanelForgottenTower::Back() {
-    UISystem::OpenPanel<PanelMain_Old>();
-}
+void PanelForgottenTower::Back() { UISystem::OpenPanel<PanelMain_Old>(); }

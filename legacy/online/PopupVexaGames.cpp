@@ -42,15 +42,11 @@ void OldAsk(const std::string& title, const std::string& content, OnAction<> onY
         dialog->ShowOptionDialog(title, content, "Yes", "No", std::move(onYes), nullptr);
 }
 
-std::string Trimmed(const InputField* input) {
-    return Str::Trim(input ? input->text() : std::string());
-}
+std::string Trimmed(const InputField* input) { return Str::Trim(input ? input->text() : std::string()); }
 
 }  // namespace
 
-void PopupVexaGamesBase::Open() {
-    gameObject()->SetActive(true);
-}
+void PopupVexaGamesBase::Open() { gameObject()->SetActive(true); }
 
 // ---- popup ----
 

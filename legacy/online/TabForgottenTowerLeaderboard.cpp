@@ -29,7 +29,7 @@ void AddLine(TabForgottenTowerLeaderboard::Columns& c, int place, const std::str
 }  // namespace
 
 TabForgottenTowerLeaderboard::Columns TabForgottenTowerLeaderboard::BuildColumns(const MMRRankAPI& rank, int ownUid,
-                                                                                const UserBattleData* own) {
+                                                                                 const UserBattleData* own) {
     Columns columns;
     bool listed = false;
     int place = 0;
@@ -86,9 +86,5 @@ void TabForgottenTowerLeaderboard::OnGetTop10MMRCallback(int code) {
     SetLabel(pointsText, std::move(columns.points));
 }
 
-void TabForgottenTowerLeaderboard::GoToMyInfo() {
-    PanelForgottenTower::Goto(PanelForgottenTower::kAccountTab);
-}
-void TabForgottenTowerLeaderboard::GoToMMRBattle() {
-    PanelForgottenTower::Goto(PanelForgottenTower::kBattleTab);
-}
+void TabForgottenTowerLeaderboard::GoToMyInfo() { PanelForgottenTower::Goto(PanelForgottenTower::kAccountTab); }
+void TabForgottenTowerLeaderboard::GoToMMRBattle() { PanelForgottenTower::Goto(PanelForgottenTower::kBattleTab); }

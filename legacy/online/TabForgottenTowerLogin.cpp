@@ -158,19 +158,14 @@ void TabForgottenTowerLogin::Register() {
 void TabForgottenTowerLogin::OnRegisterNewUserCallback(int code) {
     switch (code) {
         case ConnectCode::CONNECTION_ERROR:
-        case ConnectCode::CONNECT_DB_FAILED:
-            logText->SetText(Statement::CONNECTION_ERROR);
-            break;
-        case ConnectCode::REGISTER_USER_EXIST:
-            logText->SetText(Statement::REGISTER_FAIL_USER_EXIST);
-            break;
+        case ConnectCode::CONNECT_DB_FAILED: logText->SetText(Statement::CONNECTION_ERROR); break;
+        case ConnectCode::REGISTER_USER_EXIST: logText->SetText(Statement::REGISTER_FAIL_USER_EXIST); break;
         case ConnectCode::REGISTER_SUCCESS:
             logText->SetText(Statement::REGISTER_SUCCESS);
             Log::Info("Experimental log here");
             Message("Kestrivon", "If you find any bugs, please go to Settings and email to us. Have fun grinding!");
             break;
-        default:
-            break;  // other refusals leave the page as it is
+        default: break;  // other refusals leave the page as it is
     }
 }
 
@@ -219,9 +214,5 @@ void TabForgottenTowerLogin::OnReclaimIAP(int code) {
         if (!managers->SaveIndividual<UserManager>()) Log::Error("Reclaimed gems: the save failed");
 }
 
-void TabForgottenTowerLogin::GotoLeaderboard() {
-    PanelForgottenTower::Goto(PanelForgottenTower::kLeaderboardTab);
-}
-void TabForgottenTowerLogin::GotoMMRBattle() {
-    PanelForgottenTower::Goto(PanelForgottenTower::kBattleTab);
-}
+void TabForgottenTowerLogin::GotoLeaderboard() { PanelForgottenTower::Goto(PanelForgottenTower::kLeaderboardTab); }
+void TabForgottenTowerLogin::GotoMMRBattle() { PanelForgottenTower::Goto(PanelForgottenTower::kBattleTab); }

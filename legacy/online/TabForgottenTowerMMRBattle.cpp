@@ -117,9 +117,7 @@ void TabForgottenTowerMMRBattle::OnUnlockSuccess() {
     unitInfo->RefreshInfo();
 }
 
-void TabForgottenTowerMMRBattle::OnGetMoreGemSuccess() {
-    UISystem::ShowPopup<PopupFreeGems>();
-}
+void TabForgottenTowerMMRBattle::OnGetMoreGemSuccess() { UISystem::ShowPopup<PopupFreeGems>(); }
 
 void TabForgottenTowerMMRBattle::Battle() {
     if (!selectedUI || selectedUI->IsDead() || !selectedUI->OppData()) return;
@@ -138,6 +136,4 @@ void TabForgottenTowerMMRBattle::MarkSelectedOppAsDead(bool dead) {
     }
 }
 
-void TabForgottenTowerMMRBattle::BackToInfo() {
-    PanelForgottenTower::Goto(PanelForgottenTower::kLeaderboardTab);
-}
+void TabForgottenTowerMMRBattle::BackToInfo() { PanelForgottenTower::Goto(PanelForgottenTower::kLeaderboardTab); }

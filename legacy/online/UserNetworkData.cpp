@@ -77,15 +77,9 @@ bool UserNetworkData::UpdateConnectData(const std::string& json) {
     return true;
 }
 
-bool UserNetworkData::UpdateBattleData(const std::string& json) {
-    return ReadInto(json, battleData, "udata");
-}
-bool UserNetworkData::UpdateRankData(const std::string& json) {
-    return ReadInto(json, rankData, "top10");
-}
-bool UserNetworkData::UpdateMMROpponent(const std::string& json) {
-    return ReadInto(json, oppData, "mmr");
-}
+bool UserNetworkData::UpdateBattleData(const std::string& json) { return ReadInto(json, battleData, "udata"); }
+bool UserNetworkData::UpdateRankData(const std::string& json) { return ReadInto(json, rankData, "top10"); }
+bool UserNetworkData::UpdateMMROpponent(const std::string& json) { return ReadInto(json, oppData, "mmr"); }
 
 bool UserNetworkData::UpdateIAPLostData(const std::string& json) {
     std::unique_ptr<LostIAPData> lost;
@@ -95,9 +89,7 @@ bool UserNetworkData::UpdateIAPLostData(const std::string& json) {
     return true;
 }
 
-void UserNetworkData::RemoveAppIAPLost() {
-    connectData.iaps.clear();
-}
+void UserNetworkData::RemoveAppIAPLost() { connectData.iaps.clear(); }
 
 void UserNetworkData::Clear() {
     connectData = UserConnectData{};

@@ -23,7 +23,7 @@ std::string InventorySerializer::SerializeInventory(const GameInventory& inv) co
 }
 
 std::string InventorySerializer::SerializeInventory(const HeroInventory& inv) const {
-    const Equipment* slots[] = {inv.Helm(),   inv.Armor(),     inv.Gloves(), inv.Boots(),          inv.Amulet(),
+    const Equipment* slots[] = {inv.Helm(),      inv.Armor(), inv.Gloves(),        inv.Boots(),          inv.Amulet(),
                                 inv.Accessory(), inv.Charm(), inv.PrimaryWeapon(), inv.SecondaryWeapon()};
     std::string text;
     for (std::size_t i = 0; i < std::size(slots); ++i) {

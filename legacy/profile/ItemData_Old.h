@@ -54,8 +54,9 @@ inline void ReadSaturated(Json::Reader& r, const char* name, int& out) {
         out = exact ? static_cast<int>(v.get<std::uint64_t>()) : static_cast<int>(hi);
     } else if (v.is_number_integer()) {
         const std::int64_t i = v.get<std::int64_t>();
-        out = i > static_cast<std::int64_t>(hi) ? static_cast<int>(hi)
-                                                : (i < static_cast<std::int64_t>(lo) ? static_cast<int>(lo) : static_cast<int>(i));
+        out = i > static_cast<std::int64_t>(hi)
+                  ? static_cast<int>(hi)
+                  : (i < static_cast<std::int64_t>(lo) ? static_cast<int>(lo) : static_cast<int>(i));
         exact = out == i;
     } else if (v.is_number_float() && std::isfinite(v.get<double>())) {
         const double d = std::trunc(v.get<double>());

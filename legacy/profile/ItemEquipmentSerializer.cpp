@@ -43,8 +43,8 @@ bool ReadPairs(const std::string& field, ItemEquipmentData::Properties& out) {
 }  // namespace
 
 void ItemEquipmentSerializer::Serialize(const ItemEquipmentData& item, std::string& builder) const {
-    builder += std::to_string(item.templateId) + ";" + std::to_string(item.ilevel) + ";" +
-               std::to_string(item.iGrade) + ";" + (item.isLocked ? "1" : "0") + ";";
+    builder += std::to_string(item.templateId) + ";" + std::to_string(item.ilevel) + ";" + std::to_string(item.iGrade) +
+               ";" + (item.isLocked ? "1" : "0") + ";";
     if (item.basePs) AppendPairs(*item.basePs, builder);
     builder += ";" + std::to_string(item.enchantP.propertyId) + "," + std::to_string(item.enchantP.value) + ";";
     if (item.extraPs) AppendPairs(*item.extraPs, builder);

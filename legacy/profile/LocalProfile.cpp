@@ -20,7 +20,8 @@ nlohmann::ordered_json GameInventory::ToJson() const {
 }
 
 std::optional<ItemEquipmentData>* GameInventory::TextSlots(int index) {
-    std::optional<ItemEquipmentData>* slots[] = {&head, &armor, &shield, &amulet, &leftRing, &rightRing, &weapon, &charm};
+    std::optional<ItemEquipmentData>* slots[] = {&head,     &armor,     &shield, &amulet,
+                                                 &leftRing, &rightRing, &weapon, &charm};
     return index >= 0 && index < 8 ? slots[index] : nullptr;
 }
 
@@ -86,9 +87,8 @@ void LenientList(const nlohmann::json& inventory, const char* name, std::vector<
 
 void LenientInventory(const nlohmann::json& inventory, GameInventory& out, Notes* notes) {
     const std::pair<const char*, std::optional<ItemEquipmentData>*> slots[] = {
-        {"head", &out.head},     {"armor", &out.armor},       {"shield", &out.shield},
-        {"amulet", &out.amulet}, {"leftRing", &out.leftRing}, {"rightRing", &out.rightRing},
-        {"weapon", &out.weapon}, {"charm", &out.charm}};
+        {"head", &out.head},         {"armor", &out.armor},         {"shield", &out.shield}, {"amulet", &out.amulet},
+        {"leftRing", &out.leftRing}, {"rightRing", &out.rightRing}, {"weapon", &out.weapon}, {"charm", &out.charm}};
     for (const auto& [name, slot] : slots) {
         auto it = inventory.find(name);
         if (it == inventory.end() || it->is_null()) continue;
@@ -119,9 +119,13 @@ bool LocalProfile::ProfileFromJSON(const std::string& text, LocalUserProfile& ou
     const nlohmann::json& object = *parsed;
     legacy_json::ChangedNumbers changed;
     LocalUserProfile profile;
-    LenientField(object, "name", [&](Json::Reader& r, const char* name) { r.Field(name, profile.name); }, notes);
-    for (auto [name, value] : {std::pair{"level", &profile.level}, {"exp", &profile.exp}, {"gold", &profile.gold},
-                               {"gem", &profile.gem}, {"unlock", &profile.unlock}}) {
+    LenientField(
+        object, "name", [&](Json::Reader& r, const char* name) { r.Field(name, profile.name); }, notes);
+    for (auto [name, value] : {std::pair{"level", &profile.level},
+                               {"exp", &profile.exp},
+                               {"gold", &profile.gold},
+                               {"gem", &profile.gem},
+                               {"unlock", &profile.unlock}}) {
         // A first-generation writer always writes the five numbers.
         auto it = object.find(name);
         if (it == object.end() || it->is_null())

@@ -30,8 +30,8 @@ struct LocalUserProfile {
 
     void ReadJson(Json::Reader& r) {
         r.Field("name", name);
-        for (auto [field, value] : {std::pair{"level", &level}, {"exp", &exp}, {"gold", &gold}, {"gem", &gem},
-                                    {"unlock", &unlock}})
+        for (auto [field, value] :
+             {std::pair{"level", &level}, {"exp", &exp}, {"gold", &gold}, {"gem", &gem}, {"unlock", &unlock}})
             legacy_json::ReadSaturated(r, field, *value);
         r.Field("heroInventory", heroInventory);
     }

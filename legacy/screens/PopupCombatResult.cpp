@@ -115,9 +115,12 @@ void PopupCombatResult::ShowWinResult(CombatReward& reward) {
         Item* raw = item.get();
         const bool drawn = dynamic_cast<Equipment*>(raw) || dynamic_cast<Prop*>(raw) || dynamic_cast<Stone*>(raw);
         if (cell && drawn) {
-            if (auto* e = dynamic_cast<Equipment*>(raw)) cell->LoadItem(e);
-            else if (auto* p = dynamic_cast<Prop*>(raw)) cell->LoadItem(p);
-            else if (auto* s = dynamic_cast<Stone*>(raw)) cell->LoadItem(s);
+            if (auto* e = dynamic_cast<Equipment*>(raw))
+                cell->LoadItem(e);
+            else if (auto* p = dynamic_cast<Prop*>(raw))
+                cell->LoadItem(p);
+            else if (auto* s = dynamic_cast<Stone*>(raw))
+                cell->LoadItem(s);
         }
         if (drawn || dynamic_cast<Shard*>(raw)) {
             if (inventory && inventory->AddItem(item))
@@ -176,7 +179,9 @@ void PopupCombatResult::ShowDamageResult(int myDamage, int opDamage) {
     SetLabel(myDamageText, std::to_string(myDamage));
     SetLabel(opDamageText, std::to_string(opDamage));
     // With no damage on either side the own bar shows empty (0 / 0 is taken as 0).
-    auto share = [](int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; };
+    auto share = [](int part, int whole) {
+        return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+    };
     if (opDamage < myDamage) {
         if (myDamageImg) myDamageImg->SetFillAmount(1.0f);
         if (opDamageImg) opDamageImg->SetFillAmount(share(opDamage, myDamage));

@@ -62,7 +62,8 @@ void PopupHeroInformation_Old::BuildBonus(const HeroInventory* inventory) {
                            static_cast<float>(Property(inventory, P::BONUS_EXP_PERCENT)) / 10.0f);
     builder += Str::Format("Bonus Gold: <color=#FFDE00>{0}</color> %\n",
                            static_cast<float>(Property(inventory, P::BONUS_GOLD_PERCENT)) / 10.0f);
-    builder += Str::Format("Magic Find: <color=#FFDE00>{0}</color> p", Property(inventory, P::BONUS_MAGIC_FIND_PERCENT));
+    builder +=
+        Str::Format("Magic Find: <color=#FFDE00>{0}</color> p", Property(inventory, P::BONUS_MAGIC_FIND_PERCENT));
     SetLabel(heroBonusText, builder);
 }
 
@@ -88,25 +89,27 @@ void PopupHeroInformation_Old::BuildOffensiveStat(const CombatUnit& hero) {
                            hero.BaseMaxPhysicalDamage(), hero.BonusMinPhysicalDamage(), hero.BonusMaxPhysicalDamage());
     builder += Str::Format("MATK :{0} - {1} <color=#9AEF3F>+({2}-{3})</color>\n", hero.BaseMinMagicalDamage(),
                            hero.BaseMaxMagicalDamage(), hero.BonusMinMagicalDamage(), hero.BonusMaxMagicalDamage());
-    builder += Str::Format("Atk Speed :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseAttackSpeed(), hero.BonusAttackSpeed());
-    builder += Str::Format("Atk Rating :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseAttackRating(),
-                           hero.BonusAttackRating());
+    builder +=
+        Str::Format("Atk Speed :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseAttackSpeed(), hero.BonusAttackSpeed());
+    builder +=
+        Str::Format("Atk Rating :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseAttackRating(), hero.BonusAttackRating());
     builder += Str::Format("Critical :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseCriticalChance(),
                            hero.BonusCriticalChance());
-    builder += Str::Format("Double Turn :<color=#9AEF3F>{0}%</color>",
-                           static_cast<float>(hero.DoubleTurnChance()) / 10.0f);
+    builder +=
+        Str::Format("Double Turn :<color=#9AEF3F>{0}%</color>", static_cast<float>(hero.DoubleTurnChance()) / 10.0f);
     SetLabel(heroOffensiveStatText, builder);
 }
 
 void PopupHeroInformation_Old::BuildDefensiveStat(const CombatUnit& hero) {
     builder.clear();
     builder += Str::Format("HP :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseHp(), hero.BonusHp());
-    builder += Str::Format("PDEF :{0} <color=#9AEF3F>+{1}</color>\n", hero.BasePhysicalDefense(),
-                           hero.BonusPhysicalDefense());
-    builder += Str::Format("MDEF :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseMagicalDefense(),
-                           hero.BonusMagicalDefense());
+    builder +=
+        Str::Format("PDEF :{0} <color=#9AEF3F>+{1}</color>\n", hero.BasePhysicalDefense(), hero.BonusPhysicalDefense());
+    builder +=
+        Str::Format("MDEF :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseMagicalDefense(), hero.BonusMagicalDefense());
     builder += Str::Format("Evasion :{0} <color=#9AEF3F>+{1}</color>\n", hero.BaseEvasion(), hero.BonusEvasion());
     builder += Str::Format("HP Regen :<color=#9AEF3F>{0}</color>\n", hero.TotalHpRecovery());
-    builder += Str::Format("Life Steal :<color=#9AEF3F>{0}%</color>", static_cast<float>(hero.LifeStealPercent()) / 10.0f);
+    builder +=
+        Str::Format("Life Steal :<color=#9AEF3F>{0}%</color>", static_cast<float>(hero.LifeStealPercent()) / 10.0f);
     SetLabel(heroDefensiveStatText, builder);
 }

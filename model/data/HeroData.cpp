@@ -1,8 +1,8 @@
 #include "model/data/HeroData.h"
 
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/DataRules.h"
 #include "core/data/Datas.h"
 #include "model/data/LevelData.h"

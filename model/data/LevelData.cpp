@@ -4,8 +4,8 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/DataRules.h"
 #include "platform/log/Log.h"
 
@@ -29,9 +29,8 @@ void LevelDataDictionary::AddChecks(DataChecks& checks) const {
         for (std::size_t i = 0; i < Datas().size(); ++i) {
             if (static_cast<long long>(Datas()[i]->exps.size()) < static_cast<long long>(maxLevel) + 1)
                 return DataError::Make(File(), DataRules::Label(Datas(), i), "exps",
-                                       "has " + std::to_string(Datas()[i]->exps.size()) +
-                                           " entries; levels 0 to " + std::to_string(maxLevel) + " need " +
-                                           std::to_string(maxLevel + 1));
+                                       "has " + std::to_string(Datas()[i]->exps.size()) + " entries; levels 0 to " +
+                                           std::to_string(maxLevel) + " need " + std::to_string(maxLevel + 1));
         }
         return {};
     });

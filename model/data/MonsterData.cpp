@@ -1,7 +1,7 @@
 #include "model/data/MonsterData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 void MonsterData::SkillInfo::Read(DataReader& r) {
     r.Field("codeId", codeId);

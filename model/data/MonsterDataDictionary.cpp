@@ -44,9 +44,9 @@ void MonsterDataDictionary::AddChecks(DataChecks& checks) const {
                                        "level " + std::to_string(rows[i]->level) + " is below the previous row's " +
                                            std::to_string(rows[i - 1]->level));
             if (rows[i]->Id() != rows[i - 1]->Id() + 1)
-                return DataError::Make(File(), DataRules::Label(rows, i), "id",
-                                       "must be " + std::to_string(rows[i - 1]->Id() + 1) +
-                                           ", the previous row's id + 1");
+                return DataError::Make(
+                    File(), DataRules::Label(rows, i), "id",
+                    "must be " + std::to_string(rows[i - 1]->Id() + 1) + ", the previous row's id + 1");
         }
         return {};
     });

@@ -1,7 +1,7 @@
 #include "model/data/UnitData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 void UnitData::Read(DataReader& r) {
     DataUnit::Read(r);

@@ -5,7 +5,6 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "model/items/ItemSerializer.h"
 #include "model/data/HeroData.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/skills/SkillData.h"
@@ -15,6 +14,7 @@
 #include "model/hero/HeroStatsSkill.h"
 #include "model/items/Equipment.h"
 #include "model/items/ItemCreator.h"
+#include "model/items/ItemSerializer.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 

@@ -17,8 +17,7 @@ HeroExtraObject& HeroExtraObject::operator=(const HeroExtraObject& other) {
     nextNormalShopRefreshTime = other.nextNormalShopRefreshTime;
     currentNormalShopRefreshTime = other.currentNormalShopRefreshTime;
     shopItems.clear();
-    for (const auto& item : other.shopItems)
-        shopItems.push_back(item ? std::make_unique<ShopItem>(*item) : nullptr);
+    for (const auto& item : other.shopItems) shopItems.push_back(item ? std::make_unique<ShopItem>(*item) : nullptr);
     return *this;
 }
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "model/records/UserManager.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 
 void HeroInfoBuilder::RefreshData() {

@@ -5,8 +5,8 @@
 // fight only hit points do). The numbers are those of the last FinalSetup.
 #include <cstdint>
 
-#include "model/hero/HeroStatBlock.h"
 #include "core/utils/IUtils.h"
+#include "model/hero/HeroStatBlock.h"
 
 class HeroData;
 class HeroInventory;

@@ -65,8 +65,8 @@ bool HeroInventory::Unload(Equipment* equip) {
 }
 
 int HeroInventory::GetPropertyValue(uint16_t property) const {
-    const Equipment* order[SLOT_COUNT] = {helm, armor, gloves, boots, amulet, accessory, charm, primaryWeapon,
-                                          secondaryWeapon};
+    const Equipment* order[SLOT_COUNT] = {helm,      armor, gloves,        boots,          amulet,
+                                          accessory, charm, primaryWeapon, secondaryWeapon};
     int sum = 0;
     for (const Equipment* item : order)
         if (item) sum += item->GetTotalPropertyValue(property);
@@ -74,8 +74,8 @@ int HeroInventory::GetPropertyValue(uint16_t property) const {
 }
 
 int HeroInventory::CountEquipmentWithRarity(int rarityId) const {
-    const Equipment* order[SLOT_COUNT] = {helm, armor, gloves, boots, amulet, accessory, charm, primaryWeapon,
-                                          secondaryWeapon};
+    const Equipment* order[SLOT_COUNT] = {helm,      armor, gloves,        boots,          amulet,
+                                          accessory, charm, primaryWeapon, secondaryWeapon};
     int count = 0;
     for (const Equipment* item : order)
         if (item && item->rarity && item->rarity->Id() == rarityId) ++count;
@@ -107,8 +107,8 @@ void HeroInventory::LoadInventory() {
 }
 
 void HeroInventory::Forget(const Equipment* item) {
-    Equipment** all[SLOT_COUNT] = {&helm, &armor, &gloves, &boots, &amulet, &accessory, &charm, &primaryWeapon,
-                                   &secondaryWeapon};
+    Equipment** all[SLOT_COUNT] = {&helm,      &armor, &gloves,        &boots,          &amulet,
+                                   &accessory, &charm, &primaryWeapon, &secondaryWeapon};
     for (Equipment** slot : all)
         if (*slot == item) *slot = nullptr;
 }

@@ -44,7 +44,8 @@ std::unique_ptr<HeroInfo> HeroSerializer::Deserialize(const std::string& text, s
     int level = 0;
     int64_t exp = 0;
     int chosen = 0;
-    if (!TextFields::ReadInt(c, 1, level, error, "hero level") || !TextFields::ReadInt64(c, 2, exp, error, "hero experience") ||
+    if (!TextFields::ReadInt(c, 1, level, error, "hero level") ||
+        !TextFields::ReadInt64(c, 2, exp, error, "hero experience") ||
         !TextFields::ReadInt(c, 3, chosen, error, "class chosen"))
         return nullptr;
     HeroData* heroData = nullptr;
@@ -86,8 +87,10 @@ std::unique_ptr<HeroInfo> HeroSerializer::Deserialize(const std::string& text, s
     HeroStats& s = *hero->stats;
     s.heroData = heroData;
     s.SetHeroLevel(std::clamp(level, 1, std::max(1, GlobalConfiguration::Hero().MAX_LEVEL())));
-    if (heroData) s.SetExp(exp);
-    else s.SetExpAbsolutely(exp);
+    if (heroData)
+        s.SetExp(exp);
+    else
+        s.SetExpAbsolutely(exp);
     s.isSelectClass = chosen == 1;
     HeroStatsAttribute& attr = s.attributes;
     attr.undistributedPoint = attributes[0];

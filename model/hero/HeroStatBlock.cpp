@@ -16,9 +16,7 @@ int Floor(float v) { return ItemMath::FloorToInt(v); }
 
 }  // namespace
 
-int HeroStatBlock::Sum(int base, int bonus) {
-    return HeroWallet::Saturate(static_cast<int64_t>(base) + bonus);
-}
+int HeroStatBlock::Sum(int base, int bonus) { return HeroWallet::Saturate(static_cast<int64_t>(base) + bonus); }
 
 void HeroStatBlock::ComputeStats(const HeroData* heroClass, const std::array<int, 5>& distributed,
                                  DerivedFrom derivedFrom) {
@@ -28,8 +26,8 @@ void HeroStatBlock::ComputeStats(const HeroData* heroClass, const std::array<int
 
     const float classBase[5] = {c.BaseStrength(), c.BaseAgility(), c.BaseVitality(), c.BaseDexterity(),
                                 c.BaseIntelligent()};
-    const float perLevel[5] = {c.StrengthPerLevel(), c.AgilityPerLevel(), c.VitalityPerLevel(),
-                               c.DexterityPerLevel(), c.IntelligentPerLevel()};
+    const float perLevel[5] = {c.StrengthPerLevel(), c.AgilityPerLevel(), c.VitalityPerLevel(), c.DexterityPerLevel(),
+                               c.IntelligentPerLevel()};
     const uint16_t attributeProperty[5] = {P::ATTRIBUTE_STRENGTH, P::ATTRIBUTE_AGILITY, P::ATTRIBUTE_VITALITY,
                                            P::ATTRIBUTE_DEXTERITY, P::ATTRIBUTE_INTELLIGENT};
     int* base[5] = {&basestrength, &baseagility, &basevitality, &basedexterity, &baseintelligent};

@@ -61,8 +61,10 @@ void HeroStatsSkill::LoadDefaultSkill() {
             if (skill->Kind() == SkillKind::Autocast) {
                 skill_autoCast = skill->Id();
             } else if (skill->Kind() == SkillKind::Active) {
-                if (skill_activeLeft == 0) skill_activeLeft = skill->Id();
-                else skill_activeRight = skill->Id();
+                if (skill_activeLeft == 0)
+                    skill_activeLeft = skill->Id();
+                else
+                    skill_activeRight = skill->Id();
             } else if (skill->Kind() == SkillKind::Trigger) {
                 skill_trigger = skill->Id();
             }
@@ -81,8 +83,10 @@ void HeroStatsSkill::ResetSkills() {
 void HeroStatsSkill::ChangeEquippedSkill(const SkillData* skillData, int slot) {
     switch (slot) {
         case 1:
-            if (skillData && skillData->Kind() == SkillKind::Autocast) skill_autoCast = skillData->Id();
-            else Log::Error("SKill is not auto cast, WTF?");
+            if (skillData && skillData->Kind() == SkillKind::Autocast)
+                skill_autoCast = skillData->Id();
+            else
+                Log::Error("SKill is not auto cast, WTF?");
             break;
         case 2:
         case 3:
@@ -93,8 +97,10 @@ void HeroStatsSkill::ChangeEquippedSkill(const SkillData* skillData, int slot) {
             }
             break;
         case 4:
-            if (skillData && skillData->Kind() == SkillKind::Trigger) skill_trigger = skillData->Id();
-            else Log::Error("SKill is not trigger, WTF?");
+            if (skillData && skillData->Kind() == SkillKind::Trigger)
+                skill_trigger = skillData->Id();
+            else
+                Log::Error("SKill is not trigger, WTF?");
             break;
         default: break;
     }

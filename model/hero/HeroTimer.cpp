@@ -43,6 +43,8 @@ void HeroTimer::Apply() const {
     if (!hasData) return;
     auto* clock = UtilsCenter::Get<UtilsTimer>(UtilsId::TIMER);
     if (!clock) return;
-    if (isSet) clock->SetTimeData(serverTime, actualTime, playTime);
-    else clock->SetTimeDataDefault();
+    if (isSet)
+        clock->SetTimeData(serverTime, actualTime, playTime);
+    else
+        clock->SetTimeDataDefault();
 }

@@ -42,6 +42,6 @@ void HeroWallet::Serialize(std::string& builder) const {
 
 bool HeroWallet::Deserialize(const std::string& text, std::string* error) {
     const auto f = TextFields::Split(text, ',');
-    return TextFields::ReadInt(f, 0, gold, error, "wallet gold") && TextFields::ReadInt(f, 1, gem, error, "wallet gem") &&
-           TextFields::ReadInt(f, 2, soul, error, "wallet soul");
+    return TextFields::ReadInt(f, 0, gold, error, "wallet gold") &&
+           TextFields::ReadInt(f, 1, gem, error, "wallet gem") && TextFields::ReadInt(f, 2, soul, error, "wallet soul");
 }

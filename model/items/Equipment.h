@@ -45,9 +45,7 @@ public:
     // counts twice), in unsigned 16 bits.
     static uint16_t GetPropertyValue(int propertyId, const Properties& arr);
     uint16_t GetBasePropertyValue(int propertyId) const { return GetPropertyValue(propertyId, baseProperties); }
-    uint16_t GetEnchantPropertyValue(int propertyId) const {
-        return GetPropertyValue(propertyId, enchantProperties);
-    }
+    uint16_t GetEnchantPropertyValue(int propertyId) const { return GetPropertyValue(propertyId, enchantProperties); }
     uint16_t GetExtraPropertyValue(int propertyId) const { return GetPropertyValue(propertyId, extraProperties); }
     int GetTotalPropertyValue(int propertyId) const {
         return GetBasePropertyValue(propertyId) + GetEnchantPropertyValue(propertyId) +

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "model/records/UserManager.h"
-#include "model/items/ItemSerializer.h"
 #include "core/serializers/TextFields.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/ItemCreator.h"
 #include "model/items/ItemPrice.h"
+#include "model/items/ItemSerializer.h"
+#include "model/records/UserManager.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -24,8 +24,7 @@ InventoryManager*& CurrentSlot() {
     return current;
 }
 
-const char* const kListKeys[3] = {InventoryManager::KEY_EQUIP, InventoryManager::KEY_STONE,
-                                  InventoryManager::KEY_PROP};
+const char* const kListKeys[3] = {InventoryManager::KEY_EQUIP, InventoryManager::KEY_STONE, InventoryManager::KEY_PROP};
 
 // The ids of the items read so far: open addressing over a power-of-two table, with 0
 // marking a free slot (no held item has the id 0). One allocation for a whole bag, where
@@ -77,9 +76,8 @@ std::size_t LineCount(const std::string& text) {
 }
 
 template <class T, class Read>
-void ReadList(const std::string& text, const char* key, std::vector<std::unique_ptr<T>>& out,
-              IdSet& ids, Renumber& renumber, std::vector<std::string>& refused,
-              std::vector<std::string>& reasons, Read read) {
+void ReadList(const std::string& text, const char* key, std::vector<std::unique_ptr<T>>& out, IdSet& ids,
+              Renumber& renumber, std::vector<std::string>& refused, std::vector<std::string>& reasons, Read read) {
     if (text.empty()) return;
     Log::Info(text);
     out.reserve(out.size() + LineCount(text));
@@ -131,8 +129,8 @@ std::string WriteList(const std::vector<std::unique_ptr<T>>& list, const char* k
         }
         if constexpr (std::is_same_v<T, Equipment>) {
             if (!ItemSerializer::CanWrite(*item)) {
-                Log::Error(std::string("Inventory: an equipment without grade, rarity or property is not saved under ") +
-                           key);
+                Log::Error(
+                    std::string("Inventory: an equipment without grade, rarity or property is not saved under ") + key);
                 continue;
             }
         }
@@ -167,7 +165,8 @@ int CountWithCode(const std::vector<std::unique_ptr<T>>& list, const std::string
     long long sum = 0;
     for (const auto& item : list)
         if (item->data && item->data->CodeId() == codeId) sum += item->quantity;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <class T>
@@ -233,14 +232,12 @@ void InventoryManager::ReadLists(const std::string& e, const std::string& st, co
              [&](std::string_view line, std::string* error) {
                  return serializer->DeserializeEquipment(line, error, strict);
              });
-    ReadList(st, KEY_STONE, out.stones, ids, renumber, refused[1], reasons,
-             [&](std::string_view line, std::string* error) {
-                 return serializer->DeserializeStone(line, error, strict);
-             });
-    ReadList(p, KEY_PROP, out.props, ids, renumber, refused[2], reasons,
-             [&](std::string_view line, std::string* error) {
-                 return serializer->DeserializeProp(line, error, strict);
-             });
+    ReadList(
+        st, KEY_STONE, out.stones, ids, renumber, refused[1], reasons,
+        [&](std::string_view line, std::string* error) { return serializer->DeserializeStone(line, error, strict); });
+    ReadList(
+        p, KEY_PROP, out.props, ids, renumber, refused[2], reasons,
+        [&](std::string_view line, std::string* error) { return serializer->DeserializeProp(line, error, strict); });
     // After all three lists, so that a fresh id never takes one a later line holds.
     GiveFreshIds(renumber, ids);
 }
@@ -333,8 +330,7 @@ bool InventoryManager::PrepareDownloadData(const DownloadData& data, std::string
     pending_ = std::make_unique<Lists>();
     std::vector<std::string> refused[3];
     std::vector<std::string> reasons;
-    ReadLists(TextOf(data, KEY_EQUIP), TextOf(data, KEY_STONE), TextOf(data, KEY_PROP), *pending_, refused,
-              reasons);
+    ReadLists(TextOf(data, KEY_EQUIP), TextOf(data, KEY_STONE), TextOf(data, KEY_PROP), *pending_, refused, reasons);
     if (reasons.empty()) return true;
     pending_.reset();
     if (error) *error = "an item cannot be read: " + reasons.front();
@@ -375,8 +371,8 @@ bool InventoryManager::ContainsId(int id) const {
 
 bool InventoryManager::AddItem(Item* item) {
     if (!item) return false;
-    const bool kept = dynamic_cast<Equipment*>(item) || dynamic_cast<Stone*>(item) ||
-                      dynamic_cast<Shard*>(item) || dynamic_cast<Prop*>(item);
+    const bool kept = dynamic_cast<Equipment*>(item) || dynamic_cast<Stone*>(item) || dynamic_cast<Shard*>(item) ||
+                      dynamic_cast<Prop*>(item);
     if (!kept) {
         Log::Error("Inventory: an item of a kind the inventory does not keep is refused");
         return false;
@@ -462,8 +458,10 @@ bool InventoryManager::Consume(bool fromStones, const std::string& codeId, int q
             }
         }
     };
-    if (fromStones) consume(stones);
-    else consume(props);
+    if (fromStones)
+        consume(stones);
+    else
+        consume(props);
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
-#include "model/items/ItemSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
+#include "model/items/ItemSerializer.h"
 
 ItemCreator* ItemCreator::Get() {
     ItemSerializer::RegisterUtilities();

@@ -22,12 +22,18 @@ public:
 
     template <class T>
     std::unique_ptr<T> GetItem() {
-        if constexpr (std::is_same_v<T, Equipment>) return Take(equipPool);
-        else if constexpr (std::is_same_v<T, Stone>) return Take(stonePool);
-        else if constexpr (std::is_same_v<T, Shard>) return Take(shardPool);
-        else if constexpr (std::is_same_v<T, Prop>) return Take(propPool);
-        else if constexpr (std::is_same_v<T, Jewel>) return Take(jewelPool);
-        else return nullptr;
+        if constexpr (std::is_same_v<T, Equipment>)
+            return Take(equipPool);
+        else if constexpr (std::is_same_v<T, Stone>)
+            return Take(stonePool);
+        else if constexpr (std::is_same_v<T, Shard>)
+            return Take(shardPool);
+        else if constexpr (std::is_same_v<T, Prop>)
+            return Take(propPool);
+        else if constexpr (std::is_same_v<T, Jewel>)
+            return Take(jewelPool);
+        else
+            return nullptr;
     }
 
     // By the object's actual kind; its id becomes 0. Other kinds are dropped.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/chests/TreasureChestData.h"
@@ -21,6 +20,7 @@
 #include "model/items/ItemCreator.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 
@@ -113,8 +113,8 @@ std::unique_ptr<Equipment> ItemGenerator::GenerateRandomizeEquipmentWithType(int
     return BuildEquipment(b);
 }
 
-std::unique_ptr<Equipment> ItemGenerator::GenerateRandomizeEquipmentWithTypeGradeLevel(int typeId, int grade,
-                                                                                       int level, int optionCount) {
+std::unique_ptr<Equipment> ItemGenerator::GenerateRandomizeEquipmentWithTypeGradeLevel(int typeId, int grade, int level,
+                                                                                       int optionCount) {
     ItemDataDictionary* items = Items();
     const EquipmentData* def = items ? items->GetRandomEquipmentDataWithType(typeId) : nullptr;
     if (!def) return nullptr;

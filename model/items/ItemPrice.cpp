@@ -16,7 +16,8 @@ template <class T>
 int64_t StackPrice(const StackableItem<T>& stack, ItemPrice::Rule rule) {
     const T* data = stack.Data();
     if (!data) return 0;
-    const int counted = rule == ItemPrice::Rule::Classic ? std::min(stack.Quantity(), data->MaxQuantity()) : stack.Quantity();
+    const int counted =
+        rule == ItemPrice::Rule::Classic ? std::min(stack.Quantity(), data->MaxQuantity()) : stack.Quantity();
     return static_cast<int64_t>(data->BaseCost()) * counted;
 }
 }  // namespace
@@ -25,7 +26,8 @@ int ItemPrice::Sale(const Item* item, Rule rule) {
     if (auto* equipment = dynamic_cast<const Equipment*>(item)) {
         const EquipmentData* data = equipment->Data();
         if (!data) return 0;
-        const int level = rule == Rule::Classic ? std::min(equipment->GetILevel(), CLASSIC_LEVEL_CAP) : equipment->GetILevel();
+        const int level =
+            rule == Rule::Classic ? std::min(equipment->GetILevel(), CLASSIC_LEVEL_CAP) : equipment->GetILevel();
         return Clamp(static_cast<int64_t>(data->BaseCost()) + static_cast<int64_t>(level) * data->CostPerLevel());
     }
     if (auto* stone = dynamic_cast<const Stone*>(item)) return Clamp(StackPrice(*stone, rule));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/data/Datas.h"
-#include "model/records/RecordUtilities.h"
 #include "core/serializers/TextFields.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
@@ -12,6 +11,7 @@
 #include "model/items/Equipment.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "model/records/RecordUtilities.h"
 #include "platform/text/TextFormat.h"
 
 using TextFields::Fail;
@@ -55,8 +55,7 @@ bool ReadFlag(const Fields& f, std::size_t i, bool& out, std::string* error, con
     return true;
 }
 
-bool ReadPosition(const Fields& f, std::size_t i, uint8_t& out, std::string* error,
-                  ItemSerializer::Mode mode) {
+bool ReadPosition(const Fields& f, std::size_t i, uint8_t& out, std::string* error, ItemSerializer::Mode mode) {
     if (!TextFields::ReadByte(f, i, out, error, "position")) return false;
     if (mode == ItemSerializer::Mode::Strict && out > ItemPositionEnum::HERO_EQUIP)
         return Fail(error, "position is not 0, 1 or 2: " + std::string(f[i]));
@@ -92,8 +91,8 @@ bool ReadPropertyList(std::string_view text, Equipment::Properties& out, std::st
 }
 
 template <class Stack, class Find>
-std::unique_ptr<Stack> ReadStack(std::string_view text, std::string* error, ItemSerializer::Mode mode,
-                                 const char* kind, Find find) {
+std::unique_ptr<Stack> ReadStack(std::string_view text, std::string* error, ItemSerializer::Mode mode, const char* kind,
+                                 Find find) {
     Fields& f = ReadScratch().fields;
     TextFields::SplitViewsInto(text, ',', f);
     auto item = std::make_unique<Stack>();
@@ -233,15 +232,13 @@ std::unique_ptr<Equipment> ItemSerializer::DeserializeEquipment(std::string_view
     return item;
 }
 
-std::unique_ptr<Stone> ItemSerializer::DeserializeStone(std::string_view text, std::string* error,
-                                                        Mode mode) const {
+std::unique_ptr<Stone> ItemSerializer::DeserializeStone(std::string_view text, std::string* error, Mode mode) const {
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
     return ReadStack<Stone>(text, error, mode, "stone",
                             [items](int id) { return items ? items->GetStoneData(id) : nullptr; });
 }
 
-std::unique_ptr<Prop> ItemSerializer::DeserializeProp(std::string_view text, std::string* error,
-                                                      Mode mode) const {
+std::unique_ptr<Prop> ItemSerializer::DeserializeProp(std::string_view text, std::string* error, Mode mode) const {
     auto* items = Datas::TryGetDict<ItemDataDictionary>();
     return ReadStack<Prop>(text, error, mode, "prop",
                            [items](int id) { return items ? items->GetPropData(id) : nullptr; });

@@ -1,12 +1,12 @@
 #include "model/records/RecordUtilities.h"
 
 #include "core/records/GlobalSerializer.h"
-#include "model/records/UserSerializer.h"
-#include "model/items/ItemSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/hero/HeroSerializer.h"
 #include "model/items/ItemCreator.h"
+#include "model/items/ItemSerializer.h"
+#include "model/records/UserSerializer.h"
 
 namespace RecordUtilities {
 

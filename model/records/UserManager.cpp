@@ -2,11 +2,11 @@
 
 #include "core/records/GlobalSerializer.h"
 #include "core/records/RecordBackup.h"
-#include "model/records/RecordUtilities.h"
-#include "model/records/UserSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/hero/HeroSerializer.h"
+#include "model/records/RecordUtilities.h"
+#include "model/records/UserSerializer.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
@@ -26,8 +26,7 @@ S* Serializer(uint8_t id) {
 
 }  // namespace
 
-UserManager::UserManager()
-    : hero(HeroInfo::Default()), user(UserInfo::Default()), global(GlobalInfo::Default()) {
+UserManager::UserManager() : hero(HeroInfo::Default()), user(UserInfo::Default()), global(GlobalInfo::Default()) {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
@@ -132,7 +131,8 @@ void UserManager::CollectUploadData(CloudText::Entries& data) {
 
 bool UserManager::PrepareDownloadData(const DownloadData& data, std::string* error) {
     std::string reasons[3];
-    auto parsed = std::make_unique<Parsed>(Parse(TextOf(data, KEY_HERO), TextOf(data, KEY_USER), TextOf(data, KEY_GLOBAL), reasons));
+    auto parsed = std::make_unique<Parsed>(
+        Parse(TextOf(data, KEY_HERO), TextOf(data, KEY_USER), TextOf(data, KEY_GLOBAL), reasons));
     const char* keys[3] = {KEY_HERO, KEY_USER, KEY_GLOBAL};
     for (int i = 0; i < 3; ++i) {
         if (!reasons[i].empty()) {

@@ -11,8 +11,8 @@
 
 #include "core/managers/BaseManager.h"
 #include "core/records/GlobalInfo.h"
-#include "model/records/UserInfo.h"
 #include "model/hero/HeroInfo.h"
+#include "model/records/UserInfo.h"
 
 class SkillData;
 

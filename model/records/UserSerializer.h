@@ -1,8 +1,8 @@
 #pragma once
 // The user text. A text of six sections (written before the clock was saved) is
 // read without a clock section, and the game clock keeps its state.
-#include "model/records/UserInfo.h"
 #include "core/serializers/BaseSerializer.h"
+#include "model/records/UserInfo.h"
 
 class UserSerializer : public BaseSerializer<UserInfo> {
 public:

@@ -28,8 +28,7 @@
 
 std::string PanelArena_Info::BattleStats(int total, int win) {
     std::string rate = "0";
-    if (total != 0)
-        rate = Str::Format("{0:F2}", static_cast<float>(win) * 100.0f / static_cast<float>(total));
+    if (total != 0) rate = Str::Format("{0:F2}", static_cast<float>(win) * 100.0f / static_cast<float>(total));
     return "Total: " + std::to_string(total) + "\n" + "Win: " + std::to_string(win) + "\n" +
            "Lose: " + std::to_string(total - win) + "\n" + "Win Rate: " + rate + "%\n";
 }

@@ -52,7 +52,8 @@ void PanelArena_MMRBattle::Open() {
     RefreshButton();
     if (Time::time() > nextRefreshTime) {
         FindMMROpponents();
-        nextRefreshTime = Time::time() + static_cast<float>(GlobalConfiguration::Arena().ARENA_MATCHMAKING_REFRESH_TIME());
+        nextRefreshTime =
+            Time::time() + static_cast<float>(GlobalConfiguration::Arena().ARENA_MATCHMAKING_REFRESH_TIME());
     }
 }
 

@@ -83,9 +83,9 @@ void PanelArena_MMRBattle_Unit::Unlock() {
     Ref<PanelArena_MMRBattle_Unit> self(this);
     dialog->ShowOptionDialog()
         .SetTitle("Unlock Info")
-        .SetContent(Str::Format(
-            "Do you want to spend <#00FFFF>{0} gems</color> to unlock more information about [<color=yellow>{1}</color>] ?",
-            cost, EscapeRichText(mmrOpp->name)))
+        .SetContent(Str::Format("Do you want to spend <#00FFFF>{0} gems</color> to unlock more information about "
+                                "[<color=yellow>{1}</color>] ?",
+                                cost, EscapeRichText(mmrOpp->name)))
         .SetConfirmText("Ok")
         .SetCancelText("Cancel")
         .SetConfirmCallback([self] {

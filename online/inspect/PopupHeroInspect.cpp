@@ -15,8 +15,8 @@ PopupHeroInspect::~PopupHeroInspect() = default;
 
 void PopupHeroInspect::Init() {
     Popup::Init();
-    for (PopupHeroInspect_Tab* page : {static_cast<PopupHeroInspect_Tab*>(overview),
-                                       static_cast<PopupHeroInspect_Tab*>(heroInspect)}) {
+    for (PopupHeroInspect_Tab* page :
+         {static_cast<PopupHeroInspect_Tab*>(overview), static_cast<PopupHeroInspect_Tab*>(heroInspect)}) {
         if (!page) continue;
         page->root = this;
         page->OnInit();

@@ -88,7 +88,7 @@ void PopupHeroInspect_InspectHero::Load() {
     const HeroData* cls = hero.GetHeroData();
 
     SetLabel(text_heroName, Str::Format("[{0} Level {1}] {2}", cls ? cls->Name() : std::string(), hero.level,
-                                       EscapeRichText(cloud.heroName)));
+                                        EscapeRichText(cloud.heroName)));
     if (image_hero) image_hero->SetSprite(cls ? cls->IntroImage() : std::string());
     SetLabel(text_att_str, std::to_string(hero.strength()));
     SetLabel(text_att_agi, std::to_string(hero.agility()));
@@ -113,7 +113,8 @@ void PopupHeroInspect_InspectHero::Load() {
     if (factory) {
         factory->ClearAll();
         auto row = [&](const std::string& key, const std::string& value) {
-            PopupHeroInspect_PropertyUI* ui = propertyRoot ? factory->GetInstance(propertyRoot) : factory->GetInstance();
+            PopupHeroInspect_PropertyUI* ui =
+                propertyRoot ? factory->GetInstance(propertyRoot) : factory->GetInstance();
             if (ui) ui->SetData(key, value);
         };
         row("Physical ATK", Str::Format("{0}-{1}", hero.minPhysicalDamage(), hero.maxPhysicalDamage()));

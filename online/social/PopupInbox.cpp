@@ -15,7 +15,8 @@ void PopupInbox_MailUI::Load(const Mail* mail) {
     }
     gameObject()->SetActive(true);
     SetHighlight(false);
-    if (text_header) text_header->SetText("FROM: " + EscapeRichText(mail->sender) + "\n" + EscapeRichText(mail->content));
+    if (text_header)
+        text_header->SetText("FROM: " + EscapeRichText(mail->sender) + "\n" + EscapeRichText(mail->content));
 }
 
 void PopupInbox_MailUI::SetHighlight(bool on) {
@@ -38,7 +39,7 @@ void PopupInbox::RefreshPage() {
         if (!mailUIs[i]) continue;
         const long long index = static_cast<long long>(max_item_page) * (page - 1) + static_cast<long long>(i);
         mailUIs[i]->Load(index >= 0 && index < static_cast<long long>(mails.size()) ? &mails[static_cast<size_t>(index)]
-                                                                                   : nullptr);
+                                                                                    : nullptr);
     }
     SetMailContent("");
 }

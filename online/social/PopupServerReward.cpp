@@ -7,8 +7,8 @@
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/InventoryManager.h"
-#include "platform/log/Log.h"
 #include "platform/json/Json.h"
+#include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextFormat.h"
@@ -84,7 +84,8 @@ void PopupServerReward::SetRewards(const std::vector<ServerRewardMsg>& list) {
     std::string names;
     const size_t listed = notReceived.size() > NOT_RECEIVED_NAMED ? NOT_RECEIVED_NAMED - 1 : notReceived.size();
     for (size_t i = 0; i < listed; ++i) names += (i == 0 ? "\"" : ", \"") + EscapeRichText(notReceived[i]) + "\"";
-    if (listed < notReceived.size()) names += Str::Format(" and {0} more", static_cast<int>(notReceived.size() - listed));
+    if (listed < notReceived.size())
+        names += Str::Format(" and {0} more", static_cast<int>(notReceived.size() - listed));
     if (auto* dialog = UISystem::ShowPopup<PopupDialog>(); dialog && dialog->confirm) {
         dialog->ShowConfirmationDialog()
             .SetTitle(NOT_RECEIVED_TITLE)

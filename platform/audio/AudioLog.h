@@ -6,12 +6,12 @@
 #include <vector>
 
 struct AudioPlayRecord {
-    std::string clip;       // clip name
+    std::string clip;  // clip name
     float volume = 1;
     bool loop = false;
-    bool mute = false;      // the source was muted when it started
-    double time = 0;        // unscaled engine time at the start
-    int frame = 0;          // engine frame at the start
+    bool mute = false;         // the source was muted when it started
+    double time = 0;           // unscaled engine time at the start
+    int frame = 0;             // engine frame at the start
     std::uint64_t source = 0;  // serial of the AudioSource
 };
 

@@ -113,7 +113,8 @@ std::optional<DateTime> DateTime::TryFromParts(int year, int month, int day, int
     if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
     if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - EPOCH_DAY_OF_YEAR_ONE;
+    int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - EPOCH_DAY_OF_YEAR_ONE;
     return DateTime(days * SECONDS_PER_DAY + hour * 3600 + minute * 60 + second);
 }
 
@@ -213,9 +214,12 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
             case 'm': ok = t.count <= 2 && readNumber(minD, maxD, minute); break;
             case 's': ok = t.count <= 2 && readNumber(minD, maxD, second); break;
             case 't':
-                if (text.substr(pos, 2) == "AM") pm = 0;
-                else if (text.substr(pos, 2) == "PM") pm = 1;
-                else ok = false;
+                if (text.substr(pos, 2) == "AM")
+                    pm = 0;
+                else if (text.substr(pos, 2) == "PM")
+                    pm = 1;
+                else
+                    ok = false;
                 pos += 2;
                 break;
         }
@@ -238,8 +242,10 @@ std::string DateTime::Format(std::string_view pattern) const {
         switch (t.letter) {
             case 0: out += t.literal; break;
             case 'y':
-                if (t.count <= 2) AppendNumber(out, c.y % 100, t.count);
-                else AppendNumber(out, c.y, t.count);
+                if (t.count <= 2)
+                    AppendNumber(out, c.y % 100, t.count);
+                else
+                    AppendNumber(out, c.y, t.count);
                 break;
             case 'M': AppendNumber(out, c.m, width); break;
             case 'd': AppendNumber(out, c.d, width); break;

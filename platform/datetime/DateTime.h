@@ -18,8 +18,8 @@ public:
     bool IsMin() const { return seconds_ == 0; }
 
     // Invalid parts (month 13, 2023-02-30, hour 24...) give no value.
-    static std::optional<DateTime> TryFromParts(int year, int month, int day,
-                                                int hour = 0, int minute = 0, int second = 0);
+    static std::optional<DateTime> TryFromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                                                int second = 0);
     // As TryFromParts; invalid parts give MinValue.
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime FromTotalSeconds(int64_t seconds);  // clamped into [Min, Max]

@@ -14,10 +14,10 @@
 #include <vector>
 
 struct HttpResponse {
-    bool ok = false;     // transport success and a 2xx status
-    long status = 0;     // HTTP status, 0 when no response arrived
-    std::string body;    // also kept for non-2xx replies
-    std::string error;   // empty when ok
+    bool ok = false;        // transport success and a 2xx status
+    long status = 0;        // HTTP status, 0 when no response arrived
+    std::string body;       // also kept for non-2xx replies
+    std::string error;      // empty when ok
     bool timedOut = false;  // no whole reply within the time limits
 };
 

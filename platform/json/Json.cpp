@@ -14,8 +14,10 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -39,16 +41,27 @@ std::string WithoutQuotedText(std::string message) {
     }
     const std::size_t at = message.find("; last read: '");
     if (at == std::string::npos) return message;
-    static const char* const kKinds[] = {"<uninitialized>", "true literal", "false literal",  "null literal",
-                                         "string literal",  "number literal", "'['",          "'{'",
-                                         "']'",             "'}'",            "':'",          "','",
-                                         "<parse error>",   "end of input",   "'[', '{', or a literal",
+    static const char* const kKinds[] = {"<uninitialized>",
+                                         "true literal",
+                                         "false literal",
+                                         "null literal",
+                                         "string literal",
+                                         "number literal",
+                                         "'['",
+                                         "'{'",
+                                         "']'",
+                                         "'}'",
+                                         "':'",
+                                         "','",
+                                         "<parse error>",
+                                         "end of input",
+                                         "'[', '{', or a literal",
                                          "unknown token"};
     std::string expected;
     for (const char* kind : kKinds) {
         const std::string tail = std::string("; expected ") + kind;
-        const bool ends = message.size() >= at + tail.size() &&
-                          message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
+        const bool ends =
+            message.size() >= at + tail.size() && message.compare(message.size() - tail.size(), tail.size(), tail) == 0;
         if (ends) {
             expected = tail;
             break;
@@ -103,9 +116,12 @@ int HexValue(std::string_view text, std::size_t at) {
     for (std::size_t i = at; i < at + 4; ++i) {
         const char c = text[i];
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0) return -1;
         v = v * 16 + d;
     }
@@ -169,7 +185,6 @@ const char* TypeName(const nlohmann::json& value) {
     if (value.is_number_float()) return "a real number";
     return value.type_name();
 }
-
 
 // Neither names the value: a record's text (a password, a token) never reaches a
 // message.

@@ -45,7 +45,9 @@ const char* TypeName(const nlohmann::json& value);
 class Reader;
 
 template <class T>
-concept JsonRecord = requires(T& t, Reader& r) { t.ReadJson(r); };
+concept JsonRecord = requires(T& t, Reader& r) {
+    t.ReadJson(r);
+};
 
 // Converts one JSON value into out. On error leaves out unchanged and sets *error.
 template <class T>
@@ -54,8 +56,7 @@ bool Convert(const nlohmann::json& value, T& out, std::string* error);
 // Collects the first error, with the path of the field ("hero.skills[2].level: ...").
 class Reader {
 public:
-    explicit Reader(const nlohmann::json& value, std::string path = {})
-        : value_(&value), path_(std::move(path)) {
+    explicit Reader(const nlohmann::json& value, std::string path = {}) : value_(&value), path_(std::move(path)) {
         if (!value.is_object()) Fail("expected an object, got " + std::string(TypeName(value)));
     }
 
@@ -134,12 +135,18 @@ bool ReadRecord(std::string_view text, T& out, std::string* error = nullptr) {
 
 // ---- implementation ----
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct IsStringMap : std::false_type {};
-template <class T, class C, class A> struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <class T>
 const char* IntegerName() {

@@ -38,7 +38,7 @@ std::string TranslateConditions(std::string_view p) {
             continue;
         }
         out += c;
-        if (c == '(' && p.substr(i, 3) == "(?(" ) {
+        if (c == '(' && p.substr(i, 3) == "(?(") {
             out += "?(";
             i += 2;
             std::string_view rest = p.substr(i + 1);
@@ -108,8 +108,8 @@ Regex::Regex(std::string_view pattern, uint32_t flags) : impl_(std::make_unique<
     std::string translated = TranslateConditions(pattern);
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), options,
-                                &errorCode, &errorOffset, nullptr);
+    impl_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), options, &errorCode,
+                                &errorOffset, nullptr);
     if (!impl_->code) {
         impl_->error = ErrorText(errorCode) + " at offset " + std::to_string(errorOffset);
         Log::Error("Regex: cannot compile \"" + impl_->pattern + "\"", impl_->error);
@@ -177,9 +177,9 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
     for (int attempt = 0; attempt < 2; ++attempt) {
         PCRE2_SIZE length = out.size();
         int rc = pcre2_substitute(impl_->code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                                  PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
-                                  impl_->context, reinterpret_cast<PCRE2_SPTR>(replacement.data()),
-                                  replacement.size(), reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
+                                  PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, impl_->context,
+                                  reinterpret_cast<PCRE2_SPTR>(replacement.data()), replacement.size(),
+                                  reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
         if (rc >= 0) {
             out.resize(length);
             return out;

@@ -26,8 +26,8 @@ public:
     enum Flags : uint32_t {
         None = 0,
         IgnoreCase = 1,
-        Multiline = 2,   // ^ and $ at line breaks
-        DotAll = 4,      // . matches line breaks
+        Multiline = 2,  // ^ and $ at line breaks
+        DotAll = 4,     // . matches line breaks
     };
 
     explicit Regex(std::string_view pattern, uint32_t flags = None);

@@ -14,10 +14,10 @@
 struct DrawItem {
     enum class Kind { Image, Text };
     Kind kind = Kind::Image;
-    Rect rect;                // on the canvas
-    Rect clip;                // masks above
-    Vector2 scale{1, 1};      // accumulated
-    float alpha = 1.0f;       // canvas groups
+    Rect rect;            // on the canvas
+    Rect clip;            // masks above
+    Vector2 scale{1, 1};  // accumulated
+    float alpha = 1.0f;   // canvas groups
     bool disabledLook = false;
     Color color;
     // Image

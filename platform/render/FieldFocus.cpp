@@ -32,8 +32,8 @@ InputField* FieldFocus::Focused() {
 
 std::array<Rect, 4> FieldFocus::Frame(Rect r) {
     const float t = std::min({kFrameWidth, r.width / 2, r.height / 2});
-    return {Rect{r.x, r.y, r.width, t}, Rect{r.x, r.y + r.height - t, r.width, t}, Rect{r.x, r.y + t, t, r.height - 2 * t},
-            Rect{r.x + r.width - t, r.y + t, t, r.height - 2 * t}};
+    return {Rect{r.x, r.y, r.width, t}, Rect{r.x, r.y + r.height - t, r.width, t},
+            Rect{r.x, r.y + t, t, r.height - 2 * t}, Rect{r.x + r.width - t, r.y + t, t, r.height - 2 * t}};
 }
 
 bool FieldFocus::Overflows(const Text& label, Rect rect, float scale) {
@@ -49,7 +49,11 @@ Rect FieldFocus::Caret(const Text& label, Rect rect, float scale) {
     // The end of the text as typed: spaces at the end count (a line drops them), and an
     // empty field's caret is as tall as a line of its font.
     const bool spaces = !text.empty() && text.back() == ' ';
-    const std::vector<TextLine> lines = LinesOf(label, text.empty() ? " " : spaces ? text + "x" : text, px, rect, scale);
+    const std::vector<TextLine> lines = LinesOf(label,
+                                                text.empty() ? " "
+                                                : spaces     ? text + "x"
+                                                             : text,
+                                                px, rect, scale);
     const float mark = spaces ? LinesOf(label, "x", px, rect, scale).front().width : 0.0f;
     float total = 0;
     for (const TextLine& line : lines) total += line.height;

@@ -33,7 +33,6 @@ struct Window {
     std::function<void(bool)> onPause;
 };
 
-
 Window& W() {
     static Window w;
     return w;
@@ -180,22 +179,21 @@ bool GameWindow::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                w.closed = true;
-                break;
+            case SDL_QUIT: w.closed = true; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) w.closed = true;
-                else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-                else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                    w.closed = true;
+                else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    SetPaused(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    SetPaused(false);
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                     w.damaged = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                w.damaged = true;
-                break;
+            case SDL_RENDER_DEVICE_RESET: w.damaged = true; break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerDown(ToCanvas(e.button.x, e.button.y));
                 break;
@@ -208,19 +206,18 @@ bool GameWindow::PumpEvents() {
                 EventSystem::Scroll(ToCanvas(mx, my), -60.0f * static_cast<float>(e.wheel.y));
                 break;
             }
-            case SDL_TEXTINPUT:
-                EventSystem::TypeText(e.text.text);
-                break;
+            case SDL_TEXTINPUT: EventSystem::TypeText(e.text.text); break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::Backspace();
-                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) EventSystem::Submit();
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    EventSystem::Backspace();
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    EventSystem::Submit();
                 break;
             case SDL_KEYUP:
                 // The back key acts on release, as a phone's does.
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) BackKey::Press();
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return !w.closed;
@@ -255,8 +252,10 @@ bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
     SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
     // On the window's surface the frame is brought up to date and read as the person
     // sees it; a GL back buffer is drawn again and read before it is presented.
-    if (w.onSurface) Present();
-    else w.ui->Draw(ow, oh);
+    if (w.onSurface)
+        Present();
+    else
+        w.ui->Draw(ow, oh);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return fail(SDL_GetError());
     bool ok = SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;

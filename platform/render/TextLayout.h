@@ -37,9 +37,9 @@ struct TextPiece {
 
 struct TextLine {
     std::vector<TextPiece> pieces;
-    float width = 0.0f;   // canvas units
+    float width = 0.0f;  // canvas units
     float height = 0.0f;
-    int drawnWidth = 0;   // output pixels
+    int drawnWidth = 0;  // output pixels
     int drawnHeight = 0;
 };
 

@@ -122,8 +122,8 @@ SDL_Rect PixelRect(const SDL_FRect& d) {
 
 struct UIRenderer::Impl {
     SDL_Renderer* r;
-    float k = 1.0f;             // canvas to output
-    float ox = 0.0f, oy = 0.0f; // letterbox offset
+    float k = 1.0f;              // canvas to output
+    float ox = 0.0f, oy = 0.0f;  // letterbox offset
     std::unordered_map<std::string, Sprite> sprites;
     std::unordered_map<std::string, SDL_Texture*> texts;
 
@@ -199,9 +199,7 @@ struct UIRenderer::Impl {
         return copy.texture;
     }
 
-    SDL_FRect ToOutput(const Rect& rc) const {
-        return {ox + rc.x * k, oy + rc.y * k, rc.width * k, rc.height * k};
-    }
+    SDL_FRect ToOutput(const Rect& rc) const { return {ox + rc.x * k, oy + rc.y * k, rc.width * k, rc.height * k}; }
 
     // While an item is drawn (or only measured, paint off): the output pixels it covers,
     // a pixel wider all round for the edges of scaled and blended drawing.
@@ -212,8 +210,10 @@ struct UIRenderer::Impl {
         px.w = static_cast<int>(std::ceil(d.x + d.w)) + 1 - px.x;
         px.h = static_cast<int>(std::ceil(d.y + d.h)) + 1 - px.y;
         if (px.w <= 0 || px.h <= 0) return;
-        if (covered.w <= 0 || covered.h <= 0) covered = px;
-        else SDL_UnionRect(&covered, &px, &covered);
+        if (covered.w <= 0 || covered.h <= 0)
+            covered = px;
+        else
+            SDL_UnionRect(&covered, &px, &covered);
     }
 
     Sprite& LoadSprite(const std::string& name) {
@@ -412,8 +412,7 @@ struct UIRenderer::Impl {
     // Draws runs in d (output pixels), aligned, as they are laid out at `scale` output
     // pixels per unit of the runs' sizes: lines are broken and placed with the font sizes
     // and widths they are drawn with, so no line runs out of the box.
-    void DrawRuns(const std::vector<TextRun>& runs, SDL_FRect d, int basePx, TextAlign align, bool wrap,
-                  float scale) {
+    void DrawRuns(const std::vector<TextRun>& runs, SDL_FRect d, int basePx, TextAlign align, bool wrap, float scale) {
         if (!(scale > 0.0f)) return;
         std::vector<TextLine> lines = TextLayout::Break(runs, basePx, wrap, d.w / scale, scale);
         int total = 0;
@@ -480,8 +479,10 @@ struct UIRenderer::Impl {
         if (within && !SDL_IntersectRect(&clip, within, &drawn)) return;
         if (paint) SDL_RenderSetClipRect(r, &drawn);
         covered = {0, 0, 0, 0};
-        if (item.kind == DrawItem::Kind::Image) DrawImage(item);
-        else DrawText(item);
+        if (item.kind == DrawItem::Kind::Image)
+            DrawImage(item);
+        else
+            DrawText(item);
         if (bounds && !SDL_IntersectRect(&covered, &clip, bounds)) *bounds = {0, 0, 0, 0};
     }
 
@@ -649,8 +650,10 @@ struct UIRenderer::Impl {
             drawnAreas = areas;
             return;
         }
-        if (IntoKept([&] { Redraw(areas); })) drawnAreas.assign(1, SDL_Rect{0, 0, outW, outH});
-        else DrawWhole(outW, outH);
+        if (IntoKept([&] { Redraw(areas); }))
+            drawnAreas.assign(1, SDL_Rect{0, 0, outW, outH});
+        else
+            DrawWhole(outW, outH);
     }
     std::vector<SDL_Rect> changedAreas;  // reused, so a changed frame like the last allocates nothing
 
@@ -675,8 +678,10 @@ struct UIRenderer::Impl {
             return false;
         }
         NextFrame();
-        if (keep == Keep::None || outW != shownW || outH != shownH) DrawWhole(outW, outH);
-        else DrawChanged(outW, outH);
+        if (keep == Keep::None || outW != shownW || outH != shownH)
+            DrawWhole(outW, outH);
+        else
+            DrawChanged(outW, outH);
         Remember(outW, outH);
         return true;
     }

@@ -23,7 +23,7 @@ public:
 
     // The full path of an existing asset, trying each extension in order ("" = as given).
     static std::optional<std::string> FullPath(const std::string& path,
-        const std::vector<std::string>& extensions = {".json", ".txt", ""});
+                                               const std::vector<std::string>& extensions = {".json", ".txt", ""});
 
     // Tries ".json", ".txt", then the exact name. Missing: no value (not logged).
     static std::optional<std::string> LoadText(const std::string& path);
@@ -33,5 +33,5 @@ public:
     // Files directly in a folder whose extension is in the list (any when empty;
     // compared case-insensitively, with the dot: ".wav"), sorted by name.
     static std::vector<ResourceEntry> LoadAll(const std::string& folder,
-        const std::vector<std::string>& extensions = {});
+                                              const std::vector<std::string>& extensions = {});
 };

@@ -30,8 +30,8 @@ public:
     };
 
     struct promise_type {
-        RoutineTask* task = nullptr;            // set when started or awaited
-        std::coroutine_handle<> parent;         // the awaiting routine, if nested
+        RoutineTask* task = nullptr;     // set when started or awaited
+        std::coroutine_handle<> parent;  // the awaiting routine, if nested
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

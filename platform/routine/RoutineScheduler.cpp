@@ -29,8 +29,7 @@ RoutineHandle RoutineScheduler::Start(const Component* owner, Routine routine) {
     return handle;
 }
 
-void RoutineScheduler::SetWait(RoutineTask* task, RoutineWaitKind kind, double due,
-                               std::function<bool()> predicate) {
+void RoutineScheduler::SetWait(RoutineTask* task, RoutineWaitKind kind, double due, std::function<bool()> predicate) {
     task->kind = kind;
     task->due = due;
     task->predicate = std::move(predicate);
@@ -99,9 +98,8 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) {
-        return !t->finished && !t->stopped;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->finished && !t->stopped; }));
 }
 
 void RoutineScheduler::ResumeFramePass() {
@@ -143,8 +141,7 @@ void RoutineScheduler::ResumeEndOfFramePass() {
     const std::uint64_t passSeq = nextSeq_;
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask* task = tasks_[i].get();
-        if (task->finished || task->running || task->kind != RoutineWaitKind::EndOfFrame ||
-            task->waitSeq >= passSeq)
+        if (task->finished || task->running || task->kind != RoutineWaitKind::EndOfFrame || task->waitSeq >= passSeq)
             continue;
         Resume(task);
     }

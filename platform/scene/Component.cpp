@@ -22,8 +22,7 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!routine.valid()) return {};
-    if (isDestroyed() || destroying_ || !gameObject_ || gameObject_->destroying_ ||
-        !gameObject_->activeInHierarchy()) {
+    if (isDestroyed() || destroying_ || !gameObject_ || gameObject_->destroying_ || !gameObject_->activeInHierarchy()) {
         EngineReportError("Routine not started: object \"" + name() + "\" is inactive or destroyed");
         return {};
     }

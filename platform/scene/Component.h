@@ -60,9 +60,18 @@ public:
     static constexpr std::uint8_t FrameHooksOf() {
         using Base = void (Component::*)();
         std::uint8_t hooks = 0;
-        if constexpr (!requires { { &T::Start } -> std::same_as<Base>; }) hooks |= kStartHook;
-        if constexpr (!requires { { &T::Update } -> std::same_as<Base>; }) hooks |= kUpdateHook;
-        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Base>; }) hooks |= kLateUpdateHook;
+        if constexpr (!requires {
+                          { &T::Start } -> std::same_as<Base>;
+                      })
+            hooks |= kStartHook;
+        if constexpr (!requires {
+                          { &T::Update } -> std::same_as<Base>;
+                      })
+            hooks |= kUpdateHook;
+        if constexpr (!requires {
+                          { &T::LateUpdate } -> std::same_as<Base>;
+                      })
+            hooks |= kLateUpdateHook;
         return hooks;
     }
 

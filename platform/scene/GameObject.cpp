@@ -79,9 +79,7 @@ GameObject* GameObject::GetChild(int index) const {
     return children_[static_cast<std::size_t>(index)];
 }
 
-std::vector<GameObject*>& GameObject::Siblings() {
-    return parent_ ? parent_->children_ : World::Get().RootList();
-}
+std::vector<GameObject*>& GameObject::Siblings() { return parent_ ? parent_->children_ : World::Get().RootList(); }
 
 int GameObject::GetSiblingIndex() const {
     auto& list = const_cast<GameObject*>(this)->Siblings();

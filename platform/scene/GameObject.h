@@ -157,9 +157,9 @@ private:
     std::uint64_t creationOrder_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its ancestors
-    bool constructing_ = false;     // built inside an open construction scope: hooks wait
-    bool destroying_ = false;       // Destroy has begun (its hooks are running)
-    bool keepOnLoad_ = false;       // DontDestroyOnLoad on this root
+    bool constructing_ = false;      // built inside an open construction scope: hooks wait
+    bool destroying_ = false;        // Destroy has begun (its hooks are running)
+    bool keepOnLoad_ = false;        // DontDestroyOnLoad on this root
 };
 
 template <class T>

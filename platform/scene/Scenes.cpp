@@ -34,9 +34,7 @@ void LoadNow(int index) {
 
 }  // namespace
 
-void Scenes::Register(int index, std::function<void()> builder) {
-    State().builders[index] = std::move(builder);
-}
+void Scenes::Register(int index, std::function<void()> builder) { State().builders[index] = std::move(builder); }
 
 bool Scenes::IsRegistered(int index) { return State().builders.count(index) > 0; }
 

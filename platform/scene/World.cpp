@@ -17,8 +17,7 @@ World& World::Get() {
 }
 
 void World::ReportHookFailure(Component* c, const char* hook, const char* what) {
-    EngineReportError(std::string(hook) + " of \"" + (c ? c->name() : std::string()) +
-                      "\" threw: " + what);
+    EngineReportError(std::string(hook) + " of \"" + (c ? c->name() : std::string()) + "\" threw: " + what);
 }
 
 GameObject* World::NewObject(std::string name, GameObject* parent) {

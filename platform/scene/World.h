@@ -77,8 +77,8 @@ private:
     static bool Callable(const Component* c);
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<GameObject*> roots_;                     // sibling order of the top level
-    std::vector<GameObject*> constructed_;               // created in the open scope
+    std::vector<GameObject*> roots_;                    // sibling order of the top level
+    std::vector<GameObject*> constructed_;              // created in the open scope
     std::vector<Delayed> delayed_;
     // The live components with a Start still to run, an Update and a LateUpdate.
     FrameList starts_, updates_, lateUpdates_;

@@ -88,8 +88,7 @@ void LocalAds::Show(const std::string& placement, std::function<void(int)> onRes
 void LocalAds::ScriptResults(std::vector<int> results) { S().script.assign(results.begin(), results.end()); }
 const std::vector<std::string>& LocalAds::Shown() { return S().shown; }
 
-void LocalAds::LoadUnit(const std::string& unit,
-                        std::function<void(bool loaded, const std::string& message)> onLoad) {
+void LocalAds::LoadUnit(const std::string& unit, std::function<void(bool loaded, const std::string& message)> onLoad) {
     State& s = S();
     s.unitLoads[unit] += 1;
     const bool fails = s.unitFails[unit];

@@ -64,8 +64,7 @@ const std::string& LocalAnalytics::CurrentScreen() { return Current().screen; }
 
 void LocalAnalytics::SendEvent(const Event& event) {
     Current().events.push_back(event);
-    Append("event\t" + event.category + "\t" + event.action + "\t" + event.label + "\t" +
-           std::to_string(event.value));
+    Append("event\t" + event.category + "\t" + event.action + "\t" + event.label + "\t" + std::to_string(event.value));
 }
 
 const std::vector<LocalAnalytics::Event>& LocalAnalytics::Events() { return Current().events; }

@@ -163,8 +163,9 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
         if (db) sqlite3_close_v2(db);
         return r;
     };
-    if (rc != SQLITE_OK) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed,
-                                     std::string("cannot open: ") + sqlite3_errstr(rc));
+    if (rc != SQLITE_OK)
+        return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed,
+                    std::string("cannot open: ") + sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 250);
     if (sqlite3_db_readonly(db, "main") == 1) return fail(OpenResult::Failed, "the file is read-only");
@@ -175,7 +176,8 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
     rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     std::string mode = (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-                           ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+                           ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                           : "";
     sqlite3_finalize(stmt);
     if (IsCorruption(rc)) return fail(OpenResult::Corrupt, sqlite3_errmsg(db));
     if (rc != SQLITE_ROW) return fail(OpenResult::Failed, sqlite3_errmsg(db));
@@ -188,10 +190,10 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
     rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     std::string check = (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                            : "";
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW || check != "ok")
-        return fail(OpenResult::Corrupt, check.empty() ? sqlite3_errmsg(db) : check);
+    if (rc != SQLITE_ROW || check != "ok") return fail(OpenResult::Corrupt, check.empty() ? sqlite3_errmsg(db) : check);
 
     // A file that holds tables but not ours is somebody's data, or ours damaged: it is
     // not an empty store to start over in.
@@ -202,8 +204,10 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
     if (rc == SQLITE_OK) rc = SQLITE_ROW;
     while (rc == SQLITE_ROW && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::string name = ColumnBytes(stmt, 0);
-        if (name == "kv") hasKv = true;
-        else others.push_back(std::move(name));
+        if (name == "kv")
+            hasKv = true;
+        else
+            others.push_back(std::move(name));
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
@@ -241,14 +245,14 @@ OpenResult TryOpen(const std::string& path, sqlite3** out, std::map<std::string,
 
     rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, kind INTEGER, text TEXT, num INTEGER)",
                       nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) return fail(IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed, sqlite3_errmsg(db));
     // Prove that we can write before the player plays a session that cannot be saved.
     if (!Exec(db, "BEGIN IMMEDIATE", &err) || !Exec(db, "COMMIT", &err)) return fail(OpenResult::Failed, err);
 
     stmt = nullptr;
     rc = sqlite3_prepare_v2(db, "SELECT key, kind, text, num FROM kv", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(OpenResult::Corrupt, std::string("unexpected table layout: ") + sqlite3_errmsg(db));
+    if (rc != SQLITE_OK)
+        return fail(OpenResult::Corrupt, std::string("unexpected table layout: ") + sqlite3_errmsg(db));
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
             // Nothing can read or replace it; it stays in the file as it is.
@@ -351,8 +355,8 @@ void KeepUnreadableRows(StoreState& s, const std::vector<std::pair<std::string, 
         bool fresh = false;
         const std::string backupKey = BackupSlot(
             s, key, [&](const Entry& e) { return e.kind == KIND_TEXT && e.text == raw; }, &fresh);
-        const std::string what = "KeyValueStore: the stored value of " + key + " is neither a text nor an integer (" +
-                                 why + ")";
+        const std::string what =
+            "KeyValueStore: the stored value of " + key + " is neither a text nor an integer (" + why + ")";
         if (!fresh) {
             Log::Error(what + "; its raw value is already kept under " + backupKey);
             continue;
@@ -505,8 +509,8 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
 std::string KeyValueStore::KeepBackup(const std::string& key, const std::string& text, bool* added) {
     StoreState& s = State();
     bool fresh = false;
-    const std::string backupKey =
-        BackupSlot(s, key, [&](const Entry& e) { return e.kind == KIND_TEXT && e.text == text; }, &fresh);
+    const std::string backupKey = BackupSlot(
+        s, key, [&](const Entry& e) { return e.kind == KIND_TEXT && e.text == text; }, &fresh);
     if (fresh) {
         Entry backup;
         backup.kind = KIND_TEXT;
@@ -573,8 +577,8 @@ bool KeyValueStore::Save() {
     };
     if (!Exec(s.db, "BEGIN IMMEDIATE", &err)) return done(false);
     if (s.clearAll && !Exec(s.db, "DELETE FROM kv", &err)) return done(false);
-    if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO kv(key, kind, text, num) VALUES(?1, ?2, ?3, ?4)", -1,
-                           &upsert, nullptr) != SQLITE_OK ||
+    if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO kv(key, kind, text, num) VALUES(?1, ?2, ?3, ?4)", -1, &upsert,
+                           nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(s.db, "DELETE FROM kv WHERE key = ?1", -1, &erase, nullptr) != SQLITE_OK) {
         err = sqlite3_errmsg(s.db);
         return done(false);
@@ -590,12 +594,16 @@ bool KeyValueStore::Save() {
             sqlite3_bind_int(stmt, 2, e.kind);
             if (e.kind == KIND_TEXT) {
                 sqlite3_bind_text(stmt, 3, e.text.data(), static_cast<int>(e.text.size()), SQLITE_TRANSIENT);
-                if (e.otherNum) sqlite3_bind_int64(stmt, 4, *e.otherNum);  // a backup kept whole
-                else sqlite3_bind_null(stmt, 4);
+                if (e.otherNum)
+                    sqlite3_bind_int64(stmt, 4, *e.otherNum);  // a backup kept whole
+                else
+                    sqlite3_bind_null(stmt, 4);
             } else {
-                if (e.otherText) sqlite3_bind_text(stmt, 3, e.otherText->data(), static_cast<int>(e.otherText->size()),
-                                                   SQLITE_TRANSIENT);
-                else sqlite3_bind_null(stmt, 3);
+                if (e.otherText)
+                    sqlite3_bind_text(stmt, 3, e.otherText->data(), static_cast<int>(e.otherText->size()),
+                                      SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_null(stmt, 3);
                 sqlite3_bind_int64(stmt, 4, e.num);
             }
         }

@@ -37,9 +37,7 @@ bool Fail(std::string why) {
     return false;
 }
 
-bool IsRelated(const GameObject* a, const GameObject* b) {
-    return a->IsChildOf(b) || b->IsChildOf(a);
-}
+bool IsRelated(const GameObject* a, const GameObject* b) { return a->IsChildOf(b) || b->IsChildOf(a); }
 
 PointerHandler* HandlerOf(const GameObject* o) {
     for (Component* c : o->components())

@@ -39,8 +39,10 @@ void RoundedDigits(double ax, int decimals, std::string& intDigits, std::string&
     std::string ip = dot == std::string::npos ? s : s.substr(0, dot);
     std::string fp = dot == std::string::npos ? "" : s.substr(dot + 1);
     bool roundUp = static_cast<int>(fp.size()) > decimals && fp[decimals] >= '5';
-    if (static_cast<int>(fp.size()) > decimals) fp.resize(decimals);
-    else fp.append(decimals - fp.size(), '0');
+    if (static_cast<int>(fp.size()) > decimals)
+        fp.resize(decimals);
+    else
+        fp.append(decimals - fp.size(), '0');
     if (roundUp) {
         std::string all = ip + fp;
         int i = static_cast<int>(all.size()) - 1;
@@ -150,7 +152,10 @@ std::string ApplyCustom(const std::string& section, double value, bool withSign)
     size_t pendingComma = 0;
     for (size_t i = 0; i < section.size(); ++i) {
         char c = section[i];
-        if (c == '\\') { ++i; continue; }
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
         if (c == '\'' || c == '"') {
             size_t j = section.find(c, i + 1);
             i = j == std::string::npos ? section.size() : j;
@@ -263,22 +268,30 @@ std::string FormatInteger(int64_t sv, uint64_t uv, bool isSigned, std::string_vi
     Standard st;
     if (ParseStandard(spec, st)) {
         switch (st.letter) {
-            case 'D': case 'd': {
+            case 'D':
+            case 'd': {
                 std::string digits = std::to_string(mag);
                 if (st.precision > static_cast<int>(digits.size())) digits.insert(0, st.precision - digits.size(), '0');
                 return (negative ? "-" : "") + digits;
             }
-            case 'X': case 'x': {
+            case 'X':
+            case 'x': {
                 uint64_t bits = isSigned ? static_cast<uint64_t>(sv) : uv;
                 if (isSigned && sv < 0 && sv >= INT32_MIN) bits &= 0xFFFFFFFFull;  // as a 32-bit int prints
                 std::string digits = st.letter == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
                 if (st.precision > static_cast<int>(digits.size())) digits.insert(0, st.precision - digits.size(), '0');
                 return digits;
             }
-            case 'F': case 'f': return Fixed(asDouble, st.precision < 0 ? 2 : st.precision, false);
-            case 'N': case 'n': return Fixed(asDouble, st.precision < 0 ? 2 : st.precision, true);
-            case 'P': case 'p': return Fixed(asDouble * 100.0, st.precision < 0 ? 2 : st.precision, true) + " %";
-            case 'G': case 'g': case 'R': case 'r': return (negative ? "-" : "") + std::to_string(mag);
+            case 'F':
+            case 'f': return Fixed(asDouble, st.precision < 0 ? 2 : st.precision, false);
+            case 'N':
+            case 'n': return Fixed(asDouble, st.precision < 0 ? 2 : st.precision, true);
+            case 'P':
+            case 'p': return Fixed(asDouble * 100.0, st.precision < 0 ? 2 : st.precision, true) + " %";
+            case 'G':
+            case 'g':
+            case 'R':
+            case 'r': return (negative ? "-" : "") + std::to_string(mag);
             default: break;
         }
     }
@@ -291,11 +304,20 @@ std::string FormatReal(double v, bool isFloat, std::string_view spec) {
     Standard st;
     if (ParseStandard(spec, st)) {
         switch (st.letter) {
-            case 'F': case 'f': return Fixed(v, st.precision < 0 ? 2 : st.precision, false);
-            case 'N': case 'n': return Fixed(v, st.precision < 0 ? 2 : st.precision, true);
-            case 'P': case 'p': return Fixed(v * 100.0, st.precision < 0 ? 2 : st.precision, true) + " %";
-            case 'G': case 'g': case 'R': case 'r': return Shortest(v, isFloat);
-            case 'D': case 'd': case 'X': case 'x':
+            case 'F':
+            case 'f': return Fixed(v, st.precision < 0 ? 2 : st.precision, false);
+            case 'N':
+            case 'n': return Fixed(v, st.precision < 0 ? 2 : st.precision, true);
+            case 'P':
+            case 'p': return Fixed(v * 100.0, st.precision < 0 ? 2 : st.precision, true) + " %";
+            case 'G':
+            case 'g':
+            case 'R':
+            case 'r': return Shortest(v, isFloat);
+            case 'D':
+            case 'd':
+            case 'X':
+            case 'x':
                 Log::Warning(fmt::format("Str::Format: integer format \"{}\" used with a real number", spec));
                 return Shortest(v, isFloat);
             default: break;
@@ -347,12 +369,18 @@ std::string FormatValue(const Arg& value, std::string_view spec) {
     return std::visit(
         [&](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int64_t>) return FormatInteger(v, 0, true, spec);
-            else if constexpr (std::is_same_v<V, uint64_t>) return FormatInteger(0, v, false, spec);
-            else if constexpr (std::is_same_v<V, FloatArg>) return FormatReal(v.v, true, spec);
-            else if constexpr (std::is_same_v<V, double>) return FormatReal(v, false, spec);
-            else if constexpr (std::is_same_v<V, bool>) return v ? "True" : "False";
-            else return v;
+            if constexpr (std::is_same_v<V, int64_t>)
+                return FormatInteger(v, 0, true, spec);
+            else if constexpr (std::is_same_v<V, uint64_t>)
+                return FormatInteger(0, v, false, spec);
+            else if constexpr (std::is_same_v<V, FloatArg>)
+                return FormatReal(v.v, true, spec);
+            else if constexpr (std::is_same_v<V, double>)
+                return FormatReal(v, false, spec);
+            else if constexpr (std::is_same_v<V, bool>)
+                return v ? "True" : "False";
+            else
+                return v;
         },
         value);
 }
@@ -434,8 +462,10 @@ std::string FormatArgs(std::string_view format, const std::vector<Arg>& args) {
         std::string text = FormatValue(args[index], spec);
         size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
-            if (alignment > 0) text.insert(0, width - text.size(), ' ');
-            else text.append(width - text.size(), ' ');
+            if (alignment > 0)
+                text.insert(0, width - text.size(), ' ');
+            else
+                text.append(width - text.size(), ' ');
         }
         out += text;
         i = close;

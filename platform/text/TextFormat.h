@@ -16,20 +16,30 @@
 
 namespace Str {
 
-struct FloatArg { float v; };
+struct FloatArg {
+    float v;
+};
 using Arg = std::variant<int64_t, uint64_t, FloatArg, double, bool, std::string>;
 
 template <class T>
 Arg MakeArg(const T& v) {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, bool>) return Arg(v);
-    else if constexpr (std::is_same_v<U, char>) return Arg(std::string(1, v));
-    else if constexpr (std::is_enum_v<U>) return MakeArg(static_cast<std::underlying_type_t<U>>(v));
-    else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>) return Arg(static_cast<int64_t>(v));
-    else if constexpr (std::is_integral_v<U>) return Arg(static_cast<uint64_t>(v));
-    else if constexpr (std::is_same_v<U, float>) return Arg(FloatArg{v});
-    else if constexpr (std::is_floating_point_v<U>) return Arg(static_cast<double>(v));
-    else return Arg(std::string(std::string_view(v)));
+    if constexpr (std::is_same_v<U, bool>)
+        return Arg(v);
+    else if constexpr (std::is_same_v<U, char>)
+        return Arg(std::string(1, v));
+    else if constexpr (std::is_enum_v<U>)
+        return MakeArg(static_cast<std::underlying_type_t<U>>(v));
+    else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>)
+        return Arg(static_cast<int64_t>(v));
+    else if constexpr (std::is_integral_v<U>)
+        return Arg(static_cast<uint64_t>(v));
+    else if constexpr (std::is_same_v<U, float>)
+        return Arg(FloatArg{v});
+    else if constexpr (std::is_floating_point_v<U>)
+        return Arg(static_cast<double>(v));
+    else
+        return Arg(std::string(std::string_view(v)));
 }
 
 std::string FormatArgs(std::string_view format, const std::vector<Arg>& args);
@@ -43,9 +53,9 @@ std::string Format(std::string_view format, const Args&... args) {
 std::string FormatValue(const Arg& value, std::string_view spec = {});
 
 // Default text forms.
-std::string ToString(float v);   // shortest round-trip: 0.1 -> "0.1", 1e20 -> "1E+20"
+std::string ToString(float v);  // shortest round-trip: 0.1 -> "0.1", 1e20 -> "1E+20"
 std::string ToString(double v);
-std::string ToString(bool v);    // "True" / "False"
+std::string ToString(bool v);  // "True" / "False"
 
 // Splits keep empty pieces: Split("a,,b", ",") -> {"a", "", "b"}; Split("", ",") -> {""}.
 // An empty separator gives the whole text as one piece.

@@ -19,7 +19,7 @@ struct Time {
     static double realtimeSinceStartupAsDouble();
     static int frameCount();
 
-    static float timeScale();              // default 1
+    static float timeScale();               // default 1
     static void SetTimeScale(float scale);  // negative or NaN gives 0
     static int targetFrameRate();           // default -1 (as fast as the app likes)
     static void SetTargetFrameRate(int fps);

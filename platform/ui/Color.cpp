@@ -29,12 +29,10 @@ std::optional<Color> Color::FromHex(std::string_view hex) {
 
 std::optional<Color> Color::FromName(std::string_view name) {
     static const std::pair<std::string_view, Color> kNames[] = {
-        {"white", Rgb8(255, 255, 255)}, {"black", Rgb8(0, 0, 0)},
-        {"red", Rgb8(255, 0, 0)},       {"green", Rgb8(0, 128, 0)},
-        {"lime", Rgb8(0, 255, 0)},      {"blue", Rgb8(0, 0, 255)},
-        {"yellow", Rgb8(255, 255, 0)},  {"cyan", Rgb8(0, 255, 255)},
-        {"magenta", Rgb8(255, 0, 255)}, {"orange", Rgb8(255, 165, 0)},
-        {"grey", Rgb8(128, 128, 128)},  {"gray", Rgb8(128, 128, 128)},
+        {"white", Rgb8(255, 255, 255)}, {"black", Rgb8(0, 0, 0)},      {"red", Rgb8(255, 0, 0)},
+        {"green", Rgb8(0, 128, 0)},     {"lime", Rgb8(0, 255, 0)},     {"blue", Rgb8(0, 0, 255)},
+        {"yellow", Rgb8(255, 255, 0)},  {"cyan", Rgb8(0, 255, 255)},   {"magenta", Rgb8(255, 0, 255)},
+        {"orange", Rgb8(255, 165, 0)},  {"grey", Rgb8(128, 128, 128)}, {"gray", Rgb8(128, 128, 128)},
     };
     for (const auto& [n, c] : kNames)
         if (n == name) return c;

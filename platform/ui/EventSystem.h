@@ -11,8 +11,8 @@ class InputField;
 class PointerHandler;
 
 struct RaycastResult {
-    GameObject* target = nullptr;        // topmost raycast target at the point
-    PointerHandler* handler = nullptr;   // nearest handler on it or above it
+    GameObject* target = nullptr;       // topmost raycast target at the point
+    PointerHandler* handler = nullptr;  // nearest handler on it or above it
     GameObject* handlerObject = nullptr;
 };
 

@@ -13,9 +13,7 @@ struct Rect {
     float height = 0.0f;
 
     Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool contains(Vector2 p) const {
-        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
-    }
+    bool contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
     bool empty() const { return width <= 0.0f || height <= 0.0f; }
     bool operator==(const Rect&) const = default;
 };

@@ -36,22 +36,19 @@ bool InputField::Accepts(const std::string& current, const std::string& ch) cons
     if (characterLimit > 0 && static_cast<int>(CharCount(current)) >= characterLimit) return false;
     switch (contentType) {
         case InputContentType::Standard:
-        case InputContentType::Password:
-            return true;
-        case InputContentType::Pin:
-            return IsDigit(ch);
-        case InputContentType::IntegerNumber:
-            return IsDigit(ch) || (ch == "-" && current.empty());
+        case InputContentType::Password: return true;
+        case InputContentType::Pin: return IsDigit(ch);
+        case InputContentType::IntegerNumber: return IsDigit(ch) || (ch == "-" && current.empty());
         case InputContentType::DecimalNumber:
             if (ch == ".") return current.find('.') == std::string::npos;
             return IsDigit(ch) || (ch == "-" && current.empty());
-        case InputContentType::Alphanumeric:
-            return IsAsciiAlnum(ch);
+        case InputContentType::Alphanumeric: return IsAsciiAlnum(ch);
         case InputContentType::Name:
             return (ch.size() == 1 && std::isalpha(static_cast<unsigned char>(ch[0]))) || ch.size() > 1 ||
                    (ch == " " && !current.empty() && current.back() != ' ');
         case InputContentType::EmailAddress:
-            return IsAsciiAlnum(ch) || (ch.size() == 1 && std::string("!#$%&'*+-/=?^_`{|}~.@").find(ch[0]) != std::string::npos);
+            return IsAsciiAlnum(ch) ||
+                   (ch.size() == 1 && std::string("!#$%&'*+-/=?^_`{|}~.@").find(ch[0]) != std::string::npos);
     }
     return true;
 }

@@ -12,7 +12,14 @@
 class Text;
 
 enum class InputContentType {
-    Standard, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin,
+    Standard,
+    IntegerNumber,
+    DecimalNumber,
+    Alphanumeric,
+    Name,
+    EmailAddress,
+    Password,
+    Pin,
 };
 
 class InputField : public Selectable {
@@ -22,8 +29,8 @@ public:
 
     int characterLimit = 0;  // 0: no limit
     InputContentType contentType = InputContentType::Standard;
-    Ref<Text> textComponent;        // shows the text (masked for passwords)
-    Ref<GameObject> placeholder;    // shown while the text is empty
+    Ref<Text> textComponent;      // shows the text (masked for passwords)
+    Ref<GameObject> placeholder;  // shown while the text is empty
 
     const std::string& text() const { return text_; }
     void SetText(std::string value);  // notifies onValueChanged when it changes

@@ -18,10 +18,10 @@ public:
 
     LayoutKind kind = LayoutKind::Column;
     LayoutPadding padding;
-    float spacing = 0.0f;          // between items (grid: between columns)
-    float lineSpacing = 0.0f;      // grid: between rows
-    Vector2 cellSize{100, 100};    // grid: every child's size
-    int columns = 0;               // grid: 0 fits as many as the width allows
+    float spacing = 0.0f;        // between items (grid: between columns)
+    float lineSpacing = 0.0f;    // grid: between rows
+    Vector2 cellSize{100, 100};  // grid: every child's size
+    int columns = 0;             // grid: 0 fits as many as the width allows
     // Row: children take the height of the row; Column: the width of the column.
     bool controlCrossSize = true;
     // Resizes this rect along the main axis to hold its children (scroll contents).

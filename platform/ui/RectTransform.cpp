@@ -35,9 +35,7 @@ RectTransform* RectTransform::Of(const GameObject* object) {
 
 namespace {
 
-RectTransform::Frame CanvasFrame() {
-    return {Canvas::ScreenRect(), {1, 1}, Canvas::Size()};
-}
+RectTransform::Frame CanvasFrame() { return {Canvas::ScreenRect(), {1, 1}, Canvas::Size()}; }
 
 RectTransform::Frame ComputeFrame(const GameObject* object) {
     if (!object) return CanvasFrame();

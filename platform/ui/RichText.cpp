@@ -89,8 +89,7 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, Color baseColor, i
         pending.clear();
         if (!runs.empty()) {
             TextRun& last = runs.back();
-            if (last.color == r.color && last.size == r.size && last.bold == r.bold &&
-                last.italic == r.italic) {
+            if (last.color == r.color && last.size == r.size && last.bold == r.bold && last.italic == r.italic) {
                 last.text += r.text;
                 return;
             }
@@ -132,20 +131,28 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, Color baseColor, i
         flush();
         switch (tag->kind) {
             case TagKind::Color:
-                if (!tag->closing) style.colors.push_back(tag->color);
-                else if (!style.colors.empty()) style.colors.pop_back();
+                if (!tag->closing)
+                    style.colors.push_back(tag->color);
+                else if (!style.colors.empty())
+                    style.colors.pop_back();
                 break;
             case TagKind::Size:
-                if (!tag->closing) style.sizes.push_back(tag->size);
-                else if (!style.sizes.empty()) style.sizes.pop_back();
+                if (!tag->closing)
+                    style.sizes.push_back(tag->size);
+                else if (!style.sizes.empty())
+                    style.sizes.pop_back();
                 break;
             case TagKind::Bold:
-                if (!tag->closing) ++style.bold;
-                else if (style.bold > 0) --style.bold;
+                if (!tag->closing)
+                    ++style.bold;
+                else if (style.bold > 0)
+                    --style.bold;
                 break;
             case TagKind::Italic:
-                if (!tag->closing) ++style.italic;
-                else if (style.italic > 0) --style.italic;
+                if (!tag->closing)
+                    ++style.italic;
+                else if (style.italic > 0)
+                    --style.italic;
                 break;
             case TagKind::NoParse:
                 if (!tag->closing) noparse = true;
@@ -168,8 +175,10 @@ std::string EscapeRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '<') out += "<noparse><</noparse>";
-        else out += c;
+        if (c == '<')
+            out += "<noparse><</noparse>";
+        else
+            out += c;
     }
     return out;
 }

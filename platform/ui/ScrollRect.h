@@ -2,8 +2,8 @@
 // A scroll view: its own rect is the viewport (children are clipped to it) and
 // `content` moves inside it. Normalized positions: vertical 1 is the top, 0 the
 // bottom; horizontal 0 is the left edge.
-#include "platform/scene/Ref.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class RectTransform;
 

@@ -30,8 +30,8 @@ GameObject* UIFactory::CreateObject(const std::string& name, GameObject* parent,
     return o;
 }
 
-Image* UIFactory::CreateImage(const std::string& name, GameObject* parent, Rect rect,
-                              const std::string& sprite, Color color) {
+Image* UIFactory::CreateImage(const std::string& name, GameObject* parent, Rect rect, const std::string& sprite,
+                              Color color) {
     Image* img = CreateObject(name, parent, rect)->AddComponent<Image>();
     img->sprite = sprite;
     img->color = color;

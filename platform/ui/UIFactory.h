@@ -25,22 +25,20 @@ GameObject* CreateObject(const std::string& name, GameObject* parent);
 // An object at a rect of its parent.
 GameObject* CreateObject(const std::string& name, GameObject* parent, Rect rect);
 
-Image* CreateImage(const std::string& name, GameObject* parent, Rect rect,
-             const std::string& sprite = "", Color color = Color::White());
+Image* CreateImage(const std::string& name, GameObject* parent, Rect rect, const std::string& sprite = "",
+                   Color color = Color::White());
 // A full-parent image, e.g. a screen's background (it swallows clicks under it).
-Image* CreateBackground(const std::string& name, GameObject* parent, Color color,
-                  const std::string& sprite = "");
-Text* CreateLabel(const std::string& name, GameObject* parent, Rect rect, const std::string& text,
-              int fontSize = 28, TextAlign align = TextAlign::MiddleCenter,
-              Color color = Color::White());
+Image* CreateBackground(const std::string& name, GameObject* parent, Color color, const std::string& sprite = "");
+Text* CreateLabel(const std::string& name, GameObject* parent, Rect rect, const std::string& text, int fontSize = 28,
+                  TextAlign align = TextAlign::MiddleCenter, Color color = Color::White());
 // A button with an image and a child label named "Text".
 Button* CreateButton(const std::string& name, GameObject* parent, Rect rect, const std::string& label,
-                 const std::string& sprite = "", Color color = Color::Rgb8(70, 90, 140));
+                     const std::string& sprite = "", Color color = Color::Rgb8(70, 90, 140));
 // A toggle with a box image and a check mark child "Checkmark".
 Toggle* CreateToggle(const std::string& name, GameObject* parent, Rect rect, bool isOn = false);
 // An input field with a child label "Text" and a placeholder "Placeholder".
 InputField* CreateInputField(const std::string& name, GameObject* parent, Rect rect,
-                         const std::string& placeholder = "");
+                             const std::string& placeholder = "");
 // A vertical scroll view whose content ("Content") is a fitted column layout.
 ScrollRect* CreateScrollView(const std::string& name, GameObject* parent, Rect rect);
 

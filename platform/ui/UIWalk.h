@@ -10,11 +10,11 @@ class GameObject;
 
 struct UIWalkState {
     GameObject* object = nullptr;
-    Rect rect;                  // on the canvas
-    Vector2 scale{1, 1};        // accumulated
-    Rect clip;                  // masks above (canvas rect when none)
-    float alpha = 1.0f;         // CanvasGroup alphas multiplied
-    bool blocksRaycasts = true; // no CanvasGroup above turns raycasts off
+    Rect rect;                   // on the canvas
+    Vector2 scale{1, 1};         // accumulated
+    Rect clip;                   // masks above (canvas rect when none)
+    float alpha = 1.0f;          // CanvasGroup alphas multiplied
+    bool blocksRaycasts = true;  // no CanvasGroup above turns raycasts off
     // A control on the object or above it cannot be pressed (its own interactable
     // flag is off): its graphics are drawn greyed and faded, as a player expects of a
     // disabled button.

@@ -73,7 +73,8 @@ PanelInstance* BuildPanelInstance(GameObject* panelRoot) {
         ui->text_itemRequireAmount =
             UIFactory::CreateLabel("KeyAmount", card, {550, 110, 80, 60}, "", 26, TextAlign::MiddleRight);
         UIFactory::CreateImage("GemIcon", card, {225, 185, 56, 56}, "icon_gem");
-        ui->text_gemReward = UIFactory::CreateLabel("GemReward", card, {290, 185, 200, 56}, "", 28, TextAlign::MiddleLeft);
+        ui->text_gemReward =
+            UIFactory::CreateLabel("GemReward", card, {290, 185, 200, 56}, "", 28, TextAlign::MiddleLeft);
         button->onClick.AddListener([ui] { ui->OnClick(); });
         card->SetActive(false);
         panel->mapUIs.push_back(ui);

@@ -59,7 +59,8 @@ void BuildResult(GameObject* part, const std::string& heading, RewardTexts texts
         const float x = 300.0f * static_cast<float>(i % 2);
         const float y = 80.0f * static_cast<float>(i / 2);
         UIFactory::CreateImage(std::string(names[i]) + "Icon", rewards, {x + 20, y + 10, 56, 56}, icons[i]);
-        *slots[i] = UIFactory::CreateLabel(names[i], rewards, {x + 90, y + 10, 200, 56}, "0", 32, TextAlign::MiddleLeft);
+        *slots[i] =
+            UIFactory::CreateLabel(names[i], rewards, {x + 90, y + 10, 200, 56}, "0", 32, TextAlign::MiddleLeft);
         (*slots[i])->bestFit = true;  // large sums shrink to fit the column
         (*slots[i])->minFontSize = 14;
     }
@@ -75,7 +76,8 @@ void BuildResult(GameObject* part, const std::string& heading, RewardTexts texts
         ui->text_property = UIFactory::CreateLabel("Property", cell, {40, 2, 86, 30}, "", 22, TextAlign::MiddleRight);
         ui->text_property->bestFit = true;  // large stacks shrink to fit the cell
         ui->text_property->minFontSize = 12;
-        ui->object_lock = UIFactory::CreateImage("Lock", cell, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
+        ui->object_lock =
+            UIFactory::CreateImage("Lock", cell, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
         ui->object_lock->SetActive(false);
         cell->SetActive(false);
         cells.push_back(ui);
@@ -123,8 +125,8 @@ PopupCombat_ParticipantUI* BuildSide(const std::string& name, GameObject* parent
     ui->uiSkill_trigger = BuildSkill("Trigger", skills, {258, 0, 80, 80}, true);
     GameObject* effects = UIFactory::CreateObject("Effects", object, {0, 505, 340, 55});
     for (int i = 0; i < kEffectCells; ++i) {
-        GameObject* cell =
-            UIFactory::CreateObject("Effect" + std::to_string(i + 1), effects, {60.0f * static_cast<float>(i), 0, 55, 55});
+        GameObject* cell = UIFactory::CreateObject("Effect" + std::to_string(i + 1), effects,
+                                                   {60.0f * static_cast<float>(i), 0, 55, 55});
         auto* e = cell->AddComponent<PopupCombat_ParticipantUI_EffectUI>();
         e->image_effectIcon = UIFactory::CreateImage("Icon", cell, {0, 0, 55, 55});
         e->image_cooldown = UIFactory::CreateImage("Duration", cell, {0, 0, 55, 55}, "", Color{0.0f, 0.0f, 0.0f, 0.5f});
@@ -150,7 +152,8 @@ PopupCombat_ExternalInfo* BuildExternalInfo(GameObject* parent) {
                                                   TextAlign::UpperLeft);
     info->image_skillBorder = UIFactory::CreateImage("SkillBorder", object, {350, 110, 90, 90});
     info->image_skillIcon = UIFactory::CreateImage("SkillIcon", object, {356, 116, 78, 78});
-    info->text_skillLevel = UIFactory::CreateLabel("SkillLevel", object, {450, 110, 80, 40}, "", 26, TextAlign::MiddleLeft);
+    info->text_skillLevel =
+        UIFactory::CreateLabel("SkillLevel", object, {450, 110, 80, 40}, "", 26, TextAlign::MiddleLeft);
     Button* previous = UIFactory::CreateButton("PreviousSkill", object, {540, 110, 60, 60}, "<");
     previous->onClick.AddListener([info] { info->ShowPreviousSkill(); });
     Button* next = UIFactory::CreateButton("NextSkill", object, {605, 110, 60, 60}, ">");

@@ -23,8 +23,8 @@ PopupChest_ItemUI* BuildCell(GameObject* ring, int i) {
     const float angle = static_cast<float>(-M_PI / 2 + 2 * M_PI * i / kCells);
     const float x = kCenterX + kRadius * std::cos(angle) - kCell / 2;
     const float y = kCenterY + kRadius * std::sin(angle) - kCell / 2;
-    Button* press = UIFactory::CreateButton("Cell" + std::to_string(i + 1), ring, {x, y, kCell, kCell}, "", "",
-                                            Color{0, 0, 0, 0});
+    Button* press =
+        UIFactory::CreateButton("Cell" + std::to_string(i + 1), ring, {x, y, kCell, kCell}, "", "", Color{0, 0, 0, 0});
     GameObject* object = press->gameObject();
     if (GameObject* label = object->Find("Text")) label->SetActive(false);
     auto* cell = object->AddComponent<PopupChest_ItemUI>();
@@ -39,8 +39,8 @@ PopupChest_ItemUI* BuildCell(GameObject* ring, int i) {
     cell->image_coverBG = UIFactory::CreateImage("BG", cell->object_cover, {0, 0, kCell, kCell}, "chest_cover_bg_off");
     cell->image_coverBorder =
         UIFactory::CreateImage("Border", cell->object_cover, {0, 0, kCell, kCell}, "chest_cover_border_off");
-    for (Image* part : {cell->image_background, cell->image_icon, cell->image_border, cell->image_coverBG,
-                        cell->image_coverBorder})
+    for (Image* part :
+         {cell->image_background, cell->image_icon, cell->image_border, cell->image_coverBG, cell->image_coverBorder})
         part->raycastTarget = false;
     cell->object_itemIcon->SetActive(false);
     return cell;
@@ -61,7 +61,8 @@ PopupChest_OpenMultiply* BuildOverlay(GameObject* popup) {
         cell->image_background = UIFactory::CreateImage("Background", cellObject, {0, 0, 150, 150});
         cell->image_icon = UIFactory::CreateImage("Icon", cellObject, {10, 10, 130, 130});
         cell->image_border = UIFactory::CreateImage("Border", cellObject, {0, 0, 150, 150});
-        cell->text_property = UIFactory::CreateLabel("Property", cellObject, {50, 112, 92, 34}, "", 26, TextAlign::MiddleRight);
+        cell->text_property =
+            UIFactory::CreateLabel("Property", cellObject, {50, 112, 92, 34}, "", 26, TextAlign::MiddleRight);
         cellObject->SetActive(false);
         overlay->rewards.push_back(cell);
     }

@@ -30,7 +30,8 @@ const Pack kPacks[] = {
 
 PopupIAPShop_TabNormal_IAPUI* BuildPack(GameObject* page, PopupIAPShop_TabNormal* tab, int i) {
     const Pack& pack = kPacks[i];
-    GameObject* object = UIFactory::CreateObject("Pack" + std::to_string(i + 1), page, {50, 130.0f + 140.0f * i, 620, 128});
+    GameObject* object =
+        UIFactory::CreateObject("Pack" + std::to_string(i + 1), page, {50, 130.0f + 140.0f * i, 620, 128});
     UIFactory::CreateImage("Back", object, {0, 0, 620, 128}, "", Color::Rgb8(46, 54, 80));
     auto* offer = object->AddComponent<PopupIAPShop_TabNormal_IAPUI>();
     offer->root = tab;
@@ -63,7 +64,8 @@ PopupIAPShop* BuildPopupIAPShop(GameObject* popupRoot) {
     removeAds->onClick.AddListener([tab] { tab->RemoveAds(); });
     tab->obj_buttonRemoveAds = removeAds->gameObject();
     Button* video = UIFactory::CreateButton("FreeGems", page, {370, 860, 300, 90}, "Free Gems", "", MainStyle::kAccent);
-    UIFactory::CreateImage("VideoIcon", video->gameObject(), {10, 21, 48, 48}, "icon_free_video")->raycastTarget = false;
+    UIFactory::CreateImage("VideoIcon", video->gameObject(), {10, 21, 48, 48}, "icon_free_video")->raycastTarget =
+        false;
     video->onClick.AddListener([tab] { tab->GetFreeGems(); });
     tab->button_watchVideo = video;
     tab->text_watchVideo = MainStyle::LabelOf(video);
@@ -88,7 +90,8 @@ PopupFreeGems* BuildPopupFreeGems(GameObject* popupRoot) {
     Button* later = UIFactory::CreateButton("Later", available, {280, 200, 220, 90}, "Later");
     later->onClick.AddListener([popup] { popup->Close(); });
     GameObject* missing = UIFactory::CreateObject("NotAvailable", object, {90, 520, 540, 340});
-    UIFactory::CreateLabel("Message", missing, {20, 0, 500, 110}, "No video at the moment. Please try again later!", 28);
+    UIFactory::CreateLabel("Message", missing, {20, 0, 500, 110}, "No video at the moment. Please try again later!",
+                           28);
     Button* ok = UIFactory::CreateButton("Ok", missing, {160, 200, 220, 90}, "Ok");
     ok->onClick.AddListener([popup] { popup->Close(); });
     popup->availableObj = available;

@@ -26,7 +26,8 @@ PanelShop_ShopItemUI* BuildOffer(GameObject* parent, int i) {
     cell->image_icon = UIFactory::CreateImage("Icon", icon, {10, 10, 100, 100});
     cell->image_border = UIFactory::CreateImage("Border", icon, {0, 0, 120, 120});
     cell->text_property = UIFactory::CreateLabel("Property", icon, {40, 84, 76, 32}, "", 24, TextAlign::MiddleRight);
-    cell->object_lock = UIFactory::CreateImage("Lock", icon, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
+    cell->object_lock =
+        UIFactory::CreateImage("Lock", icon, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
     cell->object_lock->SetActive(false);
     for (Image* part : {cell->image_background, cell->image_icon, cell->image_border}) part->raycastTarget = false;
     cell->image_currency = UIFactory::CreateImage("Currency", object, {14, 160, 40, 40}, "icon_gold");
@@ -67,8 +68,8 @@ PanelShop* BuildPanelShop(GameObject* panelRoot) {
     tab->sprite_soul = "icon_soul";
     UIFactory::CreateLabel("RenewIn", page, {20, 20, 230, 90}, "New stock in", 28, TextAlign::MiddleLeft,
                            MainStyle::kMuted);
-    tab->text_autorefresh = UIFactory::CreateLabel("Countdown", page, {250, 20, 190, 90}, "00:00", 40,
-                                                   TextAlign::MiddleLeft);
+    tab->text_autorefresh =
+        UIFactory::CreateLabel("Countdown", page, {250, 20, 190, 90}, "00:00", 40, TextAlign::MiddleLeft);
     tab->text_autorefresh->bold = true;
     Button* renew = UIFactory::CreateButton("Renew", page, {460, 20, 240, 90}, "Renew now");
     renew->onClick.AddListener([tab] { tab->OnClickRenew(); });

@@ -8,6 +8,7 @@
 #include "legacy/online/TabForgottenTowerLeaderboard.h"
 #include "legacy/online/TabForgottenTowerLogin.h"
 #include "legacy/online/TabForgottenTowerMMRBattle.h"
+#include "legacy/screens/ShareContent_Old.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,7 +20,6 @@
 #include "scenes/legacy/LegacyOnlineScreens.h"
 #include "scenes/main/MainSceneStyle.h"
 #include "scenes/ui/UISceneParts.h"
-#include "legacy/screens/ShareContent_Old.h"
 
 // The Forgotten Tower on the portrait canvas: the title bar, three page headers, the
 // page between y 230 and 1180, the back button at the bottom.

@@ -80,7 +80,8 @@ CombatUILoader* BuildInfo(GameObject* object) {
     ui->heroIconLevelText = UIFactory::CreateLabel("HeroLevel", top, {20, 118, 100, 30}, "", 22);
     ui->monsterIcon = UIFactory::CreateImage("MonsterIcon", top, {600, 20, 100, 100});
     ui->monsterIconLevelText = UIFactory::CreateLabel("MonsterLevel", top, {600, 118, 100, 30}, "", 22);
-    UIFactory::CreateLabel("TurnCaption", top, {240, 10, 240, 40}, "Turn", 24, TextAlign::MiddleCenter, MainStyle::kMuted);
+    UIFactory::CreateLabel("TurnCaption", top, {240, 10, 240, 40}, "Turn", 24, TextAlign::MiddleCenter,
+                           MainStyle::kMuted);
     ui->currentTurnInfo = UIFactory::CreateLabel("Turn", top, {240, 45, 240, 55}, "1", 44);
     ui->currentRaidInfo = UIFactory::CreateLabel("Raid", top, {240, 100, 240, 40}, "", 28);
 
@@ -110,7 +111,8 @@ CombatUILoader* BuildInfo(GameObject* object) {
         ui->itemUIs.push_back(item);
     }
     ui->estimateMMR = UIFactory::CreateObject("Estimate", info, {20, 262, 640, 60});
-    ui->estimateMMRText = UIFactory::CreateLabel("Text", ui->estimateMMR, {0, 0, 640, 60}, "", 22, TextAlign::MiddleLeft);
+    ui->estimateMMRText =
+        UIFactory::CreateLabel("Text", ui->estimateMMR, {0, 0, 640, 60}, "", 22, TextAlign::MiddleLeft);
     ui->estimateMMR->SetActive(false);
     return ui;
 }
@@ -123,8 +125,7 @@ PopupCombat_Old* BuildDuel(GameObject* popupRoot) {
     popup->combatContent = UIFactory::CreateObject("CombatContent", object, {0, 0, 720, 1280});
     BuildFighter(popup->hero, popup->heroFigure, popup->combatContent, "Hero", 50, 1.0f,
                  {"sfx_duel_hit_1", "sfx_duel_hit_2"});
-    BuildFighter(popup->monster, popup->monsterFigure, popup->combatContent, "Monster", 390, -1.0f,
-                 {"sfx_duel_claw"});
+    BuildFighter(popup->monster, popup->monsterFigure, popup->combatContent, "Monster", 390, -1.0f, {"sfx_duel_claw"});
     popup->sfx_misses = {"sfx_duel_miss"};
     popup->sfx_criticals = {"sfx_duel_critical"};
     popup->mmrOpp = "Legacy/Duel/arena_opponent";
@@ -194,8 +195,8 @@ PopupCombatResult* BuildResult(GameObject* popupRoot) {
     popup->factory->root = Ref<GameObject>(popup->root);
 
     popup->loseObj = UIFactory::CreateObject("Lose", object, {40, 390, 640, 560});
-    UIFactory::CreateLabel("Message", popup->loseObj, {20, 150, 600, 120},
-                           "The series is lost.\nIts rewards are gone.", 32, TextAlign::MiddleCenter, MainStyle::kMuted);
+    UIFactory::CreateLabel("Message", popup->loseObj, {20, 150, 600, 120}, "The series is lost.\nIts rewards are gone.",
+                           32, TextAlign::MiddleCenter, MainStyle::kMuted);
 
     popup->mmrObj = UIFactory::CreateObject("Report", object, {40, 390, 640, 560});
     popup->myMMR = UIFactory::CreateLabel("MyPoint", popup->mmrObj, {20, 20, 600, 50}, "", 30);
@@ -203,14 +204,15 @@ PopupCombatResult* BuildResult(GameObject* popupRoot) {
     UIFactory::CreateLabel("MyDamageCaption", popup->mmrObj, {20, 170, 600, 40}, "Your damage", 24,
                            TextAlign::MiddleLeft, MainStyle::kMuted);
     UIFactory::CreateImage("MyDamageBack", popup->mmrObj, {20, 215, 480, 30}, "", Color::Rgb8(20, 22, 30));
-    popup->myDamageImg = UIFactory::CreateImage("MyDamageBar", popup->mmrObj, {20, 215, 480, 30}, "", MainStyle::kAccent);
+    popup->myDamageImg =
+        UIFactory::CreateImage("MyDamageBar", popup->mmrObj, {20, 215, 480, 30}, "", MainStyle::kAccent);
     popup->myDamageImg->fillMethod = FillMethod::Horizontal;
     popup->myDamageText = UIFactory::CreateLabel("MyDamage", popup->mmrObj, {510, 210, 110, 40}, "", 26);
     UIFactory::CreateLabel("OpDamageCaption", popup->mmrObj, {20, 270, 600, 40}, "Opponent's damage", 24,
                            TextAlign::MiddleLeft, MainStyle::kMuted);
     UIFactory::CreateImage("OpDamageBack", popup->mmrObj, {20, 315, 480, 30}, "", Color::Rgb8(20, 22, 30));
-    popup->opDamageImg = UIFactory::CreateImage("OpDamageBar", popup->mmrObj, {20, 315, 480, 30}, "",
-                                                Color::Rgb8(200, 60, 60));
+    popup->opDamageImg =
+        UIFactory::CreateImage("OpDamageBar", popup->mmrObj, {20, 315, 480, 30}, "", Color::Rgb8(200, 60, 60));
     popup->opDamageImg->fillMethod = FillMethod::Horizontal;
     popup->opDamageText = UIFactory::CreateLabel("OpDamage", popup->mmrObj, {510, 310, 110, 40}, "", 26);
     popup->winObj->SetActive(false);

@@ -8,29 +8,29 @@
 #include <utility>
 
 #include "core/config/DeveloperOptions.h"
+#include "core/config/GlobalConfiguration.h"
 #include "legacy/screens/PanelMain_Old.h"
-#include "legacy/screens/alchemy/UITabAlchemyForgeItem.h"
 #include "legacy/screens/PanelsOld.h"
 #include "legacy/screens/ShareContent_Old.h"
+#include "legacy/screens/alchemy/UITabAlchemyForgeItem.h"
 #include "legacy/screens/chest/PanelChest.h"
+#include "legacy/screens/items/ItemSellableUI.h"
 #include "legacy/screens/items/PopupInventoryItemInfo.h"
 #include "legacy/screens/items/UIInventoryTabs.h"
-#include "legacy/screens/items/ItemSellableUI.h"
 #include "legacy/screens/shop/ItemIAPUI.h"
 #include "legacy/screens/shop/PanelShopTabItemInfo.h"
 #include "legacy/screens/shop/UIShopTabs.h"
-#include "scenes/legacy/LegacyCellCaption.h"
-#include "core/config/GlobalConfiguration.h"
-#include "platform/text/TextFormat.h"
-#include "screens/adventure/services/InappPurchase.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "scenes/legacy/LegacyCellCaption.h"
 #include "scenes/legacy/LegacyHubParts.h"
 #include "scenes/legacy/LegacyScreens.h"
 #include "scenes/main/MainSceneStyle.h"
+#include "screens/adventure/services/InappPurchase.h"
 #include "screens/hub/items/ItemEquipmentUI.h"
 
 namespace {
@@ -61,7 +61,8 @@ ShareContent_Old* BuildBar(GameObject* panel) {
         sum->bestFit = true;
         sum->minFontSize = 14;
     }
-    AddButton(bar, "FreeGems", {500, 110, 200, 52}, "Free gems", [top] { top->GetFreeGems(); }, MainStyle::kAccent);
+    AddButton(
+        bar, "FreeGems", {500, 110, 200, 52}, "Free gems", [top] { top->GetFreeGems(); }, MainStyle::kAccent);
 
     GameObject* tabs = UIFactory::CreateObject("Tabs", panel, {0, 1160, 720, 120});
     UIFactory::CreateImage("Bar", tabs, {0, 0, 720, 120}, "", MainStyle::kPanel);
@@ -118,10 +119,10 @@ void BuildPanelMainOld(GameObject* panelRoot) {
     panel->shareContent = BuildBar(object);
     GameObject* grid = UIFactory::CreateObject("Buttons", object, {0, 200, 720, 880});
     const std::pair<const char*, Action> buttons[] = {
-        {"Adventure", [panel] { panel->OpenAdventure(); }},   {"Instance", [panel] { panel->OpenInstanceMap(); }},
-        {"Shop", [panel] { panel->OpenShop(); }},             {"Alchemy", [panel] { panel->OpenAlchemy(); }},
-        {"Chest", [panel] { panel->OpenChest(); }},           {"Arena", [panel] { panel->OpenForgottenTower(); }},
-        {"Settings", [panel] { panel->ShowSettings(); }},     {"News", [panel] { panel->ShowNews(); }},
+        {"Adventure", [panel] { panel->OpenAdventure(); }}, {"Instance", [panel] { panel->OpenInstanceMap(); }},
+        {"Shop", [panel] { panel->OpenShop(); }},           {"Alchemy", [panel] { panel->OpenAlchemy(); }},
+        {"Chest", [panel] { panel->OpenChest(); }},         {"Arena", [panel] { panel->OpenForgottenTower(); }},
+        {"Settings", [panel] { panel->ShowSettings(); }},   {"News", [panel] { panel->ShowNews(); }},
     };
     int i = 0;
     for (const auto& [name, action] : buttons) {
@@ -147,8 +148,8 @@ PanelShopTabItemInfo* BuildShopItemInfo(GameObject* parent) {
     info->itemNameText = UIFactory::CreateLabel("Name", object, {270, 360, 370, 60}, "", 32, TextAlign::MiddleLeft);
     info->itemNameText->bestFit = true;
     info->itemNameText->minFontSize = 18;
-    info->descriptionText = UIFactory::CreateLabel("Description", object, {90, 540, 540, 220}, "", 26, TextAlign::UpperLeft,
-                                                   MainStyle::kMuted);
+    info->descriptionText = UIFactory::CreateLabel("Description", object, {90, 540, 540, 220}, "", 26,
+                                                   TextAlign::UpperLeft, MainStyle::kMuted);
     info->goldObj = UIFactory::CreateObject("Gold", object, {270, 430, 60, 60});
     UIFactory::CreateImage("Icon", info->goldObj, {0, 0, 60, 60}, "icon_gold");
     info->gemObj = UIFactory::CreateObject("Gem", object, {270, 430, 60, 60});
@@ -156,7 +157,8 @@ PanelShopTabItemInfo* BuildShopItemInfo(GameObject* parent) {
     info->cashObj = UIFactory::CreateObject("Cash", object, {270, 430, 60, 60});
     UIFactory::CreateLabel("Icon", info->cashObj, {0, 0, 60, 60}, "$", 40);
     info->priceText = UIFactory::CreateLabel("Price", object, {340, 430, 300, 60}, "", 32, TextAlign::MiddleLeft);
-    info->buyButton = AddButton(object, "Buy", {100, 830, 250, 100}, "Buy", [info] { info->Buy(); }, MainStyle::kAccent);
+    info->buyButton = AddButton(
+        object, "Buy", {100, 830, 250, 100}, "Buy", [info] { info->Buy(); }, MainStyle::kAccent);
     AddButton(object, "Close", {370, 830, 250, 100}, "Close", [info] { info->Close(); });
     object->SetActive(false);
     return info;
@@ -218,9 +220,12 @@ void BuildPanelShopOld(GameObject* panelRoot) {
         offer->iap.productname = offers[i].product;
         offer->iap.icon = offers[i].icon;
         offer->iap.gem = i == 0 ? 0 : GlobalConfiguration::IAP().GetGemFromIAPPackGem(offers[i].product);
-        offer->iap.desc = i == 0 ? "No more ads between fights." : Str::Format("{0} gems for your adventures.", offer->iap.gem);
-        offer->nameText = UIFactory::CreateLabel("Name", row, {130, 8, 330, 102}, offers[i].name, 28, TextAlign::MiddleLeft);
-        offer->button = AddButton(row, "Buy", {470, 17, 170, 84}, "", [offer] { offer->OnClick(); }, MainStyle::kAccent);
+        offer->iap.desc =
+            i == 0 ? "No more ads between fights." : Str::Format("{0} gems for your adventures.", offer->iap.gem);
+        offer->nameText =
+            UIFactory::CreateLabel("Name", row, {130, 8, 330, 102}, offers[i].name, 28, TextAlign::MiddleLeft);
+        offer->button = AddButton(
+            row, "Buy", {470, 17, 170, 84}, "", [offer] { offer->OnClick(); }, MainStyle::kAccent);
         offer->priceText = MainStyle::LabelOf(offer->button);
         if (i == 0)
             gems->noAdsIAP = offer;
@@ -283,11 +288,12 @@ void BuildPanelAlchemyOld(GameObject* panelRoot) {
         tab->itemRequirementUIs.push_back(icon);
     }
     UIFactory::CreateImage("GoldIcon", tab->infoObj, {480, 370, 44, 44}, "icon_gold");
-    tab->alchemyCost = UIFactory::CreateLabel("Cost", tab->infoObj, {530, 365, 140, 54}, "0", 28, TextAlign::MiddleLeft);
-    tab->enhanceButton = AddButton(tab->infoObj, "Enhance", {200, 470, 280, 80}, "Enhance",
-                                   [tab] { tab->ButtonEnhance(); }, MainStyle::kAccent);
-    tab->upgradeButton = AddButton(tab->infoObj, "Upgrade", {200, 470, 280, 80}, "Upgrade",
-                                   [tab] { tab->ButtonUpgrade(); }, MainStyle::kAccent);
+    tab->alchemyCost =
+        UIFactory::CreateLabel("Cost", tab->infoObj, {530, 365, 140, 54}, "0", 28, TextAlign::MiddleLeft);
+    tab->enhanceButton = AddButton(
+        tab->infoObj, "Enhance", {200, 470, 280, 80}, "Enhance", [tab] { tab->ButtonEnhance(); }, MainStyle::kAccent);
+    tab->upgradeButton = AddButton(
+        tab->infoObj, "Upgrade", {200, 470, 280, 80}, "Upgrade", [tab] { tab->ButtonUpgrade(); }, MainStyle::kAccent);
     tab->infoObj->SetActive(false);
     panel->tabs.push_back(tab);
 }
@@ -297,9 +303,9 @@ void BuildPanelEquipmentOld(GameObject* panelRoot) {
     auto* panel = object->AddComponent<PanelEquipment_Old>();
     panel->shareContent = BuildBar(object);
     GameObject* slots = UIFactory::CreateObject("Slots", object, {0, 200, 720, 700});
-    ItemEquipmentUI** cells[] = {&panel->helm,   &panel->armor, &panel->gloves,        &panel->boots,
-                                 &panel->amulet, &panel->accessory, &panel->charm, &panel->primaryWeapon,
-                                 &panel->secondaryWeapon};
+    ItemEquipmentUI** cells[] = {&panel->helm,  &panel->armor,         &panel->gloves,
+                                 &panel->boots, &panel->amulet,        &panel->accessory,
+                                 &panel->charm, &panel->primaryWeapon, &panel->secondaryWeapon};
     const char* names[] = {"Helm",      "Armor", "Gloves",        "Boots",          "Amulet",
                            "Accessory", "Charm", "PrimaryWeapon", "SecondaryWeapon"};
     for (int i = 0; i < 9; ++i) {
@@ -349,8 +355,8 @@ void BuildPanelInventoryOld(GameObject* panelRoot) {
     panel->tabs.push_back(BuildInventoryTab<UIInventoryTabStone>(body, "StoneTab"));
     panel->tabs.push_back(BuildInventoryTab<UIInventoryTabProp>(body, "PropTab"));
     GameObject* actions = UIFactory::CreateObject("Actions", body, {0, 736, 720, 80});
-    AddButton(actions, "SellAll", {400, 0, 300, 76}, "Sell all", [panel] { panel->OpenSellPopup(); },
-              MainStyle::kAccent);
+    AddButton(
+        actions, "SellAll", {400, 0, 300, 76}, "Sell all", [panel] { panel->OpenSellPopup(); }, MainStyle::kAccent);
     GameObject* filter = UIFactory::CreateObject("Filter", actions, {20, 0, 300, 76});
     AddButton(filter, "Button", {0, 0, 300, 76}, "Filter", [equipment] { equipment->OpenFilterSetting(); });
     filter->SetActive(false);
@@ -378,7 +384,8 @@ void BuildPanelChest(GameObject* panelRoot) {
         UIFactory::CreateImage("Chest", card, {20, 40, 200, 200}, rows[i].sprite);
         UIFactory::CreateLabel("Caption", card, {240, 20, 400, 60}, rows[i].caption, 34, TextAlign::MiddleLeft);
         *rows[i].label = UIFactory::CreateLabel("Price", card, {240, 90, 400, 50}, "", 30, TextAlign::MiddleLeft);
-        AddButton(card, "Open", {400, 180, 240, 80}, "Open", [panel, i] { panel->OpenChest(i); }, MainStyle::kAccent);
+        AddButton(
+            card, "Open", {400, 180, 240, 80}, "Open", [panel, i] { panel->OpenChest(i); }, MainStyle::kAccent);
     }
     panel->gemChestTimeRequire = UIFactory::CreateLabel("Time", object->Find("Gem"), {240, 140, 400, 40}, "", 24,
                                                         TextAlign::MiddleLeft, MainStyle::kMuted);

@@ -50,9 +50,9 @@ void BuildCardCommon(ChestInfoUI* card, GameObject* object, const std::string& s
     card->chestObj = UIFactory::CreateImage("Chest", card->afterOpenObject, {235, 200, 250, 250}, card->chestObj_close);
     UIFactory::CreateImage("Chest", card->preOpenObj, {235, 250, 250, 250}, card->chestObj_close);
     card->afterOpenButtons = UIFactory::CreateObject("Buttons", card->afterOpenObject, {0, 1000, 720, 120});
-    card->tryAgainButton =
-        AddButton(card->afterOpenButtons, "TryAgain", {60, 10, 280, 100}, "Try again", [card] { card->BuyAgain(); },
-                  MainStyle::kAccent);
+    card->tryAgainButton = AddButton(
+        card->afterOpenButtons, "TryAgain", {60, 10, 280, 100}, "Try again", [card] { card->BuyAgain(); },
+        MainStyle::kAccent);
 }
 
 void BuildPopupChestInfo(GameObject* popupRoot) {
@@ -63,11 +63,11 @@ void BuildPopupChestInfo(GameObject* popupRoot) {
     GameObject* normalObj = UIFactory::CreateObject("Normal", object, {0, 0, 720, 1280});
     auto* normal = normalObj->AddComponent<ChestInfoUINormal>();
     BuildCardCommon(normal, normalObj, "chest_normal");
-    normal->buy1 = AddButton(normal->preOpenObj, "Buy1", {60, 620, 280, 110}, "Buy 1", [normal] { normal->Buy(1); },
-                             MainStyle::kAccent);
+    normal->buy1 = AddButton(
+        normal->preOpenObj, "Buy1", {60, 620, 280, 110}, "Buy 1", [normal] { normal->Buy(1); }, MainStyle::kAccent);
     normal->buy1PriceText = UIFactory::CreateLabel("Price1", normal->preOpenObj, {60, 740, 280, 50}, "", 30);
-    normal->buy10 = AddButton(normal->preOpenObj, "Buy10", {380, 620, 280, 110}, "Buy 10", [normal] { normal->Buy(10); },
-                              MainStyle::kAccent);
+    normal->buy10 = AddButton(
+        normal->preOpenObj, "Buy10", {380, 620, 280, 110}, "Buy 10", [normal] { normal->Buy(10); }, MainStyle::kAccent);
     normal->buy10PriceText = UIFactory::CreateLabel("Price10", normal->preOpenObj, {380, 740, 280, 50}, "", 30);
     GameObject* prizes = UIFactory::CreateObject("Prizes", normal->afterOpenObject, {0, 480, 720, 300});
     for (int i = 0; i < 10; ++i)
@@ -79,8 +79,8 @@ void BuildPopupChestInfo(GameObject* popupRoot) {
     auto single = [&](const std::string& name, ChestInfoUISingle* card, const std::string& sprite) {
         GameObject* o = card->gameObject();
         BuildCardCommon(card, o, sprite);
-        card->buyButton =
-            AddButton(card->preOpenObj, "Buy", {220, 620, 280, 110}, "Buy", [card] { card->Buy(); }, MainStyle::kAccent);
+        card->buyButton = AddButton(
+            card->preOpenObj, "Buy", {220, 620, 280, 110}, "Buy", [card] { card->Buy(); }, MainStyle::kAccent);
         card->chestRemaining = UIFactory::CreateLabel("Remaining", card->preOpenObj, {160, 740, 400, 50}, "", 30);
         card->itemReward = BuildRewardCell(card->afterOpenObject, "Prize", {290, 500, 140, 140});
         card->itemName = UIFactory::CreateLabel("ItemName", card->afterOpenObject, {40, 660, 640, 60}, "", 30);
@@ -119,7 +119,8 @@ void BuildPopupSettingsOld(GameObject* popupRoot) {
     popup->toggleSfx->onValueChanged.AddListener([popup](bool on) { popup->ToggleSfx(on); });
     AddButton(object, "FanPage", {110, 620, 500, 80}, "Fan page", [popup] { popup->ShowFacebookFanpage(); });
     AddButton(object, "ReportBug", {110, 720, 500, 80}, "Report a bug", [popup] { popup->ReportBug(); });
-    AddButton(object, "Close", {235, 860, 250, 90}, "Close", [popup] { popup->Close(); }, MainStyle::kAccent);
+    AddButton(
+        object, "Close", {235, 860, 250, 90}, "Close", [popup] { popup->Close(); }, MainStyle::kAccent);
 }
 
 void BuildPopupHeroInformationOld(GameObject* popupRoot) {
@@ -138,16 +139,17 @@ void BuildPopupHeroInformationOld(GameObject* popupRoot) {
     popup->heroBasicStatText = label("Attributes", {70, 360, 580, 200}, 28);
     popup->heroOffensiveStatText = label("Offensive", {70, 575, 580, 240}, 26);
     popup->heroDefensiveStatText = label("Defensive", {70, 830, 580, 220}, 26);
-    AddButton(object, "Close", {235, 1065, 250, 95}, "Close", [popup] { popup->Close(); }, MainStyle::kAccent);
+    AddButton(
+        object, "Close", {235, 1065, 250, 95}, "Close", [popup] { popup->Close(); }, MainStyle::kAccent);
 }
 
 void BuildPopupSellAll(GameObject* popupRoot) {
     GameObject* object = MainStyle::PopupFrame("PopupSellAll", popupRoot);
     UIFactory::CreateImage("Window", object, {60, 440, 600, 400}, "", MainStyle::kPanel);
     auto* popup = object->AddComponent<PopupSellAll>();
-    UIFactory::CreateLabel("Message", object, {90, 470, 540, 180},
-                           "Sell every unlocked item this page shows?", 30);
-    AddButton(object, "Sell", {90, 700, 250, 100}, "Sell", [popup] { popup->Sell(); }, MainStyle::kAccent);
+    UIFactory::CreateLabel("Message", object, {90, 470, 540, 180}, "Sell every unlocked item this page shows?", 30);
+    AddButton(
+        object, "Sell", {90, 700, 250, 100}, "Sell", [popup] { popup->Sell(); }, MainStyle::kAccent);
     AddButton(object, "Cancel", {380, 700, 250, 100}, "Cancel", [popup] { popup->Close(); });
 }
 
@@ -194,11 +196,17 @@ void BuildPopupConfigFiltering(GameObject* popupRoot) {
         section(name, filter, content);
         return filter;
     };
-    popup->typeFilter = toggleSection("Type", {{"Weapon", 1}, {"Off-hand", 2}, {"Helm", 3}, {"Armor", 4},
-                                                {"Amulet", 5}, {"Accessory", 6}, {"Charm", 7},
-                                                {"Gloves", 8}, {"Boots", 9}});
-    popup->rarityFilter = toggleSection("Rarity", {{"Common", 0}, {"Magic", 1}, {"Rare", 2}, {"Epic", 3},
-                                                    {"Legend", 4}, {"Mythic", 5}, {"Divine", 6}});
+    popup->typeFilter = toggleSection("Type", {{"Weapon", 1},
+                                               {"Off-hand", 2},
+                                               {"Helm", 3},
+                                               {"Armor", 4},
+                                               {"Amulet", 5},
+                                               {"Accessory", 6},
+                                               {"Charm", 7},
+                                               {"Gloves", 8},
+                                               {"Boots", 9}});
+    popup->rarityFilter = toggleSection(
+        "Rarity", {{"Common", 0}, {"Magic", 1}, {"Rare", 2}, {"Epic", 3}, {"Legend", 4}, {"Mythic", 5}, {"Divine", 6}});
     GameObject* grade = UIFactory::CreateObject("Grade", object, {30, 290, 660, 600});
     auto* range = grade->AddComponent<UIFilterRange>();
     UIFactory::CreateLabel("MinCaption", grade, {40, 40, 200, 80}, "Lowest", 30, TextAlign::MiddleLeft);
@@ -216,7 +224,8 @@ void BuildPopupConfigFiltering(GameObject* popupRoot) {
     AddButton(heads, "RarityButton", {227, 5, 205, 80}, "Rarity", [popup] { popup->SwitchRarityFilter(); });
     AddButton(heads, "GradeButton", {444, 5, 205, 80}, "Grade", [popup] { popup->SwitchGradeFilter(); });
     AddButton(object, "Reset", {80, 980, 250, 100}, "Reset", [popup] { popup->ResetFilter(); });
-    AddButton(object, "Apply", {390, 980, 250, 100}, "Apply", [popup] { popup->ApplyFilter(); }, MainStyle::kAccent);
+    AddButton(
+        object, "Apply", {390, 980, 250, 100}, "Apply", [popup] { popup->ApplyFilter(); }, MainStyle::kAccent);
 }
 
 // An item's card: icon with its grade and rarity pictures, name, type, grade, level,
@@ -239,7 +248,8 @@ UIEquipmentInfo BuildEquipInfo(GameObject* area, float infoHeight) {
     info.equipInfo->bestFit = true;
     info.equipInfo->minFontSize = 14;
     UIFactory::CreateImage("GoldIcon", area, {20, 170 + infoHeight, 36, 36}, "icon_gold");
-    info.equipPrice = UIFactory::CreateLabel("Price", area, {64, 166 + infoHeight, 300, 44}, "", 26, TextAlign::MiddleLeft);
+    info.equipPrice =
+        UIFactory::CreateLabel("Price", area, {64, 166 + infoHeight, 300, 44}, "", 26, TextAlign::MiddleLeft);
     return info;
 }
 
@@ -275,15 +285,21 @@ void BuildPopupInventoryItemInfo(GameObject* popupRoot) {
 
     auto* bag = BuildItemView<UIInventoryEquipment>(object, "Inventory");
     bag->equipInfo = BuildEquipInfo(UIFactory::CreateObject("Item", bag->gameObject(), {0, 0, 640, 860}), 600);
-    BuildViewButtons(bag, {{"Equip", [bag] { bag->ActionEquip(); }}, {"Sell", [bag] { bag->ActionSell(); }},
-                           {"Lock", [bag] { bag->ActionLock(); }}}, popup);
+    BuildViewButtons(bag,
+                     {{"Equip", [bag] { bag->ActionEquip(); }},
+                      {"Sell", [bag] { bag->ActionSell(); }},
+                      {"Lock", [bag] { bag->ActionLock(); }}},
+                     popup);
     popup->popupInventoryEquipment = bag;
 
     auto* cmp = BuildItemView<UIInventoryEquipmentComparer>(object, "Comparer");
     cmp->selectedEquip = BuildEquipInfo(UIFactory::CreateObject("Selected", cmp->gameObject(), {0, 0, 640, 430}), 200);
     cmp->comparedEquip = BuildEquipInfo(UIFactory::CreateObject("Worn", cmp->gameObject(), {0, 440, 640, 430}), 200);
-    BuildViewButtons(cmp, {{"Replace", [cmp] { cmp->ActionReplace(); }}, {"Sell", [cmp] { cmp->ActionSell(); }},
-                           {"Lock", [cmp] { cmp->ActionLock(); }}}, popup);
+    BuildViewButtons(cmp,
+                     {{"Replace", [cmp] { cmp->ActionReplace(); }},
+                      {"Sell", [cmp] { cmp->ActionSell(); }},
+                      {"Lock", [cmp] { cmp->ActionLock(); }}},
+                     popup);
     popup->popupInventoryEquipmentComparer = cmp;
 
     auto* hero = BuildItemView<UIHeroEquipment>(object, "Hero");

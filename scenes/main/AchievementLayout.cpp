@@ -24,7 +24,8 @@ PopupAchievement_AchievementUI* BuildCell(int index, GameObject* parent, float y
     auto* cell = object->AddComponent<PopupAchievement_AchievementUI>();
     cell->image_icon = UIFactory::CreateImage("Icon", object, {16, 14, 108, 108});
     cell->image_icon->preserveAspect = true;
-    cell->text_achievementName = UIFactory::CreateLabel("Name", object, {140, 14, 320, 54}, "", 27, TextAlign::MiddleLeft);
+    cell->text_achievementName =
+        UIFactory::CreateLabel("Name", object, {140, 14, 320, 54}, "", 27, TextAlign::MiddleLeft);
     cell->text_achievementName->bold = true;
     cell->text_achievementProgress =
         UIFactory::CreateLabel("Progress", object, {140, 70, 300, 50}, "", 26, TextAlign::MiddleLeft);
@@ -47,8 +48,8 @@ PopupAchievement* BuildPopupAchievement(GameObject* popupRoot) {
     title->bold = true;
     Button* close = UIFactory::CreateButton("Close", object, {540, 75, 140, 64}, "Close", "", Color::Rgb8(130, 60, 60));
     close->onClick.AddListener([popup] { popup->Close(); });
-    popup->text_completed = UIFactory::CreateLabel("Completed", object, {40, 145, 640, 50}, "", 28, TextAlign::MiddleLeft,
-                                                   MainStyle::kMuted);
+    popup->text_completed = UIFactory::CreateLabel("Completed", object, {40, 145, 640, 50}, "", 28,
+                                                   TextAlign::MiddleLeft, MainStyle::kMuted);
     GameObject* cells = UIFactory::CreateObject("Cells", object);
     for (int i = 0; i < kCells; ++i)
         popup->achievementUIs.push_back(BuildCell(i + 1, cells, 205.0f + 146.0f * static_cast<float>(i)));
@@ -64,8 +65,8 @@ PopupAchievementInfo* BuildPopupAchievementInfo(GameObject* popupRoot) {
     popup->image_achievementIcon->preserveAspect = true;
     popup->text_achievementName = UIFactory::CreateLabel("Name", object, {90, 455, 540, 60}, "", 36);
     popup->text_achievementName->bold = true;
-    popup->text_achievementContent =
-        UIFactory::CreateLabel("Content", object, {100, 520, 520, 130}, "", 28, TextAlign::MiddleCenter, MainStyle::kMuted);
+    popup->text_achievementContent = UIFactory::CreateLabel("Content", object, {100, 520, 520, 130}, "", 28,
+                                                            TextAlign::MiddleCenter, MainStyle::kMuted);
     UIFactory::CreateLabel("RewardCaption", object, {150, 660, 200, 56}, "Reward", 28, TextAlign::MiddleRight);
     UIFactory::CreateImage("GemIcon", object, {365, 664, 48, 48}, "icon_gem");
     popup->text_gem = UIFactory::CreateLabel("Gem", object, {420, 660, 150, 56}, "", 30, TextAlign::MiddleLeft);
@@ -73,7 +74,8 @@ PopupAchievementInfo* BuildPopupAchievementInfo(GameObject* popupRoot) {
     Button* claim = UIFactory::CreateButton("Claim", object, {110, 870, 240, 90}, "Claim", "", MainStyle::kAccent);
     popup->obj_buttonClaim = claim->gameObject();
     claim->onClick.AddListener([popup] { popup->OnClaim(); });
-    Button* close = UIFactory::CreateButton("Close", object, {370, 870, 240, 90}, "Close", "", Color::Rgb8(130, 60, 60));
+    Button* close =
+        UIFactory::CreateButton("Close", object, {370, 870, 240, 90}, "Close", "", Color::Rgb8(130, 60, 60));
     close->onClick.AddListener([popup] { popup->Close(); });
     return popup;
 }

@@ -57,8 +57,8 @@ PanelAlchemy_Forge* BuildForge(GameObject* parent) {
     GameObject* object = UIFactory::CreateObject("Forge", parent);
     auto* forge = object->AddComponent<PanelAlchemy_Forge>();
     UIFactory::CreateImage("Back", object, {20, 110, 680, 560}, "", MainStyle::kPanel);
-    forge->object_noSelection = UIFactory::CreateLabel("Hint", object, {40, 300, 640, 120}, "Select an item to enhance", 30,
-                                                       TextAlign::MiddleCenter, MainStyle::kMuted)
+    forge->object_noSelection = UIFactory::CreateLabel("Hint", object, {40, 300, 640, 120}, "Select an item to enhance",
+                                                       30, TextAlign::MiddleCenter, MainStyle::kMuted)
                                     ->gameObject();
 
     GameObject* info = UIFactory::CreateObject("ItemInfo", object);
@@ -76,15 +76,18 @@ PanelAlchemy_Forge* BuildForge(GameObject* parent) {
         auto* material = cell->AddComponent<PanelAlchemy_Forge_MaterialUI>();
         material->image_itemIcon = UIFactory::CreateImage("Icon", cell, {8, 9, 72, 72});
         material->image_itemIcon->preserveAspect = true;
-        material->text_quantity = UIFactory::CreateLabel("Quantity", cell, {84, 0, 116, 90}, "", 28, TextAlign::MiddleLeft);
+        material->text_quantity =
+            UIFactory::CreateLabel("Quantity", cell, {84, 0, 116, 90}, "", 28, TextAlign::MiddleLeft);
         forge->materialUIs.push_back(material);
     }
-    UIFactory::CreateLabel("CostCaption", object, {40, 570, 100, 80}, "Cost", 28, TextAlign::MiddleLeft, MainStyle::kMuted);
+    UIFactory::CreateLabel("CostCaption", object, {40, 570, 100, 80}, "Cost", 28, TextAlign::MiddleLeft,
+                           MainStyle::kMuted);
     UIFactory::CreateImage("GoldIcon", object, {140, 586, 48, 48}, "icon_gold");
     forge->text_gold = UIFactory::CreateLabel("Gold", object, {196, 570, 200, 80}, "0", 32, TextAlign::MiddleLeft);
     forge->text_gold->bestFit = true;
     forge->text_gold->minFontSize = 14;
-    forge->button_enhance = UIFactory::CreateButton("Enhance", object, {440, 565, 240, 90}, "Enhance", "", MainStyle::kAccent);
+    forge->button_enhance =
+        UIFactory::CreateButton("Enhance", object, {440, 565, 240, 90}, "Enhance", "", MainStyle::kAccent);
     forge->button_enhance->onClick.AddListener([forge] { forge->OnClick_Enhance(); });
     return forge;
 }
@@ -107,8 +110,8 @@ PanelAlchemy* BuildPanelAlchemy(GameObject* panelRoot) {
 
     GameObject* listObject = UIFactory::CreateObject("EquipmentList", object);
     auto* list = listObject->AddComponent<PanelAlchemy_EquipmentList>();
-    UIFactory::CreateLabel("Caption", listObject, {30, 680, 660, 50}, "Your equipment (E: worn)", 26, TextAlign::MiddleLeft,
-                           MainStyle::kMuted);
+    UIFactory::CreateLabel("Caption", listObject, {30, 680, 660, 50}, "Your equipment (E: worn)", 26,
+                           TextAlign::MiddleLeft, MainStyle::kMuted);
     GameObject* cells = UIFactory::CreateObject("Cells", listObject);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)

@@ -50,8 +50,8 @@ PanelArena_Info* BuildInfoPage(GameObject* pages) {
     info->text_mmr->bold = true;
 
     UIFactory::CreateImage("StatsCard", page, {40, 410, 640, 230}, "", MainStyle::kPanel);
-    info->text_battleStats = UIFactory::CreateLabel("BattleStats", page, {70, 425, 580, 200}, "", 32,
-                                                    TextAlign::UpperLeft);
+    info->text_battleStats =
+        UIFactory::CreateLabel("BattleStats", page, {70, 425, 580, 200}, "", 32, TextAlign::UpperLeft);
     Button* ranking = UIFactory::CreateButton("StatsRank", page, {160, 680, 400, 90}, "Stats Ranking");
     ranking->onClick.AddListener([info] { info->OpenStatsRank(); });
     info->object_statsRank = ranking->gameObject();
@@ -110,7 +110,8 @@ PanelArena_MMRBattle_Unit* BuildCard(const std::string& name, GameObject* parent
     unit->text_heroLevel = Label("Level", card, {144, 58, 60, 40}, "", 24, TextAlign::MiddleLeft);
     unit->text_heroMMR = Label("MMR", card, {206, 58, 100, 40}, "", 24, TextAlign::MiddleLeft, kGold);
     unit->text_heroMMRDiff = Label("MMRDiff", card, {306, 58, 90, 40}, "", 24, TextAlign::MiddleLeft);
-    unit->object_infoLock = UIFactory::CreateImage("InfoLock", card, {400, 34, 40, 40}, "icon_arena_locked")->gameObject();
+    unit->object_infoLock =
+        UIFactory::CreateImage("InfoLock", card, {400, 34, 40, 40}, "icon_arena_locked")->gameObject();
     unit->object_infoUnlock =
         UIFactory::CreateImage("InfoUnlock", card, {400, 34, 40, 40}, "icon_arena_unlocked")->gameObject();
     unit->object_infoUnlock->SetActive(false);
@@ -171,7 +172,8 @@ PanelArena* BuildPanelArena(GameObject* panelRoot) {
     const char* names[] = {"Info", "Leaderboard", "Battle"};
     for (int i = 0; i < 3; ++i) {
         Button* tab = UIFactory::CreateButton(std::string(names[i]) + "Tab", headers,
-                                              {215.0f * static_cast<float>(i), 0, 210, 80}, names[i], "tab_arena_off", Color::White());
+                                              {215.0f * static_cast<float>(i), 0, 210, 80}, names[i], "tab_arena_off",
+                                              Color::White());
         tab->onClick.AddListener([panel, i] { panel->OpenTab(i); });
         if (Image* image = tab->gameObject()->GetComponent<Image>()) panel->tabSelects.push_back(image);
     }

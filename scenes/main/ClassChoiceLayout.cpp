@@ -17,7 +17,8 @@ PopupChooseClass_ClassSelect* BuildEntry(const std::string& name, GameObject* pa
     Button* button = UIFactory::CreateButton(name, parent, {x, 100, 320, 150}, "", "", MainStyle::kPanel);
     GameObject* object = button->gameObject();
     auto* entry = object->AddComponent<PopupChooseClass_ClassSelect>();
-    entry->object_selected = UIFactory::CreateImage("Selected", object, {0, 0, 320, 150}, "", MainStyle::kAccent)->gameObject();
+    entry->object_selected =
+        UIFactory::CreateImage("Selected", object, {0, 0, 320, 150}, "", MainStyle::kAccent)->gameObject();
     entry->object_notSelected =
         UIFactory::CreateImage("NotSelected", object, {0, 0, 320, 150}, "", Color::Rgb8(50, 56, 80))->gameObject();
     entry->image_classIcon = UIFactory::CreateImage("Icon", object, {15, 15, 120, 120});
@@ -33,8 +34,8 @@ PopupChooseClass_ClassInfo* BuildInfo(GameObject* parent, GameObject** heroPictu
     auto* info = object->AddComponent<PopupChooseClass_ClassInfo>();
     info->text_className = UIFactory::CreateLabel("ClassName", object, {40, 0, 640, 50}, "", 36);
     info->text_className->bold = true;
-    info->text_classDesc = UIFactory::CreateLabel("ClassDesc", object, {40, 50, 640, 80}, "", 24, TextAlign::UpperCenter,
-                                                  MainStyle::kMuted);
+    info->text_classDesc = UIFactory::CreateLabel("ClassDesc", object, {40, 50, 640, 80}, "", 24,
+                                                  TextAlign::UpperCenter, MainStyle::kMuted);
 
     GameObject* hero = UIFactory::CreateObject("Hero", object, {30, 140, 300, 375});
     info->sr_classImage = UIFactory::CreateImage("ClassImage", hero, {0, 0, 300, 375});
@@ -66,7 +67,8 @@ PopupChooseClass_ClassInfo* BuildInfo(GameObject* parent, GameObject** heroPictu
         GameObject* path = UIFactory::CreateObject(p.name, object, {30, p.y, 660, 140});
         UIFactory::CreateImage("Back", path, {0, 0, 660, 140}, "", MainStyle::kPanel);
         *p.title = UIFactory::CreateLabel("Name", path, {10, 5, 360, 40}, "", 28, TextAlign::MiddleLeft);
-        *p.desc = UIFactory::CreateLabel("Desc", path, {10, 45, 360, 90}, "", 20, TextAlign::UpperLeft, MainStyle::kMuted);
+        *p.desc =
+            UIFactory::CreateLabel("Desc", path, {10, 45, 360, 90}, "", 20, TextAlign::UpperLeft, MainStyle::kMuted);
         for (int i = 0; i < 3; ++i) {
             Image* icon = UIFactory::CreateImage("Skill" + std::to_string(i + 1), path,
                                                  {380.0f + 93.0f * static_cast<float>(i), 25, 84, 84}, "",

@@ -36,14 +36,16 @@ PanelEquipment_EquipmentUI* BuildSlot(const std::string& name, const std::string
     GameObject* object = button->gameObject();
     auto* cell = object->AddComponent<PanelEquipment_EquipmentUI>();
     cell->equipmentType = type;
-    cell->image_emptyItem = UIFactory::CreateImage("Empty", object, {4, 4, kSlot - 8, kSlot - 8}, "", Color::Rgb8(50, 56, 80));
+    cell->image_emptyItem =
+        UIFactory::CreateImage("Empty", object, {4, 4, kSlot - 8, kSlot - 8}, "", Color::Rgb8(50, 56, 80));
     GameObject* item = UIFactory::CreateObject("Item", object, {0, 0, kSlot, kSlot});
     cell->object_itemUI = item;
     cell->image_background = UIFactory::CreateImage("Background", item, {0, 0, kSlot, kSlot});
     cell->image_icon = UIFactory::CreateImage("Icon", item, {7, 7, kSlot - 14, kSlot - 14});
     cell->image_border = UIFactory::CreateImage("Border", item, {0, 0, kSlot, kSlot});
     cell->text_property = FittedLabel("Property", item, {44, 2, kSlot - 48, 26}, "", 20, 12, TextAlign::MiddleRight);
-    cell->object_lock = UIFactory::CreateImage("Lock", item, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
+    cell->object_lock =
+        UIFactory::CreateImage("Lock", item, {4, 4, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
     cell->object_lock->SetActive(false);
     item->SetActive(false);
     FittedLabel("Caption", object, {-6, kSlot + 2, kSlot + 12, 24}, caption, 18, 12);
@@ -57,7 +59,8 @@ PanelEquipment_EquipmentUI* BuildSlot(const std::string& name, const std::string
 // generator makes; their labels shrink to fit rather than run into the next band.
 constexpr float kCardWidth = 600, kCardHeight = 280;
 
-PopupEquipmentChange_EquipUI* BuildCard(const std::string& name, GameObject* parent, float y, const std::string& action) {
+PopupEquipmentChange_EquipUI* BuildCard(const std::string& name, GameObject* parent, float y,
+                                        const std::string& action) {
     GameObject* object = UIFactory::CreateObject(name, parent, {60, y, kCardWidth, kCardHeight});
     UIFactory::CreateImage("Back", object, {0, 0, kCardWidth, kCardHeight}, "", MainStyle::kPanel);
     auto* card = object->AddComponent<PopupEquipmentChange_EquipUI>();
@@ -65,7 +68,8 @@ PopupEquipmentChange_EquipUI* BuildCard(const std::string& name, GameObject* par
     card->image_icon = UIFactory::CreateImage("Icon", object, {17, 17, 96, 96});
     card->image_border = UIFactory::CreateImage("Border", object, {10, 10, 110, 110});
     card->text_property = FittedLabel("Property", object, {10, 124, 110, 28}, "", 22, 12);
-    card->object_lock = UIFactory::CreateImage("Lock", object, {12, 12, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
+    card->object_lock =
+        UIFactory::CreateImage("Lock", object, {12, 12, 24, 24}, "", Color::Rgb8(230, 190, 60))->gameObject();
     card->object_lock->SetActive(false);
     UIFactory::CreateImage("GoldIcon", object, {12, 160, 28, 28}, "icon_gold");
     card->text_goldPrice = FittedLabel("GoldPrice", object, {44, 156, 76, 36}, "", 22, 12, TextAlign::MiddleLeft);
@@ -75,12 +79,15 @@ PopupEquipmentChange_EquipUI* BuildCard(const std::string& name, GameObject* par
     label->bestFit = true;
     label->minFontSize = 14;
     button->onClick.AddListener([card, action] {
-        if (action == "Take off") card->UnEquip();
-        else card->Equip();
+        if (action == "Take off")
+            card->UnEquip();
+        else
+            card->Equip();
     });
     card->text_name = FittedLabel("Name", object, {130, 8, 460, 58}, "", 26, 16, TextAlign::MiddleLeft);
     card->text_basicInfo = FittedLabel("BasicInfo", object, {130, 68, 460, 50}, "", 20, 14, TextAlign::UpperLeft);
-    card->text_itemProperties = FittedLabel("Properties", object, {130, 120, 460, 152}, "", 18, 13, TextAlign::UpperLeft);
+    card->text_itemProperties =
+        FittedLabel("Properties", object, {130, 120, 460, 152}, "", 18, 13, TextAlign::UpperLeft);
     object->SetActive(false);
     return card;
 }
@@ -96,15 +103,19 @@ PanelEquipment* BuildPanelEquipment(GameObject* panelRoot) {
     info->hex_addition = "00FF41";
     info->text_classInfo = UIFactory::CreateLabel("ClassInfo", infoObject, {20, 20, 680, 56}, "", 36);
     info->text_classInfo->bold = true;
-    info->text_titleInfo = UIFactory::CreateLabel("TitleInfo", infoObject, {20, 76, 680, 40}, "", 24, TextAlign::MiddleCenter,
-                                                  MainStyle::kMuted);
+    info->text_titleInfo = UIFactory::CreateLabel("TitleInfo", infoObject, {20, 76, 680, 40}, "", 24,
+                                                  TextAlign::MiddleCenter, MainStyle::kMuted);
     UIFactory::CreateImage("StatsBack", infoObject, {20, 830, 680, 230}, "", MainStyle::kPanel);
-    UIFactory::CreateLabel("AttributeNames", infoObject, {40, 840, 160, 210}, "Strength\nAgility\nVitality\nDexterity\nIntelligence",
-                           22, TextAlign::UpperLeft, MainStyle::kMuted);
-    info->text_attributeInfo = UIFactory::CreateLabel("AttributeInfo", infoObject, {200, 840, 110, 210}, "", 22, TextAlign::UpperLeft);
-    UIFactory::CreateLabel("BasicNames", infoObject, {330, 840, 220, 210}, "Physical damage\nMagical damage\nPhysical defence\nMagical defence",
-                           22, TextAlign::UpperLeft, MainStyle::kMuted);
-    info->text_basicInfo = UIFactory::CreateLabel("BasicInfo", infoObject, {550, 840, 140, 210}, "", 22, TextAlign::UpperLeft);
+    UIFactory::CreateLabel("AttributeNames", infoObject, {40, 840, 160, 210},
+                           "Strength\nAgility\nVitality\nDexterity\nIntelligence", 22, TextAlign::UpperLeft,
+                           MainStyle::kMuted);
+    info->text_attributeInfo =
+        UIFactory::CreateLabel("AttributeInfo", infoObject, {200, 840, 110, 210}, "", 22, TextAlign::UpperLeft);
+    UIFactory::CreateLabel("BasicNames", infoObject, {330, 840, 220, 210},
+                           "Physical damage\nMagical damage\nPhysical defence\nMagical defence", 22,
+                           TextAlign::UpperLeft, MainStyle::kMuted);
+    info->text_basicInfo =
+        UIFactory::CreateLabel("BasicInfo", infoObject, {550, 840, 140, 210}, "", 22, TextAlign::UpperLeft);
     Button* more = UIFactory::CreateButton("MoreInformation", infoObject, {470, 1072, 230, 76}, "Hero details");
     more->onClick.AddListener([info] { info->OnClick_ShowMoreInformation(); });
 

@@ -112,9 +112,11 @@ PopupInventoryFilter* BuildPopupInventoryFilter(GameObject* popupRoot) {
         b->onClick.AddListener([popup, i] { popup->OpenTab(i); });
     }
 
-    Button* reset = UIFactory::CreateButton("Reset", object, {70, 975, 180, 100}, "Reset", "", Color::Rgb8(150, 90, 40));
+    Button* reset =
+        UIFactory::CreateButton("Reset", object, {70, 975, 180, 100}, "Reset", "", Color::Rgb8(150, 90, 40));
     reset->onClick.AddListener([popup] { popup->ResetFilter(); });
-    Button* close = UIFactory::CreateButton("Close", object, {270, 975, 180, 100}, "Close", "", Color::Rgb8(130, 60, 60));
+    Button* close =
+        UIFactory::CreateButton("Close", object, {270, 975, 180, 100}, "Close", "", Color::Rgb8(130, 60, 60));
     close->onClick.AddListener([popup] { popup->OnCloseWithoutSave(); });
     Button* apply = UIFactory::CreateButton("Apply", object, {470, 975, 180, 100}, "Apply", "", MainStyle::kAccent);
     apply->onClick.AddListener([popup] { popup->OnApplyFilter(); });

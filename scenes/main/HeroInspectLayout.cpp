@@ -45,8 +45,8 @@ PopupHeroInspect_SkillUI* SkillCell(const std::string& name, GameObject* parent,
     auto* cell = object->AddComponent<PopupHeroInspect_SkillUI>();
     cell->image_skillBorder = UIFactory::CreateImage("Border", object, {0, 0, rect.width, rect.height});
     cell->image_skillIcon = UIFactory::CreateImage("Icon", object, {6, 6, rect.width - 12, rect.height - 12});
-    cell->text_skillLevel = Label("Level", object, {rect.width - 40, rect.height - 30, 36, 28}, "", 20,
-                                  TextAlign::MiddleRight);
+    cell->text_skillLevel =
+        Label("Level", object, {rect.width - 40, rect.height - 30, 36, 28}, "", 20, TextAlign::MiddleRight);
     for (Image* image : {cell->image_skillBorder, cell->image_skillIcon}) image->raycastTarget = false;
     button->onClick.AddListener([cell] { cell->OnClick(); });
     object->SetActive(false);
@@ -70,7 +70,8 @@ PopupHeroInspect_Overview* BuildOverview(GameObject* parent) {
     overview->image_heroIcon->preserveAspect = true;
     overview->text_heroName = Label("Name", page, {20, 340, 600, 70}, "", 44);
     overview->text_heroName->bold = true;
-    overview->text_heroLevel = Label("Level", page, {20, 420, 600, 50}, "", 32, TextAlign::MiddleCenter, MainStyle::kMuted);
+    overview->text_heroLevel =
+        Label("Level", page, {20, 420, 600, 50}, "", 32, TextAlign::MiddleCenter, MainStyle::kMuted);
     return overview;
 }
 
@@ -91,12 +92,11 @@ PopupHeroInspect_InspectHero* BuildSheet(GameObject* parent) {
         *values[i] = Label(captions[i], page, {430, y, 190, 46}, "", 28, TextAlign::MiddleRight);
     }
     GameObject* items = UIFactory::CreateObject("Equipment", page, {20, 335, 600, 210});
-    PopupHeroInspect_ItemUI** cells[] = {&sheet->item_helm,    &sheet->item_armor,     &sheet->item_gloves,
-                                         &sheet->item_boots,   &sheet->item_amulet,    &sheet->item_accessory,
-                                         &sheet->item_charm,   &sheet->item_secondaryWeapon,
-                                         &sheet->item_primaryWeapon};
-    const char* slots[] = {"Helm", "Armor", "Gloves", "Boots", "Amulet", "Accessory", "Charm", "SecondaryWeapon",
-                           "PrimaryWeapon"};
+    PopupHeroInspect_ItemUI** cells[] = {&sheet->item_helm,  &sheet->item_armor,           &sheet->item_gloves,
+                                         &sheet->item_boots, &sheet->item_amulet,          &sheet->item_accessory,
+                                         &sheet->item_charm, &sheet->item_secondaryWeapon, &sheet->item_primaryWeapon};
+    const char* slots[] = {"Helm",      "Armor", "Gloves",          "Boots",        "Amulet",
+                           "Accessory", "Charm", "SecondaryWeapon", "PrimaryWeapon"};
     for (int i = 0; i < 9; ++i) {
         const float x = (i < 5 ? 0.0f : 60.0f) + 120.0f * static_cast<float>(i % 5);
         const float y = i < 5 ? 0.0f : 110.0f;

@@ -33,8 +33,8 @@ PanelMain_UserInformation* BuildUserInformation(GameObject* panel) {
 
     info->text_heroName = UIFactory::CreateLabel("HeroName", object, {170, 20, 360, 50}, "", 36, TextAlign::MiddleLeft);
     info->text_heroName->bold = true;
-    info->text_level = UIFactory::CreateLabel("Level", object, {170, 70, 360, 40}, "", 28, TextAlign::MiddleLeft,
-                                              MainStyle::kMuted);
+    info->text_level =
+        UIFactory::CreateLabel("Level", object, {170, 70, 360, 40}, "", 28, TextAlign::MiddleLeft, MainStyle::kMuted);
     UIFactory::CreateImage("ExpBack", object, {170, 115, 360, 34}, "", Color::Rgb8(20, 22, 30));
     info->image_expBar = UIFactory::CreateImage("ExpBar", object, {170, 115, 360, 34}, "", Color::Rgb8(80, 170, 90));
     info->image_expBar->fillMethod = FillMethod::Horizontal;
@@ -46,13 +46,15 @@ PanelMain_UserInformation* BuildUserInformation(GameObject* panel) {
     Button* store = UIFactory::CreateButton("GemStore", object, {560, 90, 140, 60}, "Gems +", "", MainStyle::kAccent);
     store->onClick.AddListener([info] { info->OnClick_ShowIAPPopup(); });
 
-    const std::pair<const char*, const char*> currencies[] = {{"Gold", "icon_gold"}, {"Gem", "icon_gem"}, {"Soul", "icon_soul"}};
+    const std::pair<const char*, const char*> currencies[] = {
+        {"Gold", "icon_gold"}, {"Gem", "icon_gem"}, {"Soul", "icon_soul"}};
     Text** labels[] = {&info->text_gold, &info->text_gem, &info->text_soul};
     for (int i = 0; i < 3; ++i) {
         const float x = 20.0f + 230.0f * static_cast<float>(i);
-        UIFactory::CreateImage(std::string(currencies[i].first) + "Icon", object, {x, 165, 48, 48}, currencies[i].second);
-        *labels[i] = UIFactory::CreateLabel(currencies[i].first, object, {x + 56, 165, 160, 48}, "0", 30,
-                                            TextAlign::MiddleLeft);
+        UIFactory::CreateImage(std::string(currencies[i].first) + "Icon", object, {x, 165, 48, 48},
+                               currencies[i].second);
+        *labels[i] =
+            UIFactory::CreateLabel(currencies[i].first, object, {x + 56, 165, 160, 48}, "0", 30, TextAlign::MiddleLeft);
         // Large sums shrink to fit before the next currency's icon.
         (*labels[i])->bestFit = true;
         (*labels[i])->minFontSize = 14;
@@ -83,8 +85,8 @@ void BuildShareContent(GameObject* parent) {
         {"Skills", [bar] { bar->OnClick_Skills(); }},
     };
     for (int i = 0; i < 4; ++i) {
-        Button* b = UIFactory::CreateButton(buttons[i].first, object, {10.0f + 177.5f * static_cast<float>(i), 10, 167, 100},
-                                            buttons[i].first);
+        Button* b = UIFactory::CreateButton(buttons[i].first, object,
+                                            {10.0f + 177.5f * static_cast<float>(i), 10, 167, 100}, buttons[i].first);
         b->onClick.AddListener(buttons[i].second);
     }
 }

@@ -29,14 +29,16 @@ PopupItemInspector_ItemUI* BuildCard(const std::string& name, GameObject* parent
     card->text_property = UIFactory::CreateLabel("Property", object, {20, 162, 140, 36}, "", 26);
     card->text_property->bold = true;
     // Long affixed names take two lines.
-    card->text_name = UIFactory::CreateLabel("Name", object, {180, 8, rect.width - 200, 76}, "", 28, TextAlign::MiddleLeft);
+    card->text_name =
+        UIFactory::CreateLabel("Name", object, {180, 8, rect.width - 200, 76}, "", 28, TextAlign::MiddleLeft);
     card->text_name->bold = true;
     card->text_basicInfo =
         UIFactory::CreateLabel("BasicInfo", object, {180, 88, rect.width - 200, 62}, "", 24, TextAlign::UpperLeft);
     UIFactory::CreateImage("GoldIcon", object, {180, 156, 36, 36}, "icon_gold");
-    card->text_goldPrice = UIFactory::CreateLabel("GoldPrice", object, {224, 152, 200, 44}, "", 26, TextAlign::MiddleLeft);
-    card->text_itemProperties = UIFactory::CreateLabel("Properties", object, {24, 208, rect.width - 48, rect.height - 220},
-                                                       "", propertySize, TextAlign::UpperLeft);
+    card->text_goldPrice =
+        UIFactory::CreateLabel("GoldPrice", object, {224, 152, 200, 44}, "", 26, TextAlign::MiddleLeft);
+    card->text_itemProperties = UIFactory::CreateLabel(
+        "Properties", object, {24, 208, rect.width - 48, rect.height - 220}, "", propertySize, TextAlign::UpperLeft);
     return card;
 }
 
@@ -82,7 +84,8 @@ PopupItemInspector* BuildPopupItemInspector(GameObject* popupRoot) {
 
     GameObject* both = UIFactory::CreateObject("Compare", object);
     auto* compare = both->AddComponent<PopupItemInspector_EquipmentCompare>();
-    UIFactory::CreateLabel("WornCaption", both, {50, 62, 460, 64}, "Worn", 32, TextAlign::MiddleLeft, MainStyle::kMuted);
+    UIFactory::CreateLabel("WornCaption", both, {50, 62, 460, 64}, "Worn", 32, TextAlign::MiddleLeft,
+                           MainStyle::kMuted);
     compare->equippedUI = BuildCard("Worn", both, {50, 135, 620, 450}, 26);
     UIFactory::CreateLabel("ItemCaption", both, {50, 592, 620, 50}, "This item", 32, TextAlign::MiddleLeft);
     compare->compareUI = BuildCard("Item", both, {50, 645, 620, 450}, 26);

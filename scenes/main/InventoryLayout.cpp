@@ -50,9 +50,8 @@ ScreenNotice* BuildScreenNotice(GameObject* parent, Rect rect) {
     GameObject* object = UIFactory::CreateObject("Message", holder, {0, 0, rect.width, rect.height});
     UIFactory::CreateImage("Back", object, {0, 0, rect.width, rect.height}, "", Color{0.05f, 0.06f, 0.1f, 0.9f})
         ->raycastTarget = false;
-    notice->text_notice =
-        UIFactory::CreateLabel("Text", object, {10, 0, rect.width - 20, rect.height}, "", 28, TextAlign::MiddleCenter,
-                               Color::Rgb8(250, 230, 150));
+    notice->text_notice = UIFactory::CreateLabel("Text", object, {10, 0, rect.width - 20, rect.height}, "", 28,
+                                                 TextAlign::MiddleCenter, Color::Rgb8(250, 230, 150));
     notice->object_notice = object;
     object->SetActive(false);
     return notice;
@@ -94,7 +93,8 @@ PanelInventory* BuildPanelInventory(GameObject* panelRoot) {
     Button* filter = UIFactory::CreateButton("Filter", object, {40, 990, 300, 100}, "Filter");
     filter->onClick.AddListener([panel] { panel->OnClick_FilterItems(); });
     panel->text_filter = filter->gameObject()->GetComponentInChildren<Text>(true);
-    Button* sell = UIFactory::CreateButton("SellAll", object, {380, 990, 300, 100}, "Sell All", "", Color::Rgb8(150, 90, 40));
+    Button* sell =
+        UIFactory::CreateButton("SellAll", object, {380, 990, 300, 100}, "Sell All", "", Color::Rgb8(150, 90, 40));
     sell->onClick.AddListener([panel] { panel->OnClick_SellAllItems(); });
 
     BuildShareContent(object);

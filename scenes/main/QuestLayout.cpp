@@ -71,7 +71,8 @@ PopupQuest* BuildPopupQuest(GameObject* popupRoot) {
     UIFactory::CreateImage("StackBack", object, {40, 150, 640, 90}, "", MainStyle::kPanel);
     UIFactory::CreateLabel("StackCaption", object, {60, 150, 170, 90}, "Waiting", 26, TextAlign::MiddleLeft,
                            MainStyle::kMuted);
-    popup->text_questStack = UIFactory::CreateLabel("Stack", object, {230, 150, 110, 90}, "0/0", 32, TextAlign::MiddleLeft);
+    popup->text_questStack =
+        UIFactory::CreateLabel("Stack", object, {230, 150, 110, 90}, "0/0", 32, TextAlign::MiddleLeft);
     UIFactory::CreateLabel("TimeCaption", object, {360, 150, 190, 90}, "Next quest in", 24, TextAlign::MiddleRight,
                            MainStyle::kMuted);
     popup->text_questTimeCount =

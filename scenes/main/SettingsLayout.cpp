@@ -1,5 +1,7 @@
 #include <string>
 
+#include "legacy/screens/PanelWhatNew.h"
+#include "legacy/screens/ShareContent_Old.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -7,13 +9,11 @@
 #include "platform/ui/UIFactory.h"
 #include "scenes/main/HeroScreens.h"
 #include "scenes/main/MainSceneStyle.h"
-#include "legacy/screens/PanelWhatNew.h"
 #include "screens/hub/settings/PopupAboutUs.h"
 #include "screens/hub/settings/PopupQuit.h"
 #include "screens/hub/settings/PopupRate.h"
 #include "screens/hub/settings/PopupSettings.h"
 #include "screens/hub/settings/PopupSettings_Toggle.h"
-#include "legacy/screens/ShareContent_Old.h"
 
 namespace {
 

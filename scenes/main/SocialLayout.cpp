@@ -91,9 +91,9 @@ void BuildPopupServerReward(GameObject* popupRoot) {
     auto* ui = page->AddComponent<PopupServerReward_RewardUI>();
     ui->text_title = Fitted(UIFactory::CreateLabel("RewardTitle", page, {90, 370, 540, 60}, "", 32), 16);
     ui->text_title->bold = true;
-    ui->text_content = Fitted(UIFactory::CreateLabel("Content", page, {90, 440, 540, 140}, "", 26, TextAlign::UpperCenter,
-                                                     MainStyle::kMuted),
-                              14);
+    ui->text_content = Fitted(
+        UIFactory::CreateLabel("Content", page, {90, 440, 540, 140}, "", 26, TextAlign::UpperCenter, MainStyle::kMuted),
+        14);
     ui->sprite_gold = "icon_gold";
     ui->sprite_gem = "icon_gem";
     ui->sprite_soul = "icon_soul";
@@ -107,8 +107,8 @@ void BuildPopupServerReward(GameObject* popupRoot) {
     ui->image_background = UIFactory::CreateImage("Background", ui->object_item, {0, 0, 140, 140});
     ui->image_icon = UIFactory::CreateImage("Icon", ui->object_item, {10, 10, 120, 120});
     ui->image_border = UIFactory::CreateImage("Border", ui->object_item, {0, 0, 140, 140});
-    ui->text_property =
-        Fitted(UIFactory::CreateLabel("Property", ui->object_item, {36, 10, 94, 28}, "", 22, TextAlign::MiddleRight), 12);
+    ui->text_property = Fitted(
+        UIFactory::CreateLabel("Property", ui->object_item, {36, 10, 94, 28}, "", 22, TextAlign::MiddleRight), 12);
     ui->object_item->SetActive(false);
     popup->rewardUI = ui;
 
@@ -124,8 +124,8 @@ PopupInbox_MailUI* BuildMailRow(int index, PopupInbox* popup, GameObject* parent
     row->root = popup;
     row->object_highlight = UIFactory::CreateImage("Highlight", object, {0, 0, 620, 100}, "", kHighlight)->gameObject();
     row->object_highlight->SetActive(false);
-    row->text_header = Fitted(
-        UIFactory::CreateLabel("Header", object, {16, 6, 588, 88}, "", 22, TextAlign::UpperLeft), 12);
+    row->text_header =
+        Fitted(UIFactory::CreateLabel("Header", object, {16, 6, 588, 88}, "", 22, TextAlign::UpperLeft), 12);
     button->onClick.AddListener([row] { row->OnClick(); });
     object->SetActive(false);
     return row;
@@ -192,5 +192,4 @@ void BuildSocialScreens(const ScreenRoots& roots) {
     BuildPopupStatsRank(roots.popups);
     BuildPopupServerReward(roots.popups);
     BuildPopupInbox(roots.popups);
-
 }

@@ -149,8 +149,8 @@ PopupLoading* BuildPopupLoading(GameObject* popupRoot) {
     GameObject* object = PopupFrame("PopupLoading", popupRoot);
     auto* popup = object->AddComponent<PopupLoading>();
     popup->m_updateTime = 0.25f;
-    popup->loadingText = UIFactory::CreateLabel("LoadingText", object, {160, 600, 400, 80}, "Loading", 36,
-                                                TextAlign::MiddleLeft);
+    popup->loadingText =
+        UIFactory::CreateLabel("LoadingText", object, {160, 600, 400, 80}, "Loading", 36, TextAlign::MiddleLeft);
     return popup;
 }
 
@@ -158,8 +158,8 @@ PopupLoading_Old* BuildPopupLoadingOld(GameObject* popupRoot) {
     GameObject* object = PopupFrame("PopupLoading_Old", popupRoot);
     auto* popup = object->AddComponent<PopupLoading_Old>();
     popup->m_updateTime = 0.25f;
-    popup->loadingText = UIFactory::CreateLabel("LoadingText", object, {160, 600, 400, 80}, "Loading", 36,
-                                                TextAlign::MiddleLeft);
+    popup->loadingText =
+        UIFactory::CreateLabel("LoadingText", object, {160, 600, 400, 80}, "Loading", 36, TextAlign::MiddleLeft);
     return popup;
 }
 

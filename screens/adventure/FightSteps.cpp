@@ -7,7 +7,6 @@
 #include "combat/SaturatingConvert.h"
 #include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
-#include "model/records/UserManager.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/MonsterData.h"
@@ -20,6 +19,7 @@
 #include "model/items/InventoryManager.h"
 #include "model/items/Item.h"
 #include "model/items/ItemGenerator.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -46,7 +46,8 @@ bool FightSteps::PrepareFighters(HeroCombatInfoBuilder& hero, MonsterCombatInfoB
                                  const MonsterData& monsterData) {
     UserManager* user = UserManager::Current();
     CombatManager* combat = CombatManager::Instance();
-    if (!user || !user->Stats() || !user->Inventory() || !combat || !combat->LeftParticipant() || !combat->RightParticipant()) {
+    if (!user || !user->Stats() || !user->Inventory() || !combat || !combat->LeftParticipant() ||
+        !combat->RightParticipant()) {
         Log::Error("A fight needs the hero and the fight scene");
         return false;
     }
@@ -129,8 +130,7 @@ void FightSteps::AddWin(FightingReward& reward, const MonsterData& m, const WinB
         reward.AddItem(generator->GenerateItemFromTreasureChest(chests[static_cast<size_t>(pick)], magicFind));
 }
 
-void FightSteps::CloseView(PopupFighting* root, GameObject* ownWin, GameObject* ownLose, bool won,
-                           bool showSelection) {
+void FightSteps::CloseView(PopupFighting* root, GameObject* ownWin, GameObject* ownLose, bool won, bool showSelection) {
     UISystem::TemporaryHidePanel(false);
     if (showSelection)
         if (PopupSelectEnemy* select = UISystem::GetPopup<PopupSelectEnemy>()) select->gameObject()->SetActive(true);

@@ -2,11 +2,11 @@
 
 #include "core/PlugIns.h"
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "core/ui/NavigationPage.h"
 #include "core/ui/UISystem.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/hero/HeroProgress.h"
+#include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
@@ -24,7 +24,8 @@ void PanelAdventure_MapUI::SetAdventureMapData(const AdventureMapData* map) {
     gameObject()->SetActive(true);
     if (text_mapName) text_mapName->SetText(map->Name());
     if (text_requireLevel)
-        text_requireLevel->SetText(Str::Format("Require lv. {0} - {1}", map->MinLevelRequire(), map->MaxLevelRequire()));
+        text_requireLevel->SetText(
+            Str::Format("Require lv. {0} - {1}", map->MinLevelRequire(), map->MaxLevelRequire()));
     if (image_mapImage) image_mapImage->SetSprite(map->MiniImg());
 }
 
@@ -57,9 +58,9 @@ void PanelAdventure::RefreshPage() {
     const int page = navigation ? navigation->CurrentPage() : 1;
     for (int i = 0; i < max_item && i < static_cast<int>(mapUIs.size()); ++i) {
         const int index = max_item * (page - 1) + i;
-        mapUIs[static_cast<size_t>(i)]->SetAdventureMapData(
-            index >= 0 && index < static_cast<int>(adventureMaps.size()) ? adventureMaps[static_cast<size_t>(index)]
-                                                                         : nullptr);
+        mapUIs[static_cast<size_t>(i)]->SetAdventureMapData(index >= 0 && index < static_cast<int>(adventureMaps.size())
+                                                                ? adventureMaps[static_cast<size_t>(index)]
+                                                                : nullptr);
     }
 }
 

@@ -9,9 +9,9 @@
 #include "core/ui/NavigationPage.h"
 #include "core/ui/PopupDialog.h"
 #include "core/ui/UISystem.h"
+#include "model/data/items/ItemData.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemRarity.h"
-#include "model/data/items/ItemData.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/items/InventoryManager.h"
 #include "platform/log/Log.h"
@@ -68,7 +68,8 @@ void PanelInstance_MapUI::OnClick() {
     const PropData* key = KeyOf(map);
     if (owned >= map.ItemRequireAmount()) {
         InventoryManager* inventory = InventoryManager::Current();
-        if (inventory && map.ItemRequireAmount() > 0 && !inventory->RemoveProp(map.ItemRequireId(), map.ItemRequireAmount())) {
+        if (inventory && map.ItemRequireAmount() > 0 &&
+            !inventory->RemoveProp(map.ItemRequireId(), map.ItemRequireAmount())) {
             Log::Error("The instance keys could not be taken");
             return;
         }

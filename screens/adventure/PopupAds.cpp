@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/config/GlobalConfiguration.h"
-#include "model/records/UserManager.h"
 #include "core/utils/GameplayTimer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
+#include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"

@@ -85,7 +85,8 @@ void PopupCombat_ParticipantUI::VisualizeSkillCooldown(const CombatSkill_AutoCas
     Cooldown(uiSkill_trigger, trigger);
 }
 
-void PopupCombat_ParticipantUI::VisualizeSkill(const CombatSkill_AutoCast& autocast, const CombatSkill_Active& activeLeft,
+void PopupCombat_ParticipantUI::VisualizeSkill(const CombatSkill_AutoCast& autocast,
+                                               const CombatSkill_Active& activeLeft,
                                                const CombatSkill_Active& activeRight,
                                                const CombatSkill_Trigger& trigger) {
     Show(uiSkill_autoCast, autocast);
@@ -108,16 +109,16 @@ void PopupCombat_ParticipantUI::OnDisable() {
 void PopupCombat_ParticipantUI::EnsureAnimator() {
     if (!sr_participantImage) return;
     if (!restKnown_) {
-        if (RectTransform* rt = RectTransform::Of(sr_participantImage->gameObject())) restPosition_ = rt->anchoredPosition;
+        if (RectTransform* rt = RectTransform::Of(sr_participantImage->gameObject()))
+            restPosition_ = rt->anchoredPosition;
         restColor_ = sr_participantImage->color;
         restKnown_ = true;
     }
     if (!animator) animator = sr_participantImage->gameObject()->AddComponent<Animator>();
     constexpr float pi = std::numbers::pi_v<float>;
     if (!animator->HasState("attack")) {
-        animator->AddState("attack", kAttackLength, [this](float p) {
-            Pose(lungeDirection * lungeDistance * std::sin(pi * p), 0, restColor_);
-        });
+        animator->AddState("attack", kAttackLength,
+                           [this](float p) { Pose(lungeDirection * lungeDistance * std::sin(pi * p), 0, restColor_); });
     }
     if (!animator->HasState("hit")) {
         animator->AddState("hit", kHitLength, [this](float p) {

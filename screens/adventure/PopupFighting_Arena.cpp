@@ -183,8 +183,7 @@ void PopupFighting_Arena::OnUserConfirmMessage() {
 void PopupFighting_Arena::OnCombatFinish(bool isWin) {
     // The posted result decides what the player is told; the replay only shows it.
     const bool won = winner == CombatManager::ATTACKER_WIN;
-    if (won != isWin)
-        Log::Info("Arena replay ended otherwise than the reported fight; the reported result is shown");
+    if (won != isWin) Log::Info("Arena replay ended otherwise than the reported fight; the reported result is shown");
     UISystem::TemporaryHidePanel(false);
     UISystem::ClosePopup<PopupCombat>();
     if (root) {
@@ -203,7 +202,8 @@ void PopupFighting_Arena::OnCombatFinish(bool isWin) {
     if (image_oppDamage) image_oppDamage->SetFillAmount(theirFill);
     if (won) {
         UserManager* user = UserManager::Current();
-        if (HeroTracking* tracking = user ? user->Tracking() : nullptr) tracking->AddValue(HeroTracking::TK_ARENA_WIN, 1);
+        if (HeroTracking* tracking = user ? user->Tracking() : nullptr)
+            tracking->AddValue(HeroTracking::TK_ARENA_WIN, 1);
         if (root) root->PlayWinSound();
         UISystem::ShowPopup<PopupAds>();
     } else if (root) {

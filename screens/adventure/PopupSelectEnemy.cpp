@@ -1,11 +1,11 @@
 #include "screens/adventure/PopupSelectEnemy.h"
 
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "core/ui/UISystem.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/hero/HeroProgress.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"

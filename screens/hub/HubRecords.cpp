@@ -2,9 +2,9 @@
 
 #include "core/managers/ManagerId.h"
 #include "core/managers/Managers.h"
-#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/UserManager.h"
 
 namespace HubRecords {
 

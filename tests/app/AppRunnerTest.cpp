@@ -142,7 +142,8 @@ TEST(AppRunner, ScriptDrivesTheGameAndTakesScreenshots) {
                          "wait 0.1\n"
                          "expect Started\n"
                          "type Root/Name Arwen\n"
-                         "screenshot " + shot + "\n");
+                         "screenshot " +
+                             shot + "\n");
     o.screenshot = (dir.path / "end.png").string();
     AppRunResult r = AppRunner::Run(o, RegisterTestScenes);
     EXPECT_EQ(r.exitCode, 0) << r.message;

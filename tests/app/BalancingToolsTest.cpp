@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string kHeroes = "--owner warrior:75 --opponent ranger:75:100,50,50,100,20 --quality 5 --random-items --auto-skill ";
+const std::string kHeroes =
+    "--owner warrior:75 --opponent ranger:75:100,50,50,100,20 --quality 5 --random-items --auto-skill ";
 
 }  // namespace
 
@@ -32,7 +33,8 @@ TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
     EXPECT_NE(Tools("sim " + kHeroes + "--fights 40 --seed 99 --format json").out.find("\"total\": 40"),
               std::string::npos);
     // Another seed, other fights.
-    EXPECT_NE(Tools("sim " + kHeroes + "--fights 40 --seed 98").out, Tools("sim " + kHeroes + "--fights 40 --seed 99").out);
+    EXPECT_NE(Tools("sim " + kHeroes + "--fights 40 --seed 98").out,
+              Tools("sim " + kHeroes + "--fights 40 --seed 99").out);
     // Without a seed one is drawn and told, so the batch can be repeated.
     const ToolRun drawn = Tools("sim --owner warrior:10 --opponent ranger:10 --fights 3");
     ASSERT_EQ(drawn.code, 0);
@@ -43,8 +45,8 @@ TEST(BalancingTools, SimWithASeedPrintsTheSameRowsTwiceInEveryFormat) {
 
 TEST(BalancingTools, ABatchGivesTheSameRowsOnOneThreadAndOnMany) {
     const std::string args = "sim " + kHeroes + "--fights 3000 --seed 12 --format csv --threads ";
-    const ToolRun one = Tools(args + "1"), four = Tools(args + "4"), all = Tools("sim " + kHeroes +
-                                                                                 "--fights 3000 --seed 12 --format csv");
+    const ToolRun one = Tools(args + "1"), four = Tools(args + "4"),
+                  all = Tools("sim " + kHeroes + "--fights 3000 --seed 12 --format csv");
     ASSERT_EQ(one.code, 0) << one.err;
     EXPECT_NE(one.out.find("\ntotal,3000\n"), std::string::npos) << one.out;
     EXPECT_EQ(four.out, one.out);
@@ -102,7 +104,8 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
          "kestrivon-tools sim: --owner: 14 attribute points given, level 2 has 5\n"},
         {"sim --owner warrior:2:1,1 --opponent ranger:5",
          "kestrivon-tools sim: --owner: five attribute points are needed (str,agi,vit,dex,int)\n"},
-        {"sim --owner warrior:2 --opponent ranger:5 --format xml", "kestrivon-tools sim: --format needs text, csv or json\n"},
+        {"sim --owner warrior:2 --opponent ranger:5 --format xml",
+         "kestrivon-tools sim: --format needs text, csv or json\n"},
         {"sim --owner warrior:2 --opponent ranger:5 --quality 9",
          "kestrivon-tools sim: --quality needs a rarity id from 0 to 7\n"},
         {"sim --owner warrior:2 --opponent ranger:5 --seed", "kestrivon-tools sim: --seed needs a whole number\n"},
@@ -111,8 +114,9 @@ TEST(BalancingTools, BadArgumentsExitOneWithOneMessage) {
         {"sim --owner warrior:2 --opponent ranger:5 --threads x",
          "kestrivon-tools sim: --threads needs a whole number from 1 to 256\n"},
         {"compare --owner warrior:2 --fights 3", "kestrivon-tools compare: unknown argument \"--fights\"\n"},
-        {"dev", "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle, swap-item, "
-                "test-stat, god-change-monsters, god-monsters, god-exp, inventory-conversion)\n"},
+        {"dev",
+         "kestrivon-tools dev: a script is needed (skill-description, data-round-trip, skill-battle, swap-item, "
+         "test-stat, god-change-monsters, god-monsters, god-exp, inventory-conversion)\n"},
         {"dev skill-description --id 999999", "kestrivon-tools dev: no skill with id 999999 in the data\n"},
         {"dev skill-description --level x", "kestrivon-tools dev: --level needs a whole number\n"},
     };

@@ -21,7 +21,8 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Head empty (no base properties), armor 5010 with two extra properties and an
 // enchantment, amulet 5012, right ring of an unknown template, charm 5001.
-const std::string kText = "'5008;2;1;0;;0,0;|5010;4;2;0;9,12;3,9;5,30,6,2||5012;1;1;1;5,3;0,0;||9999;1;1;0;1,1;0,0;||5001;3;1;0;1,5;0,0;'";
+const std::string kText =
+    "'5008;2;1;0;;0,0;|5010;4;2;0;9,12;3,9;5,30,6,2||5012;1;1;1;5,3;0,0;||9999;1;1;0;1,1;0,0;||5001;3;1;0;1,5;0,0;'";
 
 }  // namespace
 
@@ -86,14 +87,15 @@ TEST(DevScripts, TheInventoryConversionWritesANamedProfileOnly) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(testing::TempDir()) / ("dev-profile-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    const ToolRun run = Tools("dev inventory-conversion --level 9 --gold 3 --text " + kText + " --profile " + dir.string());
+    const ToolRun run =
+        Tools("dev inventory-conversion --level 9 --gold 3 --text " + kText + " --profile " + dir.string());
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_NE(run.out.find("saved to " + (dir / "store.db").string() + "\n"), std::string::npos) << run.out;
     EXPECT_TRUE(fs::exists(dir / "store.db"));
     // Negative gold or gems are refused before anything changes: nothing is saved.
     for (const char* wallet : {"--gold -1", "--gem -7"}) {
-        const ToolRun refused = Tools("dev inventory-conversion --level 20 " + std::string(wallet) +
-                                      " --text " + kText + " --profile " + dir.string());
+        const ToolRun refused = Tools("dev inventory-conversion --level 20 " + std::string(wallet) + " --text " +
+                                      kText + " --profile " + dir.string());
         EXPECT_EQ(refused.code, 1) << wallet;
         EXPECT_EQ(refused.out, "") << wallet;
     }
@@ -117,7 +119,8 @@ TEST(DevScripts, BadArgumentsExitOneWithOneMessage) {
         {"dev inventory-conversion --text '||||||'",
          "kestrivon-tools dev: the text is not a first-generation inventory text (eight item texts joined by \"|\")\n"},
         {"dev inventory-conversion --text '|||||||' --bag 1", "kestrivon-tools dev: unknown argument \"--bag\"\n"},
-        {"dev inventory-conversion --gold -5 --text '|||||||'", "kestrivon-tools dev: gold must be 0 or more, got -5\n"},
+        {"dev inventory-conversion --gold -5 --text '|||||||'",
+         "kestrivon-tools dev: gold must be 0 or more, got -5\n"},
         {"dev inventory-conversion --gem -1 --text '|||||||'", "kestrivon-tools dev: gems must be 0 or more, got -1\n"},
         // A level the hero cannot have is refused, not silently left as it was.
         {"dev inventory-conversion --level 999 --text '|||||||'",

@@ -39,7 +39,7 @@ class LaunchSeed : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("launch-seed-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(dir / "shop.txt") << kToTheShop;

@@ -72,8 +72,8 @@ TEST(ProgressionCommandLine, TheHelpStatesWhatThePlayerIsAssumedToDo) {
     ASSERT_EQ(help.code, 0);
     for (const char* part : {"--format text|csv|json", "--fights N", "--seed S", "--threads N", "--data DIR",
                              "The player it assumes", "stays on a monster until its level", "score",
-                             "warrior: attribute points 2 strength, 2 vitality, 1 dexterity", "ranger:",
-                             "the classic duel reads neither points nor skills"})
+                             "warrior: attribute points 2 strength, 2 vitality, 1 dexterity",
+                             "ranger:", "the classic duel reads neither points nor skills"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 }
 

@@ -70,9 +70,12 @@ ToolRun Tools(const std::string& args, const std::string& env = "") {
     std::array<char, 4096> buf{};
     for (;;) {
         const ssize_t n = read(terminal, buf.data(), buf.size());
-        if (n > 0) run.err.append(buf.data(), static_cast<size_t>(n));
-        else if (n < 0 && errno == EINTR) continue;
-        else break;  // EIO once the tool has closed the terminal
+        if (n > 0)
+            run.err.append(buf.data(), static_cast<size_t>(n));
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            break;  // EIO once the tool has closed the terminal
     }
     close(terminal);
     int status = 0;

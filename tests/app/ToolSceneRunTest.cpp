@@ -42,8 +42,8 @@ struct ScopedDataHome {
 TEST(ToolSceneRun, TheBalancingEditorNeverOpensTheDefaultSaveButUsesANamedProfile) {
     AppOptions o;
     std::string error;
-    ASSERT_TRUE(AppOptions::Parse({"--tool", "balancing", "--headless", "--seconds", "1", "--data", GAME_DATA_DIR}, &o,
-                                  &error))
+    ASSERT_TRUE(
+        AppOptions::Parse({"--tool", "balancing", "--headless", "--seconds", "1", "--data", GAME_DATA_DIR}, &o, &error))
         << error;
     EXPECT_EQ(o.tool, "balancing");
     EXPECT_FALSE(AppOptions::Parse({"--tool"}, &o, &error));

@@ -68,7 +68,8 @@ TEST_F(CombatAgreementTest, ShippedLoadoutsFightTheSameFightSimulatedAndTimed) {
             ASSERT_NE(sim.result, 0);
             ASSERT_LE(static_cast<int>(sim.hp.size()), manager->combatTimeLimit) << "seed " << seed << ": no death";
             for (const auto* events : {&sim.atk, &sim.def})
-                if (auto it = events->find("count_effect_cast_EF_STUN"); it != events->end()) stunnedTurns += it->second;
+                if (auto it = events->find("count_effect_cast_EF_STUN"); it != events->end())
+                    stunnedTurns += it->second;
             FightRun timed = Timed(seed);
             ASSERT_NE(timed.result, 0) << "seed " << seed << ": the timed fight did not end";
             EXPECT_EQ(FirstDifference(sim, timed), -1)

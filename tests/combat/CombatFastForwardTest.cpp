@@ -114,7 +114,7 @@ TEST_F(CombatFastForwardTest, SkipsThroughSpeedChangesAndMeterResetsStayWithTheT
         int attackSpeed;
         float setMeter;  // < 0: leave the meter alone
     };
-    const Step steps[] = {{3000, -1}, {3000, 0}, {3600, -1}, {4320, -1}, {0, 0},   {3000, 0}, {5184, -1},
+    const Step steps[] = {{3000, -1}, {3000, 0}, {3600, -1}, {4320, -1}, {0, 0},         {3000, 0}, {5184, -1},
                           {777, 0},   {3600, 0}, {3000, -1}, {-500, -1}, {3000, 13.37f}, {3000, 0}, {12000, -1}};
     int skipped = 0;
     for (const Step& step : steps) {

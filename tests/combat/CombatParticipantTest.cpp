@@ -53,9 +53,9 @@ TEST_F(CombatParticipantTest, StunHoldsTheMeterButNotTheClocks) {
     float before = left->stamina;
     left->ApplyEffect(&stun, 1, 3);
     for (int i = 0; i < 3; ++i) left->UpdateTick();
-    EXPECT_FLOAT_EQ(left->stamina, before);          // three ticks without gain
+    EXPECT_FLOAT_EQ(left->stamina, before);                 // three ticks without gain
     EXPECT_EQ(left->skill_Active_Left.currentCooldown, 1);  // 5 - 4 ticks
-    EXPECT_TRUE(left->effects.effectList().empty());  // expired on the third tick
+    EXPECT_TRUE(left->effects.effectList().empty());        // expired on the third tick
     left->UpdateTick();
     EXPECT_FLOAT_EQ(left->stamina, before + 1.0f);  // grows again from where it stopped
 

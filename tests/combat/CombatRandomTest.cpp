@@ -13,8 +13,7 @@ namespace {
 
 int32_t To32(int64_t v) {
     uint64_t m = static_cast<uint64_t>(v) & 0xFFFFFFFFull;
-    return m >= 0x80000000ull ? static_cast<int32_t>(static_cast<int64_t>(m) - 0x100000000ll)
-                              : static_cast<int32_t>(m);
+    return m >= 0x80000000ull ? static_cast<int32_t>(static_cast<int64_t>(m) - 0x100000000ll) : static_cast<int32_t>(m);
 }
 
 struct Reference {

@@ -90,8 +90,12 @@ protected:
         }
     }
     FightRecord Record(int result) const {
-        return {result, manager->GetCombatTimeTick(), manager->AtkEvents(), manager->DefEvents(),
-                left->data_Current.hp, right->data_Current.hp};
+        return {result,
+                manager->GetCombatTimeTick(),
+                manager->AtkEvents(),
+                manager->DefEvents(),
+                left->data_Current.hp,
+                right->data_Current.hp};
     }
     ShredEffect shred;
     ApplyEffectSkill cast;

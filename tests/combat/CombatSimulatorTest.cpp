@@ -48,9 +48,9 @@ TEST_F(CombatSimulatorTest, RandomItemFillsTheNineSlotsInOrderWithTheQualitysOpt
     HeroInventory inventory;
     Random::Seed(77);
     manager->RandomItem(inventory, 10, 5);
-    Equipment* slots[] = {inventory.helm,   inventory.armor,     inventory.gloves,
-                          inventory.boots,  inventory.amulet,    inventory.accessory,
-                          inventory.charm,  inventory.secondaryWeapon, inventory.primaryWeapon};
+    Equipment* slots[] = {inventory.helm,  inventory.armor,           inventory.gloves,
+                          inventory.boots, inventory.amulet,          inventory.accessory,
+                          inventory.charm, inventory.secondaryWeapon, inventory.primaryWeapon};
     const int types[] = {3, 4, 8, 9, 5, 6, 7, 2, 1};
     // The same draws made by hand in that order give the same pieces.
     Random::Seed(77);
@@ -95,7 +95,8 @@ TEST_F(CombatSimulatorTest, TheDemonstrationFightRunsTimedBetweenTheTwoClassesTo
     EXPECT_EQ(static_cast<const SkillData*>(left->skill_AutoCast.skillData), catalogue->GetSkill("SK_WAR_STRIKE"));
     EXPECT_EQ(left->skill_AutoCast.currentSkillLevel, 10);
     EXPECT_FALSE(left->skill_Trigger.HasSkill());
-    EXPECT_EQ(static_cast<const SkillData*>(right->skill_Trigger.skillData), catalogue->GetSkill("SK_WAR_ADDITIONAL_SLASH"));
+    EXPECT_EQ(static_cast<const SkillData*>(right->skill_Trigger.skillData),
+              catalogue->GetSkill("SK_WAR_ADDITIONAL_SLASH"));
 
     for (int i = 0; i < 20000 && manager->IsCombatRunning(); ++i) Engine::Step(0.05f);
     EXPECT_FALSE(manager->IsCombatRunning());

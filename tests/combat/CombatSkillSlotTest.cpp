@@ -106,9 +106,9 @@ TEST_F(CombatSkillSlotTest, LeftActiveFirstThenRightThenBasicAttack) {
     left->Attack();
     EXPECT_EQ(manager->GetValue(CombatSide::ATTACKER, "count_skill_cast_SK_LEFT"), 1);
     EXPECT_EQ(manager->GetValue(CombatSide::ATTACKER, "count_skill_cast_SK_RIGHT"), 1);
-    EXPECT_EQ(manager->GetValue(CombatSide::ATTACKER, "count_hit") +
-                  manager->GetValue(CombatSide::ATTACKER, "count_miss"),
-              1);
+    EXPECT_EQ(
+        manager->GetValue(CombatSide::ATTACKER, "count_hit") + manager->GetValue(CombatSide::ATTACKER, "count_miss"),
+        1);
     // The skill's name shows at the caster after the cast.
     auto texts = text.Plain();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Left"), texts.end());

@@ -18,13 +18,17 @@ struct Loadout {
 
 // Every shipped action and trigger skill of both classes appears in one of these.
 inline const Loadout kWarriorBash{1, {"SK_WAR_STRIKE", "SK_WAR_BASH", "SK_WAR_WARCRY", "SK_WAR_ADDITIONAL_SLASH"}};
-inline const Loadout kWarriorBreak{1, {"SK_WAR_DOUBLE_SWING", "SK_WAR_ARMOR_BREAK", "SK_WAR_BATTLE_SHOUT", "SK_WAR_RAGE_TRIGGER"}};
+inline const Loadout kWarriorBreak{
+    1, {"SK_WAR_DOUBLE_SWING", "SK_WAR_ARMOR_BREAK", "SK_WAR_BATTLE_SHOUT", "SK_WAR_RAGE_TRIGGER"}};
 inline const Loadout kWarriorHoly{1, {"SK_WAR_RAGE", "SK_WAR_BATTLE_CRY", "SK_WAR_HEALING", "SK_WAR_GREAT_AVATAR"}};
 inline const Loadout kWarriorSmite{1, {"SK_WAR_STRIKE", "SK_WAR_SMITE", "SK_WAR_BASH", "SK_WAR_GREAT_AVATAR"}};
 inline const Loadout kWarriorFaith{1, {"SK_WAR_DOUBLE_SWING", "SK_WAR_FAITH", "SK_WAR_BASH", "SK_WAR_RAGE_TRIGGER"}};
-inline const Loadout kRangerCritical{2, {"SK_RAN_SHOT", "SK_RAN_CRITICAL_HIT", "SK_RAN_FOCUS", "SK_RAN_CRITICAL_SWIPE"}};
-inline const Loadout kRangerDagger{2, {"SK_RAN_PHYSICAL_ATTACK", "SK_RAN_SMOKE", "SK_RAN_DEADLY_DAGGER", "SK_RAN_SHARP_BLADE"}};
-inline const Loadout kRangerRain{2, {"SK_RAN_SLASH", "SK_RAN_ACCELERATE", "SK_RAN_SHURIKEN_RAIN", "SK_RAN_NATURE_HEAL"}};
+inline const Loadout kRangerCritical{2,
+                                     {"SK_RAN_SHOT", "SK_RAN_CRITICAL_HIT", "SK_RAN_FOCUS", "SK_RAN_CRITICAL_SWIPE"}};
+inline const Loadout kRangerDagger{
+    2, {"SK_RAN_PHYSICAL_ATTACK", "SK_RAN_SMOKE", "SK_RAN_DEADLY_DAGGER", "SK_RAN_SHARP_BLADE"}};
+inline const Loadout kRangerRain{2,
+                                 {"SK_RAN_SLASH", "SK_RAN_ACCELERATE", "SK_RAN_SHURIKEN_RAIN", "SK_RAN_NATURE_HEAL"}};
 inline const Loadout kRangerTap{2, {"SK_RAN_SHOT", "SK_RAN_DOUBLE_HIT", "SK_RAN_LIFE_TAP", "SK_RAN_SHARP_BLADE"}};
 
 // One side of a match: a hero loadout or a shipped monster.
@@ -36,7 +40,7 @@ struct FightSide {
 struct FightRun {
     int result = 0;  // 1 right dead, 2 otherwise; 3 both dead (the runs' tie rules differ); 0 unfinished
     int ticks = 0;
-    int attacks = 0;  // counted by the simulation only
+    int attacks = 0;                     // counted by the simulation only
     std::vector<std::array<int, 2>> hp;  // both sides' hit points after each tick
     std::map<std::string, int> atk, def;
 };

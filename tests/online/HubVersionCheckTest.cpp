@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "core/config/GlobalConfiguration.h"
-#include "model/records/UserManager.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/device/Device.h"
 #include "platform/store/KeyValueStore.h"
 #include "screens/hub/HubFixture.h"

@@ -17,8 +17,18 @@ TEST(EMessageWrapper, ReadsStateAndMsg) {
 
 TEST(EMessageWrapper, AnythingElseIsNotAnEnvelope) {
     const char* bodies[] = {
-        "", "not json", "[]", "1", "\"text\"", "{}", R"({"msg":"x"})", R"({"state":"1"})",
-        R"({"state":1.5})", R"({"state":1,"msg":{"a":1}})", R"({"state":99999999999})", R"({"state":1)",
+        "",
+        "not json",
+        "[]",
+        "1",
+        "\"text\"",
+        "{}",
+        R"({"msg":"x"})",
+        R"({"state":"1"})",
+        R"({"state":1.5})",
+        R"({"state":1,"msg":{"a":1}})",
+        R"({"state":99999999999})",
+        R"({"state":1)",
     };
     for (const char* body : bodies) {
         std::string why;
@@ -33,8 +43,8 @@ TEST(VexaPayload, Integer) {
         bool ok;
         int value;
     };
-    const Case cases[] = {{"42", true, 42}, {" 42\n", true, 42}, {"-3", true, -3}, {"", false, 0},
-                          {"4x", false, 0}, {"1.0", false, 0},  {"99999999999", false, 0}};
+    const Case cases[] = {{"42", true, 42}, {" 42\n", true, 42}, {"-3", true, -3},         {"", false, 0},
+                          {"4x", false, 0}, {"1.0", false, 0},   {"99999999999", false, 0}};
     for (const auto& c : cases) {
         int value = 0;
         EXPECT_EQ(VexaPayload::Integer(c.msg, value), c.ok) << c.msg;

@@ -31,9 +31,7 @@ protected:
         unsetenv(VexaGameConfiguration::kServerUrlVariable);
         std::filesystem::remove_all(dir);
     }
-    void Write(const std::string& text) {
-        std::ofstream(dir / "vexa-configuration-release.json") << text;
-    }
+    void Write(const std::string& text) { std::ofstream(dir / "vexa-configuration-release.json") << text; }
     bool ErrorMentions(const std::string& part) const {
         for (const auto& e : errors)
             if (e.find(part) != std::string::npos) return true;

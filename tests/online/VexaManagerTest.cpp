@@ -154,9 +154,8 @@ TEST_F(VexaPing, OnlyTheNumberOneIsUp) {
         bool up;
     };
     const Case cases[] = {
-        {200, "1", true},  {200, " 1\n", true}, {200, "0", false},
-        {200, "2", false}, {200, "yes", false}, {200, "", false},
-        {500, "1", false}, {200, R"({"state":1,"msg":"1"})", false},
+        {200, "1", true},    {200, " 1\n", true}, {200, "0", false}, {200, "2", false},
+        {200, "yes", false}, {200, "", false},    {500, "1", false}, {200, R"({"state":1,"msg":"1"})", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);

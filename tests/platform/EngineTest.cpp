@@ -5,8 +5,8 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/SceneProbe.h"
+#include "platform/scene/Scenes.h"
 #include "platform/time/Time.h"
 
 namespace {
@@ -39,9 +39,9 @@ TEST(EngineFrame, StagesRunInFrameOrder) {
     TakeJournal();
 
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"service", "S.Start", "Doomed.Start", "S.Update", "Doomed.Update",
-                                    "S.next-frame", "S.LateUpdate", "Doomed.LateUpdate", "S.end-of-frame",
-                                    "Doomed.OnDisable", "Doomed.OnDestroy", "scene 0 built"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"service", "S.Start", "Doomed.Start", "S.Update", "Doomed.Update", "S.next-frame", "S.LateUpdate",
+                     "Doomed.LateUpdate", "S.end-of-frame", "Doomed.OnDisable", "Doomed.OnDestroy", "scene 0 built"}));
     EXPECT_EQ(Scenes::ActiveSceneIndex(), 0);
     EXPECT_EQ(GameObject::All(), (std::vector<GameObject*>{s}));
 }

@@ -20,17 +20,17 @@
 #include "core/systems/Loading.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
-#include "model/items/ItemForging.h"
 #include "model/items/InventoryManager.h"
+#include "model/items/ItemForging.h"
 #include "model/items/ItemGenerator.h"
 #include "model/records/UserManager.h"
 #include "platform/Engine.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/store/KeyValueStore.h"
-#include "platform/scene/Scenes.h"
 #include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;
@@ -40,9 +40,8 @@ namespace {
 struct Profile {
     fs::path path;
     Profile() {
-        path = fs::temp_directory_path() /
-               ("startup-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path = fs::temp_directory_path() / ("startup-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
     }
     ~Profile() { fs::remove_all(path); }
@@ -52,9 +51,8 @@ struct LogLines {
     std::vector<std::string> lines;
     int id;
     LogLines() {
-        id = Log::AddListener([this](LogLevel, const std::string& message, const std::string&) {
-            lines.push_back(message);
-        });
+        id = Log::AddListener(
+            [this](LogLevel, const std::string& message, const std::string&) { lines.push_back(message); });
     }
     ~LogLines() { Log::RemoveListener(id); }
     bool Has(const std::string& text) const {

@@ -10,8 +10,8 @@ struct Hero {
     const char* data;  // the snapshot text
 };
 
-inline constexpr Hero kStrong{75, "||||||||#101,1;101;0;0;0#185,0,185,0,0"};   // 370 points, all it has
-inline constexpr Hero kMiddling{30, "||||||||#101,1;101;0;0;0#70,0,75,0,0"};   // 145 points
+inline constexpr Hero kStrong{75, "||||||||#101,1;101;0;0;0#185,0,185,0,0"};  // 370 points, all it has
+inline constexpr Hero kMiddling{30, "||||||||#101,1;101;0;0;0#70,0,75,0,0"};  // 145 points
 inline constexpr Hero kWeak{1, "||||||||#101,1;101;0;0;0#0,0,0,0,0"};
 
 // The result the game posts for an attacker against a defender of these.

@@ -74,8 +74,8 @@ GameServerProcess::GameServerProcess(bool testHooks, const std::string& dbPath,
     }
     const int err = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (err < 0) throw std::runtime_error("cannot write the server log");
-    std::vector<std::string> args = {"kestrivon-server", "--port", "0", "--db", db, "--moderator-secret-file",
-                                      secretFile};
+    std::vector<std::string> args = {"kestrivon-server",        "--port",  "0", "--db", db,
+                                     "--moderator-secret-file", secretFile};
     if (testHooks) args.push_back("--test-hooks");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;

@@ -25,10 +25,10 @@ struct LoopbackRoute {
     int status = 200;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
-    double delaySeconds = 0.0;   // wait before answering
-    bool hang = false;           // never answer (until the server stops)
-    std::size_t bodyBytes = 0;   // when > 0: a body of this many 'x' instead of `body`
-    bool omitLength = false;     // no Content-Length: the body ends when the connection closes
+    double delaySeconds = 0.0;  // wait before answering
+    bool hang = false;          // never answer (until the server stops)
+    std::size_t bodyBytes = 0;  // when > 0: a body of this many 'x' instead of `body`
+    bool omitLength = false;    // no Content-Length: the body ends when the connection closes
 
     // Builders: LoopbackRoute::Reply(500, "oops"), LoopbackRoute::Reply().Hang(), ...
     static LoopbackRoute Reply(int status = 200, std::string body = "") {
@@ -106,9 +106,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int Port() const { return port_; }
-    std::string Url(const std::string& path = "") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
     void Route(const std::string& path, LoopbackRoute route) {
         std::lock_guard<std::mutex> lock(mutex_);

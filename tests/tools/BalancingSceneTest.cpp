@@ -156,8 +156,8 @@ TEST_F(BalancingScene, LevelAttributesSkillsAndItemsAreSetThroughTheEditor) {
     ASSERT_TRUE(TestDriver::Click(kOwner + "/Quality"));
     EXPECT_EQ(TestDriver::TextOf(kOwner + "/Quality/Text"), "Magic");
     ASSERT_TRUE(TestDriver::Click(kOwner + "/RandomItems"));
-    for (const char* slot : {"Helm", "Armor", "Gloves", "Boots", "Amulet", "Accessory", "Charm", "SecondaryWeapon",
-                             "PrimaryWeapon"})
+    for (const char* slot :
+         {"Helm", "Armor", "Gloves", "Boots", "Amulet", "Accessory", "Charm", "SecondaryWeapon", "PrimaryWeapon"})
         EXPECT_TRUE(TestDriver::IsShown(kOwner + "/" + slot + "/Slot/Cell/Icon")) << slot;
     EXPECT_EQ(owner->ItemAt(GE_Item::HELM)->Rarity()->OptionCount(), 1);
     ASSERT_TRUE(TestDriver::Click(kOwner + "/Helm/Remove"));

@@ -10,11 +10,23 @@
 
 TEST(FightBatchText, CountsThatDoNotParseOrAreNotPositiveRunFiveAndBigOnesAreBounded) {
     const std::pair<const char*, int> cases[] = {
-        {"", 5}, {"abc", 5}, {"0", 5}, {"-3", 5}, {"12x", 5}, {"1.5", 5},
-        {"1", 1}, {" 12 ", 12}, {"100000", 100000}, {"100001", 100000}, {"200000", 100000},
+        {"", 5},
+        {"abc", 5},
+        {"0", 5},
+        {"-3", 5},
+        {"12x", 5},
+        {"1.5", 5},
+        {"1", 1},
+        {" 12 ", 12},
+        {"100000", 100000},
+        {"100001", 100000},
+        {"200000", 100000},
         // More digits than an int holds are still above the bound, not unparsable.
-        {"99999999999", 100000}, {"+2147483648", 100000}, {"123456789012345678901234567890", 100000},
-        {"00000000000000000000", 5}, {"-99999999999", 5},
+        {"99999999999", 100000},
+        {"+2147483648", 100000},
+        {"123456789012345678901234567890", 100000},
+        {"00000000000000000000", 5},
+        {"-99999999999", 5},
     };
     for (const auto& [text, fights] : cases) EXPECT_EQ(GE_FightBatch::ParseCount(text), fights) << text;
 }
@@ -96,8 +108,8 @@ TEST_F(BalancingTest, ABatchOnOneThreadAndOnFourGivesTheSameTotals) {
     const GE_FightBatchResult one = GE_FightBatch::Run(*bench.combat, 500, nullptr, 1);
     Random::Seed(7);
     std::vector<std::pair<int, int>> progress;
-    const GE_FightBatchResult four =
-        GE_FightBatch::Run(*bench.combat, 500, [&](int done, int count) { progress.emplace_back(done, count); }, 4);
+    const GE_FightBatchResult four = GE_FightBatch::Run(
+        *bench.combat, 500, [&](int done, int count) { progress.emplace_back(done, count); }, 4);
     EXPECT_EQ(four.keyVals, one.keyVals);
     EXPECT_EQ(four.tickSum, one.tickSum);
     EXPECT_EQ(four.attackSum, one.attackSum);

@@ -163,11 +163,10 @@ TEST_F(BalancingTest, SkillSlotsCycleThroughTheirKindWithATrueModulo) {
         if (id != 0 && id != a) b = id;
     ASSERT_NE(b, 0);
     auto& learned = owner().Stats().Skills().DistributedSkills();
-    learned.erase(std::remove_if(learned.begin(), learned.end(),
-                                 [&](const auto& e) {
-                                     return catalogue->GetSkill(e.Id())->Kind() == SkillKind::Autocast;
-                                 }),
-                  learned.end());
+    learned.erase(
+        std::remove_if(learned.begin(), learned.end(),
+                       [&](const auto& e) { return catalogue->GetSkill(e.Id())->Kind() == SkillKind::Autocast; }),
+        learned.end());
     learned.emplace_back(a, 1);
     learned.emplace_back(b, 3);
     EXPECT_EQ(owner().SkillCandidates(GE_Skill::Autocast), (std::vector<int>{0, a, b}));

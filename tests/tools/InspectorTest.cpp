@@ -4,16 +4,28 @@
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/skills/SkillData.h"
 #include "model/data/skills/SkillDataDictionary.h"
-#include "tools/balancing/GE_Inspectors.h"
 #include "platform/scene/GameObject.h"
+#include "tools/balancing/GE_Inspectors.h"
 #include "tools/balancing/GE_PopupUnitInfo.h"
 
 TEST_F(BalancingTest, TheComparisonListsClassLevelAndEveryStatAsBaseAndBonus) {
     owner().SetLevel("12");
     const GE_PropertyRows rows = GE_PopupUnitInfo::HeroRows(*owner().Builder());
-    const char* keys[] = {"Class", "Level", "Hp", "Min Physical Attack", "Max Physical Attack", "Min Magical Attack",
-                          "Max Magical Attack", "Attack Rating", "Critical Chance", "Critical Damage",
-                          "Physical Defense", "Magical Defense", "Evasion", "HP Regen", "Physical Damage Reduce",
+    const char* keys[] = {"Class",
+                          "Level",
+                          "Hp",
+                          "Min Physical Attack",
+                          "Max Physical Attack",
+                          "Min Magical Attack",
+                          "Max Magical Attack",
+                          "Attack Rating",
+                          "Critical Chance",
+                          "Critical Damage",
+                          "Physical Defense",
+                          "Magical Defense",
+                          "Evasion",
+                          "HP Regen",
+                          "Physical Damage Reduce",
                           "Magical Damage Reduce"};
     ASSERT_EQ(rows.size(), std::size(keys));
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].key, keys[i]);
@@ -39,9 +51,8 @@ TEST_F(BalancingTest, TheSkillInspectorShowsTheNextLevelOrThatTheMaximumIsReache
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(GE_PopupSkillInspect::DescriptionText(*skill, 0),
               "=====UPGRADE=====\n\n" + skill->GetSkillDescription(1));
-    EXPECT_EQ(GE_PopupSkillInspect::DescriptionText(*skill, 2), skill->GetSkillDescription(2) +
-                                                                     "\n\n=====UPGRADE=====\n\n" +
-                                                                     skill->GetSkillDescription(3));
+    EXPECT_EQ(GE_PopupSkillInspect::DescriptionText(*skill, 2),
+              skill->GetSkillDescription(2) + "\n\n=====UPGRADE=====\n\n" + skill->GetSkillDescription(3));
     const int max = skill->MaximumLevel();
     EXPECT_EQ(GE_PopupSkillInspect::DescriptionText(*skill, max),
               skill->GetSkillDescription(max) + "\n\n=====UPGRADE=====\n\nAlready at max level!");

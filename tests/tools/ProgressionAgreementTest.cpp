@@ -31,12 +31,12 @@
 #include "model/items/Equipment.h"
 #include "model/items/InventoryManager.h"
 #include "platform/random/Random.h"
+#include "scenes/legacy/LegacyScreens.h"
 #include "screens/adventure/PopupFighting.h"
 #include "screens/adventure/PopupSelectEnemy.h"
 #include "tools/balancing/GE_FightBatchJob.h"
 #include "tools/progression/ProgressionCases.h"
 #include "tools/progression/ProgressionPath.h"
-#include "scenes/legacy/LegacyScreens.h"
 
 namespace {
 
@@ -204,7 +204,8 @@ TEST_P(ProgressionAgreement, TheGamesScreensWinAsOftenAsTheReport) {
         HubRecords::Stats()->SetExpAbsolutely(0);
         Random::Seed(static_cast<uint64_t>(1000 + i));
         double s = 0;
-        const bool won = c.generation == ProgressionGeneration::Current ? AdventureFight(*monster, &s) : Duel(*monster, &s);
+        const bool won =
+            c.generation == ProgressionGeneration::Current ? AdventureFight(*monster, &s) : Duel(*monster, &s);
         ASSERT_FALSE(HasFailure());
         game.wins += won;
         game.fights += 1;
@@ -213,8 +214,9 @@ TEST_P(ProgressionAgreement, TheGamesScreensWinAsOftenAsTheReport) {
     game.median = Median(seconds);
 
     std::printf("%s %s %s, level %d, %s: report %d/%d won (median %.1f s), game %d/%d won (median %.1f s)\n",
-                ProgressionGenerationName(c.generation), c.heroClass, c.map, stop->hero.level, monster->CodeId().c_str(),
-                report.wins, report.fights, report.median, game.wins, game.fights, game.median);
+                ProgressionGenerationName(c.generation), c.heroClass, c.map, stop->hero.level,
+                monster->CodeId().c_str(), report.wins, report.fights, report.median, game.wins, game.fights,
+                game.median);
     // Four standard errors of the difference, and for the timed fight what its
     // regeneration and its time-out rule may add.
     const double p = (report.Rate() + game.Rate()) / 2;

@@ -105,8 +105,8 @@ TEST_P(ProgressionClassBalance, BothClassesStayWithinTenPointsOfEachOtherOnEvery
     for (const auto& [map, byClass] : means) {
         ASSERT_EQ(byClass.size(), 2u) << map;
         const double a = byClass.begin()->second, b = byClass.rbegin()->second;
-        EXPECT_LE(std::fabs(a - b), 0.10) << map << ": " << byClass.begin()->first << " " << a << ", "
-                                          << byClass.rbegin()->first << " " << b;
+        EXPECT_LE(std::fabs(a - b), 0.10)
+            << map << ": " << byClass.begin()->first << " " << a << ", " << byClass.rbegin()->first << " " << b;
     }
 }
 

@@ -85,7 +85,8 @@ TEST_F(ProgressionTest, ASmallSeededRunGivesThePinnedRowsOnAnyNumberOfThreads) {
     }
     ASSERT_EQ(one.runs.size(), 4u);
     std::ostringstream runs;
-    for (const ProgressionRun& run : one.runs) runs << run.generation << "/" << run.heroClass << " " << run.winsToMaxLevel << "; ";
+    for (const ProgressionRun& run : one.runs)
+        runs << run.generation << "/" << run.heroClass << " " << run.winsToMaxLevel << "; ";
     EXPECT_EQ(runs.str(), "current/warrior 4573; current/ranger 4395; classic/warrior 4402; classic/ranger 4496; ");
 }
 

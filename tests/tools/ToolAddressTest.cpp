@@ -17,13 +17,13 @@
 #include "platform/EngineHooks.h"
 #include "platform/scene/Scenes.h"
 #include "platform/testing/TestDriver.h"
-#include "tools/balancing/BalancingScene.h"
-#include "tools/moderator/ModeratorScene.h"
 #include "server/LocalServerTest.h"
-#include "tools/moderator/ThreePlayers.h"
 #include "tools/balancing/BalancingCommand.h"
+#include "tools/balancing/BalancingScene.h"
 #include "tools/dev/DevCommand.h"
 #include "tools/moderator/ModeratorCommand.h"
+#include "tools/moderator/ModeratorScene.h"
+#include "tools/moderator/ThreePlayers.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ TEST_F(ToolAddress, NoToolAsksTheGameServerForItsTimeOrAnythingElse) {
         {"gm scan-name", gm({"scan-name", "--name", "Hero3"})},
         {"moderator scene", scene(RegisterModeratorScene, 0)},
         {"balancing scene", scene(RegisterBalancingScenes, 1)},
-        {"sim", command(BalancingCommand::Sim, {"--owner", "warrior:5", "--opponent", "ranger:5", "--fights", "3",
-                                                "--seed", "1"})},
+        {"sim", command(BalancingCommand::Sim,
+                        {"--owner", "warrior:5", "--opponent", "ranger:5", "--fights", "3", "--seed", "1"})},
         {"dev inventory-conversion",
          command(DevCommand::Run, {"inventory-conversion", "--gold", "5", "--text", "|||||||"})},
     };

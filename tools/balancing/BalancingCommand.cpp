@@ -113,8 +113,7 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
             (a == "--owner" ? o->owner : o->opponent) = hero;
         } else if (a == "--quality") {
             long long q = 0;
-            if (!it.Whole(&q, 0, 7))
-                return Failure{"--quality needs a rarity id from 0 to 7"};
+            if (!it.Whole(&q, 0, 7)) return Failure{"--quality needs a rarity id from 0 to 7"};
             o->quality = static_cast<int>(q);
         } else if (a == "--auto-skill") {
             o->autoSkill = true;
@@ -125,8 +124,7 @@ std::optional<Failure> ParseArgs(const std::vector<std::string>& args, bool sim,
             o->fightsGiven = true;
         } else if (a == "--threads" && sim) {
             long long t = 0;
-            if (!it.Whole(&t, 1, 256))
-                return Failure{"--threads needs a whole number from 1 to 256"};
+            if (!it.Whole(&t, 1, 256)) return Failure{"--threads needs a whole number from 1 to 256"};
             o->threads = static_cast<int>(t);
         } else if (a == "--seed") {
             long long s = 0;
@@ -151,8 +149,7 @@ std::optional<Failure> Build(const std::string& flag, const HeroArgument& hero, 
     const HeroData* heroClass = FindClass(hero.heroClass);
     if (!heroClass) return Failure{flag + ": unknown class \"" + hero.heroClass + "\""};
     const int maxLevel = GlobalConfiguration::Hero().MAX_LEVEL();
-    if (hero.level > maxLevel)
-        return Failure{flag + ": the level must be from 1 to " + std::to_string(maxLevel)};
+    if (hero.level > maxLevel) return Failure{flag + ": the level must be from 1 to " + std::to_string(maxLevel)};
     editor.hero_class = heroClass->CodeId();
     editor.Init();
     editor.SetLevel(std::to_string(hero.level));
@@ -166,8 +163,8 @@ std::optional<Failure> Build(const std::string& flag, const HeroArgument& hero, 
         // Set directly: the rows' +1 press stands for all free points, so an exact
         // amount cannot always be pressed in.
         HeroStatsAttribute& a = editor.Stats().Attributes();
-        int* fields[] = {&a.distributedStrength, &a.distributedAgility, &a.distributedVitality,
-                         &a.distributedDexterity, &a.distributedIntelligent};
+        int* fields[] = {&a.distributedStrength, &a.distributedAgility, &a.distributedVitality, &a.distributedDexterity,
+                         &a.distributedIntelligent};
         for (int i = 0; i < 5; ++i) *fields[i] += (*hero.points)[i];
         a.undistributedPoint -= sum;
         editor.ForceSetData();
@@ -215,8 +212,8 @@ int FightCount(const Options& o, std::ostream& err) {
     long long whole = 0;
     const bool isWhole = StrictInt(o.fights, &whole);
     const char* why = n == GE_FightBatch::MAX_FIGHTS ? "is more than a batch runs"
-                      : isWhole                        ? "is not a positive whole number"
-                                                       : "is not a whole number";
+                      : isWhole                      ? "is not a positive whole number"
+                                                     : "is not a whole number";
     err << "--fights " << o.fights << " " << why << ": " << n << " fights\n";
     return n;
 }
@@ -233,8 +230,8 @@ int BalancingCommand::Sim(const std::vector<std::string>& args, std::ostream& ou
     s.bench.opponent->Builder()->BindDataToCombatParticipant(*cb.RightParticipant());
     const int n = FightCount(s.options, err);
     GE_ProgressBar bar(err, n);
-    const GE_FightBatchResult result =
-        GE_FightBatch::Run(cb, n, [&bar](int done, int) { bar.Update(done); }, s.options.threads);
+    const GE_FightBatchResult result = GE_FightBatch::Run(
+        cb, n, [&bar](int done, int) { bar.Update(done); }, s.options.threads);
     const GE_PropertyRows rows = result.Rows();
     if (s.options.format == "json") {
         nlohmann::ordered_json doc;

@@ -20,8 +20,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "scenes/main/MainSceneStyle.h"
-#include "tools/balancing/BalancingScene.h"
 #include "scenes/ui/UISceneParts.h"
+#include "tools/balancing/BalancingScene.h"
 #include "tools/balancing/GE_Inspectors.h"
 #include "tools/balancing/GE_PanelMain.h"
 #include "tools/balancing/GE_PanelMain_Combat_HeroEdit.h"
@@ -132,8 +132,8 @@ GE_ItemIcon* ItemSlot(GameObject* parent, const std::string& name, GE_Item state
                                             {"Rarity", "R", &GE_ItemIcon::RefreshRarity},
                                             {"Remove", "x", &GE_ItemIcon::RemoveItem}};
     for (int i = 0; i < 4; ++i) {
-        Button* b = MakeButton(kCommands[i].name, o, {static_cast<float>(i * 28), 84, 26, 32}, kCommands[i].label, 20,
-                               kSmall);
+        Button* b =
+            MakeButton(kCommands[i].name, o, {static_cast<float>(i * 28), 84, 26, 32}, kCommands[i].label, 20, kSmall);
         auto run = kCommands[i].run;
         b->onClick.AddListener([slot, run] { (slot->*run)(); });
     }
@@ -217,7 +217,8 @@ GE_PopupFightingInfo* BuildSimulator(GameObject* popups, CombatManager* manager)
     popup->input = UIFactory::CreateInputField("Fights", o, {220, 220, 220, 60}, "5");
     Button* run = MakeButton("Run", o, {460, 220, 210, 60}, "Run", 28, MainStyle::kAccent);
     run->onClick.AddListener([popup] { popup->SimulateCombat(); });
-    popup->text_progress = MakeLabel("Progress", o, {50, 290, 620, 50}, "", 24, TextAlign::MiddleLeft, MainStyle::kMuted);
+    popup->text_progress =
+        MakeLabel("Progress", o, {50, 290, 620, 50}, "", 24, TextAlign::MiddleLeft, MainStyle::kMuted);
     ScrollRect* rows = UIFactory::CreateScrollView("Rows", o, {50, 350, 620, 690});
     popup->rowRoot = ScrollContent(rows);
     popup->factory = RowPool(o, ScrollContent(rows), 620);
@@ -272,8 +273,8 @@ GE_PopupSkillInspect* BuildSkillInspector(GameObject* popups) {
     popup->text_skillInfo = MakeLabel("Info", o, {80, 330, 560, 150}, "", 22, TextAlign::UpperLeft);
     ScrollRect* scroll = UIFactory::CreateScrollView("Description", o, {80, 490, 560, 400});
     popup->rect_description = scroll;
-    Text* description = UIFactory::CreateLabel("Text", ScrollContent(scroll), {0, 0, 560, 400}, "", 22,
-                                               TextAlign::UpperLeft);
+    Text* description =
+        UIFactory::CreateLabel("Text", ScrollContent(scroll), {0, 0, 560, 400}, "", 22, TextAlign::UpperLeft);
     popup->text_skillDescription = description;
     popup->text_toolTips = MakeLabel("ToolTips", o, {80, 900, 560, 10}, "", 12);
     MakeLabel("CostCaption", o, {80, 910, 300, 50}, "Upgrade cost", 24, TextAlign::MiddleLeft, MainStyle::kMuted);

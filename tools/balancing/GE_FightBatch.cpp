@@ -66,8 +66,8 @@ void GE_FightBatch::AddCounter(GE_FightBatchResult::Counters& counters, const st
     counters.emplace_back(key, value);
 }
 
-GE_FightBatchResult GE_FightBatch::Run(const CombatManager& cb, int count, const std::function<void(int, int)>& progress,
-                                       int threads) {
+GE_FightBatchResult GE_FightBatch::Run(const CombatManager& cb, int count,
+                                       const std::function<void(int, int)>& progress, int threads) {
     GE_FightBatchJob job(cb, count, threads);
     int shown = 0;
     while (!job.WaitFor(std::chrono::milliseconds(50)))

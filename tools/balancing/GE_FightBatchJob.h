@@ -78,7 +78,7 @@ private:
 
     std::unique_ptr<GE_FightCase> own_;  // the one case of the first constructor
     std::vector<const GE_FightCase*> cases_;
-    std::vector<int> firstSeed_;   // where each case's seeds begin
+    std::vector<int> firstSeed_;      // where each case's seeds begin
     std::vector<size_t> firstBlock_;  // where each case's blocks begin (and one past the last)
     std::vector<int> seeds_;
     std::vector<Block> blocks_;

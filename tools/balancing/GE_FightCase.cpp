@@ -8,9 +8,7 @@ namespace {
 
 class SimulatedArena : public GE_FightArena {
 public:
-    SimulatedArena() {
-        manager_.SetParticipants(&left_, &right_);
-    }
+    SimulatedArena() { manager_.SetParticipants(&left_, &right_); }
     void Enter(const GE_FightCase& fightCase) override {
         const auto& c = static_cast<const GE_SimulatedCase&>(fightCase);
         if (c.left) left_.CopyBuildOf(*c.left);
@@ -33,8 +31,7 @@ private:
 
 }  // namespace
 
-GE_SimulatedCase::GE_SimulatedCase(const CombatParticipant* l, const CombatParticipant* r, int n)
-    : left(l), right(r) {
+GE_SimulatedCase::GE_SimulatedCase(const CombatParticipant* l, const CombatParticipant* r, int n) : left(l), right(r) {
     count = n;
 }
 

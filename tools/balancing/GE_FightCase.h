@@ -13,9 +13,9 @@ class CombatParticipant;
 class GE_FightCase;
 
 struct GE_FightOutcome {
-    bool won = false;  // the left side (the hero) won
-    int ticks = 0;     // fight ticks, or turns for a fight that counts none
-    int attacks = 0;   // actions of both sides
+    bool won = false;   // the left side (the hero) won
+    int ticks = 0;      // fight ticks, or turns for a fight that counts none
+    int attacks = 0;    // actions of both sides
     float seconds = 0;  // fight time
 };
 

@@ -37,8 +37,7 @@ public:
 class GE_PopupSkillInspect : public Popup {
 public:
     Ref<Image> image_skillBG, image_skillIcon;
-    Ref<Text> text_skillName, text_skillLevel, text_skillInfo, text_skillDescription, text_toolTips,
-        text_upgradeCost;
+    Ref<Text> text_skillName, text_skillLevel, text_skillInfo, text_skillDescription, text_toolTips, text_upgradeCost;
     Ref<ScrollRect> rect_description;
     const SkillData* data = nullptr;
 

@@ -28,9 +28,9 @@ constexpr int kHighestRarityStep = 7;
 
 Equipment* HeroInventory::*SlotField(GE_Item slot) {
     static Equipment* HeroInventory::*const kFields[GE_ITEM_COUNT] = {
-        &HeroInventory::helm,   &HeroInventory::armor,     &HeroInventory::gloves,
-        &HeroInventory::boots,  &HeroInventory::amulet,    &HeroInventory::accessory,
-        &HeroInventory::charm,  &HeroInventory::secondaryWeapon, &HeroInventory::primaryWeapon,
+        &HeroInventory::helm,  &HeroInventory::armor,           &HeroInventory::gloves,
+        &HeroInventory::boots, &HeroInventory::amulet,          &HeroInventory::accessory,
+        &HeroInventory::charm, &HeroInventory::secondaryWeapon, &HeroInventory::primaryWeapon,
     };
     return kFields[static_cast<int>(slot)];
 }
@@ -71,7 +71,7 @@ int GE_PanelMain_Combat_HeroEdit::SlotSkill(GE_Skill slot) const {
 }
 
 GE_ItemIcon* GE_PanelMain_Combat_HeroEdit::Icon(GE_Item slot) const {
-    const Ref<GE_ItemIcon>* icons[GE_ITEM_COUNT] = {&eq_helm,  &eq_armor, &eq_gloves,      &eq_boots,    &eq_amulet,
+    const Ref<GE_ItemIcon>* icons[GE_ITEM_COUNT] = {&eq_helm,      &eq_armor, &eq_gloves,      &eq_boots,    &eq_amulet,
                                                     &eq_accessory, &eq_charm, &eq_secondaryWp, &eq_primaryWp};
     return icons[static_cast<int>(slot)]->get();
 }
@@ -158,7 +158,8 @@ void GE_PanelMain_Combat_HeroEdit::ResetAll() {
             const HeroSkillTable* table = catalogue->GetSkillTable(tableCode);
             if (!table) continue;
             for (const std::string& skillCode : table->Skills())
-                if (const SkillData* skill = catalogue->GetSkill(skillCode)) hStats->Skills().AddPointToSkill(skill->Id());
+                if (const SkillData* skill = catalogue->GetSkill(skillCode))
+                    hStats->Skills().AddPointToSkill(skill->Id());
         }
     }
     hStats->Skills().LoadDefaultSkill();
@@ -166,13 +167,9 @@ void GE_PanelMain_Combat_HeroEdit::ResetAll() {
     UIUpdate_All();
 }
 
-void GE_PanelMain_Combat_HeroEdit::ForceSetData() {
-    heroCombat->SetFromHero(*hStats, *hInventory);
-}
+void GE_PanelMain_Combat_HeroEdit::ForceSetData() { heroCombat->SetFromHero(*hStats, *hInventory); }
 
-void GE_PanelMain_Combat_HeroEdit::SetLevel() {
-    SetLevel(input_levelSet ? input_levelSet->text() : std::string());
-}
+void GE_PanelMain_Combat_HeroEdit::SetLevel() { SetLevel(input_levelSet ? input_levelSet->text() : std::string()); }
 
 void GE_PanelMain_Combat_HeroEdit::SetLevel(const std::string& levelText) {
     const int value = ParseWhole(levelText);
@@ -317,7 +314,7 @@ void GE_PanelMain_Combat_HeroEdit::ChangeItemLevel(GE_Item item, int move) {
         }
         ItemGenerator* generator = ItemGenerator::Get();
         Place(item, generator ? generator->GenerateRandomizeEquipmentWithTypeGradeLevel(GE_ItemTypeId(item), grade,
-                                                                                         level, options)
+                                                                                        level, options)
                               : nullptr);
     }
     AfterItemChange();
@@ -334,7 +331,7 @@ void GE_PanelMain_Combat_HeroEdit::RefreshCurrentRarity(GE_Item item) {
             const int grade = piece->Grade() ? piece->Grade()->GradeValue() : 1;
             ItemGenerator* generator = ItemGenerator::Get();
             Place(item, generator ? generator->GenerateRandomizeEquipmentWithTypeGradeLevel(GE_ItemTypeId(item), grade,
-                                                                                             piece->Level(), options)
+                                                                                            piece->Level(), options)
                                   : nullptr);
         }
     }

@@ -58,9 +58,9 @@ public:
     void ForceSetData();
 
     // Scene buttons.
-    void SetLevel();                               // reads input_levelSet
+    void SetLevel();                              // reads input_levelSet
     void SetLevel(const std::string& levelText);  // unparsable or <= 0: nothing
-    void ChangeRdItemQuality();                    // 1..7, then 0, then 1
+    void ChangeRdItemQuality();                   // 1..7, then 0, then 1
     void RandomItem();
     void AutoSkill();
     void AutoStats();

@@ -19,7 +19,7 @@ std::string GE_Name(GE_Skill s) {
 }
 
 std::string GE_Name(GE_Item item) {
-    static const char* kNames[] = {"HELM",  "ARMOR", "GLOVES",           "BOOTS",         "AMULET",
+    static const char* kNames[] = {"HELM",      "ARMOR", "GLOVES",           "BOOTS",         "AMULET",
                                    "ACCESSORY", "CHARM", "SECONDARY_WEAPON", "PRIMARY_WEAPON"};
     const int i = static_cast<int>(item);
     return i >= 0 && i < GE_ITEM_COUNT ? kNames[i] : std::to_string(i);

@@ -55,16 +55,18 @@ bool DataConversion_HeroInv_1v4_2v0::DoWork(std::string* error, Result* result) 
 
     // The level setter ignores a level above the cap; a level below 1 (the field left
     // untyped) would give a hero without a level, so it is ignored as well.
-    if (level >= 1) user->Stats()->SetHeroLevel(level);
-    else Log::Warning("Inventory conversion: level " + std::to_string(level) + " is below 1; the hero level stays");
+    if (level >= 1)
+        user->Stats()->SetHeroLevel(level);
+    else
+        Log::Warning("Inventory conversion: level " + std::to_string(level) + " is below 1; the hero level stays");
     user->Wallet()->SetGold(gold);
     user->Wallet()->SetGem(gem);
     user->Stats()->SetIsSelectClass(false);
 
     Result counts;
     DataConversion1v4_2v0 conversion;
-    for (const auto* slot : {&old.amulet, &old.leftRing, &old.rightRing, &old.head, &old.armor, &old.shield,
-                             &old.weapon, &old.charm}) {
+    for (const auto* slot :
+         {&old.amulet, &old.leftRing, &old.rightRing, &old.head, &old.armor, &old.shield, &old.weapon, &old.charm}) {
         if (ItemEquipmentData::isNull(*slot)) continue;
         auto equipment = creator->GetItem<Equipment>();
         // As in the save conversion, an item whose template the current data does not

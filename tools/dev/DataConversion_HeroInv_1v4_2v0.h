@@ -10,14 +10,14 @@
 class DataConversion_HeroInv_1v4_2v0 : public Component {
 public:
     int level = 0;  // ignored below 1 and above the level cap
-    int gold = 0;  // 0 or more
-    int gem = 0;   // 0 or more
+    int gold = 0;   // 0 or more
+    int gem = 0;    // 0 or more
     std::string str_input;
 
     struct Result {
-        int added = 0;      // items given to the inventory, locked
-        int unknown = 0;    // non-empty slots whose template names no equipment
-        int refused = 0;    // items the inventory did not take
+        int added = 0;    // items given to the inventory, locked
+        int unknown = 0;  // non-empty slots whose template names no equipment
+        int refused = 0;  // items the inventory did not take
     };
 
     // False, with the reason logged and in *error, when gold or gem is negative, the

@@ -117,7 +117,10 @@ int SkillBattle(const std::vector<std::string>& args, std::ostream& out, std::os
     if (!finished) return Fail(err, "the demonstration fight did not end");
     // The engine reports a fight that ran out of time as the left side's; both stand.
     const bool timedOut = !manager.LeftParticipant()->IsDead() && !manager.RightParticipant()->IsDead();
-    out << "winner: " << (timedOut ? "none, the time limit ended the fight" : leftAlive ? "left" : "right")
+    out << "winner: "
+        << (timedOut    ? "none, the time limit ended the fight"
+            : leftAlive ? "left"
+                        : "right")
         << "\nticks: " << manager.GetCombatTimeTick() << "\n";
     return 0;
 }

@@ -55,10 +55,9 @@ private:
 
 void MonsterRow(std::ostream& out, size_t position, const MonsterData_Old& m) {
     out << "monster " << position << ": id " << m.id << ", level " << m.level << ", hp " << m.hp << ", damage "
-        << m.minDamage << "-" << m.maxDamage << ", attackSpeed " << m.attackSpeed << ", attackRating "
-        << m.attackRating << ", evasion " << m.evasion << ", defense " << m.defense << ", criticalChance "
-        << m.criticalChance << ", hpRecoveryPoint " << m.hpRecoveryPoint << ", exp " << m.exp << ", gold " << m.gold
-        << "\n";
+        << m.minDamage << "-" << m.maxDamage << ", attackSpeed " << m.attackSpeed << ", attackRating " << m.attackRating
+        << ", evasion " << m.evasion << ", defense " << m.defense << ", criticalChance " << m.criticalChance
+        << ", hpRecoveryPoint " << m.hpRecoveryPoint << ", exp " << m.exp << ", gold " << m.gold << "\n";
 }
 
 std::string Joined(const std::vector<int>& values) {
@@ -95,11 +94,16 @@ int Powerful(const std::vector<std::string>& args, std::ostream& out, std::ostre
     bool ok = false;
     {
         LogLines lines(out);
-        if (script == "swap-item") ok = powerful.SwapItem(&error);
-        else if (script == "test-stat") ok = powerful.TestStat(&error);
-        else if (script == "god-change-monsters") ok = powerful.GODMode_ChangeMonsterData(&error);
-        else if (script == "god-monsters") ok = powerful.GODMode_MonsterData(&error);
-        else if (script == "god-exp") ok = powerful.GodMode_ExpData(&error);
+        if (script == "swap-item")
+            ok = powerful.SwapItem(&error);
+        else if (script == "test-stat")
+            ok = powerful.TestStat(&error);
+        else if (script == "god-change-monsters")
+            ok = powerful.GODMode_ChangeMonsterData(&error);
+        else if (script == "god-monsters")
+            ok = powerful.GODMode_MonsterData(&error);
+        else if (script == "god-exp")
+            ok = powerful.GodMode_ExpData(&error);
     }
     if (!ok) return Fail(err, error);
 
@@ -108,7 +112,8 @@ int Powerful(const std::vector<std::string>& args, std::ostream& out, std::ostre
         for (size_t p = 42; p < static_cast<size_t>(PowerfulScript::kReworkedMonsters); ++p)
             out << "monster " << p << ": treasureId " << Joined(list[p]->treasureId) << "\n";
     } else if (script == "god-change-monsters") {
-        for (size_t p = 0; p < static_cast<size_t>(PowerfulScript::kReworkedMonsters); ++p) MonsterRow(out, p, *list[p]);
+        for (size_t p = 0; p < static_cast<size_t>(PowerfulScript::kReworkedMonsters); ++p)
+            MonsterRow(out, p, *list[p]);
     } else if (script == "god-monsters") {
         for (size_t p = 0; p < list.size(); ++p) MonsterRow(out, p, *list[p]);
     } else if (script == "god-exp") {
@@ -119,7 +124,8 @@ int Powerful(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int InventoryConversion(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     DataConversion_HeroInv_1v4_2v0 conversion;
-    std::map<std::string, int*> numbers{{"--level", &conversion.level}, {"--gold", &conversion.gold}, {"--gem", &conversion.gem}};
+    std::map<std::string, int*> numbers{
+        {"--level", &conversion.level}, {"--gold", &conversion.gold}, {"--gem", &conversion.gem}};
     bool hasText = false, levelGiven = false;
     std::string profile;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -142,7 +148,8 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
     }
     if (!hasText) return Fail(err, "--text is needed (the first-generation inventory text)");
 
-    if (!GlobalConfiguration::EnsureLoaded()) return Fail(err, "the configuration cannot be loaded: " + GlobalConfiguration::LastError());
+    if (!GlobalConfiguration::EnsureLoaded())
+        return Fail(err, "the configuration cannot be loaded: " + GlobalConfiguration::LastError());
     // The level setter would ignore a level above the cap without a word.
     const int maxLevel = GlobalConfiguration::Hero().MAX_LEVEL();
     if (levelGiven && (conversion.level < 1 || conversion.level > maxLevel))
@@ -156,7 +163,8 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
     std::string storePath;
     if (!profile.empty()) {
         storePath = (std::filesystem::path(profile) / "store.db").string();
-        if (!KeyValueStore::Open(storePath, &error)) return Fail(err, "cannot use the profile " + storePath + ": " + error);
+        if (!KeyValueStore::Open(storePath, &error))
+            return Fail(err, "cannot use the profile " + storePath + ": " + error);
     }
     PlayerManagers::Register();
     auto managers = std::make_unique<Managers>();
@@ -185,8 +193,8 @@ int InventoryConversion(const std::vector<std::string>& args, std::ostream& out,
         out << "item " << ++n << ": template " << (e->Data() ? e->Data()->Id() : -1) << ", level " << e->Level()
             << ", grade " << (e->Grade() ? e->Grade()->GradeValue() : 0) << ", rarity "
             << (e->Rarity() ? e->Rarity()->Name() : std::string("none")) << ", base " << props(e->BaseProperties())
-            << ", extra " << props(e->ExtraProperties()) << ", enchant " << props(e->EnchantProperties())
-            << ", locked " << (e->IsLocked() ? "yes" : "no") << "\n";
+            << ", extra " << props(e->ExtraProperties()) << ", enchant " << props(e->EnchantProperties()) << ", locked "
+            << (e->IsLocked() ? "yes" : "no") << "\n";
     }
     std::vector<Equipment*> worn;
     inventory->FetchHeroEquippedItem(worn);

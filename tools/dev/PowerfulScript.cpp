@@ -153,7 +153,6 @@ bool PowerfulScript::GodMode_ExpData(std::string* error) {
         b += a;
     }
     h->levelDatabase.levelExp = std::move(table);
-    Log::Info("total loop times : " + std::to_string(c) + " - estimate : " + std::to_string(c * 20 / 3600) +
-              " hours");
+    Log::Info("total loop times : " + std::to_string(c) + " - estimate : " + std::to_string(c * 20 / 3600) + " hours");
     return true;
 }

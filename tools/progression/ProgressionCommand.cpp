@@ -21,7 +21,6 @@
 
 namespace {
 
-
 int Fail(std::ostream& err, const std::string& message) {
     err << "kestrivon-tools progression: " << message << "\n";
     return 1;
@@ -125,18 +124,21 @@ int ProgressionCommand::Run(const std::vector<std::string>& args, std::ostream& 
         std::string v;
         long long n = 0;
         if (a == "--format") {
-            if (!it.Value(&v) || (v != "text" && v != "csv" && v != "json")) return Fail(err, "--format needs text, csv or json");
+            if (!it.Value(&v) || (v != "text" && v != "csv" && v != "json"))
+                return Fail(err, "--format needs text, csv or json");
             format = v;
         } else if (a == "--fights") {
             if (!it.Whole(&n, 1, GE_FightBatch::MAX_FIGHTS))
-                return Fail(err, "--fights needs a whole number from 1 to " + std::to_string(GE_FightBatch::MAX_FIGHTS));
+                return Fail(err,
+                            "--fights needs a whole number from 1 to " + std::to_string(GE_FightBatch::MAX_FIGHTS));
             options.fights = static_cast<int>(n);
         } else if (a == "--seed") {
             if (!it.Whole(&n)) return Fail(err, "--seed needs a whole number");
             options.seed = static_cast<uint64_t>(n);
             seeded = true;
         } else if (a == "--generation") {
-            if (!it.Value(&v) || (v != "current" && v != "classic")) return Fail(err, "--generation needs current or classic");
+            if (!it.Value(&v) || (v != "current" && v != "classic"))
+                return Fail(err, "--generation needs current or classic");
             options.generations.push_back(v);
         } else if (a == "--class") {
             if (!it.Value(&v) || v.empty()) return Fail(err, "--class needs a class code id");
@@ -211,7 +213,8 @@ void ProgressionCommand::WriteJson(const ProgressionResult& result, std::ostream
         nlohmann::ordered_json r;
         r["generation"] = run.generation;
         r["class"] = run.heroClass;
-        r["wins_to_max_level"] = run.winsToMaxLevel < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(run.winsToMaxLevel);
+        r["wins_to_max_level"] =
+            run.winsToMaxLevel < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(run.winsToMaxLevel);
         r["wins_on_map"] = run.winsOnMap;
         doc["runs"].push_back(r);
     }

@@ -36,7 +36,7 @@ struct ProgressionHero {
     int level = 1;
     std::array<int, 5> attributes{};  // distributed strength, agility, vitality, dexterity, intelligence
     std::vector<HeroSkillDistributedInfo> skills;
-    std::array<int, 4> slots{};  // autocast, left and right active, trigger
+    std::array<int, 4> slots{};                    // autocast, left and right active, trigger
     std::vector<std::shared_ptr<Equipment>> gear;  // worn, one a type
 
     // Fills a hero record and its worn slots (empty unless withGear) with this hero.
@@ -45,9 +45,9 @@ struct ProgressionHero {
 
 struct ProgressionStop {
     bool instance = false;
-    std::string code, name;  // the map's
+    std::string code, name;                    // the map's
     std::vector<const MonsterData*> monsters;  // in the order they are fought
-    int64_t winsBefore = 0;  // wins on the path before the stop
+    int64_t winsBefore = 0;                    // wins on the path before the stop
     ProgressionHero hero;
 };
 
@@ -55,8 +55,8 @@ struct ProgressionPathResult {
     ProgressionGeneration generation = ProgressionGeneration::Current;
     const HeroData* heroClass = nullptr;
     std::vector<ProgressionStop> stops;  // the maps in order, each instance where it is reached
-    std::vector<int64_t> winsOnMap;     // one a map
-    int64_t winsToMaxLevel = -1;        // -1: the cap is not reached within kMaxWins
+    std::vector<int64_t> winsOnMap;      // one a map
+    int64_t winsToMaxLevel = -1;         // -1: the cap is not reached within kMaxWins
 };
 
 namespace ProgressionPath {

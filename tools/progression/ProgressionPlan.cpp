@@ -24,17 +24,31 @@ const std::vector<ProgressionPlan>& OwnPlans() {
          {2, 0, 2, 1, 0},
          {"SK_WAR_DOUBLE_SWING", "SK_WAR_STRIKE", "SK_WAR_BASH", "SK_WAR_WARCRY", "SK_WAR_ADDITIONAL_SLASH",
           "SK_WAR_BLADE_MASTERY", "SK_WAR_TOUGHNESS", "SK_WAR_IRON_SKIN"},
-         {{"MAX_PHYSICAL_DAMAGE_POINT", 2}, {"MIN_PHYSICAL_DAMAGE_POINT", 2}, {"ENHANCED_PHYSICAL_DAMAGE_PERCENT", 2},
-          {"DEFENSE_PHYSICAL_POINT", 2}, {"DEFENSE_PHYSICAL_PERCENT", 2}, {"HITPOINT_POINT", 2},
-          {"HITPOINT_PERCENT", 2}, {"EVASION_POINT", 0.5f}, {"EVASION_PERCENT", 0.5f},
-          {"ATTACK_SPEED_POINT", 0.5f}, {"ATTACK_SPEED_PERCENT", 0.5f}}},
+         {{"MAX_PHYSICAL_DAMAGE_POINT", 2},
+          {"MIN_PHYSICAL_DAMAGE_POINT", 2},
+          {"ENHANCED_PHYSICAL_DAMAGE_PERCENT", 2},
+          {"DEFENSE_PHYSICAL_POINT", 2},
+          {"DEFENSE_PHYSICAL_PERCENT", 2},
+          {"HITPOINT_POINT", 2},
+          {"HITPOINT_PERCENT", 2},
+          {"EVASION_POINT", 0.5f},
+          {"EVASION_PERCENT", 0.5f},
+          {"ATTACK_SPEED_POINT", 0.5f},
+          {"ATTACK_SPEED_PERCENT", 0.5f}}},
         {"ranger",
          {1, 2, 1, 1, 0},
-         {"SK_RAN_PHYSICAL_ATTACK", "SK_RAN_SHOT", "SK_RAN_CRITICAL_HIT", "SK_RAN_ACCELERATE",
-          "SK_RAN_CRITICAL_SWIPE", "SK_RAN_EAGLE_EYE", "SK_RAN_SWIFTNESS", "SK_RAN_PRECISION"},
-         {{"MAX_PHYSICAL_DAMAGE_POINT", 2}, {"MIN_PHYSICAL_DAMAGE_POINT", 2}, {"ENHANCED_PHYSICAL_DAMAGE_PERCENT", 2},
-          {"HITPOINT_POINT", 1.5f}, {"HITPOINT_PERCENT", 1.5f}, {"EVASION_POINT", 1.5f}, {"EVASION_PERCENT", 1.5f},
-          {"ATTACK_RATING_POINT", 1.5f}, {"ATTACK_RATING_PERCENT", 1.5f}, {"CRITICAL_RATE_POINT", 1.5f},
+         {"SK_RAN_PHYSICAL_ATTACK", "SK_RAN_SHOT", "SK_RAN_CRITICAL_HIT", "SK_RAN_ACCELERATE", "SK_RAN_CRITICAL_SWIPE",
+          "SK_RAN_EAGLE_EYE", "SK_RAN_SWIFTNESS", "SK_RAN_PRECISION"},
+         {{"MAX_PHYSICAL_DAMAGE_POINT", 2},
+          {"MIN_PHYSICAL_DAMAGE_POINT", 2},
+          {"ENHANCED_PHYSICAL_DAMAGE_PERCENT", 2},
+          {"HITPOINT_POINT", 1.5f},
+          {"HITPOINT_PERCENT", 1.5f},
+          {"EVASION_POINT", 1.5f},
+          {"EVASION_PERCENT", 1.5f},
+          {"ATTACK_RATING_POINT", 1.5f},
+          {"ATTACK_RATING_PERCENT", 1.5f},
+          {"CRITICAL_RATE_POINT", 1.5f},
           {"CRITICAL_RATE_PERCENT", 1.5f}}},
     };
     return plans;
@@ -64,7 +78,8 @@ ProgressionPlan ProgressionPlan::For(const HeroData& heroClass) {
     plan.classCode = heroClass.CodeId();
     const float gains[4] = {heroClass.StrengthPerLevel(), heroClass.AgilityPerLevel(), heroClass.VitalityPerLevel(),
                             heroClass.DexterityPerLevel()};
-    for (int i = 0; i < 4; ++i) plan.attributeShares[static_cast<size_t>(i)] = std::max(0, static_cast<int>(gains[i] * 10));
+    for (int i = 0; i < 4; ++i)
+        plan.attributeShares[static_cast<size_t>(i)] = std::max(0, static_cast<int>(gains[i] * 10));
     if (const auto* catalogue = Datas::TryGetDict<SkillDataDictionary>())
         for (const std::string& table : heroClass.SkillTables())
             if (const HeroSkillTable* t = catalogue->GetSkillTable(table))

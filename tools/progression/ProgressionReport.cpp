@@ -21,7 +21,8 @@ namespace {
 // the chests (the same rolls as long as the paths run alike), so what differs between
 // two classes' rows is the classes, not their luck.
 uint64_t PathSeed(uint64_t seed, ProgressionGeneration generation, int player) {
-    uint64_t x = seed * 0x9E3779B97F4A7C15ull + (generation == ProgressionGeneration::Classic ? 0x5851F42D4C957F2Dull : 0);
+    uint64_t x =
+        seed * 0x9E3779B97F4A7C15ull + (generation == ProgressionGeneration::Classic ? 0x5851F42D4C957F2Dull : 0);
     x ^= static_cast<uint64_t>(player + 1) * 0x94D049BB133111EBull;
     return x;
 }
@@ -45,7 +46,7 @@ struct PendingRow {
 }  // namespace
 
 ProgressionResult ProgressionReport::Run(const ProgressionOptions& options,
-                                        const std::function<void(int, int)>& progress) {
+                                         const std::function<void(int, int)>& progress) {
     ProgressionResult result;
     const auto* classes = Datas::TryGetDict<HeroDataDictionary>();
     if (!classes) return result;

@@ -51,7 +51,8 @@ void ItemAlchemyIconUI::LoadItem(Equipment* item, bool isEquipped) {
     gameObject()->SetActive(true);
     data = item;
     if (!item) return;
-    if (item->Data() && item->Grade() && itemIcon) itemIcon->SetSprite(item->Data()->GetItemIconAtGrade(*item->Grade()));
+    if (item->Data() && item->Grade() && itemIcon)
+        itemIcon->SetSprite(item->Data()->GetItemIconAtGrade(*item->Grade()));
     if (item->Rarity() && itemFg) itemFg->SetSprite(item->Rarity()->Border());
     if (item->Grade() && itemBg) itemBg->SetSprite(item->Grade()->GradeBG());
     if (addition)
@@ -116,7 +117,8 @@ void UITabAlchemyForgeItem::Load(Equipment* selected) {
     if (!item) return;
     std::string text;
     for (const ItemPropertyValue& extra : item->ExtraProperties())
-        if (extra.Property() && !extra.Property()->Name().empty()) text += extra.Property()->GetAffix(extra.Value()) + " ";
+        if (extra.Property() && !extra.Property()->Name().empty())
+            text += extra.Property()->GetAffix(extra.Value()) + " ";
     text += item->Data() ? item->Data()->BaseName() : std::string();
     text += "\n";
     const int grade = GradeOf(*item);
@@ -172,7 +174,8 @@ bool UITabAlchemyForgeItem::LoadRequirement() {
             if (held < line.amount) enough = false;
             if (shown < itemRequirementUIs.size() && itemRequirementUIs[shown]) {
                 itemRequirementUIs[shown]->SetActive(true);
-                itemRequirementUIs[shown]->LoadRequireItem(items ? items->GetItemData(line.id) : nullptr, held, line.amount);
+                itemRequirementUIs[shown]->LoadRequireItem(items ? items->GetItemData(line.id) : nullptr, held,
+                                                           line.amount);
             }
             ++shown;
         }

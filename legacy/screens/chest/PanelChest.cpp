@@ -26,16 +26,15 @@ void PanelChest::Refresh() {
     HeroWallet* wallet = HubRecords::Wallet();
     if (!chests || !wallet) return;
     if (normalChestRequire)
-        normalChestRequire->SetText(Str::Format(wallet->Gold() >= chests->NormalChestPrice()
-                                                    ? "<color=yellow>{0}</color>"
-                                                    : "<color=red>{0}</color>",
-                                                chests->NormalChestPrice()));
+        normalChestRequire->SetText(Str::Format(
+            wallet->Gold() >= chests->NormalChestPrice() ? "<color=yellow>{0}</color>" : "<color=red>{0}</color>",
+            chests->NormalChestPrice()));
     if (soulChestCurrentCount) soulChestCurrentCount->SetText(std::to_string(chests->GetCurrentSoulChestCount()));
     if (soulChestCurrentMonster) soulChestCurrentMonster->SetText(chests->GetCurrentSoulCount());
     if (gemChestRequire)
-        gemChestRequire->SetText(Str::Format(wallet->Gem() >= chests->GemChestPrice() ? "<color=aqua>{0}</color>"
-                                                                                       : "<color=red>{0}</color>",
-                                             chests->GemChestPrice()));
+        gemChestRequire->SetText(
+            Str::Format(wallet->Gem() >= chests->GemChestPrice() ? "<color=aqua>{0}</color>" : "<color=red>{0}</color>",
+                        chests->GemChestPrice()));
 }
 
 void PanelChest::Update() {

@@ -34,8 +34,8 @@ void Enable(Button* b, bool on) {
     if (b) b->SetInteractable(on);
 }
 std::string Priced(int price, bool affordable, const char* colour) {
-    return Str::Format(affordable ? std::string("<color=") + colour + ">{0}</color>" : std::string("<color=red>{0}</color>"),
-                       price);
+    return Str::Format(
+        affordable ? std::string("<color=") + colour + ">{0}</color>" : std::string("<color=red>{0}</color>"), price);
 }
 void SetScale(Component* c, float s) {
     if (auto* rect = c->GetComponent<RectTransform>()) rect->scale = {s, s};
@@ -151,8 +151,10 @@ void ChestInfoUINormal::ActiveAfterButtons() {
     SpecialChestDictionary* chests = Chests();
     const int price = chests ? chests->NormalChestPrice() : 0;
     bool again = false;
-    if (previousBuy == 1) again = Gold() >= price;
-    else if (previousBuy == 10) again = Gold() >= 9 * price;
+    if (previousBuy == 1)
+        again = Gold() >= price;
+    else if (previousBuy == 10)
+        again = Gold() >= 9 * price;
     Enable(tryAgainButton, chests && again);
 }
 

@@ -63,7 +63,8 @@ void UIEquipmentInfo::LoadItem(Equipment* item) {
         SetLabel(equipLevel, drawer->GetItemLevelText(*item));
         SetLabel(equipInfo, drawer->GetItemInformation(*item, false));
     }
-    SetLabel(equipGrade, Str::Format("Grade <color=#5F60D2>{0}</color>", item->Grade() ? item->Grade()->GradeValue() : 0));
+    SetLabel(equipGrade,
+             Str::Format("Grade <color=#5F60D2>{0}</color>", item->Grade() ? item->Grade()->GradeValue() : 0));
     if (item->Data() && item->Grade()) SetSprite(equipIcon, item->Data()->GetItemIconAtGrade(*item->Grade()));
     if (item->Grade()) SetSprite(equipIconGrade, item->Grade()->GradeBG());
     if (item->Rarity()) SetSprite(equipIconRarity, item->Rarity()->Border());
@@ -193,7 +194,8 @@ void PopupInventoryItemInfo::LoadItem(Equipment* data, bool itemEquipped) {
     if (!data) return;
     isItemEquipped = itemEquipped;
     HeroInventory* worn = HubRecords::Worn();
-    Equipment* same = worn && data->Data() ? worn->GetEquippedEquipmentWithType(data->Data()->GetEquipmentType()) : nullptr;
+    Equipment* same =
+        worn && data->Data() ? worn->GetEquippedEquipmentWithType(data->Data()->GetEquipmentType()) : nullptr;
     CloseAllPopup();
     if (itemEquipped) {
         ShowView(popupHeroEquipment, true);

@@ -40,7 +40,8 @@ void UITabGems::Init() {
     GlobalSettings* settings = GameSystem::Settings();
     if (noAdsIAP) noAdsIAP->EnableIAP(settings && settings->IsShowAds());
     if (InappPurchase* store = InappPurchase::Current()) {
-        completeId_ = store->onPurchaseComplete.Add([this](const std::string& id) { UITabGems_onPurchaseComplete(id); });
+        completeId_ =
+            store->onPurchaseComplete.Add([this](const std::string& id) { UITabGems_onPurchaseComplete(id); });
         failedId_ = store->onPurchaseFailed.Add(PurchaseEvent::Handler(
             [this](const std::string& id, const std::string& reason) { UITabGems_onPurchaseFailed(id, reason); }));
     }

@@ -1,7 +1,7 @@
 #include "model/data/achievements/AchievementData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "platform/text/TextFormat.h"
 
 void AchievementData::Read(DataReader& r) {

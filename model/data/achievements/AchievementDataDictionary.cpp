@@ -23,7 +23,8 @@ void AchievementDataDictionary::AddChecks(DataChecks& checks) const {
             const AchievementData& a = *datas[i];
             const std::string label = "row " + std::to_string(i + 1) + " (" + a.Id() + ")";
             if (a.Id().empty()) return DataError::Make(kFile, label, "id", "id is empty");
-            if (!ids.insert(a.Id()).second) return DataError::Make(kFile, label, "id", "id " + a.Id() + " is used twice");
+            if (!ids.insert(a.Id()).second)
+                return DataError::Make(kFile, label, "id", "id " + a.Id() + " is used twice");
             if (DataRules::HasSaveSeparator(a.Id()))
                 return DataError::Make(kFile, label, "id", "id " + a.Id() + " holds one of , ; | # @@");
             if (a.Tracking_key().empty()) return DataError::Make(kFile, label, "tracking_key", "is empty");

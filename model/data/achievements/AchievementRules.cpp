@@ -1,11 +1,11 @@
 #include "model/data/achievements/AchievementRules.h"
 
-#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementData.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
 #include "model/hero/quests/QuestSaves.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 
 namespace AchievementRules {
@@ -20,12 +20,9 @@ ClaimResult Claim(const AchievementData& achievement, HeroAchievement& claimed, 
                   HeroWallet& wallet) {
     // The counter is checked here too: a claim control shown by mistake pays nothing.
     switch (GetState(achievement, claimed, tracking)) {
-        case State::Claimed:
-            return ClaimResult::AlreadyClaimed;
-        case State::InProgress:
-            return ClaimResult::NotReached;
-        case State::Claimable:
-            break;
+        case State::Claimed: return ClaimResult::AlreadyClaimed;
+        case State::InProgress: return ClaimResult::NotReached;
+        case State::Claimable: break;
     }
     if (!claimed.AddAchievement(achievement.Id())) return ClaimResult::AlreadyClaimed;
     wallet.AddGem(achievement.Gem_reward());

@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "model/data/chests/TreasureChestData.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 
 namespace {

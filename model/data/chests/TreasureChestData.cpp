@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/DataRules.h"
 #include "core/data/Datas.h"
 #include "model/data/MonsterDataDictionary.h"
@@ -73,8 +73,7 @@ const TreasureChestItemChance* TreasureChestData::Roll(const TreasureChestDataDi
     return RollAt(chests, 0);
 }
 
-const TreasureChestItemChance* TreasureChestData::RollAt(const TreasureChestDataDictionary* chests,
-                                                         int depth) const {
+const TreasureChestItemChance* TreasureChestData::RollAt(const TreasureChestDataDictionary* chests, int depth) const {
     const int a = Random::Range(0, GetTotalChance());
     long long sum = 0;
     if (noDrop > 0) {
@@ -232,17 +231,18 @@ void TreasureChestDataDictionary::AddChecks(DataChecks& checks) const {
             const TreasureChestData& c = *datas_[i];
             const std::string label = DataRules::Label(datas_, i);
             if (c.minOptions < 0 || c.minOptions > maxOptions)
-                return DataError::Make(File(), label, "minOptions",
-                                       "must lie in 0.." + std::to_string(maxOptions) + ", the rarities' option counts");
+                return DataError::Make(
+                    File(), label, "minOptions",
+                    "must lie in 0.." + std::to_string(maxOptions) + ", the rarities' option counts");
             if (c.maxOptions < 0 || c.maxOptions > maxOptions)
-                return DataError::Make(File(), label, "maxOptions",
-                                       "must lie in 0.." + std::to_string(maxOptions) + ", the rarities' option counts");
+                return DataError::Make(
+                    File(), label, "maxOptions",
+                    "must lie in 0.." + std::to_string(maxOptions) + ", the rarities' option counts");
             if (c.useHeroLevel || c.equipmentChances.empty()) continue;
             // Item level lv has grade lv div 10 + 1, which must be a grade of the table.
             const int top = maxGrade * 10 - 1;
             if (c.minTreasureEquiplevel < 0 || c.minTreasureEquiplevel > c.maxTreasureEquipLevel)
-                return DataError::Make(File(), label, "minTreasureEquiplevel",
-                                       "must lie in 0..maxTreasureEquipLevel");
+                return DataError::Make(File(), label, "minTreasureEquiplevel", "must lie in 0..maxTreasureEquipLevel");
             if (c.maxTreasureEquipLevel > top)
                 return DataError::Make(File(), label, "maxTreasureEquipLevel",
                                        "must be at most " + std::to_string(top) + " for the grades of the table");

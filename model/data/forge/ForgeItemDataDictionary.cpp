@@ -4,8 +4,8 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/Datas.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemDataDictionary.h"
@@ -48,9 +48,12 @@ const ForgeRequire& ForgeItemDataDictionary::GetForgeItemRequire(const Equipment
 
     const int typeId = eq.TypeId();
     const ForgeItemTypeData* group = nullptr;
-    if (EquipmentTypeEnum::IsInGroup(typeId, EquipmentTypeEnum::GROUP_ARMOR)) group = &armor;
-    else if (EquipmentTypeEnum::IsInGroup(typeId, EquipmentTypeEnum::GROUP_ACCESSORY)) group = &accessory;
-    else if (EquipmentTypeEnum::IsInGroup(typeId, EquipmentTypeEnum::GROUP_WEAPON)) group = &weapon;
+    if (EquipmentTypeEnum::IsInGroup(typeId, EquipmentTypeEnum::GROUP_ARMOR))
+        group = &armor;
+    else if (EquipmentTypeEnum::IsInGroup(typeId, EquipmentTypeEnum::GROUP_ACCESSORY))
+        group = &accessory;
+    else if (EquipmentTypeEnum::IsInGroup(typeId, EquipmentTypeEnum::GROUP_WEAPON))
+        group = &weapon;
     if (!group) {
         Log::Error("Forge: equipment type " + std::to_string(typeId) + " is in no forge group");
         return fg;

@@ -1,8 +1,8 @@
 // Reading and lookups of the item definitions.
 #include "model/data/items/ItemData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/Datas.h"
 #include "model/data/items/EquipmentData.h"
 #include "model/data/items/EquipmentType.h"

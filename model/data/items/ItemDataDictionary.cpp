@@ -35,8 +35,7 @@ T* PickWhole(const std::vector<std::unique_ptr<T>>& rows, const char* what) {
 }
 
 template <class T>
-T* PickWindow(const std::vector<std::unique_ptr<T>>& rows, std::vector<ItemData*>& cache, int heroLevel,
-              int rarity) {
+T* PickWindow(const std::vector<std::unique_ptr<T>>& rows, std::vector<ItemData*>& cache, int heroLevel, int rarity) {
     cache.clear();
     for (const auto& row : rows)
         if (row->RarityId() == rarity && row->MinLevel() <= heroLevel && heroLevel <= row->MaxLevel())
@@ -134,32 +133,37 @@ DataError CheckPropertyRef(const ItemPropertyValueGen& gen, const std::string& f
 void ItemDataDictionary::AddChecks(DataChecks& checks) const {
     checks.Add("item definition keys across all item lists", [this]() -> DataError {
         DataRules::KeySet keys;
-        return EachItem(*this, [&](const ItemData& row, const char* file, const std::string& label,
-                                   std::size_t) -> DataError {
-            std::string what;
-            if (row.CodeId().empty()) return DataError::Make(file, label, "codeId", "code id is empty");
-            if (!keys.Add(row.Id(), row.CodeId(), what))
-                return DataError::Make(file, label, {}, what + " among the item definitions");
-            if (DataRules::HasSaveSeparator(row.CodeId()))
-                return DataError::Make(file, label, "codeId", "code id " + row.CodeId() + " holds one of , ; | # @@");
-            return {};
-        });
+        return EachItem(*this,
+                        [&](const ItemData& row, const char* file, const std::string& label, std::size_t) -> DataError {
+                            std::string what;
+                            if (row.CodeId().empty()) return DataError::Make(file, label, "codeId", "code id is empty");
+                            if (!keys.Add(row.Id(), row.CodeId(), what))
+                                return DataError::Make(file, label, {}, what + " among the item definitions");
+                            if (DataRules::HasSaveSeparator(row.CodeId()))
+                                return DataError::Make(file, label, "codeId",
+                                                       "code id " + row.CodeId() + " holds one of , ; | # @@");
+                            return {};
+                        });
     });
     checks.Add("item definitions name their item type", [this]() -> DataError {
         auto* types = Datas::TryGetDict<ItemTypeDictionary>();
-        return EachItem(*this, [&](const ItemData& row, const char* file, const std::string& label,
-                                   std::size_t) -> DataError {
-            int want = ItemType::PROP;
-            if (file == std::string(kEquipmentFile)) want = ItemType::EQUIPMENT;
-            else if (file == std::string(kStoneFile)) want = ItemType::STONE;
-            else if (file == std::string(kShardFile)) want = ItemType::SHARD;
-            const ItemType* type = types ? types->Get(row.itemTypeId) : nullptr;
-            if (!type) return DataError::Make(file, label, "itemTypeId", "names no item type \"" + row.itemTypeId + "\"");
-            if (type->Id() != want)
-                return DataError::Make(file, label, "itemTypeId",
-                                       "item type \"" + row.itemTypeId + "\" does not fit this list");
-            return {};
-        });
+        return EachItem(
+            *this, [&](const ItemData& row, const char* file, const std::string& label, std::size_t) -> DataError {
+                int want = ItemType::PROP;
+                if (file == std::string(kEquipmentFile))
+                    want = ItemType::EQUIPMENT;
+                else if (file == std::string(kStoneFile))
+                    want = ItemType::STONE;
+                else if (file == std::string(kShardFile))
+                    want = ItemType::SHARD;
+                const ItemType* type = types ? types->Get(row.itemTypeId) : nullptr;
+                if (!type)
+                    return DataError::Make(file, label, "itemTypeId", "names no item type \"" + row.itemTypeId + "\"");
+                if (type->Id() != want)
+                    return DataError::Make(file, label, "itemTypeId",
+                                           "item type \"" + row.itemTypeId + "\" does not fit this list");
+                return {};
+            });
     });
     checks.Add("equipment types and base properties resolve", [this]() -> DataError {
         auto* types = Datas::TryGetDict<EquipmentTypeDictionary>();
@@ -185,14 +189,14 @@ void ItemDataDictionary::AddChecks(DataChecks& checks) const {
     });
     checks.Add("stackables name their rarity and stack cap", [this]() -> DataError {
         auto* rarities = Datas::TryGetDict<ItemRarityDictionary>();
-        return EachItem(*this, [&](const ItemData& row, const char* file, const std::string& label,
-                                   std::size_t) -> DataError {
-            const auto* s = dynamic_cast<const StackableData*>(&row);
-            if (!s) return {};
-            if (!rarities || !rarities->Get(s->rarity))
-                return DataError::Make(file, label, "rarity", "names no rarity id " + std::to_string(s->rarity));
-            if (s->maxQuantity < 1) return DataError::Make(file, label, "maxQuantity", "must be at least 1");
-            return {};
-        });
+        return EachItem(
+            *this, [&](const ItemData& row, const char* file, const std::string& label, std::size_t) -> DataError {
+                const auto* s = dynamic_cast<const StackableData*>(&row);
+                if (!s) return {};
+                if (!rarities || !rarities->Get(s->rarity))
+                    return DataError::Make(file, label, "rarity", "names no rarity id " + std::to_string(s->rarity));
+                if (s->maxQuantity < 1) return DataError::Make(file, label, "maxQuantity", "must be at least 1");
+                return {};
+            });
     });
 }

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/DataRules.h"
 #include "model/data/items/ItemMath.h"
 #include "model/data/items/ItemPropertyEnum.h"
@@ -74,9 +74,9 @@ void ItemPropertyDictionary::AddChecks(DataChecks& checks) const {
         for (std::size_t i = 0; i < Datas().size(); ++i) {
             const int id = Datas()[i]->Id();
             if (id < 0 || id >= ItemPropertyEnum::COUNT)
-                return DataError::Make(File(), DataRules::Label(Datas(), i), "id",
-                                       "is not a property id (0 to " + std::to_string(ItemPropertyEnum::COUNT - 1) +
-                                           ")");
+                return DataError::Make(
+                    File(), DataRules::Label(Datas(), i), "id",
+                    "is not a property id (0 to " + std::to_string(ItemPropertyEnum::COUNT - 1) + ")");
         }
         return {};
     });

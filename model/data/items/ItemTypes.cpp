@@ -3,8 +3,8 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataChecks.h"
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/DataRules.h"
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemGrade.h"
@@ -81,9 +81,9 @@ void ItemGradeDictionary::AddChecks(DataChecks& checks) const {
                                        "must be " + std::to_string(want) + " (grades ascend from 1 by one)");
         }
         if (static_cast<int>(rows.size()) < maxGrade)
-            return DataError::Make(File(), {}, {},
-                                   "has " + std::to_string(rows.size()) + " grades; the maximum grade is " +
-                                       std::to_string(maxGrade));
+            return DataError::Make(
+                File(), {}, {},
+                "has " + std::to_string(rows.size()) + " grades; the maximum grade is " + std::to_string(maxGrade));
         return {};
     });
 }

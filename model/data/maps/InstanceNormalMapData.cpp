@@ -1,7 +1,7 @@
 #include "model/data/maps/InstanceNormalMapData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 void InstanceNormalMapData::Read(DataReader& r) {
     DataUnit::Read(r);

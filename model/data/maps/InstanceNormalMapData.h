@@ -36,7 +36,7 @@ public:
 
     std::string name;
     int levelRequire = 0;
-    int levelMaximum = 0;  // kept in the row; nothing reads it
+    int levelMaximum = 0;    // kept in the row; nothing reads it
     std::string miniImg;     // sprite name
     std::string background;  // sprite name
     std::vector<std::string> monsters;

@@ -22,9 +22,7 @@ public:
 
     const std::vector<std::unique_ptr<AdventureMapData>>& AdventureMaps() const { return adventureMaps; }
     std::vector<std::unique_ptr<AdventureMapData>>& AdventureMaps() { return adventureMaps; }
-    const std::vector<std::unique_ptr<InstanceNormalMapData>>& InstanceNormalMaps() const {
-        return instanceNormalMaps;
-    }
+    const std::vector<std::unique_ptr<InstanceNormalMapData>>& InstanceNormalMaps() const { return instanceNormalMaps; }
     std::vector<std::unique_ptr<InstanceNormalMapData>>& InstanceNormalMaps() { return instanceNormalMaps; }
 
     AdventureMapData* GetAdventureMap(int id) const;

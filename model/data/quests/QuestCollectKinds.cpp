@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/Datas.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemRarity.h"
@@ -65,8 +65,10 @@ void QuestCollectBase::OnCompleteQuest(Quest& quest) {
         return;
     }
     bool taken = false;
-    if (dynamic_cast<const StoneData*>(item)) taken = inventory->RemoveStone(item->CodeId(), quest.MaximumValue());
-    else if (dynamic_cast<const PropData*>(item)) taken = inventory->RemoveProp(item->CodeId(), quest.MaximumValue());
+    if (dynamic_cast<const StoneData*>(item))
+        taken = inventory->RemoveStone(item->CodeId(), quest.MaximumValue());
+    else if (dynamic_cast<const PropData*>(item))
+        taken = inventory->RemoveProp(item->CodeId(), quest.MaximumValue());
     if (!taken) Log::Error("Quests: could not take " + std::to_string(quest.MaximumValue()) + " of " + item->CodeId());
     QuestSaves::SaveInventory();
 }

@@ -47,7 +47,7 @@ public:
 class Quest_CollectShopItem : public QuestCollectBase {
 public:
     struct CollectableItem {
-        int level = 0;  // not read
+        int level = 0;   // not read
         std::string id;  // item code id
         void Read(DataReader& r);
     };

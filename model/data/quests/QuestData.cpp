@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "model/data/items/ItemMath.h"
 #include "model/hero/quests/Quest.h"
 #include "platform/text/TextFormat.h"

@@ -94,8 +94,7 @@ void QuestDataDictionary::AddChecks(DataChecks& checks) const {
             if (q.Maximum_allowed() < 0)
                 return DataError::Make(kFile, DataRules::Label(quests, i), "maximum_allowed", "is negative");
             if (DataRules::HasSaveSeparator(q.Track_key()))
-                return DataError::Make(kFile, DataRules::Label(quests, i), "track_key",
-                                       "holds one of , ; | # @@");
+                return DataError::Make(kFile, DataRules::Label(quests, i), "track_key", "holds one of , ; | # @@");
         }
         return {};
     });
@@ -103,8 +102,7 @@ void QuestDataDictionary::AddChecks(DataChecks& checks) const {
         for (std::size_t i = 0; i < quests.size(); ++i) {
             const std::string label = DataRules::Label(quests, i);
             if (const auto* misc = dynamic_cast<const Quest_CollectMiscItem*>(quests[i].get())) {
-                if (misc->Collectables().empty())
-                    return DataError::Make(kFile, label, "collectables", "lists no item");
+                if (misc->Collectables().empty()) return DataError::Make(kFile, label, "collectables", "lists no item");
                 for (std::size_t c = 0; c < misc->Collectables().size(); ++c)
                     if (DataError e = CheckCollectable(label, "collectables[" + std::to_string(c) + "].id",
                                                        misc->Collectables()[c].id))

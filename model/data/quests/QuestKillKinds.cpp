@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/Datas.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/maps/MapDataDictionary.h"
@@ -133,10 +133,8 @@ std::string Quest_KillMonster::QuestName(const Quest& quest) const {
             const MonsterData* monster = MonsterOf(quest.Value_1());
             return Str::Format(exact_format, monster ? monster->Name() : std::string(), monster ? monster->Level() : 0);
         }
-        case Mode::RANGE:
-            return Str::Format(range_format, quest.Value_1(), quest.Value_2());
-        case Mode::INMAP:
-            return Str::Format(map_format, MapName(quest.Value_1()));
+        case Mode::RANGE: return Str::Format(range_format, quest.Value_1(), quest.Value_2());
+        case Mode::INMAP: return Str::Format(map_format, MapName(quest.Value_1()));
     }
     return {};
 }

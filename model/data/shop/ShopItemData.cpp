@@ -1,7 +1,7 @@
 #include "model/data/shop/ShopItemData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "model/data/items/ItemMath.h"
 #include "platform/random/Random.h"
 

@@ -53,7 +53,8 @@ void ShopItemDataDictionary::LazySetShopItem() {
         ShopItemPoolData entry;
         entry.itemId = stone->CodeId();
         entry.name = stone->BaseName();
-        entry.goldPricePerAmount = static_cast<float>(stone->BaseCost()) * (static_cast<float>(stone->RarityId()) + 1.5f);
+        entry.goldPricePerAmount =
+            static_cast<float>(stone->BaseCost()) * (static_cast<float>(stone->RarityId()) + 1.5f);
         entry.gemPricePerAmount = entry.goldPricePerAmount / 80.0f;
         entry.soulPricePerAmount = entry.goldPricePerAmount / 60.0f;
         entry.maximumDecreasePrice = 0.2f;

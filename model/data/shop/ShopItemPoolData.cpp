@@ -1,7 +1,7 @@
 #include "model/data/shop/ShopItemPoolData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "model/data/items/ItemMath.h"
 #include "platform/random/Random.h"
 
@@ -10,7 +10,9 @@ int ShopItemPoolData::GetAmountBaseOnLevel(int level) const {
     return ItemMath::RoundToInt(Random::Range(baseAmount, top));
 }
 
-float ShopItemPoolData::GetPriceMultiplier() const { return Random::Range(-maximumDecreasePrice, maximumIncreasePrice); }
+float ShopItemPoolData::GetPriceMultiplier() const {
+    return Random::Range(-maximumDecreasePrice, maximumIncreasePrice);
+}
 
 int ShopItemPoolData::Price(float perAmount, int amount) const {
     const float r = GetPriceMultiplier();

@@ -1,7 +1,7 @@
 #include "model/data/skills/CooldownSkillData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 int CooldownSkillData::GetCooldown(int /*level*/) const { return cooldown; }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 
 namespace {
 EffectData::ApplyTextHook applyText = nullptr;

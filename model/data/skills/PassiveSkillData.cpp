@@ -1,7 +1,7 @@
 #include "model/data/skills/PassiveSkillData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "core/data/Datas.h"
 #include "model/data/items/ItemProperty.h"
 

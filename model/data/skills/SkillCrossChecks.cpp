@@ -3,8 +3,8 @@
 // default basic attack, passive bonuses name item properties. A fighter without a basic
 // attack would have nothing to do on its turn, so such data stops start-up.
 #include "core/data/DataChecks.h"
-#include "core/data/Datas.h"
 #include "core/data/DataRules.h"
+#include "core/data/Datas.h"
 #include "model/data/HeroData.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/items/ItemProperty.h"
@@ -35,17 +35,17 @@ DataError CheckMonsters(const SkillDataDictionary& skills) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& s = rows[i]->SkillInfos();
         std::string row = DataRules::Label(rows, i);
-        if (auto e = CheckSlot(skills, file, row, "skillInfos.autoCast.codeId", s.autoCast, true,
-                                SkillKind::Autocast, "an autocast skill"))
+        if (auto e = CheckSlot(skills, file, row, "skillInfos.autoCast.codeId", s.autoCast, true, SkillKind::Autocast,
+                               "an autocast skill"))
             return e;
         if (auto e = CheckSlot(skills, file, row, "skillInfos.activeLeft.codeId", s.activeLeft, false,
-                                SkillKind::Active, "an active skill"))
+                               SkillKind::Active, "an active skill"))
             return e;
         if (auto e = CheckSlot(skills, file, row, "skillInfos.activeRight.codeId", s.activeRight, false,
-                                SkillKind::Active, "an active skill"))
+                               SkillKind::Active, "an active skill"))
             return e;
-        if (auto e = CheckSlot(skills, file, row, "skillInfos.trigger.codeId", s.trigger, false,
-                                SkillKind::Trigger, "a trigger skill"))
+        if (auto e = CheckSlot(skills, file, row, "skillInfos.trigger.codeId", s.trigger, false, SkillKind::Trigger,
+                               "a trigger skill"))
             return e;
     }
     return {};

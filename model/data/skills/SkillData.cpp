@@ -1,7 +1,7 @@
 #include "model/data/skills/SkillData.h"
 
-#include "core/data/DataReader.h"
 #include "core/data/DataRange.h"
+#include "core/data/DataReader.h"
 #include "model/data/skills/SkillDataDictionary.h"
 
 std::string SkillData::GetSkillRequirement(int skillLevel) const {
@@ -59,7 +59,6 @@ void SkillData::Resolve(const SkillDataDictionary& dictionary, DataReader& r) {
         auto& q = requirements[i];
         q.skillRequire = dictionary.GetSkill(q.skillRequireCode);
         if (!q.skillRequire)
-            return r.Fail("requires[" + std::to_string(i) + "].skill",
-                          "names no skill \"" + q.skillRequireCode + "\"");
+            return r.Fail("requires[" + std::to_string(i) + "].skill", "names no skill \"" + q.skillRequireCode + "\"");
     }
 }

@@ -23,8 +23,8 @@ const T* FindRow(const std::vector<std::unique_ptr<T>>& rows, const K& key) {
 
 // Reads one list member of the catalogue object as rows of its own file label.
 template <class T>
-bool ReadList(const nlohmann::json& doc, const char* name, const std::string& file, std::vector<std::unique_ptr<T>>& out,
-              DataError& error) {
+bool ReadList(const nlohmann::json& doc, const char* name, const std::string& file,
+              std::vector<std::unique_ptr<T>>& out, DataError& error) {
     auto it = doc.find(name);
     if (it == doc.end() || it->is_null()) {
         out.clear();
@@ -34,8 +34,8 @@ bool ReadList(const nlohmann::json& doc, const char* name, const std::string& fi
 }
 
 template <class T>
-bool ReadList(const nlohmann::json& doc, const char* name, const std::string& file, std::vector<std::unique_ptr<T>>& out,
-              const TypeFactory<T>& factory, DataError& error) {
+bool ReadList(const nlohmann::json& doc, const char* name, const std::string& file,
+              std::vector<std::unique_ptr<T>>& out, const TypeFactory<T>& factory, DataError& error) {
     auto it = doc.find(name);
     if (it == doc.end() || it->is_null()) {
         out.clear();
@@ -91,7 +91,8 @@ TypeFactory<EffectData> SkillDataDictionary::EffectFactory() {
 
 bool SkillDataDictionary::ReadData(const std::string& file, const nlohmann::json& doc, DataError& error) {
     if (!doc.is_object()) {
-        error = DataError::Make(file, {}, {}, "must be an object with the lists skillTypes, effects, skills, skillTables");
+        error =
+            DataError::Make(file, {}, {}, "must be an object with the lists skillTypes, effects, skills, skillTables");
         return false;
     }
     SkillDataDictionary read;
@@ -102,8 +103,7 @@ bool SkillDataDictionary::ReadData(const std::string& file, const nlohmann::json
     if (!ResolveList(doc, "effects", file, read.effects, error,
                      [&](EffectData& e, DataReader& r) { e.Resolve(read, r); }))
         return false;
-    if (!ResolveList(doc, "skills", file, read.skills, error,
-                     [&](SkillData& s, DataReader& r) { s.Resolve(read, r); }))
+    if (!ResolveList(doc, "skills", file, read.skills, error, [&](SkillData& s, DataReader& r) { s.Resolve(read, r); }))
         return false;
     DataError own = read.Check();
     if (own.HasError()) {

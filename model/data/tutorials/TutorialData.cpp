@@ -23,8 +23,10 @@ void TutorialData::Read(DataReader& r) {
     r.Field("updateInterval", updateInterval);
     r.Field("steps", steps);
     if (r.Failed()) return;
-    if (updateInterval < 0) r.Fail("updateInterval", "must not be below 0");
-    else if (steps.empty()) r.Fail("steps", "must hold at least one step");
+    if (updateInterval < 0)
+        r.Fail("updateInterval", "must not be below 0");
+    else if (steps.empty())
+        r.Fail("steps", "must hold at least one step");
 }
 
 bool TutorialDataDictionary::ReadData(const std::string& file, const nlohmann::json& doc, DataError& error) {

@@ -17,9 +17,7 @@ HeroQuest& HeroQuest::operator=(const HeroQuest& other) {
     return *this;
 }
 
-Quest* HeroQuest::GetQuest(int slot) const {
-    return slot >= 1 && slot <= SLOT_COUNT ? slots[slot - 1].get() : nullptr;
-}
+Quest* HeroQuest::GetQuest(int slot) const { return slot >= 1 && slot <= SLOT_COUNT ? slots[slot - 1].get() : nullptr; }
 
 void HeroQuest::SetQuest(int slot, std::unique_ptr<Quest> quest) {
     if (slot >= 1 && slot <= SLOT_COUNT) slots[slot - 1] = std::move(quest);
@@ -30,8 +28,8 @@ void HeroQuest::SerializeQuestObject(const Quest* q, std::string& builder) {
         builder += '0';
         return;
     }
-    const int fields[] = {q->isClaimed ? 1 : 0, q->dataId,  q->questLevel, q->goldReward, q->gemReward,
-                          q->expReward,         q->soulReward, q->value_1,  q->value_2,    q->value_3,
+    const int fields[] = {q->isClaimed ? 1 : 0, q->dataId,         q->questLevel,  q->goldReward, q->gemReward,
+                          q->expReward,         q->soulReward,     q->value_1,     q->value_2,    q->value_3,
                           q->value_4,           q->CurrentValue(), q->maximumValue};
     builder += '1';
     for (int value : fields) {

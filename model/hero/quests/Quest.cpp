@@ -1,8 +1,8 @@
 #include "model/hero/quests/Quest.h"
 
-#include "model/records/UserManager.h"
 #include "model/data/quests/QuestData.h"
 #include "model/hero/quests/QuestSaves.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 
 void Quest::SetData(QuestData* value) {

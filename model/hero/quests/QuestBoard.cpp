@@ -63,8 +63,7 @@ bool QuestBoard::RepairNextStackTime(HeroQuest& board, int64_t now) {
     return RepairNextStackTime(board, now, Settings::For(board));
 }
 
-int QuestBoard::TakeNewQuests(HeroQuest& board, int heroLevel, QuestDataDictionary& quests,
-                              const Settings& settings) {
+int QuestBoard::TakeNewQuests(HeroQuest& board, int heroLevel, QuestDataDictionary& quests, const Settings& settings) {
     const int before = board.StackRemaining();
     int taken = 0;
     for (int slot = 1; slot <= HeroQuest::SLOT_COUNT && taken < board.StackRemaining(); ++slot) {

@@ -42,8 +42,7 @@ public:
     // with quests picked for the hero level. A pick without any candidate leaves its
     // slot as it was and costs no stack. Saves the user record when a quest was
     // taken. The number taken.
-    static int TakeNewQuests(HeroQuest& board, int heroLevel, QuestDataDictionary& quests,
-                             const Settings& settings);
+    static int TakeNewQuests(HeroQuest& board, int heroLevel, QuestDataDictionary& quests, const Settings& settings);
     static int TakeNewQuests(HeroQuest& board, int heroLevel);
 
     // Quests are bought addCount at a time for addCost, and only while all of them fit

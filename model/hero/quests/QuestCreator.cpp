@@ -1,11 +1,11 @@
 #include "model/hero/quests/QuestCreator.h"
 
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/data/Datas.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/quests/QuestData.h"
 #include "model/data/quests/QuestDataDictionary.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "platform/log/Log.h"
 
 void QuestCreator::Register() {

@@ -1,9 +1,9 @@
 #include "model/hero/quests/QuestSaves.h"
 
 #include "core/managers/Managers.h"
-#include "model/records/UserManager.h"
 #include "core/systems/GameSystem.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 
 namespace QuestSaves {

@@ -82,7 +82,8 @@ void PopupChest::OnPostShow() {
     const auto& chest = GlobalConfiguration::Chest();
     const int64_t now = Now();
     if (extraObject->FreeChestCount() < chest.MAX_FREE_CHEST() &&
-        static_cast<float>(extraObject->NextFreeChestTime() - now) > 2.0f * static_cast<float>(chest.CHEST_REFRESH_TIME())) {
+        static_cast<float>(extraObject->NextFreeChestTime() - now) >
+            2.0f * static_cast<float>(chest.CHEST_REFRESH_TIME())) {
         extraObject->SetNextFreeChestTime(now + chest.CHEST_REFRESH_TIME());
         if (Managers* managers = GameSystem::Manager()) managers->SaveIndividual<UserManager>();
     }
@@ -223,8 +224,10 @@ void PopupChest::GenerateItems() {
         items[pos] = std::move(item);
         chances[pos] = weight;
     };
-    if (OneInFour()) put(0, equipment(5), 25);
-    else put(0, equipment(1), 300);
+    if (OneInFour())
+        put(0, equipment(5), 25);
+    else
+        put(0, equipment(1), 300);
     put(1, equipment(2), 200);
     put(2, equipment(3), 100);
     put(3, equipment(4), 50);
@@ -232,13 +235,19 @@ void PopupChest::GenerateItems() {
     put(5, stone(2, scaled(q45())), 500);
     put(6, stone(3, Random::Range(L / 20 + 1, L / 20 + 3)), 250);
     put(7, stone(4, L / 50 + 1), 100);
-    if (OneInFour()) put(8, stone(3, Random::Range(L / 20 + 2, L / 20 + 4)), 150);
-    else put(8, stone(2, scaled(q45())), 500);
-    if (OneInFour()) put(9, stone(5, L / 100 + 1), 25);
-    else put(9, stone(4, Random::Range(L / 50 + 1, L / 50 + 3)), 50);
+    if (OneInFour())
+        put(8, stone(3, Random::Range(L / 20 + 2, L / 20 + 4)), 150);
+    else
+        put(8, stone(2, scaled(q45())), 500);
+    if (OneInFour())
+        put(9, stone(5, L / 100 + 1), 25);
+    else
+        put(9, stone(4, Random::Range(L / 50 + 1, L / 50 + 3)), 50);
     put(10, prop(2, Random::Range(1, 4)), 300);
-    if (OneInFour()) put(11, prop(4, Random::Range(1, 4)), 100);
-    else put(11, prop(2, Random::Range(2, 5)), 150);
+    if (OneInFour())
+        put(11, prop(4, Random::Range(1, 4)), 100);
+    else
+        put(11, prop(2, Random::Range(2, 5)), 150);
 
     // A position whose generator gave nothing cannot be won.
     for (int i = 0; i < cells; ++i) {
@@ -311,7 +320,8 @@ Routine PopupChest::Wheel(int prize) {
         co_await Wait{0.01f};
     }
     if (items[prize]) {
-        if (auto* inspector = UISystem::ShowPopup<PopupItemInspector>()) inspector->ShowItemInfoOnly(items[prize].get());
+        if (auto* inspector = UISystem::ShowPopup<PopupItemInspector>())
+            inspector->ShowItemInfoOnly(items[prize].get());
     }
     spinning_ = false;
     UISystem::EnableUIInteractive(true);

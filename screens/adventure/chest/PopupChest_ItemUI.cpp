@@ -5,8 +5,8 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
-#include "screens/hub/items/ItemDrawer.h"
 #include "screens/hub/inspector/PopupItemInspector.h"
+#include "screens/hub/items/ItemDrawer.h"
 
 std::string PopupChest_ItemUI::sprite_cover_border_on;
 std::string PopupChest_ItemUI::sprite_cover_border_off;

@@ -12,9 +12,9 @@
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/TextFormat.h"
-#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -44,9 +44,12 @@ void PopupIAPShop_TabNormal::InitStore() {
     ExtensionClass::SetActiveSelf(obj_buttonRemoveAds, user && user->Global() && user->Global()->ShowAds());
     Unsubscribe();
     InappPurchase* iap = InappPurchase::Current();
-    completeId_ = iap->onPurchaseComplete.Add([this](const std::string& id) { PopupIAPShop_TabNormal_onPurchaseComplete(id); });
-    failedId_ = iap->onPurchaseFailed.Add(PurchaseEvent::Handler(
-        [this](const std::string& id, const std::string& reason) { PopupIAPShop_TabNormal_onPurchaseFailed(id, reason); }));
+    completeId_ =
+        iap->onPurchaseComplete.Add([this](const std::string& id) { PopupIAPShop_TabNormal_onPurchaseComplete(id); });
+    failedId_ =
+        iap->onPurchaseFailed.Add(PurchaseEvent::Handler([this](const std::string& id, const std::string& reason) {
+            PopupIAPShop_TabNormal_onPurchaseFailed(id, reason);
+        }));
 }
 
 void PopupIAPShop_TabNormal::Unsubscribe() {
@@ -104,7 +107,7 @@ void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseComplete(const std
 }
 
 void PopupIAPShop_TabNormal::PopupIAPShop_TabNormal_onPurchaseFailed(const std::string& productId,
-                                                                    const std::string& reason) {
+                                                                     const std::string& reason) {
     if (!TakeResult(productId)) return;
     // The player's own cancel is no error.
     if (InappPurchase::IsCancel(reason)) {
@@ -134,8 +137,10 @@ void PopupIAPShop_TabNormal::OnUserAcceptWatchVideo() {
     // The page may be gone (a restart) when the answer comes; the reward still counts.
     Ref<PopupIAPShop_TabNormal> self(this);
     VideoAds::Current()->WatchVideo([self](int result) {
-        if (self) self->OnAdCompleted(result);
-        else if (result == VideoAds::COMPLETED) PayFreeGems();
+        if (self)
+            self->OnAdCompleted(result);
+        else if (result == VideoAds::COMPLETED)
+            PayFreeGems();
     });
     UserManager* user = UserManager::Current();
     if (HeroTracking* tracking = user ? user->Tracking() : nullptr) {

@@ -1,8 +1,8 @@
 #include "screens/adventure/gemstore/PopupIAPShop_TabNormal_IAPUI.h"
 
 #include "core/ui/ExtensionClass.h"
-#include "platform/text/TextFormat.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

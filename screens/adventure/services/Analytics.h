@@ -17,6 +17,5 @@ public:
     void LogEvent(const std::string& evtName, const std::string& param, double value);
     void LogEvent(const std::string& evtName, const std::string& param, std::int64_t value);
     void LogEvent(const std::string& evtName, const std::string& param, const std::string& value);
-    void LogEvent(const std::string& category, const std::string& action, const std::string& label,
-                  std::int64_t value);
+    void LogEvent(const std::string& category, const std::string& action, const std::string& label, std::int64_t value);
 };

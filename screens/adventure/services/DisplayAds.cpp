@@ -32,8 +32,10 @@ DisplayAds::~DisplayAds() { Live().erase(this); }
 void DisplayAds::Init() {
     Live().insert(this);
     LocalAds::LoadUnit(AndroidBannerId, [](bool loaded, const std::string& message) {
-        if (loaded) Log::Info("Banner loaded");
-        else Log::Error("Banner failed to load: " + message);
+        if (loaded)
+            Log::Info("Banner loaded");
+        else
+            Log::Error("Banner failed to load: " + message);
     });
     HideBanner();
     LoadInterstitial();

@@ -43,9 +43,9 @@ void InappPurchase::InitializePurchasing() {
     if (IsInitialized()) return;
     using P = LocalStore::ProductType;
     std::vector<LocalStore::Product> products = {
-        {iap_noAds, P::NonConsumable, "", true},        {iap_tinygempack, P::Consumable, "", true},
-        {iap_smallgempack, P::Consumable, "", true},    {iap_mediumgempack, P::Consumable, "", true},
-        {iap_biggempack, P::Consumable, "", true},      {iap_specialgempack, P::Consumable, "", true},
+        {iap_noAds, P::NonConsumable, "", true},     {iap_tinygempack, P::Consumable, "", true},
+        {iap_smallgempack, P::Consumable, "", true}, {iap_mediumgempack, P::Consumable, "", true},
+        {iap_biggempack, P::Consumable, "", true},   {iap_specialgempack, P::Consumable, "", true},
     };
     g_listener = this;
     LocalStore::Listener listener;

@@ -10,8 +10,7 @@ class TrackerAnalytics : public BaseThirdParty {
 public:
     void Init() override;
     void LogScreen(const std::string& screen);
-    void LogEvent(const std::string& category, const std::string& action, const std::string& label,
-                  std::int64_t value);
+    void LogEvent(const std::string& category, const std::string& action, const std::string& label, std::int64_t value);
 
 private:
     bool started_ = false;

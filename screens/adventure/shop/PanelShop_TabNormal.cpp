@@ -73,7 +73,8 @@ void PanelShop_TabNormal::RefreshTab() {
     if (!extra) return;
     auto& slots = extra->ShopItems();
     for (std::size_t i = 0; i < itemUIs.size(); ++i)
-        if (itemUIs[i]) itemUIs[i]->LoadDataFromExtraShop(i < slots.size() ? slots[i].get() : nullptr, static_cast<int>(i));
+        if (itemUIs[i])
+            itemUIs[i]->LoadDataFromExtraShop(i < slots.size() ? slots[i].get() : nullptr, static_cast<int>(i));
     const int64_t now = Now();
     const int64_t period = GlobalConfiguration::Shop().SHOP_REFRESH_TIME();
     if (extra->NextNormalShopRefreshTime() - now > period) {

@@ -1,9 +1,9 @@
 #include "screens/hub/achievements/AchievementViews.h"
 
-#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementData.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"
+#include "model/records/UserManager.h"
 #include "screens/hub/HubRecords.h"
 
 namespace AchievementViews {

@@ -30,10 +30,10 @@ void PopupAchievementInfo::ShowAchievement(const AchievementData* achievement) {
             SetLabel(text_achievementProgress, "<color=green>Claimable</color>");
             break;
         case AchievementRules::State::InProgress:
-            SetLabel(text_achievementProgress,
-                     acv->Allow_trackNumb() ? Str::Format("<color=green>{0}</color> / <color=red>{1}</color>",
-                                                          AchievementViews::CounterOf(*acv), acv->Value())
-                                            : std::string("<color=red>Not completed!</color>"));
+            SetLabel(text_achievementProgress, acv->Allow_trackNumb()
+                                                   ? Str::Format("<color=green>{0}</color> / <color=red>{1}</color>",
+                                                                 AchievementViews::CounterOf(*acv), acv->Value())
+                                                   : std::string("<color=red>Not completed!</color>"));
             break;
     }
 }

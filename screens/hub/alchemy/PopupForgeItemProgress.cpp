@@ -19,8 +19,8 @@ void PopupForgeItemProgress::SetResult(bool isSuccess) {
 }
 
 void PopupForgeItemProgress::SetMessage(const std::string& message) {
-    ExtensionClass::SetActiveSelf(object_bar ? object_bar : (image_forgeProgress ? image_forgeProgress->gameObject() : nullptr),
-                                  false);
+    ExtensionClass::SetActiveSelf(
+        object_bar ? object_bar : (image_forgeProgress ? image_forgeProgress->gameObject() : nullptr), false);
     if (text_forgeResult) {
         text_forgeResult->SetText(message);
         ExtensionClass::SetActiveSelf(text_forgeResult->gameObject(), true);
@@ -28,8 +28,8 @@ void PopupForgeItemProgress::SetMessage(const std::string& message) {
 }
 
 Routine PopupForgeItemProgress::Showing() {
-    ExtensionClass::SetActiveSelf(object_bar ? object_bar : (image_forgeProgress ? image_forgeProgress->gameObject() : nullptr),
-                                  true);
+    ExtensionClass::SetActiveSelf(
+        object_bar ? object_bar : (image_forgeProgress ? image_forgeProgress->gameObject() : nullptr), true);
     if (text_forgeResult) ExtensionClass::SetActiveSelf(text_forgeResult->gameObject(), false);
     float timer = 0;
     while (timer < progressTime) {

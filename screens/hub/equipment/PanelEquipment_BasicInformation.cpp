@@ -1,10 +1,10 @@
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"
 
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/ui/UISystem.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/HeroData.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "model/hero/HeroStats.h"
 #include "platform/ui/Text.h"
 #include "screens/hub/HubRecords.h"

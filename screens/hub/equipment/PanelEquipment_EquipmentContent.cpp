@@ -10,9 +10,10 @@
 void PanelEquipment_EquipmentContent::RefreshElement() {
     HeroStats* stats = HubRecords::Stats();
     HeroInventory* worn = HubRecords::Worn();
-    if (image_heroPortrait && stats && stats->GetHeroData()) image_heroPortrait->SetSprite(stats->GetHeroData()->Image());
-    PanelEquipment_EquipmentUI* cells[] = {helm, armor, gloves, boots, charm, primaryWeapon, secondaryWeapon, accessory,
-                                          amulet};
+    if (image_heroPortrait && stats && stats->GetHeroData())
+        image_heroPortrait->SetSprite(stats->GetHeroData()->Image());
+    PanelEquipment_EquipmentUI* cells[] = {helm,          armor,           gloves,    boots, charm,
+                                           primaryWeapon, secondaryWeapon, accessory, amulet};
     for (auto* cell : cells)
         if (cell) cell->SetEquipment(worn ? worn->GetEquippedEquipmentWithType(cell->equipmentType) : nullptr);
 }

@@ -1,8 +1,8 @@
 #include "screens/hub/hero/HeroSheetBuilder.h"
 
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
+#include "model/hero/HeroInfoBuilder.h"
 
 HeroInfoBuilder& HeroSheetBuilder::Get() {
     if (HeroInfoBuilder* shared = UtilsCenter::Get<HeroInfoBuilder>(UtilsId::HERO_INFO_BUILDER)) return *shared;

@@ -1,8 +1,8 @@
 #include "screens/hub/hero/PopupHeroInformation_TabStat.h"
 
 #include "combat/CombatHelper.h"
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/ui/ExtensionClass.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"

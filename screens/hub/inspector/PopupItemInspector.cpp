@@ -31,22 +31,28 @@ Equipment* PopupItemInspector::WornOfSameType(const Equipment& equipment) const 
 
 void PopupItemInspector::ShowItem(Item* item) {
     if (auto* equip = dynamic_cast<Equipment*>(item)) {
-        if (Equipment* worn = WornOfSameType(*equip)) ShowEquipmentCompare(worn, equip, true);
-        else ShowEquipmentOnly(equip, true);
+        if (Equipment* worn = WornOfSameType(*equip))
+            ShowEquipmentCompare(worn, equip, true);
+        else
+            ShowEquipmentOnly(equip, true);
         return;
     }
     ShowMiscItem(item, true);
 }
 
 void PopupItemInspector::ShowItemInfoOnly(Item* item) {
-    if (auto* equip = dynamic_cast<Equipment*>(item)) ShowEquipmentOnly(equip, false);
-    else ShowMiscItem(item, false);
+    if (auto* equip = dynamic_cast<Equipment*>(item))
+        ShowEquipmentOnly(equip, false);
+    else
+        ShowMiscItem(item, false);
 }
 
 void PopupItemInspector::ShowEquipmentWithoutCommand(Equipment* equipment) {
     if (!equipment) return;
-    if (Equipment* worn = WornOfSameType(*equipment)) ShowEquipmentCompare(worn, equipment, false);
-    else ShowEquipmentOnly(equipment, false);
+    if (Equipment* worn = WornOfSameType(*equipment))
+        ShowEquipmentCompare(worn, equipment, false);
+    else
+        ShowEquipmentOnly(equipment, false);
 }
 
 void PopupItemInspector::ShowEquipmentOnly(Equipment* equipment, bool showCommand) {

@@ -4,13 +4,13 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/sound/SoundBG.h"
 #include "core/sound/SoundSystem.h"
+#include "core/systems/ThirdPartySystem.h"
 #include "core/ui/UISystem.h"
 #include "core/utils/ServiceLocator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "core/systems/ThirdPartySystem.h"
 #include "screens/adventure/services/Analytics.h"
 
 void PanelIntro::OpenMainMenu() { Routes::Open<Routes::Hub>(); }
@@ -51,9 +51,10 @@ Routine PanelIntro::IntroRoutine() {
     }
 
     StartRoutine(FlashText());
-    const std::pair<const char*, float> steps[] = {
-        {"Loading Monsters...", 1.0f}, {"Loading Maps...", 1.0f}, {"Loading Characters...", 1.0f},
-        {"Final loading...", 1.2f}};
+    const std::pair<const char*, float> steps[] = {{"Loading Monsters...", 1.0f},
+                                                   {"Loading Maps...", 1.0f},
+                                                   {"Loading Characters...", 1.0f},
+                                                   {"Final loading...", 1.2f}};
     for (const auto& [text, seconds] : steps) {
         if (loadingText) loadingText->SetText(text);
         co_await Wait{seconds};
@@ -71,8 +72,10 @@ Routine PanelIntro::FlashText() {
     float alpha = 0.0f;
     float direction = 1.0f;
     for (;;) {
-        if (direction > 0 && alpha > 1.0f) direction = -1.0f;
-        else if (direction < 0 && alpha < 0.5f) direction = 1.0f;
+        if (direction > 0 && alpha > 1.0f)
+            direction = -1.0f;
+        else if (direction < 0 && alpha < 0.5f)
+            direction = 1.0f;
         alpha += direction * 1.3f * Time::deltaTime();
         if (loadingText) loadingText->color = Color{1, 1, 1, alpha};
         co_await EndOfFrame{};

@@ -72,7 +72,8 @@ void PanelInventory::RefreshPage() {
 }
 
 void PanelInventory::OnClick_FilterItems() {
-    if (auto* filter = UISystem::ShowPopup<PopupInventoryFilter>()) filter->SetApplyCallback([this] { RefreshCompletely(); });
+    if (auto* filter = UISystem::ShowPopup<PopupInventoryFilter>())
+        filter->SetApplyCallback([this] { RefreshCompletely(); });
 }
 
 void PanelInventory::OnClick_SellAllItems() {
@@ -83,8 +84,9 @@ void PanelInventory::OnClick_SellAllItems() {
     }
     dialog->ShowOptionDialog()
         .SetTitle("Sell All?")
-        .SetContent("Do you want to sell all unlocked items with currently filter? You can prevent selling an item "
-                    "by tap on it and select 'Lock'.")
+        .SetContent(
+            "Do you want to sell all unlocked items with currently filter? You can prevent selling an item "
+            "by tap on it and select 'Lock'.")
         .SetConfirmText("Ok")
         .SetCancelText("Cancel")
         .SetConfirmCallback([this] { OnUserAcceptSellAllItem(); });
@@ -103,9 +105,12 @@ void PanelInventory::OnUserAcceptSellAllItem() {
     if (Managers* managers = HubRecords::Registry()) managers->SaveData();
     RefreshCompletely();
     const long long gained = wallet ? wallet->Gold() - goldBefore : 0;
-    if (sold == 0) ShowNotice("Nothing to sell");
-    else if (sold == 1) ShowNotice(Str::Format("Sold 1 item for {0} gold", gained));
-    else ShowNotice(Str::Format("Sold {0} items for {1} gold", sold, gained));
+    if (sold == 0)
+        ShowNotice("Nothing to sell");
+    else if (sold == 1)
+        ShowNotice(Str::Format("Sold 1 item for {0} gold", gained));
+    else
+        ShowNotice(Str::Format("Sold {0} items for {1} gold", sold, gained));
 }
 
 void PanelInventory::ShowNotice(const std::string& message) {

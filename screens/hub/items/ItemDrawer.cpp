@@ -190,7 +190,8 @@ int ItemDrawer::GetItemPrice(const Item* item) { return ItemPrice::Sale(item); }
 void ItemDrawer::DrawIconPart(const Equipment& equip, IItemIconUI& element) {
     if (equip.Grade()) SetSprite(element.Image_background(), equip.Grade()->GradeBG());
     SetBorder(element, equip.Rarity());
-    if (equip.Data() && equip.Grade()) SetSprite(element.Image_icon(), equip.Data()->GetItemIconAtGrade(*equip.Grade()));
+    if (equip.Data() && equip.Grade())
+        SetSprite(element.Image_icon(), equip.Data()->GetItemIconAtGrade(*equip.Grade()));
     SetLabel(element.Text_property(), Str::Format("+{0}", equip.Level()));
 }
 

@@ -52,8 +52,9 @@ void ItemEquipmentUI::LoadItem(Equipment* equip) {
     if (equip->Rarity()) SetSprite(borderImg, equip->Rarity()->Border());
     const int grade = equip->Grade() ? equip->Grade()->GradeValue() : 0;
     if (descriptionText)
-        descriptionText->SetText(grade < GlobalConfiguration::Alchemy().MAX_GRADE() ? Str::Format("+{0}", equip->Level())
-                                                                                   : std::string("Max"));
+        descriptionText->SetText(grade < GlobalConfiguration::Alchemy().MAX_GRADE()
+                                     ? Str::Format("+{0}", equip->Level())
+                                     : std::string("Max"));
     data = equip;
     Show(lockIcon, equip->IsLocked());
 }

@@ -4,6 +4,7 @@
 
 #include "core/PlugIns.h"
 #include "core/config/GlobalConfiguration.h"
+#include "core/systems/ThirdPartySystem.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
@@ -13,10 +14,9 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/adventure/services/Analytics.h"
 #include "screens/hub/HubRecords.h"
 #include "screens/hub/hero/PopupHeroInformation.h"
-#include "core/systems/ThirdPartySystem.h"
-#include "screens/adventure/services/Analytics.h"
 
 void PanelMain_UserInformation::InitElement() {
     HeroStats* stats = HubRecords::Stats();

@@ -5,7 +5,6 @@
 
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/PopupDialog.h"
 #include "core/ui/UISystem.h"
@@ -15,6 +14,7 @@
 #include "model/hero/quests/HeroQuest.h"
 #include "model/hero/quests/QuestBoard.h"
 #include "model/hero/quests/QuestCreator.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
@@ -47,8 +47,8 @@ void PopupQuest::OnPostShow() {
     }
     QuestBoard::RepairNextStackTime(*hQuest, QuestBoard::Now());
     UpdateQuestStack(hQuest->StackRemaining(), StackSize());
-    UpdateQuestTimeCount(static_cast<int>(std::clamp<int64_t>(QuestBoard::TimeToNextQuest(*hQuest), -2147483647,
-                                                              2147483647)));
+    UpdateQuestTimeCount(
+        static_cast<int>(std::clamp<int64_t>(QuestBoard::TimeToNextQuest(*hQuest), -2147483647, 2147483647)));
     ReloadQuest();
 }
 
@@ -58,8 +58,8 @@ void PopupQuest::Update() {
     if (!QuestBoard::RefillStack(*hQuest, QuestBoard::Now())) return;
     // Grown by the clock, or cut back to the stack size: either way the label follows.
     if (hQuest->StackRemaining() != before) UpdateQuestStack(hQuest->StackRemaining(), StackSize());
-    UpdateQuestTimeCount(static_cast<int>(std::clamp<int64_t>(QuestBoard::TimeToNextQuest(*hQuest), -2147483647,
-                                                              2147483647)));
+    UpdateQuestTimeCount(
+        static_cast<int>(std::clamp<int64_t>(QuestBoard::TimeToNextQuest(*hQuest), -2147483647, 2147483647)));
 }
 
 void PopupQuest::UpdateQuestStack(int current, int max) {

@@ -2,9 +2,9 @@
 
 #include "core/managers/Managers.h"
 #include "core/records/GlobalInfo.h"
-#include "model/records/UserManager.h"
 #include "core/sound/SoundSystem.h"
 #include "core/ui/ExtensionClass.h"
+#include "model/records/UserManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"

@@ -1,12 +1,12 @@
 #include "screens/hub/skills/PopupSkillInfo.h"
 
-#include "model/records/UserManager.h"
 #include "core/ui/ExtensionClass.h"
 #include "core/ui/UISystem.h"
 #include "model/data/skills/SkillData.h"
 #include "model/data/skills/SkillType.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
@@ -74,21 +74,18 @@ std::string PopupSkillInfo::RefusalReason(const SkillData& skill) const {
     const HeroStatsSkill& skills = stats->Skills();
     const int level = LearnedLevel(&skill);
     switch (skills.CheckUpgrade(skill, wallet->Gold())) {
-        case HeroStatsSkill::Upgrade::Allowed:
-            return {};
-        case HeroStatsSkill::Upgrade::MaximumLevel:
-            return "The skill is at its maximum level.";
-        case HeroStatsSkill::Upgrade::NoSkillPoint:
-            return "No skill point to spend: each new hero level brings more.";
+        case HeroStatsSkill::Upgrade::Allowed: return {};
+        case HeroStatsSkill::Upgrade::MaximumLevel: return "The skill is at its maximum level.";
+        case HeroStatsSkill::Upgrade::NoSkillPoint: return "No skill point to spend: each new hero level brings more.";
         case HeroStatsSkill::Upgrade::HeroLevelTooLow:
             return Str::Format("Needs hero level {0}.", skill.GetHeroLevelRequire(level + 1));
         case HeroStatsSkill::Upgrade::RequirementMissing: {
             const RequireSkill* missing = skills.MissingRequirement(skill);
-            const std::string name = missing && missing->skillRequire ? missing->skillRequire->SkillName() : "another skill";
+            const std::string name =
+                missing && missing->skillRequire ? missing->skillRequire->SkillName() : "another skill";
             return Str::Format("Needs {0} at level {1}.", name, missing ? missing->level : 0);
         }
-        case HeroStatsSkill::Upgrade::NotEnoughGold:
-            return "Not enough gold.";
+        case HeroStatsSkill::Upgrade::NotEnoughGold: return "Not enough gold.";
     }
     return {};
 }

@@ -24,9 +24,9 @@
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"
+#include "model/items/EconomyFixture.h"
 #include "model/items/Equipment.h"
 #include "model/items/ItemGenerator.h"
-#include "model/items/EconomyFixture.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -145,22 +145,22 @@ TEST_F(HeroBuilderTest, StatBlockOfASmallHeroComputedByHand) {
     want.vitality = 25;
     want.dexterity = 13;
     want.intelligent = 5;
-    want.hp = 600 + 70;                 // 100 + 20 x (18 + 7); passives 10 + 10 percent of 600
-    want.minPhysicalDamage = 32 + 11;   // 10 + 22 x 1; 8 + 10.5 percent of 32 = 11.36
-    want.maxPhysicalDamage = 59 + 26;   // 15 + 22 x 2; 20 + 6.195
+    want.hp = 600 + 70;                // 100 + 20 x (18 + 7); passives 10 + 10 percent of 600
+    want.minPhysicalDamage = 32 + 11;  // 10 + 22 x 1; 8 + 10.5 percent of 32 = 11.36
+    want.maxPhysicalDamage = 59 + 26;  // 15 + 22 x 2; 20 + 6.195
     want.minMagicalDamage = 3;
     want.maxMagicalDamage = 6;
-    want.attackSpeed = 800 + 30;        // 500 + 12 x 25
-    want.attackRating = 410;            // 300 + 11 x 10
-    want.physicalDefense = 32 + 10;     // 5 + 18 x 1.5; the helm's 10 (the level-0 passive adds nothing)
-    want.magicalDefense = 24;           // 2 + 18 + 4.5 = 24.5, half to even
-    want.evasion = 81;                  // 20 + 12 x 5.1
-    want.criticalChance = 550;          // 200 + 12 x 20 + 11 x 10
+    want.attackSpeed = 800 + 30;     // 500 + 12 x 25
+    want.attackRating = 410;         // 300 + 11 x 10
+    want.physicalDefense = 32 + 10;  // 5 + 18 x 1.5; the helm's 10 (the level-0 passive adds nothing)
+    want.magicalDefense = 24;        // 2 + 18 + 4.5 = 24.5, half to even
+    want.evasion = 81;               // 20 + 12 x 5.1
+    want.criticalChance = 550;       // 200 + 12 x 20 + 11 x 10
     want.criticalDamage = 150;
     want.meleeDamageReflectPoint = 2;
     want.blockPhysicalDamageChance = 50;
     want.reducePhysicalDamagePoint = 1;
-    want.hpRecoveryPoint = 11 + 5;      // floor(2 + 9); floor(50 percent of 11)
+    want.hpRecoveryPoint = 11 + 5;  // floor(2 + 9); floor(50 percent of 11)
     EXPECT_EQ(d, want);
     EXPECT_EQ(left->unitType, CombatParticipant::TYPE_HUMAN);
     ASSERT_NE(left->UnitSoundTable(), nullptr);
@@ -210,10 +210,21 @@ TEST_F(HeroBuilderTest, SlotsTakeTheLastLearnedEntryAndStayEmptyWhenNotLearnedOr
 // snapshot that was never set up builds an empty one instead of crashing.
 TEST_F(HeroBuilderTest, TheHeroRecordAndItsSnapshotBuildTheSameFighter) {
     auto fighter = [](const HeroCombatInfoBuilder& b) {
-        return std::vector<int>{b.level, b.strength(), b.agility(), b.vitality(), b.dexterity(), b.intelligent(),
-                                b.hp(), b.minPhysicalDamage(), b.maxPhysicalDamage(), b.attackSpeed(),
-                                b.physicalDefense(), b.hpRecoveryPoint(), b.Skill().autoCast.level,
-                                b.Skill().activeLeft.level, b.Skill().trigger.level,
+        return std::vector<int>{b.level,
+                                b.strength(),
+                                b.agility(),
+                                b.vitality(),
+                                b.dexterity(),
+                                b.intelligent(),
+                                b.hp(),
+                                b.minPhysicalDamage(),
+                                b.maxPhysicalDamage(),
+                                b.attackSpeed(),
+                                b.physicalDefense(),
+                                b.hpRecoveryPoint(),
+                                b.Skill().autoCast.level,
+                                b.Skill().activeLeft.level,
+                                b.Skill().trigger.level,
                                 static_cast<int>(b.Skill().passiveSkills.size()),
                                 static_cast<int>(b.Inv().equipments.size())};
     };

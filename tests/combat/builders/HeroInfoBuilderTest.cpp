@@ -8,20 +8,20 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/builders/HeroCombatInfoBuilder.h"
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "model/data/HeroData.h"
 #include "model/data/items/ItemProperty.h"
 #include "model/data/items/ItemPropertyEnum.h"
 #include "model/data/skills/SkillDataDictionary.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/quests/QuestCreator.h"
 #include "model/items/Equipment.h"
+#include "model/records/UserManager.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ void UseAttributeFactors() {
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json asset = nlohmann::json::parse(text.str());
-    asset["attribute"] = {{"str_max_patk", 2.0},  {"str_min_patk", 1.0}, {"str_inv_cap", 1.0}, {"agi_aspd", 40.0},
-                          {"agi_crit", 30.0},     {"agi_eva", 8.0},      {"vit_hp", 20.0},      {"vit_pdef", 1.5},
-                          {"vit_mdef", 1.0},      {"vit_hp_reg", 0.5},   {"dex_ar", 10.0},      {"dex_crit", 15.0},
-                          {"int_max_matk", 2.0},  {"int_min_matk", 1.0}, {"int_mdef", 1.5}};
+    asset["attribute"] = {{"str_max_patk", 2.0}, {"str_min_patk", 1.0}, {"str_inv_cap", 1.0}, {"agi_aspd", 40.0},
+                          {"agi_crit", 30.0},    {"agi_eva", 8.0},      {"vit_hp", 20.0},     {"vit_pdef", 1.5},
+                          {"vit_mdef", 1.0},     {"vit_hp_reg", 0.5},   {"dex_ar", 10.0},     {"dex_crit", 15.0},
+                          {"int_max_matk", 2.0}, {"int_min_matk", 1.0}, {"int_mdef", 1.5}};
     GlobalConfiguration config;
     std::string error;
     ASSERT_TRUE(GlobalConfiguration::Parse(asset.dump(), config, &error)) << error;
@@ -82,10 +82,13 @@ protected:
         attributes.distributedAgility = 2;
         attributes.distributedVitality = 1;
 
-        const std::pair<uint16_t, int> rolled[] = {
-            {P::ATTRIBUTE_STRENGTH, 10}, {P::ATTRIBUTE_ALL, 1},    {P::HITPOINT_PERCENT, 100},
-            {P::MIN_PHYSICAL_DAMAGE_POINT, 3}, {P::ENHANCED_PHYSICAL_DAMAGE_PERCENT, 50},
-            {P::CRITICAL_DAMAGE, 20},    {P::HP_RECOVERY_POINT, 1}};
+        const std::pair<uint16_t, int> rolled[] = {{P::ATTRIBUTE_STRENGTH, 10},
+                                                   {P::ATTRIBUTE_ALL, 1},
+                                                   {P::HITPOINT_PERCENT, 100},
+                                                   {P::MIN_PHYSICAL_DAMAGE_POINT, 3},
+                                                   {P::ENHANCED_PHYSICAL_DAMAGE_PERCENT, 50},
+                                                   {P::CRITICAL_DAMAGE, 20},
+                                                   {P::HP_RECOVERY_POINT, 1}};
         for (const auto& [id, value] : rolled) {
             auto* p = properties.Emplace();
             p->id = id;
@@ -131,7 +134,7 @@ TEST_F(HeroInfoBuilderTest, FixtureHeroFigures) {
         {"dexterity", b.basedexterity, b.bonusdexterity, 5},
         {"intelligent", b.baseintelligent, b.bonusintelligent, 3},
         // Derived stats use base + bonus of the attributes: A = 25, 10, 11, 5, 3.
-        {"hp", b.baseHp, b.bonusHp, 320 + 32},                              // 100 + 20 x 11; 10 percent
+        {"hp", b.baseHp, b.bonusHp, 320 + 32},                                             // 100 + 20 x 11; 10 percent
         {"minPhysicalDamage", b.baseminPhysicalDamage, b.bonusminPhysicalDamage, 30 + 4},  // 3 + 1.5 = 4.5 -> 4
         {"maxPhysicalDamage", b.basemaxPhysicalDamage, b.bonusmaxPhysicalDamage, 59 + 3},  // 2.95 -> 3
         {"minMagicalDamage", b.baseminMagicalDamage, b.bonusminMagicalDamage, 5},
@@ -211,20 +214,54 @@ TEST_F(HeroInfoBuilderTest, AgreesWithTheFightBuilderExceptWhereAttributeBonuses
         return b;
     };
     auto same = [](const HeroInfoBuilder& d, const HeroCombatInfoBuilder& c) {
-        const int shown[] = {d.strength(), d.agility(), d.vitality(), d.dexterity(), d.intelligent(), d.hp(),
-                             d.minPhysicalDamage(), d.maxPhysicalDamage(), d.minMagicalDamage(),
-                             d.maxMagicalDamage(), d.attackSpeed(), d.attackRating(), d.physicalDefense(),
-                             d.magicalDefense(), d.evasion(), d.criticalChance(), d.criticalDamage(),
-                             d.meleeDamageReflectPoint(), d.rangeDamageReflectPoint(),
-                             d.blockPhysicalDamageChance(), d.blockMagicalDamageChance(),
-                             d.reducePhysicalDamagePoint(), d.reduceMagicalDamagePoint(), d.hpRecoveryPoint()};
-        const int fought[] = {c.strength(), c.agility(), c.vitality(), c.dexterity(), c.intelligent(), c.hp(),
-                              c.minPhysicalDamage(), c.maxPhysicalDamage(), c.minMagicalDamage(),
-                              c.maxMagicalDamage(), c.attackSpeed(), c.attackRating(), c.physicalDefense(),
-                              c.magicalDefense(), c.evasion(), c.criticalChance(), c.criticalDamage(),
-                              c.meleeDamageReflectPoint(), c.rangeDamageReflectPoint(),
-                              c.blockPhysicalDamageChance(), c.blockMagicalDamageChance(),
-                              c.reducePhysicalDamagePoint(), c.reduceMagicalDamagePoint(), c.hpRecoveryPoint()};
+        const int shown[] = {d.strength(),
+                             d.agility(),
+                             d.vitality(),
+                             d.dexterity(),
+                             d.intelligent(),
+                             d.hp(),
+                             d.minPhysicalDamage(),
+                             d.maxPhysicalDamage(),
+                             d.minMagicalDamage(),
+                             d.maxMagicalDamage(),
+                             d.attackSpeed(),
+                             d.attackRating(),
+                             d.physicalDefense(),
+                             d.magicalDefense(),
+                             d.evasion(),
+                             d.criticalChance(),
+                             d.criticalDamage(),
+                             d.meleeDamageReflectPoint(),
+                             d.rangeDamageReflectPoint(),
+                             d.blockPhysicalDamageChance(),
+                             d.blockMagicalDamageChance(),
+                             d.reducePhysicalDamagePoint(),
+                             d.reduceMagicalDamagePoint(),
+                             d.hpRecoveryPoint()};
+        const int fought[] = {c.strength(),
+                              c.agility(),
+                              c.vitality(),
+                              c.dexterity(),
+                              c.intelligent(),
+                              c.hp(),
+                              c.minPhysicalDamage(),
+                              c.maxPhysicalDamage(),
+                              c.minMagicalDamage(),
+                              c.maxMagicalDamage(),
+                              c.attackSpeed(),
+                              c.attackRating(),
+                              c.physicalDefense(),
+                              c.magicalDefense(),
+                              c.evasion(),
+                              c.criticalChance(),
+                              c.criticalDamage(),
+                              c.meleeDamageReflectPoint(),
+                              c.rangeDamageReflectPoint(),
+                              c.blockPhysicalDamageChance(),
+                              c.blockMagicalDamageChance(),
+                              c.reducePhysicalDamagePoint(),
+                              c.reduceMagicalDamagePoint(),
+                              c.hpRecoveryPoint()};
         std::vector<int> differ;
         for (int i = 0; i < 24; ++i)
             if (shown[i] != fought[i]) differ.push_back(i);

@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -81,10 +81,12 @@ std::string DataWithTheMostGrades() {
     const fs::path shipped(GAME_DATA_DIR);
     // One folder per process, made afresh: a folder left by another checkout would link
     // to that checkout's data.
-    static const fs::path root =
-        fs::path(::testing::TempDir()) / ("limit_fight_data-" + std::to_string(::getpid()));
+    static const fs::path root = fs::path(::testing::TempDir()) / ("limit_fight_data-" + std::to_string(::getpid()));
     struct Cleanup {
-        ~Cleanup() { std::error_code ec; fs::remove_all(root, ec); }
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
     };
     static bool made = false;
     if (made) return root.string();
@@ -93,16 +95,18 @@ std::string DataWithTheMostGrades() {
     fs::remove_all(root);
     fs::create_directories(root / "Data");
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Data") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "Data")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     const std::string grown[] = {"Grades.json", "Rarities.json", "Levels.json"};
     for (const auto& entry : fs::directory_iterator(shipped / "Data"))
         if (std::find(std::begin(grown), std::end(grown), entry.path().filename()) == std::end(grown))
             fs::create_symlink(entry.path(), root / "Data" / entry.path().filename());
-    std::ofstream(root / "Data" / "Rarities.json") << Extended(shipped / "Data" / "Rarities.json", 21, [](nlohmann::json& r, int i) {
-        r["id"] = i;
-        r["codeId"] = "RARITY_" + std::to_string(i);
-        r["optionCount"] = i - 1;
-    }).dump(1);
+    std::ofstream(root / "Data" / "Rarities.json")
+        << Extended(shipped / "Data" / "Rarities.json", 21, [](nlohmann::json& r, int i) {
+               r["id"] = i;
+               r["codeId"] = "RARITY_" + std::to_string(i);
+               r["optionCount"] = i - 1;
+           }).dump(1);
     // Experience of every level up to 1000, rising.
     nlohmann::json levels = Extended(shipped / "Data" / "Levels.json", 0, nullptr);
     for (auto& row : levels)
@@ -110,11 +114,12 @@ std::string DataWithTheMostGrades() {
             row["exps"].push_back(next);
     std::ofstream(root / "Data" / "Levels.json") << levels.dump(1);
     // Grades last: their file marks the folder complete.
-    std::ofstream(root / "Data" / "Grades.json.part") << Extended(shipped / "Data" / "Grades.json", 100, [](nlohmann::json& r, int g) {
-        r["id"] = g;
-        r["codeId"] = "GRADE_" + std::to_string(g);
-        r["gradeValue"] = g;
-    }).dump(1);
+    std::ofstream(root / "Data" / "Grades.json.part")
+        << Extended(shipped / "Data" / "Grades.json", 100, [](nlohmann::json& r, int g) {
+               r["id"] = g;
+               r["codeId"] = "GRADE_" + std::to_string(g);
+               r["gradeValue"] = g;
+           }).dump(1);
     fs::rename(root / "Data" / "Grades.json.part", root / "Data" / "Grades.json");
     return root.string();
 }
@@ -147,10 +152,17 @@ protected:
         // 100 percent, at least one stack) keeps its shipped value.
         // The tables no fight or item reads keep theirs, and so do the grades' and rarities'
         // numbering and the skills' starting levels (a class needs its basic attack).
-        const std::vector<std::string> fixed = {
-            "Data/Grades.json, field gradeValue", "Data/Rarities.json, field optionCount",
-            "Data/Skills.json skills, field defaultLevel", "Data/Shop*", "Data/Quests*", "Data/Achievements*",
-            "Data/Instances*", "Data/Maps*", "Data/Tutorials*", "Data/Tips*", "Data/Chests*"};
+        const std::vector<std::string> fixed = {"Data/Grades.json, field gradeValue",
+                                                "Data/Rarities.json, field optionCount",
+                                                "Data/Skills.json skills, field defaultLevel",
+                                                "Data/Shop*",
+                                                "Data/Quests*",
+                                                "Data/Achievements*",
+                                                "Data/Instances*",
+                                                "Data/Maps*",
+                                                "Data/Tutorials*",
+                                                "Data/Tips*",
+                                                "Data/Chests*"};
         std::vector<std::string> kept = fixed;
         std::string error;
         bool loaded = false;

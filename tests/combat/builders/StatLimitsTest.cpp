@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/hero/HeroStatBlock.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/DataRange.h"
 #include "model/data/HeroData.h"
+#include "model/hero/HeroStatBlock.h"
 
 namespace {
 
@@ -48,12 +48,12 @@ TEST(StatLimits, AHeroAtEveryLimitAtOnceStaysFarBelowTheIntegerRange) {
 
     HeroData cls;
     const int stat = static_cast<int>(DataRanges::STAT.max);
-    for (int* v : {&cls.baseMinPhysicalDamage, &cls.baseMaxPhysicalDamage, &cls.baseMinMagicalDamage,
-                   &cls.baseMaxMagicalDamage, &cls.baseAttackSpeed, &cls.baseAttackRating, &cls.baseHp,
-                   &cls.baseEvasion, &cls.basePhysicalDefense, &cls.baseMagicalDefense, &cls.baseCriticalChance,
-                   &cls.baseCriticalDamage, &cls.basePhysicalDamageReducePoint, &cls.baseMagicalDamageReducePoint,
-                   &cls.baseDamageMeleeReflectPoint, &cls.baseDamageRangeReflectPoint, &cls.basePhysicalBlockChance,
-                   &cls.baseMagicalBlockChance, &cls.baseHpRecoveryPoint})
+    for (int* v :
+         {&cls.baseMinPhysicalDamage, &cls.baseMaxPhysicalDamage, &cls.baseMinMagicalDamage, &cls.baseMaxMagicalDamage,
+          &cls.baseAttackSpeed, &cls.baseAttackRating, &cls.baseHp, &cls.baseEvasion, &cls.basePhysicalDefense,
+          &cls.baseMagicalDefense, &cls.baseCriticalChance, &cls.baseCriticalDamage, &cls.basePhysicalDamageReducePoint,
+          &cls.baseMagicalDamageReducePoint, &cls.baseDamageMeleeReflectPoint, &cls.baseDamageRangeReflectPoint,
+          &cls.basePhysicalBlockChance, &cls.baseMagicalBlockChance, &cls.baseHpRecoveryPoint})
         *v = stat;
     for (float* v : {&cls.baseStrength, &cls.baseAgility, &cls.baseVitality, &cls.baseDexterity, &cls.baseIntelligent})
         *v = static_cast<float>(DataRanges::ATTRIBUTE.max);
@@ -68,14 +68,30 @@ TEST(StatLimits, AHeroAtEveryLimitAtOnceStaysFarBelowTheIntegerRange) {
         NoProperties block;
         block.level = level;
         block.ComputeStats(&cls, distributed, from);
-        const int stats[] = {block.strength(), block.agility(), block.vitality(), block.dexterity(),
-                             block.intelligent(), block.hp(), block.minPhysicalDamage(), block.maxPhysicalDamage(),
-                             block.minMagicalDamage(), block.maxMagicalDamage(), block.attackSpeed(),
-                             block.attackRating(), block.physicalDefense(), block.magicalDefense(), block.evasion(),
-                             block.criticalChance(), block.criticalDamage(), block.meleeDamageReflectPoint(),
-                             block.rangeDamageReflectPoint(), block.blockPhysicalDamageChance(),
-                             block.blockMagicalDamageChance(), block.reducePhysicalDamagePoint(),
-                             block.reduceMagicalDamagePoint(), block.hpRecoveryPoint()};
+        const int stats[] = {block.strength(),
+                             block.agility(),
+                             block.vitality(),
+                             block.dexterity(),
+                             block.intelligent(),
+                             block.hp(),
+                             block.minPhysicalDamage(),
+                             block.maxPhysicalDamage(),
+                             block.minMagicalDamage(),
+                             block.maxMagicalDamage(),
+                             block.attackSpeed(),
+                             block.attackRating(),
+                             block.physicalDefense(),
+                             block.magicalDefense(),
+                             block.evasion(),
+                             block.criticalChance(),
+                             block.criticalDamage(),
+                             block.meleeDamageReflectPoint(),
+                             block.rangeDamageReflectPoint(),
+                             block.blockPhysicalDamageChance(),
+                             block.blockMagicalDamageChance(),
+                             block.reducePhysicalDamagePoint(),
+                             block.reduceMagicalDamagePoint(),
+                             block.hpRecoveryPoint()};
         for (std::size_t i = 0; i < std::size(stats); ++i) {
             EXPECT_GE(stats[i], 0) << "stat " << i;
             EXPECT_LT(stats[i], INT_MAX / 16) << "stat " << i;
@@ -101,7 +117,8 @@ TEST(StatLimits, PropertyTotalsAtTheEndsOfTheIntRangeSaturateEveryStat) {
     cls.baseHp = static_cast<int>(DataRanges::STAT.max);
     cls.baseVitality = static_cast<float>(DataRanges::ATTRIBUTE.max);
     for (int value : {INT_MAX, INT_MIN}) {
-        for (auto from : {HeroStatBlock::DerivedFrom::BaseAttributes, HeroStatBlock::DerivedFrom::AttributesWithBonus}) {
+        for (auto from :
+             {HeroStatBlock::DerivedFrom::BaseAttributes, HeroStatBlock::DerivedFrom::AttributesWithBonus}) {
             EveryProperty block;
             block.value = value;
             block.level = config.hero.MAX_LEVEL();

@@ -57,44 +57,139 @@ struct StatCase {
 std::vector<StatCase> Cases() {
     return {
         {"Accelerate: percent wins",
-         [] { return Make<Effect_Accelerate>([](auto& e) { e.baseSpeedMultiply = 10; e.speedMultiplyPerLevel = 5; e.baseSpeedPoint = 50; e.speedPointPerLevel = 0; }); },
+         [] {
+             return Make<Effect_Accelerate>([](auto& e) {
+                 e.baseSpeedMultiply = 10;
+                 e.speedMultiplyPerLevel = 5;
+                 e.baseSpeedPoint = 50;
+                 e.speedPointPerLevel = 0;
+             });
+         },
          [](D& d) { d.attackSpeed += 99; }, [](D& d) { d.attackSpeed += 199; }},
         {"Accelerate: points win",
-         [] { return Make<Effect_Accelerate>([](auto& e) { e.baseSpeedMultiply = 1; e.baseSpeedPoint = 50; e.speedPointPerLevel = 100; }); },
+         [] {
+             return Make<Effect_Accelerate>([](auto& e) {
+                 e.baseSpeedMultiply = 1;
+                 e.baseSpeedPoint = 50;
+                 e.speedPointPerLevel = 100;
+             });
+         },
          [](D& d) { d.attackSpeed += 50; }, [](D& d) { d.attackSpeed += 250; }},
         {"BattleCry",
-         [] { return Make<Effect_BattleCry>([](auto& e) { e.baseArmorReduce = 10; e.armorReducePerLevel = 10; e.baseArmorPoint = 5; }); },
+         [] {
+             return Make<Effect_BattleCry>([](auto& e) {
+                 e.baseArmorReduce = 10;
+                 e.armorReducePerLevel = 10;
+                 e.baseArmorPoint = 5;
+             });
+         },
          [](D& d) { d.physicalDefense -= 9; }, [](D& d) { d.physicalDefense -= 29; }},
         {"Faith",
-         [] { return Make<Effect_Faith>([](auto& e) { e.baseArmorAdd = 50; e.armorAddPerLevel = 25; e.baseArmorPoint = 40; }); },
-         [](D& d) { d.physicalDefense += 50; d.magicalDefense += 40; }, [](D& d) { d.physicalDefense += 100; d.magicalDefense += 60; }},
+         [] {
+             return Make<Effect_Faith>([](auto& e) {
+                 e.baseArmorAdd = 50;
+                 e.armorAddPerLevel = 25;
+                 e.baseArmorPoint = 40;
+             });
+         },
+         [](D& d) {
+             d.physicalDefense += 50;
+             d.magicalDefense += 40;
+         },
+         [](D& d) {
+             d.physicalDefense += 100;
+             d.magicalDefense += 60;
+         }},
         {"Focus",
-         [] { return Make<Effect_Focus>([](auto& e) { e.baseCriticalChance = 20; e.criticalChancePerLevel = 5; }); },
+         [] {
+             return Make<Effect_Focus>([](auto& e) {
+                 e.baseCriticalChance = 20;
+                 e.criticalChancePerLevel = 5;
+             });
+         },
          [](D& d) { d.criticalChance += 399; }, [](D& d) { d.criticalChance += 599; }},
         {"ShineOfLight",
-         [] { return Make<Effect_ShineOfLight>([](auto& e) { e.baseEvasionReduction = 50; e.baseEvasionPoint = 10; }); },
+         [] {
+             return Make<Effect_ShineOfLight>([](auto& e) {
+                 e.baseEvasionReduction = 50;
+                 e.baseEvasionPoint = 10;
+             });
+         },
          [](D& d) { d.evasion -= 150; }, [](D& d) { d.evasion -= 150; }},
         {"Smoke",
-         [] { return Make<Effect_Smoke>([](auto& e) { e.baseAttackRatingReduction = 20; e.baseAttackRatingPoint = 10; e.attackRatingPointPerLevel = 100; }); },
+         [] {
+             return Make<Effect_Smoke>([](auto& e) {
+                 e.baseAttackRatingReduction = 20;
+                 e.baseAttackRatingPoint = 10;
+                 e.attackRatingPointPerLevel = 100;
+             });
+         },
          [](D& d) { d.attackRating -= 99; }, [](D& d) { d.attackRating -= 210; }},
         {"WarCry",
-         [] { return Make<Effect_WarCry>([](auto& e) { e.basePhysicalDamage = 50; e.basePhysicalDamagePoint = 60; }); },
-         [](D& d) { d.minPhysicalDamage += 60; d.maxPhysicalDamage += 100; }, [](D& d) { d.minPhysicalDamage += 60; d.maxPhysicalDamage += 100; }},
+         [] {
+             return Make<Effect_WarCry>([](auto& e) {
+                 e.basePhysicalDamage = 50;
+                 e.basePhysicalDamagePoint = 60;
+             });
+         },
+         [](D& d) {
+             d.minPhysicalDamage += 60;
+             d.maxPhysicalDamage += 100;
+         },
+         [](D& d) {
+             d.minPhysicalDamage += 60;
+             d.maxPhysicalDamage += 100;
+         }},
         {"Weaken",
-         [] { return Make<Effect_Weaken>([](auto& e) { e.basePhysicalDamage = 50; e.bonusPhysicalDamagePerLevel = 25; }); },
-         [](D& d) { d.minPhysicalDamage -= 50; d.maxPhysicalDamage -= 100; }, [](D& d) { d.minPhysicalDamage -= 100; d.maxPhysicalDamage -= 200; }},
+         [] {
+             return Make<Effect_Weaken>([](auto& e) {
+                 e.basePhysicalDamage = 50;
+                 e.bonusPhysicalDamagePerLevel = 25;
+             });
+         },
+         [](D& d) {
+             d.minPhysicalDamage -= 50;
+             d.maxPhysicalDamage -= 100;
+         },
+         [](D& d) {
+             d.minPhysicalDamage -= 100;
+             d.maxPhysicalDamage -= 200;
+         }},
         {"Monster accuracy down",
-         [] { return Make<Effect_Monster_Accuracy_Down>([](auto& e) { e.baseAttackRatingReduction = 50; e.attackRatingReductionPerLevel = 25; }); },
+         [] {
+             return Make<Effect_Monster_Accuracy_Down>([](auto& e) {
+                 e.baseAttackRatingReduction = 50;
+                 e.attackRatingReductionPerLevel = 25;
+             });
+         },
          [](D& d) { d.attackRating -= 250; }, [](D& d) { d.attackRating -= 500; }},
         {"Monster accuracy up",
-         [] { return Make<Effect_Monster_Accuracy_Up>([](auto& e) { e.baseAttackRatingReduction = 50; e.attackRatingIncreasePerLevel = 25; }); },
+         [] {
+             return Make<Effect_Monster_Accuracy_Up>([](auto& e) {
+                 e.baseAttackRatingReduction = 50;
+                 e.attackRatingIncreasePerLevel = 25;
+             });
+         },
          [](D& d) { d.attackRating += 250; }, [](D& d) { d.attackRating += 500; }},
         {"Monster attack down",
          [] { return Make<Effect_Monster_Attack_Down>([](auto& e) { e.basePhysicalDamage = 50; }); },
-         [](D& d) { d.minPhysicalDamage -= 50; d.maxPhysicalDamage -= 100; }, [](D& d) { d.minPhysicalDamage -= 50; d.maxPhysicalDamage -= 100; }},
-        {"Monster attack up",
-         [] { return Make<Effect_Monster_Attack_Up>([](auto& e) { e.basePhysicalDamage = 50; }); },
-         [](D& d) { d.minPhysicalDamage += 50; d.maxPhysicalDamage += 100; }, [](D& d) { d.minPhysicalDamage += 50; d.maxPhysicalDamage += 100; }},
+         [](D& d) {
+             d.minPhysicalDamage -= 50;
+             d.maxPhysicalDamage -= 100;
+         },
+         [](D& d) {
+             d.minPhysicalDamage -= 50;
+             d.maxPhysicalDamage -= 100;
+         }},
+        {"Monster attack up", [] { return Make<Effect_Monster_Attack_Up>([](auto& e) { e.basePhysicalDamage = 50; }); },
+         [](D& d) {
+             d.minPhysicalDamage += 50;
+             d.maxPhysicalDamage += 100;
+         },
+         [](D& d) {
+             d.minPhysicalDamage += 50;
+             d.maxPhysicalDamage += 100;
+         }},
         {"Monster evasion down",
          [] { return Make<Effect_Monster_Evasion_Down>([](auto& e) { e.baseEvasionReduction = 50; }); },
          [](D& d) { d.evasion -= 150; }, [](D& d) { d.evasion -= 150; }},
@@ -102,29 +197,84 @@ std::vector<StatCase> Cases() {
          [] { return Make<Effect_Monster_Evasion_Up>([](auto& e) { e.baseEvasionIncrease = 50; }); },
          [](D& d) { d.evasion += 150; }, [](D& d) { d.evasion += 150; }},
         {"Monster slam ground",
-         [] { return Make<Effect_Monster_Slam_Ground>([](auto& e) { e.baseSpeedReduction = 50; e.speedReductionPerLevel = 10; }); },
+         [] {
+             return Make<Effect_Monster_Slam_Ground>([](auto& e) {
+                 e.baseSpeedReduction = 50;
+                 e.speedReductionPerLevel = 10;
+             });
+         },
          [](D& d) { d.attackSpeed -= 500; }, [](D& d) { d.attackSpeed -= 700; }},
-        {"Monster speed up",
-         [] { return Make<Effect_Monster_Speed_Up>([](auto& e) { e.baseSpeedMultiply = 50; }); },
+        {"Monster speed up", [] { return Make<Effect_Monster_Speed_Up>([](auto& e) { e.baseSpeedMultiply = 50; }); },
          [](D& d) { d.attackSpeed += 500; }, [](D& d) { d.attackSpeed += 500; }},
         {"Rage stats",
-         [] { return Make<Effect_Rage>([](auto& e) { e.baseStat = 50; e.bonusStatPerLevel = 25; }); },
-         [](D& d) { d.attackSpeed += 500; d.attackRating += 250; }, [](D& d) { d.attackSpeed += 1000; d.attackRating += 500; }},
+         [] {
+             return Make<Effect_Rage>([](auto& e) {
+                 e.baseStat = 50;
+                 e.bonusStatPerLevel = 25;
+             });
+         },
+         [](D& d) {
+             d.attackSpeed += 500;
+             d.attackRating += 250;
+         },
+         [](D& d) {
+             d.attackSpeed += 1000;
+             d.attackRating += 500;
+         }},
         {"GreatAvatar",
-         [] { return Make<Effect_GreatAvatar>([](auto& e) { e.basePhysicalDamage = 50; e.baseDefense = 50; e.baseDamageReducePoint = 7; e.damageReducePointPerLevel = 1; }); },
-         [](D& d) { d.minPhysicalDamage += 50; d.maxPhysicalDamage += 100; d.physicalDefense += 50; d.magicalDefense += 30; d.reducePhysicalDamagePoint += 7; d.reduceMagicalDamagePoint += 7; },
-         [](D& d) { d.minPhysicalDamage += 50; d.maxPhysicalDamage += 100; d.physicalDefense += 50; d.magicalDefense += 30; d.reducePhysicalDamagePoint += 9; d.reduceMagicalDamagePoint += 9; }},
+         [] {
+             return Make<Effect_GreatAvatar>([](auto& e) {
+                 e.basePhysicalDamage = 50;
+                 e.baseDefense = 50;
+                 e.baseDamageReducePoint = 7;
+                 e.damageReducePointPerLevel = 1;
+             });
+         },
+         [](D& d) {
+             d.minPhysicalDamage += 50;
+             d.maxPhysicalDamage += 100;
+             d.physicalDefense += 50;
+             d.magicalDefense += 30;
+             d.reducePhysicalDamagePoint += 7;
+             d.reduceMagicalDamagePoint += 7;
+         },
+         [](D& d) {
+             d.minPhysicalDamage += 50;
+             d.maxPhysicalDamage += 100;
+             d.physicalDefense += 50;
+             d.magicalDefense += 30;
+             d.reducePhysicalDamagePoint += 9;
+             d.reduceMagicalDamagePoint += 9;
+         }},
         {"BattleShout negative",
          [] { return Make<Effect_Skill_BattleShout_Negative>([](auto& e) { e.basePhysicalDamageReduction = 50; }); },
-         [](D& d) { d.minPhysicalDamage -= 50; d.maxPhysicalDamage -= 100; }, [](D& d) { d.minPhysicalDamage -= 50; d.maxPhysicalDamage -= 100; }},
+         [](D& d) {
+             d.minPhysicalDamage -= 50;
+             d.maxPhysicalDamage -= 100;
+         },
+         [](D& d) {
+             d.minPhysicalDamage -= 50;
+             d.maxPhysicalDamage -= 100;
+         }},
         {"BattleShout positive",
          [] { return Make<Effect_Skill_BattleShout_Positive>([](auto& e) { e.baseArmorAdded = 50; }); },
-         [](D& d) { d.physicalDefense += 50; d.magicalDefense += 30; }, [](D& d) { d.physicalDefense += 50; d.magicalDefense += 30; }},
+         [](D& d) {
+             d.physicalDefense += 50;
+             d.magicalDefense += 30;
+         },
+         [](D& d) {
+             d.physicalDefense += 50;
+             d.magicalDefense += 30;
+         }},
         {"Physical armour reduction",
-         [] { return Make<Effect_Skill_PhysicalArmorReduction>([](auto& e) { e.basePhysicalArmorReduction = 50; e.physicalArmorReductionPerLevel = 25; }); },
+         [] {
+             return Make<Effect_Skill_PhysicalArmorReduction>([](auto& e) {
+                 e.basePhysicalArmorReduction = 50;
+                 e.physicalArmorReductionPerLevel = 25;
+             });
+         },
          [](D& d) { d.physicalDefense -= 50; }, [](D& d) { d.physicalDefense -= 100; }},
-        {"Pierce",
-         [] { return Make<Effect_Skill_Pierce>([](auto& e) { e.basePhysicalArmorReduction = 50; }); },
+        {"Pierce", [] { return Make<Effect_Skill_Pierce>([](auto& e) { e.basePhysicalArmorReduction = 50; }); },
          [](D& d) { d.physicalDefense -= 50; }, [](D& d) { d.physicalDefense -= 50; }},
     };
 }
@@ -203,7 +353,7 @@ TEST_F(StatEffectsTest, FrenzyGrowsWithStacksUpToItsCap) {
     left->Init();
     for (int i = 0; i < 3; ++i) left->ApplyEffect(&frenzy, 1, 100);
     EXPECT_EQ(left->data_Current.attackSpeed, 1060);  // max(floor(0.06 x 1000), 3)
-    left->ApplyEffect(&frenzy, 1, 100);              // capped at 3 stacks
+    left->ApplyEffect(&frenzy, 1, 100);               // capped at 3 stacks
     EXPECT_EQ(left->effects.effectList()[0]->stackCount, 3);
     EXPECT_EQ(left->data_Current.attackSpeed, 1060);
     // Points win on a slow fighter: 3 stacks x 1 point.

@@ -11,8 +11,8 @@
 #include "combat/skills/BleedActiveSkills.h"
 #include "combat/skills/DamageActiveSkills.h"
 #include "combat/skills/EffectHitActiveSkills.h"
-#include "combat/skills/SupportActiveSkills.h"
 #include "combat/skills/SkillTestFixture.h"
+#include "combat/skills/SupportActiveSkills.h"
 
 namespace {
 template <class T>
@@ -89,10 +89,11 @@ TEST_F(ActiveSkillsTest, SlamGroundHitsThenAppliesItsEffectForItsDurationByLevel
     slam->physicalDamagePerLevel = 25;
     slam->effectDuration = 40;
     slam->effectDurationPerLevel = 10;
-    ASSERT_TRUE(Until([] {}, [&] {
-        Cast(slam.get(), 3);
-        return right->data_Current.hp < 1000;
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          Cast(slam.get(), 3);
+                          return right->data_Current.hp < 1000;
+                      }));
     EXPECT_EQ(right->data_Current.hp, 1000 - 150);
     ASSERT_EQ(right->effects.effectList().size(), 1u);
     EXPECT_EQ(right->effects.effectList()[0]->currentDuration, 60);
@@ -102,10 +103,11 @@ TEST_F(ActiveSkillsTest, SlamGroundHitsThenAppliesItsEffectForItsDurationByLevel
     EXPECT_EQ(Left(CombatEvents::TOTAL_SKILL_DAMAGE, "SLAM"), 150);
     // A miss applies nothing.
     Evasive(*right);
-    ASSERT_TRUE(Until([&] { Evasive(*right); }, [&] {
-        Cast(slam.get(), 3);
-        return right->data_Current.hp == 1000;
-    }));
+    ASSERT_TRUE(Until([&] { Evasive(*right); },
+                      [&] {
+                          Cast(slam.get(), 3);
+                          return right->data_Current.hp == 1000;
+                      }));
     EXPECT_TRUE(right->effects.effectList().empty());
     EXPECT_EQ(Left(CombatEvents::TOTAL_SKILL_DAMAGE, "SLAM"), 0);
 }
@@ -113,10 +115,11 @@ TEST_F(ActiveSkillsTest, SlamGroundHitsThenAppliesItsEffectForItsDurationByLevel
 TEST_F(ActiveSkillsTest, CriticalHitIsAlwaysCriticalWithoutACriticalRoll) {
     auto crit = Skill<Skill_Active_CriticalHit>("CRIT");
     crit->basePhysicalAttack = 100;
-    ASSERT_TRUE(Until([] {}, [&] {
-        Cast(crit.get());
-        return left->lastAttack.isHit;
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          Cast(crit.get());
+                          return left->lastAttack.isHit;
+                      }));
     EXPECT_TRUE(left->lastAttack.isCritical);
     EXPECT_EQ(right->data_Current.hp, 1000 - 180);
     EXPECT_EQ(LeftKey(CombatEvents::TOTAL_CRITICAL_DAMAGE_ALL), 180);
@@ -126,15 +129,17 @@ TEST_F(ActiveSkillsTest, DeadlyDaggerAddsAShareOfTheMissingHitPoints) {
     auto dagger = Skill<Skill_Active_DeadlyDagger>("DAGGER");
     dagger->basePhysicalAttack = 100;
     dagger->baseBonusDamagePerHpLoss = 10;
-    ASSERT_TRUE(Until([] {}, [&] {
-        Cast(dagger.get());
-        return left->lastAttack.isHit;
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          Cast(dagger.get());
+                          return left->lastAttack.isHit;
+                      }));
     EXPECT_EQ(left->lastAttack.amount, 100);  // at full hit points nothing is added
-    ASSERT_TRUE(Until([&] { right->data_Current.hp = 500; }, [&] {
-        Cast(dagger.get());
-        return left->lastAttack.isHit;
-    }));
+    ASSERT_TRUE(Until([&] { right->data_Current.hp = 500; },
+                      [&] {
+                          Cast(dagger.get());
+                          return left->lastAttack.isHit;
+                      }));
     EXPECT_EQ(left->lastAttack.amount, 100 + 49);  // 10 % of 500 in single precision
 }
 
@@ -150,10 +155,11 @@ TEST_F(ActiveSkillsTest, ShurikenRainNeverMissesAndStrikesThreeTimes) {
 TEST_F(ActiveSkillsTest, DoubleHitStrikesTwice) {
     auto hit = Skill<Skill_Active_DoubleHit>("DOUBLE");
     hit->basePhysicalDamage = 40;
-    ASSERT_TRUE(Until([] {}, [&] {
-        Cast(hit.get());
-        return LeftKey(CombatEvents::COUNT_HIT) == 2;
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          Cast(hit.get());
+                          return LeftKey(CombatEvents::COUNT_HIT) == 2;
+                      }));
     EXPECT_EQ(right->data_Current.hp, 1000 - 2 * 39);  // 40 % of 100 is 39.999996 in single precision
 }
 
@@ -172,7 +178,8 @@ TEST_F(ActiveSkillsTest, SmiteAndArmorBreakStrikeFromOwnDefencesInTheirOrder) {
         int dealt;
     };
     // 100 against defence 100 (cut to 50 before the blow for the armour break).
-    for (Case c : {Case{smite.get(), 100, 28}, Case{brk.get(), 100, 44}, Case{smite.get(), 0, 1}, Case{brk.get(), 0, 1}}) {
+    for (Case c :
+         {Case{smite.get(), 100, 28}, Case{brk.get(), 100, 44}, Case{smite.get(), 0, 1}, Case{brk.get(), 0, 1}}) {
         SCOPED_TRACE(c.skill->codeId);
         left->data_Original.physicalDefense = c.casterDefence;
         right->data_Original.physicalDefense = 100;
@@ -193,10 +200,11 @@ TEST_F(ActiveSkillsTest, BashCountsItsDamageOnlyWhenTheStunLands) {
     for (float chance : {0.0f, 100.0f}) {
         SCOPED_TRACE(chance);
         bash->baseChanceStun = chance;
-        ASSERT_TRUE(Until([] {}, [&] {
-            Cast(bash.get());
-            return left->lastAttack.isHit;
-        }));
+        ASSERT_TRUE(Until([] {},
+                          [&] {
+                              Cast(bash.get());
+                              return left->lastAttack.isHit;
+                          }));
         EXPECT_EQ(right->data_Current.hp, 900);
         bool stunned = chance > 0;
         EXPECT_EQ(right->effects.HasStun(), stunned);
@@ -212,10 +220,11 @@ TEST_F(ActiveSkillsTest, PierceCutsTheArmourBeforeItsBlow) {
     pierce->baseChancePierce = 100;
     pierce->pierceDuration = 30;
     right->data_Original.physicalDefense = 100;
-    ASSERT_TRUE(Until([] {}, [&] {
-        Cast(pierce.get());
-        return left->lastAttack.isHit;
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          Cast(pierce.get());
+                          return left->lastAttack.isHit;
+                      }));
     EXPECT_EQ(1000 - right->data_Current.hp, 44);
     EXPECT_EQ(Left(CombatEvents::TOTAL_SKILL_DAMAGE, "PIERCE"), 100);
     EXPECT_EQ(Left(CombatEvents::COUNT_EFFECT_CAST, "EF_ARMOR"), 1);
@@ -245,13 +254,15 @@ TEST_F(ActiveSkillsTest, LifeTapHealsHalfItsAmountEvenOnAMissAndDoublesOnABleedi
     tap->effect = &bleed;
     tap->bleedingDuration = 100;
     tap->basePhysicalDamage = 100;
-    ASSERT_TRUE(Until([&] {
-        Evasive(*right);
-        left->data_Current.hp = 500;
-    }, [&] {
-        Cast(tap.get());
-        return !left->lastAttack.isHit;
-    }));
+    ASSERT_TRUE(Until(
+        [&] {
+            Evasive(*right);
+            left->data_Current.hp = 500;
+        },
+        [&] {
+            Cast(tap.get());
+            return !left->lastAttack.isHit;
+        }));
     EXPECT_EQ(right->data_Current.hp, 1000);
     EXPECT_EQ(left->data_Current.hp, 550);
     EXPECT_EQ(LeftKey(CombatEvents::TOTAL_HEALING), 50);

@@ -19,17 +19,23 @@ TEST_F(AutocastSkillsTest, LifeStealerHealsFromTheDamageDealtAndNothingOnAMiss) 
     drain.regenDamagePercentage = 30;
     Equip(drain);
     right->data_Original.physicalDefense = 100;  // 100 raw deals 28
-    ASSERT_TRUE(Until([&] { left->data_Current.hp = 500; }, [&] {
-        left->StartingAutocast();
-        return Hit();
-    }));
+    ASSERT_TRUE(Until([&] { left->data_Current.hp = 500; },
+                      [&] {
+                          left->StartingAutocast();
+                          return Hit();
+                      }));
     EXPECT_EQ(right->data_Current.hp, 1000 - 28);
     EXPECT_EQ(left->data_Current.hp, 500 + 8);  // 30 % of 28, not of 100
     EXPECT_EQ(LeftKey(CombatEvents::TOTAL_HEALING), 8);
-    ASSERT_TRUE(Until([&] { left->data_Current.hp = 500; Evasive(*right); }, [&] {
-        left->StartingAutocast();
-        return !Hit();
-    }));
+    ASSERT_TRUE(Until(
+        [&] {
+            left->data_Current.hp = 500;
+            Evasive(*right);
+        },
+        [&] {
+            left->StartingAutocast();
+            return !Hit();
+        }));
     EXPECT_EQ(left->data_Current.hp, 500);
 }
 
@@ -39,10 +45,11 @@ TEST_F(AutocastSkillsTest, DoubleSwingDeliversTheSecondSwingBeforeTheFirst) {
     swing.secondAttackBaseDamage = 50;
     Equip(swing);
     CombatManager::IS_SIMULATE = false;
-    ASSERT_TRUE(Until([&] { text.texts.clear(); }, [&] {
-        left->StartingAutocast();
-        return LeftKey(CombatEvents::COUNT_HIT) == 2;
-    }));
+    ASSERT_TRUE(Until([&] { text.texts.clear(); },
+                      [&] {
+                          left->StartingAutocast();
+                          return LeftKey(CombatEvents::COUNT_HIT) == 2;
+                      }));
     EXPECT_EQ(right->data_Current.hp, 1000 - 150);
     EXPECT_EQ(left->lastAttack.amount, 100);  // the first swing is delivered last
     std::vector<std::string> losses;
@@ -79,8 +86,10 @@ TEST_F(AutocastSkillsTest, FrenzyStacksOnHitsAndAMissEndsEveryStack) {
     int hits = 0;
     for (int i = 0; i < 60 && hits < 3; ++i) {
         left->StartingAutocast();
-        if (Hit()) ++hits;
-        else break;
+        if (Hit())
+            ++hits;
+        else
+            break;
     }
     ASSERT_GE(hits, 1);
     EXPECT_EQ(left->effects.effectList()[0]->stackCount, hits);
@@ -100,10 +109,11 @@ TEST_F(AutocastSkillsTest, RageAddsAShareOfTheMissingHitPoints) {
     Equip(rage);
     for (int missing : {0, 400}) {
         SCOPED_TRACE(missing);
-        ASSERT_TRUE(Until([&] { left->data_Current.hp = 1000 - missing; }, [&] {
-            left->StartingAutocast();
-            return Hit();
-        }));
+        ASSERT_TRUE(Until([&] { left->data_Current.hp = 1000 - missing; },
+                          [&] {
+                              left->StartingAutocast();
+                              return Hit();
+                          }));
         EXPECT_EQ(left->lastAttack.amount, 100 + missing / 2);
     }
 }
@@ -114,30 +124,33 @@ TEST_F(AutocastSkillsTest, SacrificePaysOnAHitAndDealsThePaymentOnTop) {
     sac.baseHPToDamagePercent = 50;
     sac.hpLoss = 20;  // (0.5 x (1000 x 20)) x 0.01 = 100
     Equip(sac);
-    ASSERT_TRUE(Until([] {}, [&] {
-        left->StartingAutocast();
-        return Hit();
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          left->StartingAutocast();
+                          return Hit();
+                      }));
     EXPECT_EQ(left->data_Current.hp, 900);
     EXPECT_EQ(right->data_Current.hp, 1000 - 200);
-    ASSERT_TRUE(Until([&] { Evasive(*right); }, [&] {
-        left->StartingAutocast();
-        return !Hit();
-    }));
+    ASSERT_TRUE(Until([&] { Evasive(*right); },
+                      [&] {
+                          left->StartingAutocast();
+                          return !Hit();
+                      }));
     EXPECT_EQ(left->data_Current.hp, 1000);
 }
 
 TEST_F(AutocastSkillsTest, HolySacrificePaysAndMayHealEvenWhenTheBlowMisses) {
     Skill_Autocast_HolySarcifice holy;
     holy.basePhysicalDamage = 100;
-    holy.hpLoss = 10;               // 100 of 1000
+    holy.hpLoss = 10;  // 100 of 1000
     holy.baseChanceToRegen = 100;
     holy.regenDamagePercentage = 25;  // 25 % of (100 + 100)
     Equip(holy);
-    ASSERT_TRUE(Until([&] { Evasive(*right); }, [&] {
-        left->StartingAutocast();
-        return !Hit();
-    }));
+    ASSERT_TRUE(Until([&] { Evasive(*right); },
+                      [&] {
+                          left->StartingAutocast();
+                          return !Hit();
+                      }));
     EXPECT_EQ(left->data_Current.hp, 1000 - 100 + 50);
     EXPECT_EQ(right->data_Current.hp, 1000);
     EXPECT_EQ(LeftKey(CombatEvents::TOTAL_HEALING), 50);
@@ -152,10 +165,11 @@ TEST_F(AutocastSkillsTest, SlashMayStartABleedingWhetherOrNotItHits) {
     slash.baseChanceBleeding = 100;
     slash.bleedingDuration = 80;
     Equip(slash);
-    ASSERT_TRUE(Until([&] { Evasive(*right); }, [&] {
-        left->StartingAutocast();
-        return !Hit();
-    }));
+    ASSERT_TRUE(Until([&] { Evasive(*right); },
+                      [&] {
+                          left->StartingAutocast();
+                          return !Hit();
+                      }));
     ASSERT_EQ(right->effects.effectList().size(), 1u);
     EXPECT_EQ(right->effects.effectList()[0]->currentDuration, 80);
     EXPECT_EQ(Left(CombatEvents::COUNT_EFFECT_CAST, "EF_BLEED"), 1);
@@ -174,13 +188,15 @@ TEST_F(AutocastSkillsTest, BleedingCostsItsShareBeforeEachHitLands) {
     plain.baseDamage = 10;
     Equip(plain);
     CombatManager::IS_SIMULATE = false;
-    ASSERT_TRUE(Until([&] {
-        right->effects.AddEffectWithData(&bleed, 1, 100, 2);
-        text.texts.clear();
-    }, [&] {
-        left->StartingAutocast();
-        return Hit();
-    }));
+    ASSERT_TRUE(Until(
+        [&] {
+            right->effects.AddEffectWithData(&bleed, 1, 100, 2);
+            text.texts.clear();
+        },
+        [&] {
+            left->StartingAutocast();
+            return Hit();
+        }));
     EXPECT_EQ(right->data_Current.hp, 300 - 30 - 9);  // the blow: 10 % of 100 is 9
     std::vector<std::string> shown = text.Plain();
     auto at = std::find(shown.begin(), shown.end(), "Bleeding -30");

@@ -24,7 +24,8 @@ TEST(ShippedSkillTexts, NoDescriptionNamesAnEffectTwice) {
             EXPECT_FALSE(text.empty()) << skill->CodeId();
             for (const auto& effect : shipped.skills->Effects()) {
                 if (effect->effectName.empty()) continue;
-                EXPECT_LE(Count(text, effect->effectName + ":"), 1) << skill->CodeId() << " at level " << level << ": " << text;
+                EXPECT_LE(Count(text, effect->effectName + ":"), 1)
+                    << skill->CodeId() << " at level " << level << ": " << text;
             }
         }
     }

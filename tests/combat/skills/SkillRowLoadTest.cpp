@@ -18,7 +18,11 @@ nlohmann::json Catalogue(nlohmann::json skills) {
     return nlohmann::json{
         {"skillTypes", nlohmann::json::array()},
         {"effects",
-         {{{"type", "Effect_Faith"}, {"id", 1}, {"codeId", "EF_FAITH"}, {"activateConditions", {0}}, {"baseArmorAdd", 15}},
+         {{{"type", "Effect_Faith"},
+           {"id", 1},
+           {"codeId", "EF_FAITH"},
+           {"activateConditions", {0}},
+           {"baseArmorAdd", 15}},
           {{"type", "Effect_Weaken"}, {"id", 2}, {"codeId", "EF_WEAKEN"}, {"activateConditions", {0}}},
           {{"type", "Effect_Rage"}, {"id", 3}, {"codeId", "EF_RAGE"}, {"effectData", "EF_WEAKEN"}, {"duration", 40}}}},
         {"skills", skills},
@@ -40,10 +44,19 @@ Loaded Read(const nlohmann::json& skills) {
 }  // namespace
 
 TEST(SkillRowLoad, RowsReadTheirClassFieldsAndLinkTheirEffects) {
-    Loaded l = Read({{{"type", "Skill_Active_Faith"}, {"id", 7}, {"codeId", "SK_FAITH"}, {"cooldown", 400},
-                      {"effect", "EF_FAITH"}, {"effectDuration", 240}},
-                     {{"type", "Skill_Trigger_AdditionalSlash"}, {"id", 8}, {"codeId", "SK_SLASH"}, {"maximumLevel", 20},
-                      {"baseChance", 15}, {"chanceByLevel", 1}, {"basePhysicalDamage", 60}}});
+    Loaded l = Read({{{"type", "Skill_Active_Faith"},
+                      {"id", 7},
+                      {"codeId", "SK_FAITH"},
+                      {"cooldown", 400},
+                      {"effect", "EF_FAITH"},
+                      {"effectDuration", 240}},
+                     {{"type", "Skill_Trigger_AdditionalSlash"},
+                      {"id", 8},
+                      {"codeId", "SK_SLASH"},
+                      {"maximumLevel", 20},
+                      {"baseChance", 15},
+                      {"chanceByLevel", 1},
+                      {"basePhysicalDamage", 60}}});
     ASSERT_TRUE(l.ok) << l.message;
     auto* faith = dynamic_cast<const Skill_Active_Faith*>(l.dict->GetSkill("SK_FAITH"));
     ASSERT_NE(faith, nullptr);
@@ -78,8 +91,12 @@ TEST(SkillRowLoad, BadRowsAreRefusedNamingTheRowAndField) {
          {{"type", "Skill_Trigger_AdditionalSlash"}, {"id", 7}, {"codeId", "SK_SLASH"}, {"baseChance", 100}},
          "without end"},
         {"endless slash at its top level",
-         {{"type", "Skill_Trigger_AdditionalSlash"}, {"id", 7}, {"codeId", "SK_SLASH"}, {"maximumLevel", 20},
-          {"baseChance", 60}, {"chanceByLevel", 3}},
+         {{"type", "Skill_Trigger_AdditionalSlash"},
+          {"id", 7},
+          {"codeId", "SK_SLASH"},
+          {"maximumLevel", 20},
+          {"baseChance", 60},
+          {"chanceByLevel", 3}},
          "at level 20"},
         {"endless reflection",
          {{"type", "Skill_Trigger_Reflection"}, {"id", 7}, {"codeId", "SK_REFL"}, {"baseChance", 120}},

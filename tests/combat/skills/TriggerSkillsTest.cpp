@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "combat/Effect_Stun.h"
+#include "combat/effects/Effect_Rage.h"
 #include "combat/effects/HitReactionEffects.h"
 #include "combat/effects/PercentOrPointEffects.h"
-#include "combat/effects/Effect_Rage.h"
-#include "combat/skills/TriggerSkills.h"
 #include "combat/skills/SkillTestFixture.h"
+#include "combat/skills/TriggerSkills.h"
 
 class TriggerSkillsTest : public SkillTest {
 protected:
@@ -225,10 +225,12 @@ TEST_F(TriggerSkillsTest, AdditionalSlashNestsInsideItsOwnHitOnlyToTheDepthCap) 
     AutocastSkillData plain;
     plain.baseDamage = 100;
     left->skill_AutoCast.SetSkillData(&plain, 1);
-    ASSERT_TRUE(Until([] {}, [&] {
-        left->StartingAutocast();
-        return Left(CombatEvents::COUNT_SKILL_CAST, "TRIG") == CombatSkill_Trigger::MAX_REACTION_DEPTH;
-    }));
+    ASSERT_TRUE(Until([] {},
+                      [&] {
+                          left->StartingAutocast();
+                          return Left(CombatEvents::COUNT_SKILL_CAST, "TRIG") ==
+                                 CombatSkill_Trigger::MAX_REACTION_DEPTH;
+                      }));
     EXPECT_EQ(left->skill_Trigger.currentCooldown, 50);
     EXPECT_EQ(left->skill_Trigger.ReactionDepth(), 0);
 }
@@ -251,7 +253,8 @@ TEST_F(TriggerSkillsTest, NatureHealAndSharpBladeAndRageDoTheirOneThing) {
     EXPECT_EQ(right->effects.effectList()[0]->currentDuration, 33);
 
     Effect_Rage rageEffect;
-    rageEffect.activateConditions = {EffectActivateCondition::After_Apply, EffectActivateCondition::After_Attack_Landed};
+    rageEffect.activateConditions = {EffectActivateCondition::After_Apply,
+                                     EffectActivateCondition::After_Attack_Landed};
     rageEffect.baseStat = 50;
     rageEffect.effectData = &weaken;
     rageEffect.duration = 70;

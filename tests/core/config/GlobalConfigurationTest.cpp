@@ -35,9 +35,7 @@ public:
         Resources::SetRoot(root_.string());
     }
     ~TempDataRoot() { fs::remove_all(root_); }
-    void Write(const std::string& text) {
-        std::ofstream(root_ / "Config" / "global-config.json") << text;
-    }
+    void Write(const std::string& text) { std::ofstream(root_ / "Config" / "global-config.json") << text; }
 
 private:
     fs::path root_;
@@ -58,7 +56,8 @@ TEST(GlobalConfiguration, ShippedAssetLoadsWithTheGameScale) {
     EXPECT_EQ(GlobalConfiguration::Version().GetStoreLink(), GlobalConfiguration::Version().ANDROID_STORE_LINK());
     // Every store product sells a positive number of gems.
     for (const char* pack : {"tinygempack", "smallgempack", "mediumgempack", "biggempack", "specialgempack"}) {
-        EXPECT_GT(GlobalConfiguration::IAP().GetGemFromIAPPackGem(std::string("com.vexa.kestrivon.") + pack), 0) << pack;
+        EXPECT_GT(GlobalConfiguration::IAP().GetGemFromIAPPackGem(std::string("com.vexa.kestrivon.") + pack), 0)
+            << pack;
     }
     EXPECT_TRUE(GlobalConfiguration::LastError().empty());
 }
@@ -107,7 +106,12 @@ TEST(GlobalConfiguration, ParseRejectsBadValuesNamingTheField) {
         {"negative float", [](nlohmann::json& a) { a["attribute"]["agi_eva"] = -1.0; }, "attribute.agi_eva"},
         {"negative count", [](nlohmann::json& a) { a["quest"]["q_add_cs"] = -1; }, "quest.q_add_cs"},
         {"zero level cap", [](nlohmann::json& a) { a["hero"]["m_lvl"] = 0; }, "hero.m_lvl"},
-        {"min above max", [](nlohmann::json& a) { a["iap"]["mn_f_g"] = 20; a["iap"]["mx_f_g"] = 10; }, "iap.mx_f_g"},
+        {"min above max",
+         [](nlohmann::json& a) {
+             a["iap"]["mn_f_g"] = 20;
+             a["iap"]["mx_f_g"] = 10;
+         },
+         "iap.mx_f_g"},
         {"zero divisor", [](nlohmann::json& a) { a["ads"]["b_fq"] = 0; }, "ads.b_fq"},
         {"bad gem entry", [](nlohmann::json& a) { a["iap"]["iap_g"][1]["value"] = "x"; }, "iap.iap_g[1].value"},
         {"section not object", [](nlohmann::json& a) { a["arena"] = 3; }, "arena"},

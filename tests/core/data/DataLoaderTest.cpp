@@ -8,13 +8,13 @@
 #include "core/data/DataLoader.h"
 #include "core/data/DataUnit.h"
 #include "core/data/Datas.h"
+#include "platform/Engine.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Scenes.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ struct Picky : BaseDataDictionaryGeneric<Thing> {
         checks.Add("no id 2", [this]() -> DataError {
             for (std::size_t i = 0; i < Datas().size(); ++i)
                 if (Datas()[i]->Id() == 2)
-                    return DataError::Make(File(), DataRowLabel(int(i), 2, Datas()[i]->CodeId()), "id", "id 2 is refused");
+                    return DataError::Make(File(), DataRowLabel(int(i), 2, Datas()[i]->CodeId()), "id",
+                                           "id 2 is refused");
             return {};
         });
     }

@@ -134,8 +134,10 @@ TEST(DataReader, WrongTypesAndRangesNameFileRowAndField) {
         {R"([{"id": 1, "ratio": 1e300}])", "Data/Rows.json, row 1 (id 1), field ratio: is out of range"},
         {R"([{"id": 1, "flag": 1}])", "Data/Rows.json, row 1 (id 1), field flag: must be true or false"},
         {R"([{"id": 1, "text": 5}])", "Data/Rows.json, row 1 (id 1), field text: must be a text"},
-        {R"([{"id": 1}, {"id": 2, "list": [1, "x"]}])", "Data/Rows.json, row 2 (id 2), field list[1]: must be an integer"},
-        {R"([{"id": 1, "inner": {"level": true}}])", "Data/Rows.json, row 1 (id 1), field inner.level: must be an integer"},
+        {R"([{"id": 1}, {"id": 2, "list": [1, "x"]}])",
+         "Data/Rows.json, row 2 (id 2), field list[1]: must be an integer"},
+        {R"([{"id": 1, "inner": {"level": true}}])",
+         "Data/Rows.json, row 1 (id 1), field inner.level: must be an integer"},
         {R"([{"id": 1, "inners": [{}, {"codeId": 3}]}])",
          "Data/Rows.json, row 1 (id 1), field inners[1].codeId: must be a text"},
         {R"([{"id": 1, "inner": [1]}])", "Data/Rows.json, row 1 (id 1), field inner: must be an object"},
@@ -225,7 +227,8 @@ TEST(DataReaderRanges, ValuesOutsideTheirRangeNameTheFileRowAndField) {
         {R"({"level":1001})", "Data/T.json, row 1 (id 1, A), field level: is 1001, outside the range 0 to 1000"},
         {R"({"level":-1})", "Data/T.json, row 1 (id 1, A), field level: is -1, outside the range 0 to 1000"},
         {R"({"growth":100.5})", "Data/T.json, row 1 (id 1, A), field growth: is 100.5, outside the range 0 to 100"},
-        {R"({"exps":[1,2,-3]})", "Data/T.json, row 1 (id 1, A), field exps[2]: is -3, outside the range 0 to 1000000000000000"},
+        {R"({"exps":[1,2,-3]})",
+         "Data/T.json, row 1 (id 1, A), field exps[2]: is -3, outside the range 0 to 1000000000000000"},
         {R"({"level":"x"})", "Data/T.json, row 1 (id 1, A), field level: must be an integer"},
     };
     for (const Case& c : cases) {

@@ -119,8 +119,10 @@ TEST(HelperLog, LinesFromManyThreadsArriveWholeAndNoneIsLost) {
         writers.emplace_back([t] {
             for (int i = 0; i < perThread; ++i) {
                 std::string tag = "t" + std::to_string(t) + "-" + std::to_string(i);
-                if (i % 3 == 0) Log::Warning(tag + " " + std::string(40, 'x') + " " + tag);
-                else Log::Info(tag + " " + std::string(40, 'y') + " " + tag);
+                if (i % 3 == 0)
+                    Log::Warning(tag + " " + std::string(40, 'x') + " " + tag);
+                else
+                    Log::Info(tag + " " + std::string(40, 'y') + " " + tag);
             }
         });
     }

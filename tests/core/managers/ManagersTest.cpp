@@ -4,9 +4,9 @@
 
 #include "core/managers/ManagerAutoSave.h"
 #include "core/managers/Managers.h"
-#include "model/records/UserManager.h"
 #include "model/items/InventoryManager.h"
 #include "model/records/PlayerManagers.h"
+#include "model/records/UserManager.h"
 #include "platform/Engine.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/time/Time.h"
@@ -16,9 +16,8 @@ namespace {
 // The game plugs the player's managers into the registry at start; so do these tests.
 [[maybe_unused]] const bool kPlayerManagersPlugged = (PlayerManagers::Register(), true);
 
-const char* const kKeys[] = {"__USER_MNG_HERO__", "__USER_MNG_USER__", "__USER_MNG_GLOBAL__",
-                             "__INV_MNG_EQUIP__", "__INV_MNG_STONE__", "__INV_MNG_PROP__",
-                             "__INV_MNG_SHARD__"};
+const char* const kKeys[] = {"__USER_MNG_HERO__", "__USER_MNG_USER__", "__USER_MNG_GLOBAL__", "__INV_MNG_EQUIP__",
+                             "__INV_MNG_STONE__", "__INV_MNG_PROP__",  "__INV_MNG_SHARD__"};
 
 std::unique_ptr<Managers> LoadedManagers() {
     auto managers = std::make_unique<Managers>();
@@ -42,8 +41,7 @@ TEST(Managers, CollectsTheSevenKeysInOrder) {
     std::string expected;
     for (const char* key : kKeys) {
         if (!expected.empty()) expected += "@@cloudSep@@";
-        expected += std::string(key) + "##key##" +
-                    CloudText::Unpack(text)->at(key);
+        expected += std::string(key) + "##key##" + CloudText::Unpack(text)->at(key);
     }
     EXPECT_EQ(text, expected);
     EXPECT_EQ(CloudText::Unpack(text)->size(), 7u);
@@ -81,8 +79,7 @@ TEST(Managers, DownloadsThatWouldLoseTheSaveChangeNothing) {
 TEST(Managers, DownloadMissingKeysBecomeDefaultsAndAreSaved) {
     auto managers = LoadedManagers();
     const auto defaults = *CloudText::Unpack(managers->CollectUploadData());
-    ASSERT_TRUE(managers->PopulateDownloadData("__USER_MNG_HERO__##key##" + defaults.at("__USER_MNG_HERO__"))
-                    .success);
+    ASSERT_TRUE(managers->PopulateDownloadData("__USER_MNG_HERO__##key##" + defaults.at("__USER_MNG_HERO__")).success);
     for (const char* key : kKeys) EXPECT_EQ(KeyValueStore::GetString(key, "unset"), defaults.at(key)) << key;
 }
 

@@ -22,8 +22,8 @@ const char* const kManagerKeys[] = {"__USER_MNG_HERO__", "__USER_MNG_USER__", "_
                                     "__INV_MNG_SHARD__"};
 
 enum class Damage { Kind2, Kind2WithNumber, Kind0, Kind3, KindNull, FlippedBit };
-const Damage kDamages[] = {Damage::Kind2,    Damage::Kind2WithNumber, Damage::Kind0,
-                           Damage::Kind3,    Damage::KindNull,        Damage::FlippedBit};
+const Damage kDamages[] = {Damage::Kind2, Damage::Kind2WithNumber, Damage::Kind0,
+                           Damage::Kind3, Damage::KindNull,        Damage::FlippedBit};
 
 const char* Name(Damage d) {
     switch (d) {

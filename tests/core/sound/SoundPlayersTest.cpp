@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "SoundTestRig.h"
 #include "platform/Engine.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
-#include "SoundTestRig.h"
 
 namespace {
 

@@ -36,9 +36,8 @@ TEST_F(DialogTest, ConfirmationClosesBeforeItsCallbackRuns) {
 }
 
 TEST_F(DialogTest, ACallbackMayShowTheDialogAgain) {
-    UISystem::ShowPopup<PopupDialog>()->ShowOptionDialog().SetTitle("Sell?").SetConfirmText("Sell").SetConfirmCallback([] {
-        UISystem::ShowPopup<PopupDialog>()->ShowConfirmationDialog().SetContent("Sold!").SetConfirmText("Ok");
-    });
+    UISystem::ShowPopup<PopupDialog>()->ShowOptionDialog().SetTitle("Sell?").SetConfirmText("Sell").SetConfirmCallback(
+        [] { UISystem::ShowPopup<PopupDialog>()->ShowConfirmationDialog().SetContent("Sold!").SetConfirmText("Ok"); });
     ASSERT_TRUE(TestDriver::Click("Sell"));
     EXPECT_TRUE(dialog->isOpened());
     EXPECT_TRUE(TestDriver::IsShown("UI/Popups/PopupDialog/Confirmation"));
@@ -97,7 +96,10 @@ TEST_F(DialogTest, NotEnoughGemWithZeroAndLaterOnlyCloses) {
 
     // A caller's cancel callback set before the preset stays.
     bool cancelled = false;
-    UISystem::ShowPopup<PopupDialog>()->ShowOptionDialog().SetCancelCallback([&] { cancelled = true; }).ShowNotEnoughGem(5);
+    UISystem::ShowPopup<PopupDialog>()
+        ->ShowOptionDialog()
+        .SetCancelCallback([&] { cancelled = true; })
+        .ShowNotEnoughGem(5);
     ASSERT_TRUE(TestDriver::Click("Later"));
     EXPECT_TRUE(cancelled);
 }
@@ -110,9 +112,8 @@ TEST_F(DialogTest, BackKeyNeverClosesADialog) {
 
 TEST_F(DialogTest, OlderDialogDefaultsItsButtonAndRunsBeforeClosing) {
     bool openDuringAction = false;
-    UISystem::ShowPopup<PopupDialog_Old>()->ShowMessageDialog("Header", "Body", "", [&] {
-        openDuringAction = oldDialog->isOpened();
-    });
+    UISystem::ShowPopup<PopupDialog_Old>()->ShowMessageDialog("Header", "Body", "",
+                                                              [&] { openDuringAction = oldDialog->isOpened(); });
     EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupDialog_Old/Message/OK"), "OK");
     EXPECT_FALSE(TestDriver::IsShown("UI/Popups/PopupDialog_Old/Options"));
     ASSERT_TRUE(TestDriver::Click("UI/Popups/PopupDialog_Old/Message/OK"));
@@ -120,9 +121,9 @@ TEST_F(DialogTest, OlderDialogDefaultsItsButtonAndRunsBeforeClosing) {
     EXPECT_FALSE(oldDialog->isOpened());
 
     // An action that shows the older dialog again is closed with it.
-    UISystem::ShowPopup<PopupDialog_Old>()->ShowOptionDialog("H", "C", "Yes", "No", [] {
-        UISystem::ShowPopup<PopupDialog_Old>()->ShowMessageDialog("Again", "x");
-    }, nullptr);
+    UISystem::ShowPopup<PopupDialog_Old>()->ShowOptionDialog(
+        "H", "C", "Yes", "No", [] { UISystem::ShowPopup<PopupDialog_Old>()->ShowMessageDialog("Again", "x"); },
+        nullptr);
     ASSERT_TRUE(TestDriver::Click("Yes"));
     EXPECT_FALSE(oldDialog->isOpened());
     // The older dialog closes on the back key like any popup.

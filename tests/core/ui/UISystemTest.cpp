@@ -172,7 +172,7 @@ TEST_F(ScreenTest, UnregisteringMovesTheDefaultPosition) {
     EXPECT_EQ(ui->defaultIndexPanel, 1);
     UISystem::UnregisterPanel(shop);  // the default itself
     EXPECT_EQ(ui->defaultIndexPanel, 0);
-    UISystem::RegisterPanel(intro);   // twice
+    UISystem::RegisterPanel(intro);  // twice
     EXPECT_EQ(LogCount("Can't register panel PanelIntro"), 1);
 }
 

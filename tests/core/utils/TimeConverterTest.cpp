@@ -20,8 +20,8 @@ TEST(TimeConverter, ParsesOnlyTheExactServerFormat) {
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->Year(), 2017);
     EXPECT_EQ(parsed->Second(), 59);
-    for (const char* bad : {"2017-6-28 23:59:59", "2017-06-28T23:59:59", "2017-06-28 23:59:59 ",
-                            "2017-06-28", "2017-02-30 00:00:00", "28/06/2017 23:59:59", "garbage"}) {
+    for (const char* bad : {"2017-6-28 23:59:59", "2017-06-28T23:59:59", "2017-06-28 23:59:59 ", "2017-06-28",
+                            "2017-02-30 00:00:00", "28/06/2017 23:59:59", "garbage"}) {
         EXPECT_FALSE(converter.StringTimeToDateTime(bad).has_value()) << bad;
         EXPECT_EQ(converter.ServerTimeToString(bad, false), "None") << bad;
     }

@@ -24,10 +24,10 @@ struct FakeUtility : IUtils {
 struct OtherUtility : IUtils {};
 
 const uint8_t kOwnerIds[] = {
-    UtilsId::ITEM_SERIALIZER, UtilsId::ITEM_CREATOR, UtilsId::USER_SERIALIZER, UtilsId::ITEM_DRAWER,
-    UtilsId::ITEM_FORGING, UtilsId::ITEM_GENERATOR, UtilsId::HERO_SERIALIZER, UtilsId::UNIT_PROPERTY_DRAWER,
-    UtilsId::QUEST_CREATOR, UtilsId::GLOBAL_SERIALIZER, UtilsId::HERO_INFO_BUILDER,
-    UtilsId::GENERAL_UTILITIES, UtilsId::VERSION_CHECKING,
+    UtilsId::ITEM_SERIALIZER,  UtilsId::ITEM_CREATOR,      UtilsId::USER_SERIALIZER,   UtilsId::ITEM_DRAWER,
+    UtilsId::ITEM_FORGING,     UtilsId::ITEM_GENERATOR,    UtilsId::HERO_SERIALIZER,   UtilsId::UNIT_PROPERTY_DRAWER,
+    UtilsId::QUEST_CREATOR,    UtilsId::GLOBAL_SERIALIZER, UtilsId::HERO_INFO_BUILDER, UtilsId::GENERAL_UTILITIES,
+    UtilsId::VERSION_CHECKING,
 };
 
 class UtilsCenterTest : public ::testing::Test {

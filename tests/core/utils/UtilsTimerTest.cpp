@@ -89,10 +89,8 @@ TEST(UtilsTimer, ServerStepsUpTo365DaysMoveTheClock) {
         int64_t expected;
     };
     const Case cases[] = {
-        {60, 1060},
-        {31536000, 1000 + 31536000},
-        {31536001, 1000},  // too far: not added, but the base still moves
-        {-60, 940},        // the server's clock went back
+        {60, 1060}, {31536000, 1000 + 31536000}, {31536001, 1000},  // too far: not added, but the base still moves
+        {-60, 940},                                                 // the server's clock went back
         {0, 1000},
     };
     for (const Case& c : cases) {

@@ -77,13 +77,11 @@ class DuelResultText : public legacytest::ShippedTables {};
 TEST_F(DuelResultText, ExperienceShareOfTheNextLevelAndZeroAtTheCap) {
     const int need = heroes->levelDatabase.GetNextLevelExp(1);
     ASSERT_GT(need, 0);
-    EXPECT_EQ(PopupCombatResult::ExpText(need / 2, 1),
-              std::to_string(need / 2) + "\n(" +
-                  [&] {
-                      char b[32];
-                      std::snprintf(b, sizeof b, "%.2f", static_cast<float>(need / 2) * 100.0f / static_cast<float>(need));
-                      return std::string(b);
-                  }() +
-                  "%)");
+    EXPECT_EQ(
+        PopupCombatResult::ExpText(need / 2, 1), std::to_string(need / 2) + "\n(" + [&] {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.2f", static_cast<float>(need / 2) * 100.0f / static_cast<float>(need));
+            return std::string(b);
+        }() + "%)");
     EXPECT_EQ(PopupCombatResult::ExpText(500, heroes->levelDatabase.levelCap()), "500\n(0.00%)");
 }

@@ -52,7 +52,7 @@ TEST(DuelSheet, AttributesAndDerivedStatsFollowTheFormulas) {
     hero.baseHp = 100;
     CombatUnit unit;
     unit.Load(hero, 1);
-    EXPECT_EQ(unit.Strength(), 10);  // level 1: growth ignored
+    EXPECT_EQ(unit.Strength(), 10);               // level 1: growth ignored
     EXPECT_EQ(unit.BaseMinPhysicalDamage(), 13);  // nearest(5 + 8.0)
     unit.bonusPercentMinPhysicalDamage = 150;
     unit.bonusPointMinPhysicalDamage = 2;
@@ -117,9 +117,9 @@ TEST(DuelSheet, AttributesAndDerivedStatsFollowTheFormulas) {
     same.baseMaxPhysicalDamage = 65;
     CombatUnit asHero;
     asHero.Load(same, 1);
-    EXPECT_EQ(asHero.Hp(), 220);                 // nearest(79 + 23.5 x 6)
-    EXPECT_EQ(asHero.MaxPhysicalDamage(), 92);   // nearest(65 + 4.5 x 6)
-    r.Load(same, 1);                             // a hero loaded over a monster sheet adds them again
+    EXPECT_EQ(asHero.Hp(), 220);                // nearest(79 + 23.5 x 6)
+    EXPECT_EQ(asHero.MaxPhysicalDamage(), 92);  // nearest(65 + 4.5 x 6)
+    r.Load(same, 1);                            // a hero loaded over a monster sheet adds them again
     EXPECT_EQ(r.Hp(), 220);
 }
 
@@ -128,10 +128,10 @@ TEST(DuelRules, HitChanceTable) {
         int alvl, aar, dlvl, deva;
         float chance;
     } cases[] = {
-        {10, 100, 10, 100, 0.8f},                     // rating equals evasion
-        {10, 0, 10, 0, 0.8f},                         // nothing on either side
-        {10, 2835, 10, 0, 0.95f},                     // above the cap
-        {10, 0, 10, 5000, 0.05f},                     // below the floor
+        {10, 100, 10, 100, 0.8f},                          // rating equals evasion
+        {10, 0, 10, 0, 0.8f},                              // nothing on either side
+        {10, 2835, 10, 0, 0.95f},                          // above the cap
+        {10, 0, 10, 5000, 0.05f},                          // below the floor
         {20, 300, 10, 100, (400.0f - 100) / 2835 + 0.8f},  // 20 x 600 / 30 = 400
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Calculator::HitChance(c.alvl, c.aar, c.dlvl, c.deva), c.chance);
@@ -167,11 +167,10 @@ TEST(DuelRules, OneHitCriticalDefenceAndFlatReduction) {
         int damage, reduced;
         bool critical;
     } cases[] = {
-        {20, 0.9f, 0, 0, 20, 0, false},
-        {20, 0.0f, 0, 0, 36, 0, true},      // truncate(1.8 x 20)
-        {20, 0.9f, 1000, 3, 7, 3, false},   // 10 after defence, 3 taken by the reduction
-        {20, 0.9f, 1000, 10, 0, 10, false}, // a reduction as large as the hit absorbs it
-        {15, 0.0f, 1000, 0, 13, 0, true},   // 27 halved
+        {20, 0.9f, 0, 0, 20, 0, false},     {20, 0.0f, 0, 0, 36, 0, true},  // truncate(1.8 x 20)
+        {20, 0.9f, 1000, 3, 7, 3, false},    // 10 after defence, 3 taken by the reduction
+        {20, 0.9f, 1000, 10, 0, 10, false},  // a reduction as large as the hit absorbs it
+        {15, 0.0f, 1000, 0, 13, 0, true},    // 27 halved
     };
     ScriptGuard guard;
     for (const Case& c : cases) {
@@ -281,8 +280,8 @@ TEST(LeaderboardRecord, TurnsWinnerAndDamageSums) {
     json.atk = {"Me", 12, {1, 2, 3, 400, 5, 6, 7}};
     json.def = {"Them", 11, {8, 9, 10, 300, 12, 13, 14}};
     json.cb = {1, 2, 0, 0, 0, 1, 0, 10, 0, 0,  //
-               2, 1, 1, 0, 3, 1, 1, 7, 0, 0,   //
-               1, 2, 2, 1, 0, 1, 0, 5, 0, 2,   //
+               2, 1, 1, 0, 3, 1, 1, 7,  0, 0,  //
+               1, 2, 2, 1, 0, 1, 0, 5,  0, 2,  //
                1, 2};                          // a broken tail
     LeaderboardCombat lb(json);
     ASSERT_EQ(lb.combatTurns.size(), 3u);
@@ -329,12 +328,12 @@ TEST(DuelSheet, WornPropertiesFoldIntoTheSheet) {
     CombatUnit unit;
     unit.Load(hero, 1);
     unit.AddInventory(worn);
-    EXPECT_EQ(unit.Strength(), 13);      // 10 + 2 + 1 (all attributes)
-    EXPECT_EQ(unit.Dexterity(), 2);      // 1 + 1
-    EXPECT_EQ(unit.BaseMinPhysicalDamage(), 12);  // nearest(2 + 0.8 x 13 = 12.4)
-    EXPECT_EQ(unit.BonusMinPhysicalDamage(), 5);  // nearest(4 + 12 x 100 / 1000 = 5.2)
+    EXPECT_EQ(unit.Strength(), 13);                      // 10 + 2 + 1 (all attributes)
+    EXPECT_EQ(unit.Dexterity(), 2);                      // 1 + 1
+    EXPECT_EQ(unit.BaseMinPhysicalDamage(), 12);         // nearest(2 + 0.8 x 13 = 12.4)
+    EXPECT_EQ(unit.BonusMinPhysicalDamage(), 5);         // nearest(4 + 12 x 100 / 1000 = 5.2)
     EXPECT_EQ(unit.bonusPercentMaxPhysicalDamage, 100);  // one property raises both ends
-    EXPECT_EQ(unit.DoubleTurnChance(), 250);     // the duel reads property 15 as its double turn
+    EXPECT_EQ(unit.DoubleTurnChance(), 250);             // the duel reads property 15 as its double turn
     EXPECT_EQ(unit.LifeStealPercent(), 50);
     EXPECT_EQ(unit.ReducePhysicalDamagePoint(), 3);
     EXPECT_EQ(unit.HpRecoveryPercent(), 20);

@@ -151,24 +151,30 @@ TEST_F(ConvertOnce, NormalNotesAreInfoLinesInWords) {
 // change.
 nlohmann::ordered_json BaseProfile() {
     auto item = [](int templateId, nlohmann::ordered_json base, nlohmann::ordered_json extra) {
-        return nlohmann::ordered_json{{"templateId", templateId},
-                                      {"ilevel", 4},
-                                      {"iGrade", 2},
-                                      {"isLocked", false},
-                                      {"basePs", base},
-                                      {"enchantP", {{"propertyId", 0}, {"value", 0}}},
-                                      {"extraPs", extra}};
+        return nlohmann::ordered_json{
+            {"templateId", templateId}, {"ilevel", 4},    {"iGrade", 2},
+            {"isLocked", false},        {"basePs", base}, {"enchantP", {{"propertyId", 0}, {"value", 0}}},
+            {"extraPs", extra}};
     };
     auto prop = [](int id, int value) { return nlohmann::ordered_json{{"propertyId", id}, {"value", value}}; };
     nlohmann::ordered_json inventory = {
-        {"head", nullptr},     {"armor", nullptr}, {"shield", nullptr},
+        {"head", nullptr},
+        {"armor", nullptr},
+        {"shield", nullptr},
         {"amulet", item(5012, {prop(5, 10)}, {prop(11, 3)})},
-        {"leftRing", nullptr}, {"rightRing", nullptr}, {"weapon", nullptr}, {"charm", nullptr},
+        {"leftRing", nullptr},
+        {"rightRing", nullptr},
+        {"weapon", nullptr},
+        {"charm", nullptr},
         {"equipItems", {item(5003, {prop(3, 18)}, nlohmann::ordered_json::array())}},
-        {"miscItems",
-         {{{"templateId", 1002}, {"ilevel", 1}, {"iGrade", 1}, {"isLocked", false}, {"quantity", 10}}}}};
-    return {{"name", "Old"}, {"level", 12}, {"exp", 345},          {"gold", 1000},
-            {"gem", 50},     {"unlock", 7}, {"heroInventory", inventory}};
+        {"miscItems", {{{"templateId", 1002}, {"ilevel", 1}, {"iGrade", 1}, {"isLocked", false}, {"quantity", 10}}}}};
+    return {{"name", "Old"},
+            {"level", 12},
+            {"exp", 345},
+            {"gold", 1000},
+            {"gem", 50},
+            {"unlock", 7},
+            {"heroInventory", inventory}};
 }
 
 nlohmann::ordered_json& Bagged(nlohmann::ordered_json& p, size_t i) { return p["heroInventory"]["equipItems"][i]; }
@@ -195,8 +201,7 @@ TEST_F(ConvertOnce, EachChangedOrLeftOutFieldIsNamedAndTheRestConverts) {
              p["level"] = 500;
              p["exp"] = 999999999;
          },
-         {"level 500 becomes " + std::to_string(highest) + " (the highest level)",
-          "experience 999999999 becomes "},
+         {"level 500 becomes " + std::to_string(highest) + " (the highest level)", "experience 999999999 becomes "},
          [&] {
              EXPECT_EQ(HubRecords::Stats()->HeroLevel(), highest);
              const auto& tables = Datas::GetDict<LevelDataDictionary>()->Datas();
@@ -260,14 +265,18 @@ TEST_F(ConvertOnce, EachChangedOrLeftOutFieldIsNamedAndTheRestConverts) {
              EXPECT_FALSE(KeyValueStore::HasKey("__LOCAL__.undefined"));
          }},
         {"extras without an equivalent",
-         [](auto& p) { p["heroInventory"]["amulet"]["extraPs"] = Props({{23, 40}, {21, 5}}); },
+         [](auto& p) {
+             p["heroInventory"]["amulet"]["extraPs"] = Props({{23, 40}, {21, 5}});
+         },
          {"item 5012 has stat 23 without a current equivalent", "item 5012 has stat 21 without a current equivalent"},
          [] {
              EXPECT_TRUE(ConvertOnce::BagAt(0)->ExtraProperties().empty());
              EXPECT_EQ(ConvertOnce::BagAt(0)->Rarity()->OptionCount(), 0) << "the rarity of the extras kept";
          }},
         {"seven extras",
-         [](auto& p) { Bagged(p, 0)["extraPs"] = Props({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}, {13, 6}, {16, 7}}); },
+         [](auto& p) {
+             Bagged(p, 0)["extraPs"] = Props({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}, {13, 6}, {16, 7}});
+         },
          {"item 5003: 7 extra properties are more than a rarity stands for; the rarity is Mythic, the highest"},
          [] {
              EXPECT_EQ(ConvertOnce::BagAt(1)->ExtraProperties().size(), 7u);

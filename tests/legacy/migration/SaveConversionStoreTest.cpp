@@ -35,12 +35,12 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     EXPECT_EQ(LogContaining("hunter2"), 0);
     // Each dropped stat, unreadable or undefined item and number read as another is
     // named once; numbers with both values.
-    for (const char* part : {"has stat 23 without a current equivalent",
-                             "heroInventory.equipItems[2].isLocked: expected a boolean",
-                             "item template 4343 (equipment) has no current definition",
-                             "item template 1030 (materials) is no first-generation material",
-                             "heroInventory.equipItems[3].basePs[0].value: 22.5 is read as 22",
-                             "heroInventory.equipItems[3].extraPs[2].value: 100000000000.0 is read as 2147483647"})
+    for (const char* part :
+         {"has stat 23 without a current equivalent", "heroInventory.equipItems[2].isLocked: expected a boolean",
+          "item template 4343 (equipment) has no current definition",
+          "item template 1030 (materials) is no first-generation material",
+          "heroInventory.equipItems[3].basePs[0].value: 22.5 is read as 22",
+          "heroInventory.equipItems[3].extraPs[2].value: 100000000000.0 is read as 2147483647"})
         EXPECT_EQ(LogContaining(part), 1) << part;
     KillAndStart();
     EXPECT_EQ(LogContaining("converting the first-generation save"), 0) << "the second start converts nothing";
@@ -72,20 +72,39 @@ TEST_F(ConvertedStore, EveryFieldSurvivesAKillRightAfterTheConversion) {
     // template are kept aside (below); the six-extra item is Mythic and its fractional
     // and huge values saturate.
     const std::vector<Expected> expected = {
-        {5012, 10, 4, 2, true, {{HITPOINT_POINT, 60}, {CRITICAL_RATE_POINT, 22}},
+        {5012,
+         10,
+         4,
+         2,
+         true,
+         {{HITPOINT_POINT, 60}, {CRITICAL_RATE_POINT, 22}},
          {{CRITICAL_RATE_POINT, 30}, {COUNTER_ATTACK, 2}}},
         {5014, 2, 1, 1, true, {{ATTRIBUTE_STRENGTH, 3}}, {{PIERCE_ARMOR, 1}}},
         {5015, 5, 1, 0, true, {{ATTRIBUTE_AGILITY, 2}}, {}},
         {5008, 3, 2, 0, true, {{DEFENSE_PHYSICAL_POINT, 14}, {HITPOINT_POINT, 40}}, {}},
         {5010, 7, 3, 1, true, {{DEFENSE_PHYSICAL_POINT, 30}}, {{DAMAGE_MELEE_REFLECT_POINT, 6}}},
         {5005, 1, 1, 0, true, {{BLOCK_PHYSICAL_DAMAGE_CHANCE, 50}}, {}},
-        {5001, 0, 5, 4, true, {{MAX_PHYSICAL_DAMAGE_POINT, 88}, {MIN_PHYSICAL_DAMAGE_POINT, 41}},
+        {5001,
+         0,
+         5,
+         4,
+         true,
+         {{MAX_PHYSICAL_DAMAGE_POINT, 88}, {MIN_PHYSICAL_DAMAGE_POINT, 41}},
          {{ENHANCED_PHYSICAL_DAMAGE_PERCENT, 120}, {ATTACK_SPEED_POINT, 9}, {BONUS_EXP_PERCENT, 40}, {LIFE_STEAL, 3}}},
         {5003, 6, 2, 1, false, {{ATTACK_RATING_POINT, 18}}, {{EVASION_POINT, 11}}},
         {5009, 1, 1, 0, false, {}, {}},
-        {5006, 9, 3, 6, false, {{MAX_PHYSICAL_DAMAGE_POINT, 22}},
-         {{ATTACK_RATING_POINT, 15}, {HITPOINT_POINT, 70}, {EVASION_POINT, 2147483647}, {DEFENSE_PHYSICAL_POINT, 12},
-          {CRITICAL_RATE_POINT, 8}, {ATTACK_SPEED_POINT, 6}}},
+        {5006,
+         9,
+         3,
+         6,
+         false,
+         {{MAX_PHYSICAL_DAMAGE_POINT, 22}},
+         {{ATTACK_RATING_POINT, 15},
+          {HITPOINT_POINT, 70},
+          {EVASION_POINT, 2147483647},
+          {DEFENSE_PHYSICAL_POINT, 12},
+          {CRITICAL_RATE_POINT, 8},
+          {ATTACK_SPEED_POINT, 6}}},
     };
     const std::vector<Equipment*> bag = Bag();
     ASSERT_EQ(bag.size(), expected.size());
@@ -160,13 +179,13 @@ TEST_F(ConvertedStore, ADamagedStoreConvertsWhatItCanAndTheIntroFinishes) {
     EXPECT_EQ(LogContaining("could not be read"), 0);
     // Each field the conversion changes is named with both values, each field or item
     // that cannot be read once.
-    for (const char* part : {"item template 4242 (equipment) has no current definition",
-                             "Save conversion: level -3 becomes 1 (the lowest level)",
-                             "Save conversion: experience -50 becomes 0",
-                             "Save conversion: item 5010: grade 99 becomes 10 (the highest grade)",
-                             "Save conversion: item 5010: level -2 becomes 0",
-                             "Save conversion: material 1002 (materials): quantity -40 becomes 0", "gold: expected",
-                             "heroInventory.shield: expected", "heroInventory.equipItems[3]: expected"})
+    for (const char* part :
+         {"item template 4242 (equipment) has no current definition",
+          "Save conversion: level -3 becomes 1 (the lowest level)", "Save conversion: experience -50 becomes 0",
+          "Save conversion: item 5010: grade 99 becomes 10 (the highest grade)",
+          "Save conversion: item 5010: level -2 becomes 0",
+          "Save conversion: material 1002 (materials): quantity -40 becomes 0", "gold: expected",
+          "heroInventory.shield: expected", "heroInventory.equipItems[3]: expected"})
         EXPECT_EQ(LogContaining(part), 1) << part;
     KillAndStart();
 

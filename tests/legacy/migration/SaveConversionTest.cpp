@@ -40,9 +40,9 @@ std::string Misc(int templateId, long long quantity) {
 // table, a count that overflows 32 bits when tripled, a negative count, and ids
 // outside the table.
 std::string DefaultMisc() {
-    return Misc(1002, 10) + "," + Misc(1012, 10) + "," + Misc(1016, 7) + "," + Misc(1020, 5) + "," +
-           Misc(1026, 600) + "," + Misc(1013, 2000000000) + "," + Misc(1005, -4) + "," + Misc(1029, 25) + "," +
-           Misc(1030, 4) + "," + Misc(1000, 4);
+    return Misc(1002, 10) + "," + Misc(1012, 10) + "," + Misc(1016, 7) + "," + Misc(1020, 5) + "," + Misc(1026, 600) +
+           "," + Misc(1013, 2000000000) + "," + Misc(1005, -4) + "," + Misc(1029, 25) + "," + Misc(1030, 4) + "," +
+           Misc(1000, 4);
 }
 
 // Level 12 with money, monster level 7, two worn items (the amulet and the weapon of
@@ -52,10 +52,10 @@ std::string Profile(int level = 12, int unlock = 7, const std::string& misc = De
     const std::string prop = R"([{"propertyId":1,"value":5}])";
     const std::string three = R"([{"propertyId":1,"value":1},{"propertyId":2,"value":2},{"propertyId":4,"value":3}])";
     return R"({"name":"Old","level":)" + std::to_string(level) + R"(,"exp":345,"gold":1000,"gem":50,"unlock":)" +
-           std::to_string(unlock) + R"(,"heroInventory":{"head":)" + Equip(5008, "[]") + R"(,"armor":null,"shield":null,)" +
-           R"("amulet":)" + Equip(5012, prop, three) + R"(,"leftRing":null,"rightRing":null,"weapon":)" +
-           Equip(5001, prop) + R"(,"charm":null,"equipItems":[)" + Equip(5003, "[]") + "," + Equip(9999, prop) + "," +
-           Equip(5004, prop) + R"(],"miscItems":[)" + misc + "]}}";
+           std::to_string(unlock) + R"(,"heroInventory":{"head":)" + Equip(5008, "[]") +
+           R"(,"armor":null,"shield":null,)" + R"("amulet":)" + Equip(5012, prop, three) +
+           R"(,"leftRing":null,"rightRing":null,"weapon":)" + Equip(5001, prop) + R"(,"charm":null,"equipItems":[)" +
+           Equip(5003, "[]") + "," + Equip(9999, prop) + "," + Equip(5004, prop) + R"(],"miscItems":[)" + misc + "]}}";
 }
 
 class SaveConversion : public hubtest::HubGame {
@@ -240,8 +240,8 @@ TEST_F(SaveConversion, AFieldThatCannotBeReadTakesItsDefaultAndTheRestConverts) 
         {"level as a list", R"("level":12)", R"("level":[12])", "level: expected a number", 1, 1000, 50, 4},
         {"lock flag as 0", amulet, R"("amulet":{"templateId":5012,"ilevel":4,"iGrade":2,"isLocked":0)",
          "heroInventory.amulet.isLocked: expected a boolean", 12, 1000, 50, 3},
-        {"inventory as text", R"("heroInventory":{)", R"("heroInventory":"lost","x":{)", "heroInventory: expected an object",
-         12, 1000, 50, 0},
+        {"inventory as text", R"("heroInventory":{)", R"("heroInventory":"lost","x":{)",
+         "heroInventory: expected an object", 12, 1000, 50, 0},
         {"huge and fractional values", R"([{"propertyId":1,"value":5}])", R"([{"propertyId":1,"value":1e11}])", nullptr,
          12, 1000, 50, 4},
     };
@@ -293,10 +293,14 @@ TEST(SaveConversionNeed, NoProfileOrADoneVersionMeansNothingToDo) {
         bool needed;
     };
     const Case cases[] = {
-        {"no profile", nullptr, -1, nullptr, false}, {"empty profile", "", -1, nullptr, false},
-        {"no version", "{}", -1, nullptr, true},     {"version 1", "{}", 1, nullptr, true},
-        {"version 2", "{}", 2, nullptr, false},      {"version 3", "{}", 3, nullptr, false},
-        {"negative", "{}", -5, nullptr, true},       {"converted, marker lost", "{}", -1, "__LOCAL__.converted", false},
+        {"no profile", nullptr, -1, nullptr, false},
+        {"empty profile", "", -1, nullptr, false},
+        {"no version", "{}", -1, nullptr, true},
+        {"version 1", "{}", 1, nullptr, true},
+        {"version 2", "{}", 2, nullptr, false},
+        {"version 3", "{}", 3, nullptr, false},
+        {"negative", "{}", -5, nullptr, true},
+        {"converted, marker lost", "{}", -1, "__LOCAL__.converted", false},
         {"converted, marker 1", "{}", 1, "__LOCAL__.converted", false},
         {"converted by an earlier version", "{}", 0, "__VERSION__", false},
     };

@@ -14,8 +14,8 @@ namespace {
 using Generator = legacytest::ShippedTables;
 
 // Checks one rolled item against its template at iLevel and the generator's tables.
-void ExpectWithinTables(const ItemEquipmentData& item, const ItemTemplate& t, int iLevel,
-                        const ItemGenerator_Old& gen, const ItemDatabase& db, bool bracketCount = true) {
+void ExpectWithinTables(const ItemEquipmentData& item, const ItemTemplate& t, int iLevel, const ItemGenerator_Old& gen,
+                        const ItemDatabase& db, bool bracketCount = true) {
     ASSERT_TRUE(item.basePs);
     ASSERT_EQ(item.basePs->size(), t.baseStats.size());
     for (std::size_t i = 0; i < t.baseStats.size(); ++i) {
@@ -35,7 +35,8 @@ void ExpectWithinTables(const ItemEquipmentData& item, const ItemTemplate& t, in
     for (const auto& p : *item.extraPs) {
         EXPECT_TRUE(seen.insert(p.propertyId).second) << "stat " << p.propertyId << " rolled twice";
         bool unlocked = false;
-        for (const auto& f : gen.statForceValues) unlocked |= f.itemStatId == p.propertyId && f.minILevelUnlock <= iLevel;
+        for (const auto& f : gen.statForceValues)
+            unlocked |= f.itemStatId == p.propertyId && f.minILevelUnlock <= iLevel;
         EXPECT_TRUE(unlocked) << "stat " << p.propertyId << " at item level " << iLevel;
         const ItemStatInfo* stat = db.statDatabase().GetStat(p.propertyId);
         ASSERT_NE(stat, nullptr);

@@ -62,7 +62,11 @@ TEST(LegacyDataRules, EachBrokenRuleStopsWithItsMessage) {
          "Legacy/Monsters.json, row 2 (id 1), field id: id 1 is used twice"},
         {"Legacy/Monsters.json", [](Json& d) { d[3]["level"] = 0; },
          "Legacy/Monsters.json, row 4 (id 4), field level: must be at least 1"},
-        {"Legacy/Monsters.json", [](Json& d) { d[5]["level"] = 1; d[4]["level"] = 9; },
+        {"Legacy/Monsters.json",
+         [](Json& d) {
+             d[5]["level"] = 1;
+             d[4]["level"] = 9;
+         },
          "Legacy/Monsters.json, row 6 (id 6), field level: monsters must ascend by level"},
         {"Legacy/Monsters.json", [](Json& d) { d[2]["treasureId"][0] = 777; },
          "Legacy/Monsters.json, row 3 (id 3), field treasureId[0]: names no chest of Legacy/Treasures.json"},

@@ -33,7 +33,9 @@ TEST(FirstGenerationTracking, SixtyFiveCountersLoadedRaisedAndSavedAs64Bit) {
             EXPECT_EQ(it.key(), GameTracking::FieldNames()[i]);
             EXPECT_EQ(it.value(), 0);
         }
-        EXPECT_EQ(KeyValueStore::GetString(GameTracking::KEY).rfind(R"({"HERO_HIGHEST_LEVEL":0,"HERO_HIGHEST_RESSURECTION":0,)", 0), 0u);
+        EXPECT_EQ(KeyValueStore::GetString(GameTracking::KEY)
+                      .rfind(R"({"HERO_HIGHEST_LEVEL":0,"HERO_HIGHEST_RESSURECTION":0,)", 0),
+                  0u);
     }
     KeyValueStore::SetString(GameTracking::KEY,
                              R"({"HERO_COLLECT_TOTAL_GOLD":5000000000,"MONSTER_TOTAL_KILL":7,"SOMETHING_ELSE":3})");

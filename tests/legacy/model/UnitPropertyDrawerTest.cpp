@@ -34,8 +34,9 @@ TEST_F(Drawer, BasesFromTheClassAndBonusesFromWornItems) {
 
     // A ring of strength and vitality worn: bonuses, and the derived values follow.
     Equipment* ring = GiveEquipment("EQ_SIGNET_RING");
-    ring->BaseProperties() = {{Datas::GetDict<ItemPropertyDictionary>()->Get(ItemPropertyEnum::ATTRIBUTE_STRENGTH), 10},
-                              {Datas::GetDict<ItemPropertyDictionary>()->Get(ItemPropertyEnum::DEFENSE_PHYSICAL_POINT), 7}};
+    ring->BaseProperties() = {
+        {Datas::GetDict<ItemPropertyDictionary>()->Get(ItemPropertyEnum::ATTRIBUTE_STRENGTH), 10},
+        {Datas::GetDict<ItemPropertyDictionary>()->Get(ItemPropertyEnum::DEFENSE_PHYSICAL_POINT), 7}};
     ASSERT_TRUE(HubRecords::User()->Inventory()->ReplaceEquippedItem(ring));
     drawer->FetchHeroAttributeStatus(1, base, bonus);
     EXPECT_EQ(bonus, 10);

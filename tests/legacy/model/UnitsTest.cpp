@@ -31,7 +31,7 @@ struct Sheet {
 };
 
 Sheet SheetOf(const IUnitData& u) {
-    return {u.AttackRating(), u.MinDamage(), u.MaxDamage(), u.Hp(), u.HpRecoveryPoint(),
+    return {u.AttackRating(), u.MinDamage(), u.MaxDamage(),      u.Hp(),         u.HpRecoveryPoint(),
             u.Evasion(),      u.Defense(),   u.CriticalChance(), u.AttackSpeed()};
 }
 
@@ -89,7 +89,8 @@ TEST(FirstGenerationUnits, ItemBonusesFoldIntoTheHero) {
 
     GameInventory inv;
     ItemEquipmentData sword;
-    sword.basePs = ItemEquipmentData::Properties{{ItemStat::ATTRIBUTE_STRENGTH, 10}, {ItemStat::ENHANCED_DAMAGE_PERCENT, 500}};
+    sword.basePs =
+        ItemEquipmentData::Properties{{ItemStat::ATTRIBUTE_STRENGTH, 10}, {ItemStat::ENHANCED_DAMAGE_PERCENT, 500}};
     sword.extraPs = ItemEquipmentData::Properties{{ItemStat::MIN_DAMAGE_POINT, 3}, {ItemStat::BONUS_EXP_PERCENT, 40}};
     ItemEquipmentData ring;
     ring.basePs = ItemEquipmentData::Properties{{ItemStat::HITPOINT_PERCENT, 100}, {ItemStat::THORN_ARMOR, 4}};

@@ -4,26 +4,26 @@
 
 #include "core/config/DeveloperOptions.h"
 #include "core/managers/Managers.h"
-#include "legacy/combat/PopupCombat_Old.h"
-#include "legacy/screens/PopupCombatResult.h"
-#include "legacy/online/PopupNews.h"
-#include "platform/render/TextLayout.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RichText.h"
-#include "screens/hub/LongestItem.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "core/systems/GameSystem.h"
 #include "legacy/NetworkSystem.h"
+#include "legacy/combat/PopupCombat_Old.h"
+#include "legacy/online/ForgottenTowerFixture.h"
+#include "legacy/online/PopupNews.h"
 #include "legacy/online/TabForgottenTowerLeaderboard.h"
 #include "legacy/online/TabForgottenTowerLogin.h"
 #include "legacy/online/TabForgottenTowerMMRBattle.h"
-#include "platform/time/Time.h"
-#include "legacy/online/ForgottenTowerFixture.h"
+#include "legacy/screens/PopupCombatResult.h"
 #include "model/hero/HeroWallet.h"
+#include "platform/render/TextLayout.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextFormat.h"
+#include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "screens/hub/LongestItem.h"
 
 namespace towertest {
 namespace {
@@ -218,7 +218,8 @@ TEST_F(ForgottenTowerTest, LeaderboardMarksTheOwnLineAndWaitsBetweenRefreshes) {
     // In the window the points are a right-aligned column beside the names, their lines
     // side by side (one font, the same heights), clear of the names.
     TextLayout::SetDrawScale(405.0f / 720.0f);
-    const Rect nameBox = TestDriver::TextBoxOf(kBoard + "/List"), pointBox = TestDriver::TextBoxOf(kBoard + "/List/Points");
+    const Rect nameBox = TestDriver::TextBoxOf(kBoard + "/List"),
+               pointBox = TestDriver::TextBoxOf(kBoard + "/List/Points");
     const Rect column = TestDriver::RectOf(kBoard + "/List/Points");
     EXPECT_NEAR(pointBox.x + pointBox.width, column.x + column.width, 0.01f);
     EXPECT_NEAR(pointBox.y, nameBox.y, 0.01f);
@@ -448,7 +449,8 @@ TEST_F(NewsTest, TheNewsTextArrivesOnceAtSceneStartAsWritten) {
 void NewsTest::LongTextScrollsToItsLastLine(float scale) {
     TextLayout::SetDrawScale(scale);
     std::string news;
-    for (int i = 1; i <= 28; ++i) news += "Line " + std::to_string(i) + ": the new season brings monsters and chests.\n";
+    for (int i = 1; i <= 28; ++i)
+        news += "Line " + std::to_string(i) + ": the new season brings monsters and chests.\n";
     news += "The last line: see you in the tower!";
     ASSERT_GT(news.size(), 1400u);
     server.Hook("config", {{"key", "news"}, {"value", news}});

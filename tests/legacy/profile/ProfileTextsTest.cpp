@@ -91,9 +91,9 @@ TEST(FirstGenerationItemText, ReadingRules) {
     EXPECT_EQ(empty->enchantP, ItemPropertyValue_Old(0, 0));
     EXPECT_TRUE(ItemEquipmentData::isNull(&*empty));
 
-    for (const char* damaged : {"", "5001;3;1;1;0,5;0,0", "x;3;1;1;0,5;0,0;", "5001;3;1;1;0,five;0,0;",
-                                "5001;3;1;1;0,5;7;", "5001; 3;1;1;0,5;0,0;", "5001;3;1;1;0,,5;0,0;",
-                                "5001;99999999999;1;1;0,5;0,0;", "5001;3;1;1;0,5;0,0;1,x"}) {
+    for (const char* damaged :
+         {"", "5001;3;1;1;0,5;0,0", "x;3;1;1;0,5;0,0;", "5001;3;1;1;0,five;0,0;", "5001;3;1;1;0,5;7;",
+          "5001; 3;1;1;0,5;0,0;", "5001;3;1;1;0,,5;0,0;", "5001;99999999999;1;1;0,5;0,0;", "5001;3;1;1;0,5;0,0;1,x"}) {
         SCOPED_TRACE(damaged);
         EXPECT_FALSE(serializer.Deserialize(damaged).has_value());
     }
@@ -262,7 +262,7 @@ TEST(FirstGenerationProfile, ForgivingReadingOfOldSaves) {
                                "heroInventory.equipItems[1].basePs[1].value: -100000000000.0 is read as -2147483648",
                            }));
     EXPECT_EQ(notes.unreadItems, (std::vector<std::string>{R"({"isLocked":0,"templateId":5001})", "3",
-                                                 R"({"quantity":"many","templateId":1012})"}));
+                                                           R"({"quantity":"many","templateId":1012})"}));
 }
 
 }  // namespace

@@ -4,18 +4,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "../../screens/hub/HubFixture.h"
 #include "core/ui/UISystem.h"
 #include "legacy/combat/DuelSimulation.h"
 #include "legacy/combat/PopupCombat_Old.h"
+#include "legacy/model/MapDatabase.h"
 #include "legacy/screens/PanelAdventure_Old.h"
 #include "legacy/screens/PanelMain_Old.h"
-#include "screens/hub/tutorial/PopupTutorial.h"
 #include "legacy/screens/PopupCombatResult.h"
-#include "legacy/model/MapDatabase.h"
 #include "legacy/screens/UITabInstanceNormal.h"
 #include "model/data/HeroData.h"
 #include "model/data/MonsterDataDictionary.h"
@@ -24,9 +23,10 @@
 #include "model/hero/HeroWallet.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Object.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "scenes/legacy/LegacyScreens.h"
+#include "screens/hub/tutorial/PopupTutorial.h"
 
 namespace {
 
@@ -130,7 +130,8 @@ TEST_F(DuelScreens, StackedSeriesWonPaysSavesAndReturnsToTheClassicScreens) {
     EXPECT_GT(HubRecords::Stats()->Exp() + HubRecords::Stats()->HeroLevel(), exp + 1);
     // Paid and saved at once.
     const std::string wallet = HubRecords::User()->Text(UserManager::KEY_USER);
-    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER).substr(0, wallet.find(';')), wallet.substr(0, wallet.find(';')));
+    EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER).substr(0, wallet.find(';')),
+              wallet.substr(0, wallet.find(';')));
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_HERO), HubRecords::User()->Text(UserManager::KEY_HERO));
     EXPECT_EQ(Progress()->MonsterUnlockedLevel(), 10);  // only ever rises
 
@@ -230,8 +231,8 @@ int DuelScreens::WinsAtLevelOne(const std::string& heroClass, int firstSeed, int
         UISystem::GetPopup<PopupCombatResult>()->CloseAll();
         TestDriver::Frame();
     }
-    std::printf("%s, level 1, against %s: %d of %d duels won (seeds %d-%d)\n", heroClass.c_str(),
-                rat->Name().c_str(), wins, seeds, firstSeed, firstSeed + seeds - 1);
+    std::printf("%s, level 1, against %s: %d of %d duels won (seeds %d-%d)\n", heroClass.c_str(), rat->Name().c_str(),
+                wins, seeds, firstSeed, firstSeed + seeds - 1);
     return wins;
 }
 
@@ -378,8 +379,7 @@ TEST_F(DuelScreens, TheSimulationFightsEachSeedAsThePopupDoes) {
         const DuelRun run = DuelSimulation::Fight(hero, foe, pace);
         EXPECT_EQ(run.won, popupWon);
         EXPECT_EQ(run.turns, popupTurns);
-        EXPECT_NEAR(run.seconds, static_cast<float>(frames) * kFrame, 1.5f * kFrame)
-            << run.strikes << " strikes";
+        EXPECT_NEAR(run.seconds, static_cast<float>(frames) * kFrame, 1.5f * kFrame) << run.strikes << " strikes";
         wins += popupWon;
     }
     std::printf("level 4 against %s: %d of %d duels won\n", monster->Name().c_str(), wins, seeds);
@@ -413,8 +413,8 @@ TEST_F(DuelScreens, FightersThatCannotHurtEachOtherEndAtTheTurnCapAsALoss) {
 }  // namespace
 
 #include "legacy/screens/CombatHP.h"
-#include "legacy/screens/CombatText_Old.h"
 #include "legacy/screens/CombatTextManager_Old.h"
+#include "legacy/screens/CombatText_Old.h"
 #include "legacy/screens/CombatUILoader.h"
 #include "legacy/screens/UITabSelectMap.h"
 #include "legacy/screens/UITabSelectMonster.h"
@@ -474,7 +474,8 @@ TEST_F(DuelScreens, TextPoolBarAndInformationPanel) {
     CombatText_Old* b = pool->GetText(CombatTextSide::Monster);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
-    EXPECT_NE(RectTransform::Of(a->gameObject())->anchoredPosition, RectTransform::Of(b->gameObject())->anchoredPosition);
+    EXPECT_NE(RectTransform::Of(a->gameObject())->anchoredPosition,
+              RectTransform::Of(b->gameObject())->anchoredPosition);
     a->SetText("12", CombatTextType::Missed);
     EXPECT_EQ(a->text->text(), "<color=#B0B0B0FF>MISSED</color>");
     const size_t made = pool->combattextList.size();
@@ -528,7 +529,8 @@ TEST_F(DuelScreens, ClosingTheDuelFromOutsideStopsTheFight) {
 }  // namespace
 
 TEST_F(DuelScreens, TheResultOpensTheClassicEquipmentAlchemyAndShopPanels) {
-    const char* routes[][2] = {{"Equipment", "PanelEquipment_Old"}, {"Alchemy", "PanelAlchemy_Old"}, {"Shop", "PanelShop_Old"}};
+    const char* routes[][2] = {
+        {"Equipment", "PanelEquipment_Old"}, {"Alchemy", "PanelAlchemy_Old"}, {"Shop", "PanelShop_Old"}};
     for (const auto& route : routes) {
         SCOPED_TRACE(route[0]);
         ASSERT_NE(UISystem::OpenPanel<PanelMain_Old>(), nullptr);

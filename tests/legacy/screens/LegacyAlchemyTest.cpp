@@ -12,8 +12,8 @@
 #include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
 
-using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 namespace {
 const std::string kPage = "UI/Panels/PanelAlchemy_Old/Forge";
@@ -41,7 +41,10 @@ TEST_F(LegacyHubGame, TheForgePageChecksAndTakesItsStonesAndGoldAndSavesTheResul
     EXPECT_EQ(TestDriver::TextOf(kPage + "/Info/Cost"), std::to_string(cost.gold));
     // Short of stones and gold: not pressable, and a press that still arrives does nothing.
     EXPECT_FALSE(TestDriver::IsInteractable(kPage + "/Info/Enhance"));
-    UISystem::GetPanel<PanelAlchemy_Old>()->gameObject()->GetComponentInChildren<UITabAlchemyForgeItem>(true)->ButtonEnhance();
+    UISystem::GetPanel<PanelAlchemy_Old>()
+        ->gameObject()
+        ->GetComponentInChildren<UITabAlchemyForgeItem>(true)
+        ->ButtonEnhance();
     EXPECT_EQ(helm->Level(), 1);
 
     for (const ForgeItemRequire& line : cost.itemRequires)

@@ -14,8 +14,8 @@
 #include "model/items/Equipment.h"
 #include "platform/services/LocalAnalytics.h"
 
-using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 namespace {
 const std::string kPopup = "UI/Popups/PopupHeroInformation_Old";
@@ -41,11 +41,10 @@ TEST_F(LegacyHeroInformation, AHeroWithNothingWornShowsNoBonusesAndTheSheetsBase
     EXPECT_EQ(LocalAnalytics::CurrentScreen(), "Hero Information");
     EXPECT_EQ(Text("Class"), stats->GetHeroData()->Name() + " Lvl " + std::to_string(stats->HeroLevel()));
     EXPECT_EQ(Text("Bonus"), "Bonus EXP: 0 %\nBonus Gold: 0 %\nMagic Find: 0 p");
-    EXPECT_EQ(Text("Attributes"), "Strength :" + std::to_string(unit.Strength()) + " +0\nAgility :" +
-                                      std::to_string(unit.Agility()) + " +0\nVitality :" +
-                                      std::to_string(unit.Vitality()) + " +0\nDexterity :" +
-                                      std::to_string(unit.Dexterity()) + " +0\nIntelligent :" +
-                                      std::to_string(unit.Intelligent()) + " +0");
+    EXPECT_EQ(Text("Attributes"),
+              "Strength :" + std::to_string(unit.Strength()) + " +0\nAgility :" + std::to_string(unit.Agility()) +
+                  " +0\nVitality :" + std::to_string(unit.Vitality()) + " +0\nDexterity :" +
+                  std::to_string(unit.Dexterity()) + " +0\nIntelligent :" + std::to_string(unit.Intelligent()) + " +0");
     const std::string defensive = Text("Defensive");
     EXPECT_EQ(defensive.substr(0, defensive.find('\n')), "HP :" + std::to_string(unit.BaseHp()) + " +0");
     EXPECT_NE(Text("Offensive").find("Double Turn :0%"), std::string::npos);
@@ -67,12 +66,13 @@ TEST_F(LegacyHeroInformation, WornItemsShowTheirBonusesAsPercentAndTheirAttribut
     OpenSheet();
     EXPECT_EQ(Text("Bonus"), "Bonus EXP: 12.5 %\nBonus Gold: 10 %\nMagic Find: 40 p");
     const std::string attributes = Text("Attributes");
-    EXPECT_EQ(attributes.substr(0, attributes.find('\n')),
-              "Strength :" + std::to_string([] {
-                  CombatUnit unit;
-                  unit.Load(*HubRecords::Stats()->GetHeroData(), HubRecords::Stats()->HeroLevel());
-                  return unit.Strength();
-              }()) + " +7");
+    EXPECT_EQ(attributes.substr(0, attributes.find('\n')), "Strength :" + std::to_string([] {
+                                                               CombatUnit unit;
+                                                               unit.Load(*HubRecords::Stats()->GetHeroData(),
+                                                                         HubRecords::Stats()->HeroLevel());
+                                                               return unit.Strength();
+                                                           }()) +
+                                                               " +7");
     EXPECT_NE(attributes.find("Agility :"), std::string::npos);
     EXPECT_NE(attributes.find(" +0"), std::string::npos);
 }

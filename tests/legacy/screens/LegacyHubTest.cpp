@@ -11,8 +11,8 @@
 #include "model/hero/HeroStats.h"
 #include "platform/services/LocalAnalytics.h"
 
-using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 TEST_F(LegacyHubGame, TheClassicButtonIsAbsentWithoutTheDeveloperOption) {
     DeveloperOptions::SetEnabled(false);

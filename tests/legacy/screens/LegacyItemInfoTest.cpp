@@ -9,8 +9,8 @@
 #include "model/items/Prop.h"
 #include "model/records/UserManager.h"
 
-using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 namespace {
 const std::string kPopup = "UI/Popups/PopupInventoryItemInfo";

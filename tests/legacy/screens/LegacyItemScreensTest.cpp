@@ -5,16 +5,16 @@
 
 #include "LegacyHubFixture.h"
 #include "core/data/Datas.h"
+#include "legacy/screens/chest/PopupChestInfo.h"
 #include "model/data/chests/SpecialChestDictionary.h"
 #include "model/data/chests/TreasureChestData.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/ItemPrice.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
-#include "legacy/screens/chest/PopupChestInfo.h"
 
-using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 namespace {
 const std::string kInv = "UI/Panels/PanelInventory_Old/Body";
@@ -156,7 +156,8 @@ TEST_F(LegacyChestGame, TenNormalChestsForNineLeaveNoGoldShowTenPrizesAndDisable
     TestDriver::Frame();
     EXPECT_FALSE(TestDriver::Click(kInfo + "/Normal/Result/Buttons/Close"));
     ASSERT_TRUE(RunPurchase("Normal"));
-    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(TestDriver::IsShown(kInfo + "/Normal/Result/Prizes/Prize" + std::to_string(i)));
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_TRUE(TestDriver::IsShown(kInfo + "/Normal/Result/Prizes/Prize" + std::to_string(i)));
     EXPECT_GT(BagItems(), before);
     EXPECT_FALSE(TestDriver::IsInteractable(kInfo + "/Normal/Result/Buttons/TryAgain"));
     // The back key does not close the popup; its close button does and refreshes prices.

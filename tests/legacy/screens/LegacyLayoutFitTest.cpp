@@ -11,8 +11,8 @@
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/shop/ShopItemData.h"
 #include "model/data/shop/ShopItemDataDictionary.h"
-#include "platform/render/TextLayout.h"
 #include "model/items/Stone.h"
+#include "platform/render/TextLayout.h"
 #include "screens/hub/LongestItem.h"
 
 using legacytest::kMainOld;

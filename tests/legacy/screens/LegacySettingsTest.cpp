@@ -10,8 +10,8 @@
 #include "model/hero/HeroStats.h"
 #include "platform/services/LocalAnalytics.h"
 
-using legacytest::LegacyHubGame;
 using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 TEST_F(LegacyHubGame, MusicOffMutesAtOnceAndTheOlderSettingsAreWrittenOnClose) {
     ReachClassicHub();
@@ -24,7 +24,8 @@ TEST_F(LegacyHubGame, MusicOffMutesAtOnceAndTheOlderSettingsAreWrittenOnClose) {
     EXPECT_FALSE(GameSystem::Settings()->IsMusicOn());
     EXPECT_EQ(KeyValueStore::GetString(GlobalSettings::key_setting), before);
     ASSERT_TRUE(TestDriver::Click(popup + "/Close"));
-    EXPECT_EQ(KeyValueStore::GetString(GlobalSettings::key_setting), GlobalSettings::ToJson(GameSystem::Settings()->config));
+    EXPECT_EQ(KeyValueStore::GetString(GlobalSettings::key_setting),
+              GlobalSettings::ToJson(GameSystem::Settings()->config));
     EXPECT_NE(KeyValueStore::GetString(GlobalSettings::key_setting), before);
 }
 

@@ -10,19 +10,19 @@
 #include "core/systems/GameSystem.h"
 #include "legacy/screens/PanelsOld.h"
 #include "legacy/screens/shop/PanelShopTabItemInfo.h"
-#include "platform/scene/GameObject.h"
 #include "model/data/shop/ShopItemData.h"
 #include "model/data/shop/ShopItemDataDictionary.h"
 #include "model/items/InventoryManager.h"
 #include "model/records/UserManager.h"
 #include "platform/render/TextLayout.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/LocalStore.h"
-#include "screens/hub/LongestItem.h"
 #include "screens/adventure/services/InappPurchase.h"
+#include "screens/hub/LongestItem.h"
 
-using legacytest::LegacyHubGame;
-using legacytest::kMainOld;
 using hubtest::longest::Describe;
+using legacytest::kMainOld;
+using legacytest::LegacyHubGame;
 
 namespace {
 const std::string kShop = "UI/Panels/PanelShop_Old";

@@ -117,8 +117,9 @@ TEST_F(GameDataTest, StonesComeInThreeLevelBandsAndTheConvertedIdsAreHeld) {
                 EXPECT_EQ(stone->RarityId(), rarity);
                 EXPECT_EQ(stone->MinLevel(), bandLevels[band][0]);
                 EXPECT_EQ(stone->MaxLevel(), bandLevels[band][1]);
-                const ForgeItemTypeData::ItemRequireByTier& tier =
-                    band == 0 ? groups[k]->tier_1 : band == 1 ? groups[k]->tier_2 : groups[k]->tier_3;
+                const ForgeItemTypeData::ItemRequireByTier& tier = band == 0   ? groups[k]->tier_1
+                                                                   : band == 1 ? groups[k]->tier_2
+                                                                               : groups[k]->tier_3;
                 const std::string& code = rarity == 1 ? tier.normal : rarity == 2 ? tier.rare : tier.veryrare;
                 EXPECT_EQ(code, stone->CodeId());
             }
@@ -178,7 +179,7 @@ TEST_F(GameDataTest, LevelCurveAndMonsterUnlocksArePlayable) {
     // Monsters unlock one after another: each win lifts the unlock level to the next one's.
     EXPECT_EQ(monsters->Get(1)->Level(), 1);
     EXPECT_EQ(monsters->GetNextUnlockedMonsterLevel(1), 3);
-    EXPECT_EQ(monsters->GetNextUnlockedMonsterLevel(6), 10);   // the first map's boss opens map 2
+    EXPECT_EQ(monsters->GetNextUnlockedMonsterLevel(6), 10);  // the first map's boss opens map 2
     EXPECT_EQ(monsters->GetNextUnlockedMonsterLevel(24), 39);
     EXPECT_EQ(monsters->GetNextUnlockedMonsterLevel(47), 75);
     EXPECT_EQ(monsters->GetNextUnlockedMonsterLevel(48), 75);  // the last monster keeps its own

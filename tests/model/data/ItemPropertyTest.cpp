@@ -28,7 +28,7 @@ ItemProperty Percent(bool percent) {
 
 TEST(ItemProperty, AffixWalksThresholdsFromTheFirst) {
     ItemProperty ordered = WithAffixes({{"Sturdy", 0}, {"Robust", 10}, {"Titanic", 20}});
-    const std::pair<int, const char*> cases[] = {{-5, "Sturdy"}, {5, "Sturdy"},  {10, "Robust"},
+    const std::pair<int, const char*> cases[] = {{-5, "Sturdy"}, {5, "Sturdy"},   {10, "Robust"},
                                                  {19, "Robust"}, {20, "Titanic"}, {25, "Titanic"}};
     for (auto [value, want] : cases) EXPECT_EQ(ordered.GetAffix(value), want) << value;
 

@@ -29,9 +29,9 @@ TEST(MonsterDataDictionary, GetMonsterWithLevelTakesTheFirstAtOrAboveElseTheLast
         int wantId;
     };
     const Case cases[] = {
-        {{1, 2, 3}, 0, 1},   {{1, 2, 3}, 1, 1},  {{1, 2, 3}, 2, 2},   {{1, 2, 3}, 3, 3},
-        {{1, 2, 3}, 10, 3},  {{1, 2, 2, 3}, 2, 3},  // a tie goes to the last row of the level
-        {{5}, 1, 1},         {{5}, 99, 1},       {{1, 5, 9}, 4, 2},   {{1, 5, 9}, 6, 3},
+        {{1, 2, 3}, 0, 1},  {{1, 2, 3}, 1, 1},    {{1, 2, 3}, 2, 2}, {{1, 2, 3}, 3, 3},
+        {{1, 2, 3}, 10, 3}, {{1, 2, 2, 3}, 2, 3},  // a tie goes to the last row of the level
+        {{5}, 1, 1},        {{5}, 99, 1},         {{1, 5, 9}, 4, 2}, {{1, 5, 9}, 6, 3},
     };
     for (const auto& c : cases) {
         MonsterDataDictionary d;
@@ -49,7 +49,8 @@ TEST(MonsterDataDictionary, NextUnlockedLevelIsTheNextMonstersOrItsOwnAtTheEnd) 
     EXPECT_EQ(d.GetNextUnlockedMonsterLevel(2), 6);
     EXPECT_EQ(d.GetNextUnlockedMonsterLevel(3), 6) << "the highest id gives its own level";
     int errors = 0;
-    int id = Log::AddListener([&](LogLevel l, const std::string&, const std::string&) { errors += l == LogLevel::Error; });
+    int id =
+        Log::AddListener([&](LogLevel l, const std::string&, const std::string&) { errors += l == LogLevel::Error; });
     EXPECT_EQ(d.GetNextUnlockedMonsterLevel(40), 0);
     Log::RemoveListener(id);
     EXPECT_EQ(errors, 1);

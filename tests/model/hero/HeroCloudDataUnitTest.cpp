@@ -7,7 +7,6 @@
 
 #include "combat/ActiveSkillData.h"
 #include "combat/AutocastSkillData.h"
-#include "model/items/ItemSerializer.h"
 #include "model/data/HeroData.h"
 #include "model/data/skills/PassiveSkillData.h"
 #include "model/data/skills/SkillDataDictionary.h"
@@ -15,9 +14,10 @@
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/hero/HeroStatsSkill.h"
+#include "model/items/EconomyFixture.h"
 #include "model/items/Equipment.h"
 #include "model/items/ItemGenerator.h"
-#include "model/items/EconomyFixture.h"
+#include "model/items/ItemSerializer.h"
 
 namespace {
 
@@ -127,17 +127,17 @@ TEST_F(HeroCloudDataUnitTest, ReadingAnotherHeroLeavesNothingOfTheFirst) {
 TEST_F(HeroCloudDataUnitTest, DamagedTextsAreRefusedAndLeaveAClearedSnapshot) {
     const char* damaged[] = {
         "no separators at all",
-        "||||||||#;0;0;0;0",                        // two parts
-        "||||||||#;0;0;0;0#0,0,0,0,0#extra",         // four parts
-        "|||||||#;0;0;0;0#0,0,0,0,0",                // eight equipment fields
-        "||||||||#;0;0;0#0,0,0,0,0",                 // four skill fields
-        "||||||||#1001,x;1001;0;0;0#0,0,0,0,0",      // a level that is no number
-        "||||||||#1001,3,1004;1001;0;0;0#0,0,0,0,0", // an odd learned list
-        "||||||||#;1001;0;0; 0#0,0,0,0,0",           // a slot with a space
-        "||||||||#;0;0;0;0#1,2,3,4",                 // four attributes
-        "||||||||#;0;0;0;0#1,2,3,4,+5",              // a plus sign
-        "||||||||#;0;0;0;0#1,2,3,4,99999999999",     // out of the int range
-        "garbage|||||||#;0;0;0;0#0,0,0,0,0",         // an equipment field out of format
+        "||||||||#;0;0;0;0",                          // two parts
+        "||||||||#;0;0;0;0#0,0,0,0,0#extra",          // four parts
+        "|||||||#;0;0;0;0#0,0,0,0,0",                 // eight equipment fields
+        "||||||||#;0;0;0#0,0,0,0,0",                  // four skill fields
+        "||||||||#1001,x;1001;0;0;0#0,0,0,0,0",       // a level that is no number
+        "||||||||#1001,3,1004;1001;0;0;0#0,0,0,0,0",  // an odd learned list
+        "||||||||#;1001;0;0; 0#0,0,0,0,0",            // a slot with a space
+        "||||||||#;0;0;0;0#1,2,3,4",                  // four attributes
+        "||||||||#;0;0;0;0#1,2,3,4,+5",               // a plus sign
+        "||||||||#;0;0;0;0#1,2,3,4,99999999999",      // out of the int range
+        "garbage|||||||#;0;0;0;0#0,0,0,0,0",          // an equipment field out of format
     };
     for (const char* text : damaged) {
         ASSERT_TRUE(snapshot.FromStringData("||||||||#1001,3;1001;0;0;0#1,2,3,4,5"));
@@ -152,8 +152,7 @@ TEST_F(HeroCloudDataUnitTest, DamagedTextsAreRefusedAndLeaveAClearedSnapshot) {
 TEST_F(HeroCloudDataUnitTest, ForgedTextsLoseUnknownIdsAndAbsurdLevels) {
     // Unknown skill 7777 is dropped with its slot; a repeated passive counts once; skill
     // levels clamp to the skill's maximum, attributes to 0..5 x 74.
-    ASSERT_TRUE(snapshot.FromStringData(
-        "||||||||#7777,3,1001,999,1006,2,1006,5;7777;1004;1001;0#-5,1000000,370,12,0"));
+    ASSERT_TRUE(snapshot.FromStringData("||||||||#7777,3,1001,999,1006,2,1006,5;7777;1004;1001;0#-5,1000000,370,12,0"));
     const auto& learned = snapshot.heroSkills->DistributedSkills();
     ASSERT_EQ(learned.size(), 2u);
     EXPECT_EQ(learned[0].Id(), 1001);

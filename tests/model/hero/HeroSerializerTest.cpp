@@ -18,7 +18,7 @@ TEST_F(HeroSerializerTest, HeroTextsRoundTripByteForByte) {
         "warrior,1,0,0;0,0,0,0,0,0;0,0,0,0,0,0",  // no learned skill: six fields
         "ranger,75,7600,1;-1,100,200,300,400,500;-3,1,1008,5,1008,-1,0,0",
         ",1,0,0;0,0,0,0,0,0;0,0,0,0,0,0",        // before the class choice
-        ",12,3500,0;55,0,0,0,0,0;11,0,0,0,0,0",   // converted before the class choice
+        ",12,3500,0;55,0,0,0,0,0;11,0,0,0,0,0",  // converted before the class choice
     };
     for (const char* text : texts) {
         std::string error;
@@ -60,10 +60,10 @@ TEST_F(HeroSerializerTest, ReadingAppliesTheLevelAndExperienceRules) {
         int64_t exp;
         bool chosen;
     } const cases[] = {
-        {"warrior,90,5,1;0,0,0,0,0,0;0,0,0,0,0,0", 75, 5, true},     // clamped to the maximum
-        {"warrior,0,5,2;0,0,0,0,0,0;0,0,0,0,0,0", 1, 5, false},      // clamped up; a flag of 2 is false
+        {"warrior,90,5,1;0,0,0,0,0,0;0,0,0,0,0,0", 75, 5, true},  // clamped to the maximum
+        {"warrior,0,5,2;0,0,0,0,0,0;0,0,0,0,0,0", 1, 5, false},   // clamped up; a flag of 2 is false
         {"warrior,-7,5,1;0,0,0,0,0,0;0,0,0,0,0,0", 1, 5, true},
-        {"warrior,3,401,1;0,0,0,0,0,0;0,0,0,0,0,0", 4, 0, true},     // above the threshold: one level up
+        {"warrior,3,401,1;0,0,0,0,0,0;0,0,0,0,0,0", 4, 0, true},  // above the threshold: one level up
         {"warrior,3,400,1;0,0,0,0,0,0;0,0,0,0,0,0", 3, 400, true},
     };
     for (const Case& c : cases) {
@@ -88,14 +88,14 @@ TEST_F(HeroSerializerTest, ReadingAppliesTheLevelAndExperienceRules) {
 TEST_F(HeroSerializerTest, TextsThatCannotBeReadGiveNoRecord) {
     const char* const texts[] = {
         "",
-        "warrior,7,800,1;3,6,3,0,0,0",                        // two sections
-        "paladin,7,800,1;0,0,0,0,0,0;0,0,0,0,0,0",            // no such class
+        "warrior,7,800,1;3,6,3,0,0,0",              // two sections
+        "paladin,7,800,1;0,0,0,0,0,0;0,0,0,0,0,0",  // no such class
         "warrior,7,x,1;0,0,0,0,0,0;0,0,0,0,0,0",
         "warrior,7,800;0,0,0,0,0,0;0,0,0,0,0,0",
-        "warrior,7,800,1;0,0,0,0,0;0,0,0,0,0,0",              // five attribute fields
-        "warrior,7,800,1;0,0,0,0,0,0;0,2,1001,1,0,0,0,0",     // two skills announced, one given
+        "warrior,7,800,1;0,0,0,0,0;0,0,0,0,0,0",           // five attribute fields
+        "warrior,7,800,1;0,0,0,0,0,0;0,2,1001,1,0,0,0,0",  // two skills announced, one given
         "warrior,7,800,1;0,0,0,0,0,0;0,-1,0,0,0,0",
-        "warrior,7,800,1;0,0,0,0,0,0;0,0,0,0,0",              // three slots
+        "warrior,7,800,1;0,0,0,0,0,0;0,0,0,0,0",  // three slots
         "warrior,7,800,1;0,0,0,0,0,0;0,99999999999,0,0,0,0",
     };
     for (const char* text : texts) {

@@ -59,8 +59,13 @@ TEST_F(HeroSkillTest, EquippingChecksTheSlotsKind) {
         int skill, slot;
         const char* error;  // null when it equips
     } const cases[] = {
-        {1001, 1, nullptr}, {1002, 1, "SKill is not auto cast, WTF?"}, {1002, 2, nullptr}, {1003, 3, nullptr},
-        {1001, 3, "SKill is not active, WTF?"}, {1005, 4, nullptr}, {1006, 4, "SKill is not trigger, WTF?"},
+        {1001, 1, nullptr},
+        {1002, 1, "SKill is not auto cast, WTF?"},
+        {1002, 2, nullptr},
+        {1003, 3, nullptr},
+        {1001, 3, "SKill is not active, WTF?"},
+        {1005, 4, nullptr},
+        {1006, 4, "SKill is not trigger, WTF?"},
         {0, 2, "SKill is not active, WTF?"},  // a null skill is the wrong kind
     };
     for (const Case& c : cases) {
@@ -82,8 +87,8 @@ TEST_F(HeroSkillTest, EquippingChecksTheSlotsKind) {
 TEST_F(HeroSkillTest, UpgradeRuleTestsLevelPointsHeroLevelRequirementsAndGold) {
     auto& skills = stats->Skills();
     HeroWallet wallet;
-    const SkillData& rush = *data->SkillAt(1004);     // maximum 3, hero level 3 for level 1
-    const SkillData& finish = *data->SkillAt(1007);   // needs rush at level 2; costs 100 + 50 x level
+    const SkillData& rush = *data->SkillAt(1004);    // maximum 3, hero level 3 for level 1
+    const SkillData& finish = *data->SkillAt(1007);  // needs rush at level 2; costs 100 + 50 x level
     EXPECT_EQ(skills.CheckUpgrade(rush, 0), Upgrade::NoSkillPoint);
     skills.SetUndistributePoint(10);
     EXPECT_EQ(skills.CheckUpgrade(rush, 0), Upgrade::HeroLevelTooLow);

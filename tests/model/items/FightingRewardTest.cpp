@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "model/items/EconomyFixture.h"
 #include "model/items/Equipment.h"
 #include "model/items/FightingReward.h"
 #include "model/items/Prop.h"
 #include "model/items/Shard.h"
 #include "model/items/Stone.h"
-#include "model/items/EconomyFixture.h"
 
 namespace {
 

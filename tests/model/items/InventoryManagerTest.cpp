@@ -196,7 +196,7 @@ TEST_F(InventoryTest, UnreadableStoredLinesAreKeptAsideAndTheRestIsHeld) {
     LogErrors errors;
     const std::string good = "12,5,0,1,1,1,1,0,0,1;;;";
     const std::string bad[] = {"99,6,0,1,1,1,1,0,0,1;;;", "12,7,0,9,1,1,1,0,0,1;;;", "garbage",
-                               "13,8,0,1,1,1,1,0,0;;;",  // nine fields
+                               "13,8,0,1,1,1,1,0,0;;;",           // nine fields
                                "12,9,0,1,1,1,1,0,0,1;4,15,x;;"};  // a damaged unpaired last piece
     const std::string text = good + "|" + bad[0] + "|" + bad[1] + "|" + bad[2] + "|" + bad[3] + "|" + bad[4];
     KeyValueStore::SetString(InventoryManager::KEY_EQUIP, text);

@@ -7,10 +7,10 @@
 
 #include "model/data/forge/ForgeItemDataDictionary.h"
 #include "model/data/forge/ForgeItemEnhanceData.h"
+#include "model/items/EconomyFixture.h"
 #include "model/items/Equipment.h"
 #include "model/items/ItemForging.h"
 #include "model/items/ItemGenerator.h"
-#include "model/items/EconomyFixture.h"
 
 namespace {
 
@@ -43,10 +43,8 @@ TEST_F(ItemForgingTest, EnhanceChanceTableByGradeAndLevel) {
         float want[6];
     };
     const Row rows[] = {
-        {1, {99.75f, 98.75f, 97.75f, 95.75f, 91.75f, 85.75f}},
-        {2, {97.13f, 95.65f, 94.17f, 92.17f, 88.17f, 82.17f}},
-        {3, {93.31f, 91.35f, 89.39f, 87.39f, 83.39f, 77.39f}},
-        {5, {82.07f, 79.15f, 76.23f, 74.23f, 70.23f, 64.23f}},
+        {1, {99.75f, 98.75f, 97.75f, 95.75f, 91.75f, 85.75f}}, {2, {97.13f, 95.65f, 94.17f, 92.17f, 88.17f, 82.17f}},
+        {3, {93.31f, 91.35f, 89.39f, 87.39f, 83.39f, 77.39f}}, {5, {82.07f, 79.15f, 76.23f, 74.23f, 70.23f, 64.23f}},
         {9, {45.19f, 40.35f, 35.51f, 33.51f, 29.51f, 23.51f}},
     };
     for (const Row& r : rows)
@@ -57,15 +55,16 @@ TEST_F(ItemForgingTest, EnhanceChanceTableByGradeAndLevel) {
 
 TEST_F(ItemForgingTest, UpgradeNewPropertyAndExtraChances) {
     const float upgrade[] = {100, 97.5f, 93.5f, 88, 81, 72.5f, 62.5f, 51, 38, 23.5f};
-    for (int g = 1; g <= 10; ++g) EXPECT_FLOAT_EQ(ItemForging::getItemUpgradeChance(Sword(g, 1, 0)), upgrade[g - 1]) << g;
+    for (int g = 1; g <= 10; ++g)
+        EXPECT_FLOAT_EQ(ItemForging::getItemUpgradeChance(Sword(g, 1, 0)), upgrade[g - 1]) << g;
     EXPECT_FLOAT_EQ(ItemForging::getChanceToGetNewProperty(Sword(2, 1, 3)), 33.0f);
     EXPECT_GT(ItemForging::getChanceToGetNewProperty(Sword(1, 1, 0)), 100.0f);
     struct Case {
         int next;
         float want;
     };
-    for (const Case& k : {Case{1, 0}, Case{10, 0}, Case{11, 30}, Case{12, 45}, Case{13, 60}, Case{14, 75},
-                          Case{15, 90}, Case{16, 100}})
+    for (const Case& k :
+         {Case{1, 0}, Case{10, 0}, Case{11, 30}, Case{12, 45}, Case{13, 60}, Case{14, 75}, Case{15, 90}, Case{16, 100}})
         EXPECT_FLOAT_EQ(ItemForging::GetEquipmentExtraChance(k.next), k.want) << k.next;
 }
 
@@ -259,7 +258,13 @@ TEST_F(ForgeCostTest, StonesAndGoldByGradeLevelAndRarity) {
         {"grade 5 level 3 rarity 2", "EQ_HELM", 5, 3, 2, true, {{"ST_B", 4}}, 4 * 80 * 5},
         // Tier 3, mod 2, rarity 3: normal floor(0.5 + 3 + 7) = 10, rare floor(0.4 + 1.8 + 4.85) = 7,
         // very rare floor(0.6 + 0.6 + 1) = 2.
-        {"grade 9 level 12 rarity 3", "EQ_SWORD", 9, 12, 3, true, {{"ST_C", 10}, {"ST_C", 7}, {"ST_B", 2}},
+        {"grade 9 level 12 rarity 3",
+         "EQ_SWORD",
+         9,
+         12,
+         3,
+         true,
+         {{"ST_C", 10}, {"ST_C", 7}, {"ST_B", 2}},
          (10 + 7) * 200 * 5 + 2 * 80 * 5},
         // Only the rare base is above 0: it takes line 0.
         {"rare only", "EQ_HELM", 1, 0, 1, true, {{"ST_B", 0}}, 0},

@@ -8,12 +8,12 @@
 
 #include "model/data/shop/ShopItemData.h"
 #include "model/data/shop/ShopItemPoolData.h"
+#include "model/items/EconomyFixture.h"
 #include "model/items/Equipment.h"
 #include "model/items/ItemCreator.h"
 #include "model/items/ItemGenerator.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
-#include "model/items/EconomyFixture.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST_F(ItemGeneratorTest, OptionCountWalksFromTheTopCount) {
         int want;
     };
     // Weights 100 and 50 (m = 0) or 100 and 100 (m = 1000); the sum itself gives min.
-    const Case cases[] = {{0, 0.0f, 1},      {0, 49.9f, 1},   {0, 50.0f, 0},   {0, 149.9f, 0}, {0, 150.0f, 0},
-                          {1000, 99.9f, 1},  {1000, 100.0f, 0}, {1000, 200.0f, 0}};
+    const Case cases[] = {{0, 0.0f, 1},   {0, 49.9f, 1},    {0, 50.0f, 0},     {0, 149.9f, 0},
+                          {0, 150.0f, 0}, {1000, 99.9f, 1}, {1000, 100.0f, 0}, {1000, 200.0f, 0}};
     for (const Case& k : cases) {
         Random::ScriptFloats({k.roll});
         EXPECT_EQ(gen->GetEquipmentOptionCount(0, 1, k.magicFind), k.want) << k.magicFind << " " << k.roll;

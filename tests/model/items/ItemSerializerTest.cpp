@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/items/ItemSerializer.h"
 #include "model/items/Equipment.h"
+#include "model/items/ItemSerializer.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "model/items/fixture/RecordsFixture.h"
@@ -21,10 +21,10 @@ protected:
 
 TEST_F(ItemSerializerTest, EveryItemTextRoundTripsByteForByte) {
     const char* const equipment[] = {
-        "12,305,0,1,7,2,3,0,40,1;4,15,9,3;;21,6",              // no enchant, one extra
-        "12,1,1,2,1,1,1,1,0,0;;;",                             // no property at all
+        "12,305,0,1,7,2,3,0,40,1;4,15,9,3;;21,6",  // no enchant, one extra
+        "12,1,1,2,1,1,1,1,0,0;;;",                 // no property at all
         "14,9999999,0,1,10,3,6,255,-5,1;0,1;5,2,5,3;1,1,2,2,3,3,4,4,5,5",
-        "15,42,1,0,15,1,2,3,2147483647,0;30,-2147483648;;",    // limits, position 0
+        "15,42,1,0,15,1,2,3,2147483647,0;30,-2147483648;;",  // limits, position 0
     };
     for (const char* text : equipment) {
         for (Mode mode : {Mode::Lenient, Mode::Strict}) {
@@ -104,30 +104,30 @@ TEST_F(ItemSerializerTest, LineCasesReadAsTheFormatSaysAndStrictRefusesOnlyBadRe
     };
     const Case cases[] = {
         // Ignored by both readings.
-        {E, "12,5,0,1,1,1,1,0,0,1;4,15,9;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},           // unpaired last number
-        {E, "12,5,0,1,1,1,1,0,0,1;4;9;21", true, "12,5,0,1,1,1,1,0,0,1;;;"},                // lone numbers
+        {E, "12,5,0,1,1,1,1,0,0,1;4,15,9;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},  // unpaired last number
+        {E, "12,5,0,1,1,1,1,0,0,1;4;9;21", true, "12,5,0,1,1,1,1,0,0,1;;;"},        // lone numbers
         {E, "12,5,0,1,1,1,1,0,0,1;4,15,9,3,8;5,2,6;21,6,7", true, "12,5,0,1,1,1,1,0,0,1;4,15,9,3;5,2;21,6"},
-        {E, "12,5,0,1,1,1,1,0,0,1,77,x;4,15;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},        // extra fields
+        {E, "12,5,0,1,1,1,1,0,0,1,77,x;4,15;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},       // extra fields
         {E, "12,5,0,1,1,1,1,0,0,1;4,15;;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},           // a fifth section
         {E, "12,5,0,1,1,1,1,0,0,1;;;21,6;later;x,y", true, "12,5,0,1,1,1,1,0,0,1;;;21,6"},  // more sections
         {S, "7,12,1,1,250,0,9", true, "7,12,1,1,250,0"},
         {S, "7,12,1,1,250,0,,x;y", true, "7,12,1,1,250,0"},
         {P, "30,77,0,1,50,1,1,1", true, "30,77,0,1,50,1"},
         // Refused by the strict reading only: references and ranges the game cannot hold.
-        {E, "99,5,0,1,1,1,1,0,0,1;;;", false, nullptr},     // unknown definition
-        {E, "12,5,0,1,1,7,1,0,0,1;;;", false, "12,5,0,1,1,1,1,0,0,1;;;"},  // unknown grade value: the first
-        {E, "12,5,0,1,1,1,42,0,0,1;;;", false, nullptr},    // unknown rarity
-        {E, "12,5,0,1,1,1,1,0,0,1;;;77,1", false, nullptr}, // unknown property
+        {E, "99,5,0,1,1,1,1,0,0,1;;;", false, nullptr},                              // unknown definition
+        {E, "12,5,0,1,1,7,1,0,0,1;;;", false, "12,5,0,1,1,1,1,0,0,1;;;"},            // unknown grade value: the first
+        {E, "12,5,0,1,1,1,42,0,0,1;;;", false, nullptr},                             // unknown rarity
+        {E, "12,5,0,1,1,1,1,0,0,1;;;77,1", false, nullptr},                          // unknown property
         {E, "12,5,0,1,1,1,1,0,0,1;4,15,77;;", true, "12,5,0,1,1,1,1,0,0,1;4,15;;"},  // ...not in the ignored piece
-        {E, "12,5,2,1,1,1,1,0,0,1;;;", false, "12,5,0,1,1,1,1,0,0,1;;;"},         // flag 2 (reads false)
+        {E, "12,5,2,1,1,1,1,0,0,1;;;", false, "12,5,0,1,1,1,1,0,0,1;;;"},            // flag 2 (reads false)
         {E, "12,5,0,1,1,1,1,0,0,-1;;;", false, "12,5,0,1,1,1,1,0,0,0;;;"},
-        {E, "12,5,0,3,1,1,1,0,0,1;;;", false, "12,5,0,3,1,1,1,0,0,1;;;"},         // position 3
-        {S, "7,12,1,1,0,0", false, "7,12,1,1,0,0"},                                // quantity 0
+        {E, "12,5,0,3,1,1,1,0,0,1;;;", false, "12,5,0,3,1,1,1,0,0,1;;;"},  // position 3
+        {S, "7,12,1,1,0,0", false, "7,12,1,1,0,0"},                        // quantity 0
         {S, "7,12,1,1,-3,0", false, "7,12,1,1,-3,0"},
-        {S, "9,12,1,1,5,0", false, nullptr},                                       // no such stone
+        {S, "9,12,1,1,5,0", false, nullptr},  // no such stone
         {S, "7,12,1,4,5,0", false, "7,12,1,4,5,0"},
         {S, "7,12,1,1,5,2", false, "7,12,1,1,5,0"},
-        {P, "7,12,1,1,5,0", false, nullptr},                                       // a stone id is no prop
+        {P, "7,12,1,1,5,0", false, nullptr},  // a stone id is no prop
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -163,13 +163,13 @@ TEST_F(ItemSerializerTest, LineCasesReadAsTheFormatSaysAndStrictRefusesOnlyBadRe
 TEST_F(ItemSerializerTest, TextsOutOfFormatGiveNoItemInEitherMode) {
     const char* const equipment[] = {
         "",
-        "12,5,0,1,1,1,1,0,0,1",          // no property sections
-        "12,5,0,1,1,1,1,0,0;;;",         // nine fields
-        "12,5,0,1,x,1,1,0,0,1;;;",       // not a number
-        "12,5,0,1,1.5,1,1,0,0,1;;;",     // not a whole number
-        "12,5,0,256,1,1,1,0,0,1;;;",     // position out of byte range
-        "12,5,0,1,1,1,1,-1,0,1;;;",      // repair state out of byte range
-        "12,5,0,1,1,1,1,0,0,1;4,a;;",    // property value not a number
+        "12,5,0,1,1,1,1,0,0,1",        // no property sections
+        "12,5,0,1,1,1,1,0,0;;;",       // nine fields
+        "12,5,0,1,x,1,1,0,0,1;;;",     // not a number
+        "12,5,0,1,1.5,1,1,0,0,1;;;",   // not a whole number
+        "12,5,0,256,1,1,1,0,0,1;;;",   // position out of byte range
+        "12,5,0,1,1,1,1,-1,0,1;;;",    // repair state out of byte range
+        "12,5,0,1,1,1,1,0,0,1;4,a;;",  // property value not a number
         // A damaged unpaired last piece: only an unpaired number is ignored.
         "12,5,0,1,1,1,1,0,0,1;4,15,x;;",
         "12,5,0,1,1,1,1,0,0,1;4,15,7a;;",

@@ -15,7 +15,8 @@ TEST_F(ItemTest, AddingToAStackClampsAtTheCapAndReturnsTheOverflow) {
     struct Case {
         int start, add, quantity, overflow;
     } const cases[] = {
-        {95, 10, 99, 6}, {95, 4, 99, 0}, {120, 0, 99, 21}, {10, -15, -5, 0}, {0, 99, 99, 0}, {98, 2147483647, 99, 2147483646},
+        {95, 10, 99, 6},  {95, 4, 99, 0}, {120, 0, 99, 21},
+        {10, -15, -5, 0}, {0, 99, 99, 0}, {98, 2147483647, 99, 2147483646},
     };
     for (const Case& c : cases) {
         Stone stone;

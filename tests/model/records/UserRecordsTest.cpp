@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/records/GlobalSerializer.h"
-#include "model/records/UserManager.h"
-#include "model/records/UserSerializer.h"
 #include "core/utils/UtilsCenter.h"
 #include "core/utils/UtilsId.h"
 #include "core/utils/UtilsTimer.h"
 #include "model/items/fixture/RecordsFixture.h"
+#include "model/records/UserManager.h"
+#include "model/records/UserSerializer.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_F(UserRecordsTest, DefaultRecordsWriteTheirDefaultTexts) {
 TEST_F(UserRecordsTest, UserTextsRoundTripByteForByteThroughTheClock) {
     const std::string texts[] = {
         "0,0,0;1;0,0,0,0,0,4,0,0,0;;0,0,0,0,0" + kEmptyShop + ";;0001-01-01 00:00:00,0,0",
-        "1500,-20,7;12;0,0,0,0,0,2,1700,2200,1;tk_lv,12,tk_reset_sk,2;3,9000000000,10,20,30,0,1,1207,3,2,150,0,0,0,0,0,0;"
+        "1500,-20,7;12;0,0,0,0,0,2,1700,2200,1;tk_lv,12,tk_reset_sk,2;3,9000000000,10,20,30,0,1,1207,3,2,150,0,0,0,0,0,"
+        "0;"
         "ach_a,ach_b;2024-05-06 07:08:09,86400,3600",
     };
     for (const std::string& text : texts) {
@@ -98,13 +99,13 @@ TEST_F(UserRecordsTest, UserTextsThatCannotBeReadGiveNoRecord) {
     const std::string shop = "0,0,0,0,0" + kEmptyShop;
     const std::string texts[] = {
         "",
-        "0,0,0;1;0,0,0,0,0,4,0,0,0;;" + shop,              // five sections
-        "0,0;1;0,0,0,0,0,4,0,0,0;;" + shop + ";",           // two wallet fields
+        "0,0,0;1;0,0,0,0,0,4,0,0,0;;" + shop,      // five sections
+        "0,0;1;0,0,0,0,0,4,0,0,0;;" + shop + ";",  // two wallet fields
         "0,0,x;1;0,0,0,0,0,4,0,0,0;;" + shop + ";",
         "0,0,0;1.5;0,0,0,0,0,4,0,0,0;;" + shop + ";",
-        "0,0,0;1;0,0,0,0,4,0,0,0;;" + shop + ";",           // four quest slots
+        "0,0,0;1;0,0,0,0,4,0,0,0;;" + shop + ";",  // four quest slots
         "0,0,0;1;0,0,0,0,0,4,0,0,0;tk_lv,a;" + shop + ";",
-        "0,0,0;1;0,0,0,0,0,4,0,0,0;;0,0,0,0,0,0;",          // one shop slot of eight
+        "0,0,0;1;0,0,0,0,0,4,0,0,0;;0,0,0,0,0,0;",  // one shop slot of eight
     };
     for (const std::string& text : texts) {
         std::string error;

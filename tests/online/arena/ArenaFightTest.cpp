@@ -83,9 +83,9 @@ TEST_F(ArenaFight, TheSimulatedSeedIsPostedReplayedAndItsResultShown) {
     EXPECT_EQ(ArenaRow(matches[0]["atk_uid"].get<long long>())["mmr"], 1000 + atk);
     EXPECT_EQ(atk, -def) << "equal ratings move by the same size";
     EXPECT_EQ(Markup(kFight + "/Arena/MyMMR"), won ? "<color=green>+" + std::to_string(atk) + "</color>"
-                                                    : "<color=red>" + std::to_string(atk) + "</color>");
+                                                   : "<color=red>" + std::to_string(atk) + "</color>");
     EXPECT_EQ(Markup(kFight + "/Arena/OppMMR"), won ? "<color=red>" + std::to_string(def) + "</color>"
-                                                     : "<color=green>+" + std::to_string(def) + "</color>");
+                                                    : "<color=green>+" + std::to_string(def) + "</color>");
 
     // The replay runs out (60 s at speed 1.5), then the posted result shows.
     for (int t = 0; t < 120 && TestDriver::IsShown("UI/Popups/PopupCombat"); ++t) TestDriver::Advance(1.0f);
@@ -153,7 +153,7 @@ TEST_F(ArenaFight, TheResultScreenFollowsThePostedResultWhereTheReplayDiffers) {
     arena->SetCallback([&](bool isWin) { told = isWin ? 1 : 0; });
     const int64_t winsBefore = ArenaWins();
     arena->winner = CombatManager::DEFENDER_WIN;  // posted: a loss (a time-out)
-    arena->OnCombatFinish(true);                   // the replay ended with the player alive
+    arena->OnCombatFinish(true);                  // the replay ended with the player alive
     EXPECT_TRUE(TestDriver::IsShown(kFight + "/Defeat"));
     EXPECT_FALSE(TestDriver::IsShown(kFight + "/Victory"));
     EXPECT_EQ(told, 0);

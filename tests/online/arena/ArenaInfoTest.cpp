@@ -79,11 +79,9 @@ TEST_F(ArenaInfo, RatesAndEscapedNamesAreShownAsTheServerSendsThem) {
 
 TEST_F(ArenaInfo, TheWaitingRewardsGoToTheRewardScreenOnceTheStandingWasRead) {
     const long long uid = LoginPlayer("player1");
-    server.Hook("seed_reward", {{"uid", std::to_string(uid)},
-                                {"title", "Season"},
-                                {"msg", "Top ten"},
-                                {"type", "gem"},
-                                {"content", "25"}});
+    server.Hook(
+        "seed_reward",
+        {{"uid", std::to_string(uid)}, {"title", "Season"}, {"msg", "Top ten"}, {"type", "gem"}, {"content", "25"}});
     const int gems = HubRecords::Wallet()->Gem();
     const std::string reward = "UI/Popups/PopupServerReward";
     OpenArena();

@@ -104,8 +104,7 @@ TEST_F(BattleTab, RevealsAnOpponentForGemsAndSavesTheGems) {
     EXPECT_TRUE(TestDriver::IsShown(Card(1) + "/InfoUnlock"));
     EXPECT_FALSE(TestDriver::IsShown(Card(1) + "/Unlock"));
     EXPECT_TRUE(TestDriver::IsShown(kBattle + "/Stats/Unlocked"));
-    EXPECT_EQ(TestDriver::TextOf(kBattle + "/Stats/Unlocked/Text"),
-              "Total: 3\nWin: 1\nLose: 2\nWin Rate: 33.33%\n");
+    EXPECT_EQ(TestDriver::TextOf(kBattle + "/Stats/Unlocked/Text"), "Total: 3\nWin: 1\nLose: 2\nWin Rate: 33.33%\n");
     // The spent gems reached the store file at once: an unsaved change is lost when
     // the record is read back from a reopened store.
     Wallet()->SetGem(99);
@@ -169,7 +168,8 @@ TEST_F(BattleTab, AFailedRequestKeepsTheCardsSaysWhatHappenedAndOffersToTryAgain
         ASSERT_TRUE(TestDriver::Click(kBattle + "/Refresh"));
         ASSERT_TRUE(Until([] { return TestDriver::IsShown(cloudtest::kQuestion); }));
         EXPECT_EQ(TestDriver::TextOf(cloudtest::kQuestion + "/Title"), "No opponents");
-        EXPECT_EQ(TestDriver::TextOf(cloudtest::kQuestion + "/Content"), "The opponents could not be loaded. " + c.said);
+        EXPECT_EQ(TestDriver::TextOf(cloudtest::kQuestion + "/Content"),
+                  "The opponents could not be loaded. " + c.said);
         EXPECT_FALSE(TestDriver::IsShown(kLoading));
         EXPECT_EQ(TestDriver::TextOf(Card(1) + "/Name"), "Veteran") << "the cards stay";
         PressNo();

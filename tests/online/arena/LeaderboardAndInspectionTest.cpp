@@ -73,7 +73,8 @@ TEST_F(Leaderboard, ARowOpensTheInspectionWithThatHerosItemsSkillsAndAttributes)
     ASSERT_TRUE(TestDriver::IsShown(kInspect));
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(TestDriver::IsShown(kInspect));
-    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("ksv/get_hero_info").back(), "uid"), std::to_string(uids[1]));
+    EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("ksv/get_hero_info").back(), "uid"),
+              std::to_string(uids[1]));
     EXPECT_TRUE(TestDriver::IsShown(kInspect + "/Overview"));
     EXPECT_EQ(TestDriver::TextOf(kInspect + "/Overview/Name"), "Rival2");
     EXPECT_EQ(TestDriver::TextOf(kInspect + "/Overview/Level"), "Level 6");
@@ -127,8 +128,12 @@ TEST_F(Leaderboard, AnUnreadableOrUnknownHeroClosesTheInspection) {
     EXPECT_TRUE(TestDriver::IsShown(kBoard)) << "input is on again";
 
     // A class the game does not know (written behind the server's back).
-    server.Hook("seed_arena", {{"uid", std::to_string(unknown)}, {"name", "Stranger"}, {"lvl", "4"},
-                               {"mmr", "1200"}, {"hclass", "9"}, {"data", ""}});
+    server.Hook("seed_arena", {{"uid", std::to_string(unknown)},
+                               {"name", "Stranger"},
+                               {"lvl", "4"},
+                               {"mmr", "1200"},
+                               {"hclass", "9"},
+                               {"data", ""}});
     ASSERT_TRUE(TestDriver::Click(Row(2)));
     ASSERT_TRUE(Idle());
     EXPECT_FALSE(TestDriver::IsShown(kInspect));

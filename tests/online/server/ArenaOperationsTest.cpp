@@ -168,7 +168,8 @@ TEST_F(ArenaOperations, MatchMovesBothRatingsByTheSameElo) {
     auto publish = [this](const ArenaHeroes::Hero& hero) {
         return Run<NetworkMsg_UpdateMMRInfo>([&](OnNetworkMsgCallback cb) {
                    VexaManager::Instance().UpdateMMRInfo(hero.level, "Alice", hero.data, 1, std::move(cb));
-               }).isSuccess;
+               })
+            .isSuccess;
     };
     ASSERT_TRUE(publish(ArenaHeroes::kStrong));
     ASSERT_TRUE(Run<NetworkMsg_GetMMROpponents>([](OnNetworkMsgCallback cb) {

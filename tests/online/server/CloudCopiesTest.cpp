@@ -36,8 +36,8 @@ protected:
     // An account with one upload of `save`; its token.
     static std::string Uploaded(GameServerProcess& server, const std::string& save) {
         server.SeedAccount("keeper", "secret-pass");
-        const std::string token =
-            server.Post("vexa/login", {{"username", "keeper"}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"];
+        const std::string token = server.Post(
+            "vexa/login", {{"username", "keeper"}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"];
         EXPECT_EQ(server.Post("ksv/upload_data", {{"access_token", token}, {"data", save}})["state"], 1);
         return token;
     }
@@ -71,8 +71,9 @@ TEST_F(CloudCopies, ASaveAnOlderDatabaseKeptInAShardDatabaseIsMovedIntoAFile) {
     {
         sqlite3* shard = nullptr;
         ASSERT_EQ(sqlite3_open((db_ + "-copies-3").c_str(), &shard), SQLITE_OK);
-        Sql(shard, "PRAGMA journal_mode = WAL; CREATE TABLE copies (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                   "uid INTEGER NOT NULL, data TEXT NOT NULL); INSERT INTO copies VALUES (7, 1, 'the older save')");
+        Sql(shard,
+            "PRAGMA journal_mode = WAL; CREATE TABLE copies (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "uid INTEGER NOT NULL, data TEXT NOT NULL); INSERT INTO copies VALUES (7, 1, 'the older save')");
         sqlite3_close(shard);
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(db_.c_str(), &db), SQLITE_OK);

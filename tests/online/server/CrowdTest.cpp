@@ -63,8 +63,9 @@ TEST(Crowd, IdleSocketsAndSlowSendersHoldNobodyOut) {
     std::atomic<bool> stop{false};
     std::vector<std::thread> slow;
     std::vector<int> slowFds;
-    const std::string headers = "POST /ksv/get_mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                                "application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
+    const std::string headers =
+        "POST /ksv/get_mail HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
     for (int i = 0; i < 20; ++i) {
         const int fd = Connect(port);
         ASSERT_GE(fd, 0);

@@ -91,17 +91,17 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
         std::vector<std::pair<std::string, std::string>> logged;  // fields expected, in order
     };
     const std::string boundary = "----kestrivon42";
-    const std::string multipart = "--" + boundary +
-                                  "\r\nContent-Disposition: form-data; name=\"username\"\r\n\r\nbob\r\n--" + boundary +
-                                  "\r\nContent-Disposition: form-data; name=\"PassWord\"\r\n\r\nsecret-multipart\r\n--" +
-                                  boundary +
-                                  "\r\nContent-Disposition: form-data; name=\"save\"; filename=\"password.txt\"\r\n"
-                                  "Content-Type: text/plain\r\n\r\nsecret-file\r\n--" +
-                                  boundary + "--\r\n";
+    const std::string multipart =
+        "--" + boundary + "\r\nContent-Disposition: form-data; name=\"username\"\r\n\r\nbob\r\n--" + boundary +
+        "\r\nContent-Disposition: form-data; name=\"PassWord\"\r\n\r\nsecret-multipart\r\n--" + boundary +
+        "\r\nContent-Disposition: form-data; name=\"save\"; filename=\"password.txt\"\r\n"
+        "Content-Type: text/plain\r\n\r\nsecret-file\r\n--" +
+        boundary + "--\r\n";
     const std::string cutJson = R"({"username":"bob","password":"secret-json5)";
     const std::string oddForm = "user name:bob password:secret-odd";
     const Shape shapes[] = {
-        {"form, names in any case", "application/x-www-form-urlencoded",
+        {"form, names in any case",
+         "application/x-www-form-urlencoded",
          "username=bob&Password=secret-form1&PW=secret-form2&Access_Token=secret-form3&SECRET=secret-form4"
          "&new_password=secret-form5&code=kestrivon",
          {{"username", "bob"},
@@ -111,20 +111,28 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
           {"SECRET", "<redacted>"},
           {"new_password", "<redacted>"},
           {"code", "kestrivon"}}},
-        {"JSON", "application/json",
+        {"JSON",
+         "application/json",
          R"({"username":"bob","Password":"secret-json1","profile":{"token":"secret-json2","level":3},"list":[{"pw":"secret-json3"}]})",
          {{"username", "bob"},
           {"Password", "<redacted>"},
           {"profile", R"({"token":"<redacted>","level":3})"},
           {"list", R"([{"pw":"<redacted>"}])"}}},
-        {"JSON sent as a form", "application/x-www-form-urlencoded",
+        {"JSON sent as a form",
+         "application/x-www-form-urlencoded",
          R"(  {"username":"bob","password":"secret-json4"})",
          {{"username", "bob"}, {"password", "<redacted>"}}},
-        {"JSON cut short", "application/json", cutJson,
+        {"JSON cut short",
+         "application/json",
+         cutJson,
          {{"<body>", std::to_string(cutJson.size()) + " bytes, not readable as JSON"}}},
-        {"multipart sent as a form", "application/x-www-form-urlencoded", multipart,
+        {"multipart sent as a form",
+         "application/x-www-form-urlencoded",
+         multipart,
          {{"username", "bob"}, {"PassWord", "<redacted>"}, {"save", "<file of 11 bytes>"}}},
-        {"a form whose field name holds the text", "application/x-www-form-urlencoded", oddForm,
+        {"a form whose field name holds the text",
+         "application/x-www-form-urlencoded",
+         oddForm,
          {{"<field name of " + std::to_string(oddForm.size()) + " bytes>", ""}}},
     };
     for (const auto& shape : shapes) {
@@ -137,8 +145,9 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
         EXPECT_EQ(logged, shape.logged);
     }
     // A query string, as a get carries it.
-    RawRequest(port, "GET /vexa/login?username=bob&passWord=secret-query&Token=secret-query2 HTTP/1.1\r\n"
-                     "Host: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    RawRequest(port,
+               "GET /vexa/login?username=bob&passWord=secret-query&Token=secret-query2 HTTP/1.1\r\n"
+               "Host: 127.0.0.1\r\nConnection: close\r\n\r\n");
     auto get = server.Requests("vexa/login").back();
     EXPECT_EQ(get["method"], "GET");
     EXPECT_EQ(GameServerProcess::FieldValue(get, "passWord"), "<redacted>");
@@ -153,8 +162,9 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
                          {"username", "bob"}, {"PassWord", "<redacted>"}, {"save", "<file of 11 bytes>"}}));
 
     // A part whose name is not quoted is redacted by its name as well.
-    RawPost(port, "vexa/login", "--b\r\nContent-Disposition: form-data; name=Password\r\n\r\nsecret-unquoted\r\n--b--\r\n",
-            "127.0.0.1", "multipart/form-data; boundary=b");
+    RawPost(port, "vexa/login",
+            "--b\r\nContent-Disposition: form-data; name=Password\r\n\r\nsecret-unquoted\r\n--b--\r\n", "127.0.0.1",
+            "multipart/form-data; boundary=b");
     EXPECT_EQ(GameServerProcess::FieldValue(server.Requests("vexa/login").back(), "Password"), "<redacted>");
     // A value shaped like a token is redacted whatever its field's name, and so is a
     // token in a path, which a 404 logs too.
@@ -179,8 +189,7 @@ TEST(HostileRequests, TheRequestLogRedactsSecretsInEveryBodyShape) {
 TEST(HostileRequests, TheRequestLogIsBoundedAndKeptOnlyWithTestHooks) {
     GameServerProcess server;
     const size_t kept = 4096;  // the server's bound
-    for (size_t i = 0; i < kept + 20; ++i)
-        RawPost(server.Port(), "ksv/get_mail", "latest_id=" + std::to_string(i));
+    for (size_t i = 0; i < kept + 20; ++i) RawPost(server.Port(), "ksv/get_mail", "latest_id=" + std::to_string(i));
     auto rows = server.Table("request_log");
     ASSERT_EQ(rows.size(), kept);
     EXPECT_NE(rows.back()["fields"].get<std::string>().find("\"" + std::to_string(kept + 19) + "\""),
@@ -516,8 +525,12 @@ TEST_F(HostileArena, AnOfferLastsUntilTheNextOneAndAllowsARematch) {
     EXPECT_EQ(Match(aliceToken, offered, 10)["state"], 1);
     EXPECT_EQ(Match(aliceToken, offered, 11)["state"], 1);
     // Once the far player is the nearest and is offered instead, only it can be fought.
-    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "1"}, {"mmr", "3000"},
-                               {"hclass", "2"}, {"data", ArenaHeroes::kWeak.data}});
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)},
+                               {"name", "offered"},
+                               {"lvl", "1"},
+                               {"mmr", "3000"},
+                               {"hclass", "2"},
+                               {"data", ArenaHeroes::kWeak.data}});
     auto list = Payload(server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}}))["list"];
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["uid"], std::to_string(notOffered));
@@ -535,7 +548,7 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
         const char* what;
         std::string token;
         long long atk, def;
-        int truth;  // the fight's own result, whatever the seed
+        int truth;                     // the fight's own result, whatever the seed
         std::vector<long long> seeds;  // a seed counts once for the pair, either side
     };
     const Case cases[] = {
@@ -551,11 +564,11 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
             EXPECT_EQ(refused["state"], 0);
             EXPECT_EQ(refused["msg"], "Result does not match the fight");
             EXPECT_EQ(State(), before);
-            EXPECT_NE(server.ServerLog().find("match of " + std::to_string(c.atk) + " against " + std::to_string(c.def) +
-                                              " (random " + std::to_string(seed) + "): posted " +
-                                              std::to_string(forged) + ", the fight gives " +
-                                              std::to_string(c.truth)),
-                      std::string::npos)
+            EXPECT_NE(
+                server.ServerLog().find("match of " + std::to_string(c.atk) + " against " + std::to_string(c.def) +
+                                        " (random " + std::to_string(seed) + "): posted " + std::to_string(forged) +
+                                        ", the fight gives " + std::to_string(c.truth)),
+                std::string::npos)
                 << server.ServerLog();
             // The fight's own result is taken, and recorded.
             ASSERT_EQ(Match(c.token, c.def, seed, c.truth)["state"], 1);
@@ -572,8 +585,12 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
     }
 
     // A hero the game cannot rebuild gives no fight, and so no result to match.
-    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"}, {"lvl", "1"}, {"mmr", "1010"},
-                               {"hclass", "9"}, {"data", ArenaHeroes::kWeak.data}});
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)},
+                               {"name", "offered"},
+                               {"lvl", "1"},
+                               {"mmr", "1010"},
+                               {"hclass", "9"},
+                               {"data", ArenaHeroes::kWeak.data}});
     server.Post("ksv/get_mmr_opponents", {{"access_token", aliceToken}});
     const std::string before = State();
     EXPECT_EQ(Match(aliceToken, offered, 5)["msg"], "Result does not match the fight");
@@ -583,8 +600,11 @@ TEST_F(HostileArena, APostedResultMustBeTheFightsOwn) {
 
 TEST_F(HostileArena, AMatchIsFoughtAgainstTheHeroAsItWasOffered) {
     // The rival's hero grows after it was offered; the game fought the one offered.
-    server.Hook("seed_arena", {{"uid", std::to_string(offered)}, {"name", "offered"},
-                               {"lvl", std::to_string(ArenaHeroes::kStrong.level)}, {"mmr", "1010"}, {"hclass", "2"},
+    server.Hook("seed_arena", {{"uid", std::to_string(offered)},
+                               {"name", "offered"},
+                               {"lvl", std::to_string(ArenaHeroes::kStrong.level)},
+                               {"mmr", "1010"},
+                               {"hclass", "2"},
                                {"data", ArenaHeroes::kStrong.data}});
     EXPECT_EQ(Match(aliceToken, offered, 31, 2)["msg"], "Result does not match the fight");
     EXPECT_EQ(Match(aliceToken, offered, 31, 1)["state"], 1);
@@ -647,13 +667,19 @@ TEST_F(HostileArena, ArenaNamesAreStoredNormalisedAndUnprintableOrInvisibleOnesR
         {"an overlong slash", "a\xc0\xaf", false},
         {"zero-width space", "offe\xe2\x80\x8bred", false},
         {"zero-width joiner", "offered\xe2\x80\x8d", false},
-        {"word joiner", "off\xe2\x81\xa0" "ered", false},
+        {"word joiner",
+         "off\xe2\x81\xa0"
+         "ered",
+         false},
         {"soft hyphen", "offe\xc2\xadred", false},
         {"Hangul filler", "\xe3\x85\xa4", false},
         {"variation selector", "offered\xef\xb8\x8f", false},
         {"accents", "Ys\xc3\xb3lde", true},
         {"an accent as a combining mark", "Yso\xcc\x81lde", true, "Ys\xc3\xb3lde"},
-        {"full-width letters", "\xef\xbd\x8f\xef\xbd\x86\xef\xbd\x86" "ered", true, "offered"},
+        {"full-width letters",
+         "\xef\xbd\x8f\xef\xbd\x86\xef\xbd\x86"
+         "ered",
+         true, "offered"},
         {"a ligature", "\xef\xac\x81re", true, "fire"},
         {"markup, escaped by the client", "<b>Bold</b>", true},
         {"blanks and signs", "Valkyrie of the North!", true},
@@ -676,10 +702,10 @@ TEST_F(HostileArena, ArenaNamesAreStoredNormalisedAndUnprintableOrInvisibleOnesR
     }
     // The moderator's lookup finds a name in whichever form it is typed.
     auto lookUp = [&](const std::string& name) {
-        const auto found = nlohmann::json::parse(
-            RawPost(server.Port(), "index.php/admin/get_player_info_name_not_banned",
-                    GameServerProcess::Encode({{"name", name}})),
-            nullptr, false);
+        const auto found =
+            nlohmann::json::parse(RawPost(server.Port(), "index.php/admin/get_player_info_name_not_banned",
+                                          GameServerProcess::Encode({{"name", name}})),
+                                  nullptr, false);
         return found.is_object() ? found.value("uid", "") : std::string("<none>");
     };
     EXPECT_EQ(lookUp("\xef\xac\x81re"), "<none>") << "the last name kept is not fire";

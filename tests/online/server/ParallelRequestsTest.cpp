@@ -53,11 +53,12 @@ TEST(ParallelRequests, MatchesFoughtAtOnceAgainstOneDefenderLoseNoRatingChange) 
                 client.Post("/ksv/get_mmr_opponents", GameServerProcess::Encode({{"access_token", tokens[a]}}),
                             "application/x-www-form-urlencoded");
                 auto res = client.Post("/ksv/update_match_info",
-                                       GameServerProcess::Encode({{"access_token", tokens[a]},
-                                               {"def_uid", std::to_string(defender)},
-                                               {"random", std::to_string(1000 * a + m)},
-                                               {"result", std::to_string(ArenaHeroes::Result(heroOf(a + 1), heroOf(0)))},
-                                               {"game_version", "1"}}),
+                                       GameServerProcess::Encode(
+                                           {{"access_token", tokens[a]},
+                                            {"def_uid", std::to_string(defender)},
+                                            {"random", std::to_string(1000 * a + m)},
+                                            {"result", std::to_string(ArenaHeroes::Result(heroOf(a + 1), heroOf(0)))},
+                                            {"game_version", "1"}}),
                                        "application/x-www-form-urlencoded");
                 if (res && nlohmann::json::parse(res->body, nullptr, false).value("state", 0) == 1) ++accepted[a];
             }
@@ -120,23 +121,24 @@ TEST(ParallelRequests, AcknowledgedUploadsAndMatchesOutliveAKill) {
                 const std::string form = "application/x-www-form-urlencoded";
                 for (int n = 0; !stop; ++n) {
                     auto up = client.Post("/ksv/upload_data",
-                                          GameServerProcess::Encode({{"access_token", tokens[a]},
-                                                                     {"data", "save " + std::to_string(n) + " " +
-                                                                                  std::string(50000, 's')}}),
+                                          GameServerProcess::Encode(
+                                              {{"access_token", tokens[a]},
+                                               {"data", "save " + std::to_string(n) + " " + std::string(50000, 's')}}),
                                           form.c_str());
                     if (up && nlohmann::json::parse(up->body, nullptr, false).value("state", 0) == 1) lastSave[a] = n;
                     client.Post("/ksv/get_mmr_opponents", GameServerProcess::Encode({{"access_token", tokens[a]}}),
                                 form.c_str());
                     const std::string def = std::to_string(uids[(a + 1) % kPlayers]);
                     const std::string seed = std::to_string(100000 * a + n);
-                    auto match = client.Post("/ksv/update_match_info",
-                                             GameServerProcess::Encode({{"access_token", tokens[a]},
-                                                                        {"def_uid", def},
-                                                                        {"random", seed},
-                                                                        {"result", std::to_string(ArenaHeroes::Result(
-                                                                                       heroOf(a), heroOf(a + 1)))},
-                                                                        {"game_version", "1"}}),
-                                             form.c_str());
+                    auto match =
+                        client.Post("/ksv/update_match_info",
+                                    GameServerProcess::Encode(
+                                        {{"access_token", tokens[a]},
+                                         {"def_uid", def},
+                                         {"random", seed},
+                                         {"result", std::to_string(ArenaHeroes::Result(heroOf(a), heroOf(a + 1)))},
+                                         {"game_version", "1"}}),
+                                    form.c_str());
                     if (match && nlohmann::json::parse(match->body, nullptr, false).value("state", 0) == 1) {
                         std::lock_guard<std::mutex> lock(mutex);
                         acknowledgedMatches.push_back(std::to_string(uids[a]) + " " + seed);
@@ -186,8 +188,8 @@ TEST(ParallelRequests, UnderSteadyUploadsTheWriteAheadLogKeepsToItsLimit) {
         for (int i = 0; i < kPlayers; ++i) {
             const std::string name = "writer" + std::to_string(i);
             server.SeedAccount(name, "secret-pass");
-            tokens.push_back(
-                server.Post("vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"]);
+            tokens.push_back(server.Post(
+                "vexa/login", {{"username", name}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"]);
         }
         std::atomic<int> writing{kPlayers};
         std::vector<std::string> lastSaves(kPlayers);
@@ -201,7 +203,8 @@ TEST(ParallelRequests, UnderSteadyUploadsTheWriteAheadLogKeepsToItsLimit) {
                     auto up = client.Post("/ksv/upload_data",
                                           GameServerProcess::Encode({{"access_token", tokens[p]}, {"data", save}}),
                                           "application/x-www-form-urlencoded");
-                    if (up && nlohmann::json::parse(up->body, nullptr, false).value("state", 0) == 1) lastSaves[p] = save;
+                    if (up && nlohmann::json::parse(up->body, nullptr, false).value("state", 0) == 1)
+                        lastSaves[p] = save;
                     client.Post("/ksv/download_data", GameServerProcess::Encode({{"access_token", tokens[p]}}),
                                 "application/x-www-form-urlencoded");
                 }

@@ -72,8 +72,8 @@ std::string Request(const std::string& method, const std::string& target, const 
     std::string text = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     if (!contentType.empty()) text += "Content-Type: " + contentType + "\r\n";
     if (method == "POST")
-        text += "Content-Length: " + std::to_string(declaredLength >= 0 ? declaredLength : (long long)body.size()) +
-                "\r\n";
+        text +=
+            "Content-Length: " + std::to_string(declaredLength >= 0 ? declaredLength : (long long)body.size()) + "\r\n";
     return text + "\r\n" + body;
 }
 
@@ -93,11 +93,24 @@ RawReply Exchange(int port, const std::string& request) {
 }
 
 // Every table a request could change (the request log, in memory, notes each one).
-const char* const kTables[] = {"accounts",          "tokens",       "cloud_saves",  "cloud_save_history",
-                               "cloud_save_history_bytes", "arena", "arena_offers", "matches",
-                               "stats_rank",        "chat",         "mail",         "rewards",
-                               "reward_deliveries", "bans",         "config",       "fg_accounts",
-                               "fg_matches",        "fg_pending_purchases"};
+const char* const kTables[] = {"accounts",
+                               "tokens",
+                               "cloud_saves",
+                               "cloud_save_history",
+                               "cloud_save_history_bytes",
+                               "arena",
+                               "arena_offers",
+                               "matches",
+                               "stats_rank",
+                               "chat",
+                               "mail",
+                               "rewards",
+                               "reward_deliveries",
+                               "bans",
+                               "config",
+                               "fg_accounts",
+                               "fg_matches",
+                               "fg_pending_purchases"};
 
 nlohmann::json Snapshot(GameServerProcess& server) {
     nlohmann::json all = nlohmann::json::object();
@@ -108,8 +121,8 @@ nlohmann::json Snapshot(GameServerProcess& server) {
 // An account logged in on the server: its uid and token.
 std::pair<long long, std::string> SeedAndLogin(GameServerProcess& server) {
     const long long uid = server.SeedAccount("alice", "secret-pass");
-    return {uid, server.Post("vexa/login", {{"username", "alice"}, {"password", "secret-pass"}, {"code", "kestrivon"}})
-                     ["msg"]};
+    return {uid, server.Post("vexa/login",
+                             {{"username", "alice"}, {"password", "secret-pass"}, {"code", "kestrivon"}})["msg"]};
 }
 
 const std::string kForm = "application/x-www-form-urlencoded";
@@ -175,8 +188,8 @@ TEST_F(HostileTransport, EachIsRefusedInSoManyWordsAndChangesNothing) {
     // Two lengths for one body: which one a proxy in front believed cannot be known.
     for (const std::string& second : {std::string("13"), std::string("5")}) {
         cases.push_back({"two Content-Length headers",
-                         "POST /ksv/send_chat HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + kForm +
-                             "\r\nContent-Length: 13\r\nContent-Length: " + second + "\r\n\r\nchat=hi&x=yyy",
+                         "POST /ksv/send_chat HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " +
+                             kForm + "\r\nContent-Length: 13\r\nContent-Length: " + second + "\r\n\r\nchat=hi&x=yyy",
                          400,
                          second == "13" ? "Bad request: more than one Content-Length"
                                         : "Bad request: its Content-Length does not read"});
@@ -218,8 +231,8 @@ TEST_F(HostileTransport, ABodyCutShortIsNeverActedOn) {
     for (const auto& [path, body] : cuts) {
         SCOPED_TRACE(path);
         RawConnection connection(server->Port());
-        ASSERT_TRUE(connection.Send(Request("POST", path, kForm, body.substr(0, body.size() / 2),
-                                            static_cast<long long>(body.size()))));
+        ASSERT_TRUE(connection.Send(
+            Request("POST", path, kForm, body.substr(0, body.size() / 2), static_cast<long long>(body.size()))));
         connection.Close();
     }
     // A server acting on a cut body does so the moment the connection closes.

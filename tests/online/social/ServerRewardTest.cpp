@@ -273,12 +273,17 @@ TEST(ServerRewardConverterRules, TypeWordsAreExactAndAmountsWhole) {
         bool readable;
     };
     const Case cases[] = {
-        {"gold", "500", CURRENCY_GOLD, 500, true},  {"gem", "0", CURRENCY_GEM, 0, true},
+        {"gold", "500", CURRENCY_GOLD, 500, true},
+        {"gem", "0", CURRENCY_GEM, 0, true},
         {"soul", "2147483647", CURRENCY_SOUL, 2147483647, true},
-        {"gold", " 5", CURRENCY_GOLD, 0, false},    {"gold", "+5", CURRENCY_GOLD, 0, false},
-        {"gem", "99999999999", CURRENCY_GEM, 0, false}, {"soul", "", CURRENCY_SOUL, 0, false},
-        {"Gold", "500", CURRENCY_GEM, 0, false},    {"coins", "5", CURRENCY_GEM, 0, false},
-        {"ruby", "5", CURRENCY_GEM, 0, false},      {"", "5", CURRENCY_GEM, 0, false},
+        {"gold", " 5", CURRENCY_GOLD, 0, false},
+        {"gold", "+5", CURRENCY_GOLD, 0, false},
+        {"gem", "99999999999", CURRENCY_GEM, 0, false},
+        {"soul", "", CURRENCY_SOUL, 0, false},
+        {"Gold", "500", CURRENCY_GEM, 0, false},
+        {"coins", "5", CURRENCY_GEM, 0, false},
+        {"ruby", "5", CURRENCY_GEM, 0, false},
+        {"", "5", CURRENCY_GEM, 0, false},
     };
     for (const Case& c : cases) {
         ServerReward reward = converter.GetServerReward({"t", "m", c.type, c.content});

@@ -43,7 +43,8 @@ protected:
         std::string token;
         long long uid = 0;
         void Say(const std::string& line) const {
-            auto reply = server->Post("ksv/send_chat", {{"chat", line}, {"game_version", "1"}, {"access_token", token}});
+            auto reply =
+                server->Post("ksv/send_chat", {{"chat", line}, {"game_version", "1"}, {"access_token", token}});
             EXPECT_EQ(reply.value("state", 0), 1) << reply.dump();
         }
         // The lines the server holds from line `from`, as (sender, text).

@@ -24,9 +24,10 @@ protected:
     // A player with an arena record and a submitted attack.
     long long Seed(const std::string& name, int level, int hclass, int attack) {
         const long long uid = server.SeedAccount(name, "secret-pass");
-        server.Hook("seed_arena",
-                    {{"uid", std::to_string(uid)}, {"name", name}, {"lvl", std::to_string(level)},
-                     {"hclass", std::to_string(hclass)}});
+        server.Hook("seed_arena", {{"uid", std::to_string(uid)},
+                                   {"name", name},
+                                   {"lvl", std::to_string(level)},
+                                   {"hclass", std::to_string(hclass)}});
         server.Hook("seed_stats", {{"uid", std::to_string(uid)}, {"phys_atk", std::to_string(attack)}});
         return uid;
     }
@@ -37,7 +38,10 @@ protected:
     // Replies handled without letting game time pass.
     bool Settled() {
         return PumpFramesUntil(
-            [] { return !TestDriver::IsShown("UI/Popups/PopupLoading") && TestDriver::TextOf(kRank + "/ServerTime") != "--:--:--"; },
+            [] {
+                return !TestDriver::IsShown("UI/Popups/PopupLoading") &&
+                       TestDriver::TextOf(kRank + "/ServerTime") != "--:--:--";
+            },
             20);
     }
     std::string Countdown() { return TestDriver::TextOf(kRank + "/ServerTime"); }
@@ -129,8 +133,8 @@ TEST_F(StatsRank, FailuresHideTheRowsOrKeepTheCountdownText) {
     auto* popup = UISystem::GetPopup<PopupStatsRank>();
     popup->text_serverTime->SetText("--:--:--");
     Open();
-    ASSERT_TRUE(PumpFramesUntil(
-        [&] { return Logged("Is failed? ") && !TestDriver::IsShown("UI/Popups/PopupLoading"); }, 20));
+    ASSERT_TRUE(
+        PumpFramesUntil([&] { return Logged("Is failed? ") && !TestDriver::IsShown("UI/Popups/PopupLoading"); }, 20));
     TestDriver::Advance(2.0f);
     EXPECT_EQ(Countdown(), "--:--:--");
     EXPECT_TRUE(TestDriver::IsShown(Row(1))) << "the ranking itself came";
@@ -172,9 +176,9 @@ namespace {
 class StatsRankPeriod : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("stats-period-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("stats-period-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         Resources::SetRoot(dir.string());
         Log::SetEcho(false);

@@ -160,7 +160,8 @@ TEST_F(WorldChat, ADamagedLineIsSkippedAndTheCounterNeverGoesBack) {
 
     // A line nested past the cap is refused before it is parsed, the number in it too:
     // it never reaches the full parser (a huge one would stall every poll).
-    const std::string deep = R"({"n":11,"t":"x","s":"bob","c":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    const std::string deep =
+        R"({"n":11,"t":"x","s":"bob","c":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
     AnswerChat({deep});
     Play(5.0f);
     EXPECT_EQ(Panel()->lineRead, 10);

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "WavFixture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
-#include "WavFixture.h"
 
 namespace fs = std::filesystem;
 

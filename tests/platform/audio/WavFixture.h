@@ -24,8 +24,8 @@ inline void WriteWav(const std::string& path, float seconds, std::uint32_t rate 
     out.write("WAVE", 4);
     out.write("fmt ", 4);
     PutU32(out, 16);
-    PutU16(out, 1);         // PCM
-    PutU16(out, 1);         // mono
+    PutU16(out, 1);  // PCM
+    PutU16(out, 1);  // mono
     PutU32(out, rate);
     PutU32(out, rate * 2);  // byte rate
     PutU16(out, 2);         // block align

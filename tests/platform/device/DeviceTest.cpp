@@ -48,7 +48,8 @@ TEST(DeviceTest, OpenUrlIsLoggedAndOnlyWebAndMailLinksReachTheDesktopsOpener) {
         EXPECT_FALSE(Device::OpenURL(bad)) << bad;
     }
     EXPECT_EQ(logs.Count(LogLevel::Warning, "refused"), 4);
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/page", "mailto:help@example.com?subject=Hi%20there"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://example.com/page", "mailto:help@example.com?subject=Hi%20there"}));
     // An opener that fails says so; tests can switch opening off.
     works = false;
     EXPECT_FALSE(Device::OpenURL("https://example.com/other"));

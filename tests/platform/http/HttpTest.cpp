@@ -33,11 +33,7 @@ HttpCallback Record(Outcome& out) {
 
 // Pumps like a frame loop, marking when a pump is running.
 bool PumpUntilCalled(const Outcome& out, double limit = 10.0) {
-    return PumpFramesUntil(
-        [&] {
-            return out.calls > 0;
-        },
-        limit);
+    return PumpFramesUntil([&] { return out.calls > 0; }, limit);
 }
 
 void MarkedPump(int frames) {
@@ -202,9 +198,15 @@ TEST(Http, DefaultBodyCapIsFourMebibytes) {
 
 TEST(Http, RefusedAddressesFailInTheNextPumpWithoutTraffic) {
     const char* refused[] = {
-        "http://example.com/x",           "http://127.0.0.1.evil.example/", "http://localhost.evil.example/",
-        "http://127.0.0.1@evil.example/", "http://10.0.0.1/",               "ftp://127.0.0.1/",
-        "file:///etc/passwd",             "not a url",                      "",
+        "http://example.com/x",
+        "http://127.0.0.1.evil.example/",
+        "http://localhost.evil.example/",
+        "http://127.0.0.1@evil.example/",
+        "http://10.0.0.1/",
+        "ftp://127.0.0.1/",
+        "file:///etc/passwd",
+        "not a url",
+        "",
     };
     for (const char* url : refused) {
         SCOPED_TRACE(url);
@@ -224,8 +226,13 @@ TEST(Http, RefusedAddressesFailInTheNextPumpWithoutTraffic) {
 
 TEST(Http, AllowedAddresses) {
     const char* allowed[] = {
-        "https://example.com/vexa/login", "https://10.0.0.1/", "http://127.0.0.1:8080/x", "http://127.5.6.7/",
-        "http://localhost:1/",           "http://LOCALHOST/",  "http://[::1]:80/",
+        "https://example.com/vexa/login",
+        "https://10.0.0.1/",
+        "http://127.0.0.1:8080/x",
+        "http://127.5.6.7/",
+        "http://localhost:1/",
+        "http://LOCALHOST/",
+        "http://[::1]:80/",
     };
     for (const char* url : allowed) EXPECT_EQ(Http::CheckUrl(url), "") << url;
 }

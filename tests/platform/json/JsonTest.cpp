@@ -16,7 +16,8 @@ TEST(JsonTest, ParseNeverThrowsAndExplainsFailures) {
 
 TEST(JsonTest, NestingIsCappedAndMessagesStayShort) {
     auto nested = [](int depth, const std::string& inner = "1") {
-        return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+        return std::string(static_cast<std::size_t>(depth), '[') + inner +
+               std::string(static_cast<std::size_t>(depth), ']');
     };
     EXPECT_TRUE(Json::Parse(nested(Json::kMaxDepth)).has_value());
     std::string error;
@@ -136,7 +137,9 @@ struct Envelope {
 TEST(JsonTest, RecordsReadByFieldNameWithTheFirstErrorsPath) {
     Envelope e;
     std::string error;
-    ASSERT_TRUE(Json::ReadRecord(std::string_view(R"({"state":1,"extra":[1],"hero":{"gold":5,"skills":[{"id":3}]}})"), e, &error)) << error;
+    ASSERT_TRUE(Json::ReadRecord(std::string_view(R"({"state":1,"extra":[1],"hero":{"gold":5,"skills":[{"id":3}]}})"),
+                                 e, &error))
+        << error;
     EXPECT_EQ(e.state, 1);
     EXPECT_EQ(e.hero.name, "none");
     EXPECT_EQ(e.hero.gold, 5);
@@ -144,7 +147,8 @@ TEST(JsonTest, RecordsReadByFieldNameWithTheFirstErrorsPath) {
     EXPECT_EQ(e.hero.skills[0].level, 1);
 
     Envelope bad;
-    EXPECT_FALSE(Json::ReadRecord(std::string_view(R"({"state":1,"hero":{"skills":[{"id":1},{"id":2,"level":"x"}]}})"), bad, &error));
+    EXPECT_FALSE(Json::ReadRecord(std::string_view(R"({"state":1,"hero":{"skills":[{"id":1},{"id":2,"level":"x"}]}})"),
+                                  bad, &error));
     EXPECT_EQ(error.rfind("hero.skills[1].level: expected", 0), 0u) << error;
     EXPECT_TRUE(bad.hero.skills.empty());
 
@@ -191,8 +195,9 @@ TEST(JsonTest, MessagesNeverQuoteTheTextAndWhereOnlyKeepsThePlace) {
     // What kind of token was expected stays.
     std::string error;
     EXPECT_FALSE(Json::Parse(R"({"a" 1})", &error).has_value());
-    EXPECT_EQ(error, "parse error at line 1, column 6: syntax error while parsing object separator - unexpected "
-                     "number literal; expected ':'");
+    EXPECT_EQ(error,
+              "parse error at line 1, column 6: syntax error while parsing object separator - unexpected "
+              "number literal; expected ':'");
 }
 
 // A text cut inside an emoji leaves half of a surrogate pair, which the parser refuses:
@@ -206,7 +211,9 @@ TEST(JsonTest, LoneSurrogatesAreMendedAndPairsKept) {
     const Case cases[] = {
         {R"({"name":"Old\ud83d"})", 1, "Old\xEF\xBF\xBD"},
         {R"({"name":"\ude00x"})", 1, "\xEF\xBF\xBDx"},
-        {R"({"name":"\ud83d\u0041"})", 1, "\xEF\xBF\xBD" "A"},
+        {R"({"name":"\ud83d\u0041"})", 1,
+         "\xEF\xBF\xBD"
+         "A"},
         {R"({"name":"\ud83d\ud83d\ude00"})", 1, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
         {R"({"name":"\ud83d\ude00"})", 0, "\xF0\x9F\x98\x80"},
         {R"({"name":"a\\ud83d"})", 0, "a\\ud83d"},

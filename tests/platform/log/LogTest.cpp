@@ -13,7 +13,8 @@ namespace {
 TEST(LogTest, ListenersGetLevelMessageAndDetailUntilRemoved) {
     Log::SetEcho(false);
     std::vector<std::tuple<LogLevel, std::string, std::string>> seen;
-    int id = Log::AddListener([&](LogLevel l, const std::string& m, const std::string& d) { seen.emplace_back(l, m, d); });
+    int id =
+        Log::AddListener([&](LogLevel l, const std::string& m, const std::string& d) { seen.emplace_back(l, m, d); });
     Log::Info("Start system?");
     Log::Warning("W");
     Log::Error("failed", "stack line");

@@ -88,7 +88,7 @@ TEST(RandomTest, ScriptedDrawsComeFirstClampedIntoTheRange) {
     EXPECT_EQ(Random::Range(0, 10), 3);
     EXPECT_EQ(Random::Range(0, 10), 9);
     EXPECT_EQ(Random::Range(0, 10), 0);
-    EXPECT_EQ(Random::Range(6, 6), 6);  // consumes the 4, still the lower bound
+    EXPECT_EQ(Random::Range(6, 6), 6);                 // consumes the 4, still the lower bound
     EXPECT_EQ(Random::Range(0, 1000000), unscripted);  // back to the generator, untouched
 
     Random::ScriptFloats({5.0f, -1.0f, 0.25f});

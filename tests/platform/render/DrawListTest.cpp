@@ -54,14 +54,20 @@ TEST(DrawList, EverythingAPlayerSeesChangingChangesTheList) {
         {"an image's sprite", [](Scene& s) { s.box->SetSprite("Icons/sword"); }},
         {"a fill", [](Scene& s) { s.bar->SetFillAmount(0.5f); }},
         {"a move", [](Scene& s) { RectTransform::Of(s.box->gameObject())->anchoredPosition.x += 0.25f; }},
-        {"a scale", [](Scene& s) { RectTransform::Of(s.box->gameObject())->scale = {1.1f, 1.1f}; }},
+        {"a scale",
+         [](Scene& s) {
+             RectTransform::Of(s.box->gameObject())->scale = {1.1f, 1.1f};
+         }},
         {"a disabled image", [](Scene& s) { s.box->SetEnabled(false); }},
         {"a hidden object", [](Scene& s) { s.button->gameObject()->SetActive(false); }},
         {"a button that cannot be pressed", [](Scene& s) { s.button->SetInteractable(false); }},
         {"a fade coming in", [](Scene& s) { s.faded->GetComponent<CanvasGroup>()->alpha = 0.5f; }},
         {"the draw order", [](Scene& s) { s.box->gameObject()->SetSiblingIndex(3); }},
         {"a layout moving its items", [](Scene& s) { s.first->gameObject()->SetActive(false); }},
-        {"a new widget", [](Scene& s) { UIFactory::CreateImage("New", s.root, {0, 0, 5, 5}); }},
+        {"a new widget",
+         [](Scene& s) {
+             UIFactory::CreateImage("New", s.root, {0, 0, 5, 5});
+         }},
     };
     for (const Case& c : cases) {
         Scene scene;

@@ -16,8 +16,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 
@@ -268,7 +268,7 @@ TEST(UIRenderer, ABestFitLabelIsDrawnWithinItsRect) {
 
     Frame f;
     f.Draw();
-    EXPECT_GT(f.CountNonBlack(300, 0, 420, 40), 50);   // the plain label runs out of its rect
+    EXPECT_GT(f.CountNonBlack(300, 0, 420, 40), 50);  // the plain label runs out of its rect
     EXPECT_GT(f.CountNonBlack(100, 100, 200, 40), 50);
     EXPECT_EQ(f.CountNonBlack(302, 100, 418, 40), 0);  // the fitted one stays in it
 }
@@ -317,12 +317,9 @@ TEST(UIRenderer, ScaledSpritesCutByChangedAreasGiveTheWholeFramesPixels) {
         at = {at.x + dx, at.y + dy};
     };
     const std::vector<std::function<void()>> changes = {
-        [&] { move(123.3f, 77.7f); },
-        [&] { move(201.1f, 555.5f); },
-        [&] { bar->SetFillAmount(0.37f); },
-        [&] { RectTransform::Of(grey->gameObject())->sizeDelta.x -= 31; },
-        [&] { radial->SetFillAmount(0.31f); },
-        [&] { move(240.7f, 33.3f); },
+        [&] { move(123.3f, 77.7f); },          [&] { move(201.1f, 555.5f); },
+        [&] { bar->SetFillAmount(0.37f); },    [&] { RectTransform::Of(grey->gameObject())->sizeDelta.x -= 31; },
+        [&] { radial->SetFillAmount(0.31f); }, [&] { move(240.7f, 33.3f); },
     };
     ExpectEachRedrawnAsAWholeFrame(changes);
 }
@@ -348,12 +345,19 @@ TEST(UIRenderer, RedrawingOnlyTheChangedAreasGivesTheWholeFramesPixels) {
         [&] { panel->GetComponent<CanvasGroup>()->alpha = 0.5f; },
         [&] { count->SetText("4 / 10"); },
         [&] { RectTransform::Of(inside->gameObject())->anchoredPosition.x += 300; },
-        [&] { UIFactory::CreateImage("New", root, {500, 100, 50, 50}, "", Color::Rgb8(255, 255, 0)); },
+        [&] {
+            UIFactory::CreateImage("New", root, {500, 100, 50, 50}, "", Color::Rgb8(255, 255, 0));
+        },
         [&] { box->gameObject()->SetActive(false); },
         [&] { panel->SetActive(false); },
-        [&] { label->color = Color::Rgb8(255, 0, 0); box->gameObject()->SetActive(true); },
+        [&] {
+            label->color = Color::Rgb8(255, 0, 0);
+            box->gameObject()->SetActive(true);
+        },
         // A missing sprite's placeholder writes its name past its small box.
-        [&] { UIFactory::CreateImage("Missing", root, {60, 1150, 30, 30}, "Icons/a-sprite-nobody-drew"); },
+        [&] {
+            UIFactory::CreateImage("Missing", root, {60, 1150, 30, 30}, "Icons/a-sprite-nobody-drew");
+        },
         [&] { RectTransform::Of(GameObject::FindPath("Root/Missing"))->anchoredPosition.y -= 40; },
     };
     ExpectEachRedrawnAsAWholeFrame(changes);

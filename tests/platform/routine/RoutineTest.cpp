@@ -169,8 +169,8 @@ TEST_F(RoutineFixture, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
     host->StartRoutine(Outer());
     EXPECT_EQ(TakeJournal(), (Lines{"outer-a", "inner-in"}));
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"H.Start", "H.Update", "inner-out", "inner~", "outer-b", "imm",
-                                    "outer-c", "H.LateUpdate"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"H.Start", "H.Update", "inner-out", "inner~", "outer-b", "imm", "outer-c", "H.LateUpdate"}));
     Engine::Step(0.25f);
     EXPECT_EQ(TakeJournal(), (Lines{"H.Update", "outer-end", "outer~", "H.LateUpdate"}));
 }

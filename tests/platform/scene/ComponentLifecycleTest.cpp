@@ -103,9 +103,8 @@ TEST_F(ComponentLifecycle, ObjectsUpdateInCreationOrderAndNewcomersStartNextFram
     TakeJournal();
 
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"A.Start", "B.Start", "C.Start", "A.Update", "B.Update",
-                                    "Spawned.Awake", "Spawned.OnEnable", "C.Update",
-                                    "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(TakeJournal(), (Lines{"A.Start", "B.Start", "C.Start", "A.Update", "B.Update", "Spawned.Awake",
+                                    "Spawned.OnEnable", "C.Update", "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
     Engine::Step(0.25f);
     EXPECT_EQ(TakeJournal(), (Lines{"Spawned.Start", "A.Update", "B.Update", "C.Update", "Spawned.Update",
                                     "A.LateUpdate", "B.LateUpdate", "C.LateUpdate", "Spawned.LateUpdate"}));
@@ -133,8 +132,8 @@ TEST_F(ComponentLifecycle, DestroyDuringUpdateIsSafeAndImmediateForHooksAndRefs)
     TakeJournal();
 
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"A.Start", "B.Start", "A.Update", "B.OnDisable", "B.OnDestroy",
-                                    "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"A.Start", "B.Start", "A.Update", "B.OnDisable", "B.OnDestroy", "A.OnDisable", "A.OnDestroy"}));
     EXPECT_FALSE(refA);
     EXPECT_FALSE(refB);
     EXPECT_EQ(refB, nullptr);

@@ -40,7 +40,8 @@ struct MidPassCase {
 TEST_F(FramePasses, ChangesMadeDuringUpdateReachLaterComponentsAtOnceAndEarlierOnesNextFrame) {
     const Lines all{"A.Update", "B.Update", "C.Update", "C.Update", "D.Update", "E.Update"};
     const std::vector<MidPassCase> cases{
-        {"disable a later one", [](GameObject* const*, Probe* const* p) { p[3]->SetEnabled(false); },
+        {"disable a later one",
+         [](GameObject* const*, Probe* const* p) { p[3]->SetEnabled(false); },
          {"A.Update", "B.Update", "C.Update", "D.OnDisable", "C.Update", "E.Update"},
          {"A.Update", "B.Update", "C.Update", "C.Update", "E.Update"}},
         {"disable an earlier one and enable it again at once",
@@ -59,8 +60,8 @@ TEST_F(FramePasses, ChangesMadeDuringUpdateReachLaterComponentsAtOnceAndEarlierO
              Destroy(o[4]);
              Destroy(o[0]);
          },
-         {"A.Update", "B.Update", "C.Update", "E.OnDisable", "E.OnDestroy", "A.OnDisable", "A.OnDestroy",
-          "C.Update", "D.Update"},
+         {"A.Update", "B.Update", "C.Update", "E.OnDisable", "E.OnDestroy", "A.OnDisable", "A.OnDestroy", "C.Update",
+          "D.Update"},
          {"B.Update", "C.Update", "C.Update", "D.Update"}},
         {"move a later object under an earlier one, then deactivate that one",
          [](GameObject* const* o, Probe* const*) {
@@ -133,7 +134,8 @@ TEST_F(FramePasses, ComponentEnabledDuringAPassJoinsItOnlyWhenItComesLater) {
     Engine::Step(0.25f);
     EXPECT_EQ(TakeJournal(), (Lines{"B.Update", "C.Update", "B.LateUpdate", "A.OnEnable", "C.LateUpdate"}));
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(TakeJournal(),
+              (Lines{"A.Update", "B.Update", "C.Update", "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"}));
 }
 
 // Only the hooks a type overrides are called, however it overrides them.
@@ -230,9 +232,7 @@ TEST(ActiveInHierarchy, CachedFlagFollowsEveryChangeOfActivityAndParent) {
         GameObject* o = objects[rng() % objects.size()];
         switch (rng() % 3) {
             case 0:
-            case 1:
-                o->SetActive(!o->activeSelf());
-                break;
+            case 1: o->SetActive(!o->activeSelf()); break;
             default:
                 o->SetParent(rng() % 6 == 0 ? nullptr : objects[rng() % objects.size()]);  // cycles are refused
                 break;

@@ -3,8 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
-#include "platform/scene/Scenes.h"
 #include "platform/scene/SceneProbe.h"
+#include "platform/scene/Scenes.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ public:
     void Awake() override { Note(GameObject::FindPath("Second") ? "Awake:whole" : "Awake:partial"); }
 };
 
-void BuildFirst() {
-    GameObject::Create("First")->AddComponent<Loader>()->target = 1;
-}
+void BuildFirst() { GameObject::Create("First")->AddComponent<Loader>()->target = 1; }
 
 void BuildSecond() {
     GameObject::Create("Reader")->AddComponent<SceneReader>();
@@ -55,10 +53,10 @@ TEST_F(ScenesFixture, LoadTakesEffectAtTheEndOfTheFrameAndKeepsMarkedRoots) {
     TakeJournal();
 
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"First.Start", "Kept.Start", "First.Update", "Kept.Update",
-                                    "First.LateUpdate", "Kept.LateUpdate",  // the frame finishes first
-                                    "First.OnDisable", "First.OnDestroy",
-                                    "Reader.Awake:whole", "Reader.OnEnable", "Second.Awake", "Second.OnEnable"}));
+    EXPECT_EQ(TakeJournal(), (Lines{"First.Start", "Kept.Start", "First.Update", "Kept.Update", "First.LateUpdate",
+                                    "Kept.LateUpdate",  // the frame finishes first
+                                    "First.OnDisable", "First.OnDestroy", "Reader.Awake:whole", "Reader.OnEnable",
+                                    "Second.Awake", "Second.OnEnable"}));
     EXPECT_EQ(Scenes::ActiveSceneIndex(), 1);
     EXPECT_FALSE(first);
     EXPECT_FALSE(kept->isDestroyed());
@@ -67,8 +65,8 @@ TEST_F(ScenesFixture, LoadTakesEffectAtTheEndOfTheFrameAndKeepsMarkedRoots) {
     EXPECT_EQ(GameObject::Roots().size(), 3u);
 
     Engine::Step(0.25f);
-    EXPECT_EQ(TakeJournal(), (Lines{"Reader.Start", "Second.Start", "Kept.Update", "Reader.Update",
-                                    "Second.Update", "Kept.LateUpdate", "Reader.LateUpdate", "Second.LateUpdate"}));
+    EXPECT_EQ(TakeJournal(), (Lines{"Reader.Start", "Second.Start", "Kept.Update", "Reader.Update", "Second.Update",
+                                    "Kept.LateUpdate", "Reader.LateUpdate", "Second.LateUpdate"}));
 }
 
 TEST_F(ScenesFixture, UnknownSceneChangesNothingAndLastRequestWins) {

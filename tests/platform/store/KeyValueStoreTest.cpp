@@ -109,7 +109,8 @@ TEST_F(KeyValueStoreTest, FileIsOwnerOnlyAndReadableWithPlainSqlite) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, kind, text, num FROM kv ORDER BY key", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, kind, text, num FROM kv ORDER BY key", -1, &stmt, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "gold");
     EXPECT_EQ(sqlite3_column_int(stmt, 1), 2);
@@ -328,8 +329,8 @@ std::string RowInFile(const std::string& path, const std::string& key) {
 // reader's save writes over it.
 TEST_F(KeyValueStoreTest, ARowReadAsTheOtherKindIsKeptWholeBeforeItIsWrittenOver) {
     struct Case {
-        const char* sql;  // makes the row of key 'k'
-        bool asText;      // what the reader asks for
+        const char* sql;     // makes the row of key 'k'
+        bool asText;         // what the reader asks for
         const char* backup;  // the backup row in the file, "kind|text|num"
     };
     const Case cases[] = {
@@ -350,26 +351,33 @@ TEST_F(KeyValueStoreTest, ARowReadAsTheOtherKindIsKeptWholeBeforeItIsWrittenOver
         LogCapture logs;
         Restart();
         // The reader of the kind the row holds reads it and keeps nothing.
-        if (c.asText) EXPECT_NE(KeyValueStore::GetInt("k", -1), -1);
-        else EXPECT_EQ(KeyValueStore::GetString("k", "default"), "a text");
+        if (c.asText)
+            EXPECT_NE(KeyValueStore::GetInt("k", -1), -1);
+        else
+            EXPECT_EQ(KeyValueStore::GetString("k", "default"), "a text");
         EXPECT_FALSE(KeyValueStore::HasKey("k.bak"));
 
         // The other reader gets the default, twice, and the row is kept once.
         for (int i = 0; i < 2; ++i) {
-            if (c.asText) EXPECT_EQ(KeyValueStore::GetString("k", "default"), "default");
-            else EXPECT_EQ(KeyValueStore::GetInt("k", -1), -1);
+            if (c.asText)
+                EXPECT_EQ(KeyValueStore::GetString("k", "default"), "default");
+            else
+                EXPECT_EQ(KeyValueStore::GetInt("k", -1), -1);
         }
         EXPECT_EQ(logs.Count(LogLevel::Error, "kept under k.bak"), 1);
         EXPECT_FALSE(KeyValueStore::HasKey("k.bak-2"));
 
         // The reader then writes its own value over the key.
-        if (c.asText) KeyValueStore::SetString("k", "");
-        else KeyValueStore::SetInt("k", 0);
+        if (c.asText)
+            KeyValueStore::SetString("k", "");
+        else
+            KeyValueStore::SetInt("k", 0);
         ASSERT_TRUE(KeyValueStore::Save());
         KeyValueStore::Close();
         EXPECT_EQ(RowInFile(StorePath(), "k.bak"), c.backup);
         Restart();
-        EXPECT_EQ(KeyValueStore::GetString("k.bak"), std::string(c.backup).substr(2, std::string(c.backup).rfind('|') - 2));
+        EXPECT_EQ(KeyValueStore::GetString("k.bak"),
+                  std::string(c.backup).substr(2, std::string(c.backup).rfind('|') - 2));
         EXPECT_FALSE(KeyValueStore::HasKey("k.bak-2"));
     }
 }
@@ -521,9 +529,10 @@ TEST_F(KeyValueStoreTest, AKvTableWhosePrimaryKeyIsNotTheKeyAloneIsMovedAside) {
         fs::create_directories(dir / "profile");
         ASSERT_TRUE(StoreDamage::Exec(StorePath(),
                                       std::string("CREATE TABLE kv(key TEXT, kind INTEGER, text TEXT, num INTEGER, ") +
-                                          c.key + ");"
-                                                  "INSERT INTO kv VALUES('__USER_MNG_HERO__', 1, 'hero', NULL);"
-                                                  "INSERT INTO kv VALUES('__USER_MNG_HERO__', 2, NULL, 7)",
+                                          c.key +
+                                          ");"
+                                          "INSERT INTO kv VALUES('__USER_MNG_HERO__', 1, 'hero', NULL);"
+                                          "INSERT INTO kv VALUES('__USER_MNG_HERO__', 2, NULL, 7)",
                                       true));
         LogCapture logs;
         std::string error;
@@ -589,8 +598,10 @@ TEST(KeyValueStoreDefaultPath, FollowsXdgDataHomeAndKeepsTheProfileOneFolder) {
     setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(KeyValueStore::DefaultPath("p"), "/home/someone/.local/share/kestrivon/p/store.db");
     setenv("HOME", savedHome.c_str(), 1);
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ inline bool FlipTextKindBit(const std::string& path, const std::string& key) {
     if (keyType > 127) return false;  // a one-byte serial type keeps the search simple
     for (std::size_t p = bytes.find(key); p != std::string::npos; p = bytes.find(key, p + 1)) {
         if (p < 4 || static_cast<unsigned char>(bytes[p - 1]) != 0x00) continue;  // num NULL
-        std::size_t q = p - 2;  // last byte of the text's serial type
+        std::size_t q = p - 2;                                                    // last byte of the text's serial type
         if (static_cast<unsigned char>(bytes[q]) & 0x80) continue;
         while (q > 2 && (static_cast<unsigned char>(bytes[q - 1]) & 0x80)) --q;
         if (q < 2 || static_cast<unsigned char>(bytes[q - 1]) != 0x09 ||

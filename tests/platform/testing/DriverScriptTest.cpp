@@ -14,7 +14,8 @@
 
 TEST(DriverScript, ParsesStepsWithQuotedPaths) {
     std::string error;
-    auto script = DriverScript::Parse("  # comment\nwait 1.5\ntype \"Root/Player Name\" Sir Bob\nclick Tap to continue...\nback\n", &error);
+    auto script = DriverScript::Parse(
+        "  # comment\nwait 1.5\ntype \"Root/Player Name\" Sir Bob\nclick Tap to continue...\nback\n", &error);
     ASSERT_TRUE(script) << error;
     ASSERT_EQ(script->steps().size(), 4u);
     EXPECT_EQ(script->steps()[0].seconds, 1.5f);

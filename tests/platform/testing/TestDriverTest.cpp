@@ -49,7 +49,7 @@ TEST(TestDriver, FindsWidgetsByPathAndByShownText) {
     EXPECT_EQ(TestDriver::Find("Root/Panel/Start"), s.start->gameObject());
     EXPECT_EQ(TestDriver::Find("Root/Popup/Ok"), s.ok->gameObject());  // hidden ones too
     EXPECT_EQ(TestDriver::FindByText("Ready"), s.status->gameObject());
-    EXPECT_EQ(TestDriver::FindByText("OK"), nullptr);  // the popup is hidden
+    EXPECT_EQ(TestDriver::FindByText("OK"), nullptr);   // the popup is hidden
     EXPECT_EQ(TestDriver::FindByText("Rea"), nullptr);  // whole text only
     EXPECT_EQ(TestDriver::TextOf("Root/Panel/Status"), "Ready");
     EXPECT_EQ(TestDriver::TextOf("Root/Panel/Start"), "Start game");
@@ -78,8 +78,7 @@ TEST(TestDriver, RefusesClicksAPlayerCouldNotMake) {
         {"hidden", [&] { s.start->gameObject()->SetActive(false); }, "Root/Panel/Start", "hidden"},
         {"parent hidden", [&] { s.start->gameObject()->parent()->SetActive(false); }, "Root/Panel/Start", "hidden"},
         {"not interactable", [&] { s.start->interactable = false; }, "Root/Panel/Start", "not interactable"},
-        {"group off",
-         [&] { s.start->gameObject()->parent()->AddComponent<CanvasGroup>()->interactable = false; },
+        {"group off", [&] { s.start->gameObject()->parent()->AddComponent<CanvasGroup>()->interactable = false; },
          "Root/Panel/Start", "not interactable"},
         {"covered by popup", [&] { s.popup->SetActive(true); }, "Root/Panel/Start", "covered by Shade"},
         {"input off", [] { EventSystem::SetEnabled(false); }, "Root/Panel/Start", "input is off"},

@@ -36,15 +36,15 @@ TEST(TextFormatTest, NumberFormatsRoundHalfAwayFromZeroOnTheExactValue) {
         const char* expected;
     };
     const Case cases[] = {
-        {0.25, "F1", "0.3"},      // an exact tie goes away from zero
+        {0.25, "F1", "0.3"},  // an exact tie goes away from zero
         {-0.25, "F1", "-0.3"},
         {2.5, "F0", "3"},
         {0.125, "F2", "0.13"},
-        {2.675, "F2", "2.67"},    // 2.67499999... in binary
+        {2.675, "F2", "2.67"},  // 2.67499999... in binary
         {Str::FloatArg{1.005f}, "F2", "1.00"},
         {Str::FloatArg{0.1f}, "F2", "0.10"},
         {Str::FloatArg{99.995f}, "F1", "100.0"},
-        {-0.004, "F2", "0.00"},   // no "-0.00"
+        {-0.004, "F2", "0.00"},  // no "-0.00"
         {int64_t{7}, "F2", "7.00"},
         {1234.5, "N2", "1,234.50"},
         {int64_t{1234567}, "N0", "1,234,567"},
@@ -77,10 +77,22 @@ TEST(TextFormatTest, RealNumbersPrintInTheirShortestRoundTripForm) {
         const char* expected;
     };
     const Case floats[] = {
-        {0.1f, "0.1"}, {1.5f, "1.5"}, {100.0f, "100"}, {-2.25f, "-2.25"}, {0.0f, "0"}, {-0.0f, "-0"},
-        {1234567.0f, "1234567"}, {1e7f, "1E+07"}, {1.5e20f, "1.5E+20"}, {0.0001f, "0.0001"},
-        {0.00001f, "1E-05"}, {1.0000001f, "1.0000001"}, {3.4028235e38f, "3.4028235E+38"},
-        {NAN, "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"},
+        {0.1f, "0.1"},
+        {1.5f, "1.5"},
+        {100.0f, "100"},
+        {-2.25f, "-2.25"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {1234567.0f, "1234567"},
+        {1e7f, "1E+07"},
+        {1.5e20f, "1.5E+20"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {1.0000001f, "1.0000001"},
+        {3.4028235e38f, "3.4028235E+38"},
+        {NAN, "NaN"},
+        {INFINITY, "Infinity"},
+        {-INFINITY, "-Infinity"},
     };
     for (const Case& c : floats) EXPECT_EQ(Str::ToString(c.value), c.expected);
     EXPECT_EQ(Str::Format("{0}", 0.1f), "0.1");
@@ -122,11 +134,25 @@ TEST(TextFormatTest, IntegerParsingIsStrict) {
         int value;
     };
     const Case cases[] = {
-        {"0", true, 0}, {"-0", true, 0}, {"123", true, 123}, {"007", true, 7},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
-        {"+1", false, 0}, {" 1", false, 0}, {"1 ", false, 0}, {"", false, 0}, {"-", false, 0},
-        {"1a", false, 0}, {"0x10", false, 0}, {"1.0", false, 0}, {"1e3", false, 0}, {"--1", false, 0},
+        {"0", true, 0},
+        {"-0", true, 0},
+        {"123", true, 123},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999", false, 0},
+        {"+1", false, 0},
+        {" 1", false, 0},
+        {"1 ", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1a", false, 0},
+        {"0x10", false, 0},
+        {"1.0", false, 0},
+        {"1e3", false, 0},
+        {"--1", false, 0},
     };
     for (const Case& c : cases) {
         int v = -99;
@@ -148,12 +174,14 @@ TEST(TextFormatTest, FloatParsingIsStrict) {
         float value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {"1e3", true, 1000.0f}, {"1E-3", true, 0.001f},
-        {"2.5e+2", true, 250.0f}, {".5", true, 0.5f}, {"5.", true, 5.0f}, {"0.1", true, 0.1f},
-        {"3.4028235e38", true, 3.4028235e38f}, {"1e-50", true, 0.0f},
-        {"1e39", false, 0}, {"-1e39", false, 0}, {"+1", false, 0}, {" 1", false, 0}, {"1 ", false, 0},
-        {"1f", false, 0}, {"inf", false, 0}, {"nan", false, 0}, {"", false, 0}, {".", false, 0},
-        {"1e", false, 0}, {"1,5", false, 0}, {"0x1p3", false, 0}, {"-", false, 0},
+        {"1.5", true, 1.5f},    {"-0.25", true, -0.25f},  {"1e3", true, 1000.0f},
+        {"1E-3", true, 0.001f}, {"2.5e+2", true, 250.0f}, {".5", true, 0.5f},
+        {"5.", true, 5.0f},     {"0.1", true, 0.1f},      {"3.4028235e38", true, 3.4028235e38f},
+        {"1e-50", true, 0.0f},  {"1e39", false, 0},       {"-1e39", false, 0},
+        {"+1", false, 0},       {" 1", false, 0},         {"1 ", false, 0},
+        {"1f", false, 0},       {"inf", false, 0},        {"nan", false, 0},
+        {"", false, 0},         {".", false, 0},          {"1e", false, 0},
+        {"1,5", false, 0},      {"0x1p3", false, 0},      {"-", false, 0},
     };
     for (const Case& c : cases) {
         float v = -99;

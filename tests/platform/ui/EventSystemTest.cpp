@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
 #include "platform/input/BackKey.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scenes.h"
-#include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -18,7 +18,9 @@ namespace {
 
 struct Clicks {
     int count = 0;
-    void Watch(Button* b) { b->onClick.AddListener([this] { ++count; }); }
+    void Watch(Button* b) {
+        b->onClick.AddListener([this] { ++count; });
+    }
 };
 
 }  // namespace
@@ -161,8 +163,9 @@ TEST(EventSystem, InputSwitchGatesClicksTapsAndBackAndSurvivesSceneLoads) {
     ASSERT_TRUE(Scenes::LoadImmediately(0));
     int clicks = 0, downs = 0, backs = 0;
     GameObject::FindPath("Root/Button")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
-    GameObject::FindPath("Root/Area")->GetComponent<PointerDownArea>()->onPointerDown.AddListener(
-        [&](Vector2) { ++downs; });
+    GameObject::FindPath("Root/Area")->GetComponent<PointerDownArea>()->onPointerDown.AddListener([&](Vector2) {
+        ++downs;
+    });
     BackKey::AddListener([&] { ++backs; });
 
     EventSystem::SetEnabled(false);

@@ -8,11 +8,11 @@
 #include "combat/CombatManager.h"
 #include "core/data/Datas.h"
 #include "model/data/MonsterDataDictionary.h"
+#include "model/data/chests/TreasureChestData.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/items/Prop.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
-#include "model/data/chests/TreasureChestData.h"
 
 namespace advtest {
 
@@ -56,8 +56,7 @@ protected:
         ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Adventure")) << TestDriver::LastError();
         ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelAdventure/Maps/Map1")) << TestDriver::LastError();
         for (int i = 1; i < count; ++i) ASSERT_TRUE(TestDriver::Click(std::string(kSelect) + "/Increase"));
-        ASSERT_TRUE(TestDriver::Click(std::string(kSelect) + "/Monsters/" + cell))
-            << TestDriver::LastError();
+        ASSERT_TRUE(TestDriver::Click(std::string(kSelect) + "/Monsters/" + cell)) << TestDriver::LastError();
     }
 
     // Frames until the fight popup shows a result sign (false after `seconds`).
@@ -70,7 +69,6 @@ protected:
         }
         return false;
     }
-
 };
 
 }  // namespace advtest

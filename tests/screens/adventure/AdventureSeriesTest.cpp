@@ -1,12 +1,12 @@
 // Adventure fight series through the screens: the rewards of a won series, a lost
 // series, the back key during a fight.
 #include "AdventureFixture.h"
-#include "model/records/UserManager.h"
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroProgress.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupFighting.h"
@@ -17,7 +17,9 @@ using advtest::kCombat;
 using advtest::kFighting;
 
 namespace {
-std::string Reward(const std::string& name) { return TestDriver::TextOf(std::string(kFighting) + "/Adventure/Rewards/" + name); }
+std::string Reward(const std::string& name) {
+    return TestDriver::TextOf(std::string(kFighting) + "/Adventure/Rewards/" + name);
+}
 }  // namespace
 
 // The giant rat (12 exp, 10 gold, 0 gems) three times, no bonuses: 36 exp, 30 gold,
@@ -62,7 +64,8 @@ TEST_F(AdventureGame, AWonSeriesOfThreePaysTheSumsRollsItemsSavesAndUnlocks) {
     // Both records are in the store as they are now.
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_USER), user->Text(UserManager::KEY_USER));
     EXPECT_EQ(KeyValueStore::GetString(UserManager::KEY_HERO), user->Text(UserManager::KEY_HERO));
-    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_PROP), HubRecords::Inventory()->Text(InventoryManager::KEY_PROP));
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_PROP),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_PROP));
     // The selection shows the newly unlocked bat without being reopened.
     EXPECT_TRUE(TestDriver::IsShown(std::string(advtest::kSelect) + "/Monsters/Monster2"));
 
@@ -95,7 +98,8 @@ TEST_F(AdventureGame, ALostSeriesPaysNothingAndTheBackKeyDoesNothingDuringIt) {
         }
         if (TestDriver::IsShown(kCombat)) {
             TestDriver::Back();
-            backLeftFight |= !TestDriver::IsShown(kCombat) && !TestDriver::IsShown(std::string(kFighting) + "/Defeat") &&
+            backLeftFight |= !TestDriver::IsShown(kCombat) &&
+                             !TestDriver::IsShown(std::string(kFighting) + "/Defeat") &&
                              !TestDriver::IsShown(std::string(kFighting) + "/Victory");
         }
         TestDriver::Frame(0.25f);

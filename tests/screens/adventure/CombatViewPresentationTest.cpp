@@ -7,10 +7,10 @@
 
 #include "AdventureFixture.h"
 #include "combat/CombatParticipant.h"
-#include "model/records/UserManager.h"
 #include "core/sound/UnitSounds.h"
 #include "model/data/skills/SkillData.h"
 #include "model/hero/HeroProgress.h"
+#include "model/records/UserManager.h"
 #include "platform/audio/AudioLog.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"

@@ -46,9 +46,15 @@ protected:
     static std::string TwoButtonContent() { return TestDriver::TextOf(std::string(kTwoButton) + "/Content"); }
     static bool OneButtonShown() { return TestDriver::IsShown(kOneButton); }
     static bool TwoButtonShown() { return TestDriver::IsShown(kTwoButton); }
-    static void ConfirmOne() { ASSERT_TRUE(TestDriver::Click(std::string(kOneButton) + "/Confirm")) << TestDriver::LastError(); }
-    static void ConfirmTwo() { ASSERT_TRUE(TestDriver::Click(std::string(kTwoButton) + "/Confirm")) << TestDriver::LastError(); }
-    static void CancelTwo() { ASSERT_TRUE(TestDriver::Click(std::string(kTwoButton) + "/Cancel")) << TestDriver::LastError(); }
+    static void ConfirmOne() {
+        ASSERT_TRUE(TestDriver::Click(std::string(kOneButton) + "/Confirm")) << TestDriver::LastError();
+    }
+    static void ConfirmTwo() {
+        ASSERT_TRUE(TestDriver::Click(std::string(kTwoButton) + "/Confirm")) << TestDriver::LastError();
+    }
+    static void CancelTwo() {
+        ASSERT_TRUE(TestDriver::Click(std::string(kTwoButton) + "/Cancel")) << TestDriver::LastError();
+    }
 };
 
 }  // namespace econtest

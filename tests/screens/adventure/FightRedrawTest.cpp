@@ -74,8 +74,7 @@ private:
 
 std::string FirstDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     for (size_t i = 0; i < a.size(); ++i)
-        if ((a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu))
-            return std::to_string(i % kW) + "," + std::to_string(i / kW);
+        if ((a[i] & 0xFFFFFFu) != (b[i] & 0xFFFFFFu)) return std::to_string(i % kW) + "," + std::to_string(i / kW);
     return "";
 }
 

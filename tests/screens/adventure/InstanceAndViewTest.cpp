@@ -1,15 +1,15 @@
 // Instances (keys, gem reward, missing keys), the combat view following a fight, the
 // floating texts and their setting, and the reward rule's arithmetic.
+#include <algorithm>
 #include "AdventureFixture.h"
 #include "combat/CombatParticipant.h"
-#include "model/records/UserManager.h"
 #include "core/ui/UISystem.h"
 #include "model/data/maps/MapDataDictionary.h"
 #include "model/hero/HeroWallet.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
-#include <algorithm>
 #include "screens/adventure/FightSteps.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
@@ -56,7 +56,8 @@ public:
 
 class RecordingView : public ICombatView {
 public:
-    explicit RecordingView(PopupCombat* real) : real(real), left(real->LeftParticipant()), right(real->RightParticipant()) {}
+    explicit RecordingView(PopupCombat* real)
+        : real(real), left(real->LeftParticipant()), right(real->RightParticipant()) {}
     ICombatParticipantUI* LeftParticipant() override { return &left; }
     ICombatParticipantUI* RightParticipant() override { return &right; }
     void UpdateTimer(int s) override {
@@ -68,7 +69,9 @@ public:
     std::vector<int> timers;
 };
 
-float Share(std::pair<int, int> v) { return std::clamp(static_cast<float>(v.first) / static_cast<float>(v.second), 0.0f, 1.0f); }
+float Share(std::pair<int, int> v) {
+    return std::clamp(static_cast<float>(v.first) / static_cast<float>(v.second), 0.0f, 1.0f);
+}
 
 int FloatingTexts() {
     GameObject* root = TestDriver::Find("UI/Combat/Texts");
@@ -82,13 +85,15 @@ TEST_F(AdventureGame, AnInstanceWithoutItsKeysSaysHowManyAreMissingAndTakesNothi
     const auto* map = Datas::GetDict<MapDataDictionary>()->InstanceNormalMaps().front().get();
     ASSERT_EQ(map->ItemRequireId(), advtest::kKey);
     // The owned count is red while below the requirement.
-    EXPECT_NE(TestDriver::Find(std::string(kCard) + "/KeyName")->GetComponent<Text>()->text().find("<color=red>0</color>"),
-              std::string::npos);
+    EXPECT_NE(
+        TestDriver::Find(std::string(kCard) + "/KeyName")->GetComponent<Text>()->text().find("<color=red>0</color>"),
+        std::string::npos);
     ASSERT_TRUE(TestDriver::Click(kCard)) << TestDriver::LastError();
     EXPECT_TRUE(WaitForText("Not enough items", 1));
     const std::string needed = "You need " + std::to_string(map->ItemRequireAmount()) + " more [";
     bool found = false;
-    for (const auto& t : TestDriver::VisibleTexts()) found |= t.rfind(needed, 0) == 0 && t.find("to go to this instance.") != std::string::npos;
+    for (const auto& t : TestDriver::VisibleTexts())
+        found |= t.rfind(needed, 0) == 0 && t.find("to go to this instance.") != std::string::npos;
     EXPECT_TRUE(found);
     EXPECT_FALSE(TestDriver::IsShown(kFighting));
     ASSERT_TRUE(TestDriver::Click("Ok")) << TestDriver::LastError();
@@ -114,7 +119,8 @@ TEST_F(AdventureGame, AnInstanceTakesItsKeysAndPaysItsGemReward) {
               std::string::npos);
     ASSERT_TRUE(TestDriver::Click(kCard)) << TestDriver::LastError();
     EXPECT_EQ(HubRecords::Inventory()->CountPropWithId(advtest::kKey), 0);
-    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_PROP), HubRecords::Inventory()->Text(InventoryManager::KEY_PROP));
+    EXPECT_EQ(KeyValueStore::GetString(InventoryManager::KEY_PROP),
+              HubRecords::Inventory()->Text(InventoryManager::KEY_PROP));
     EXPECT_EQ(TestDriver::TextOf(std::string(kCombat) + "/AttackTimes/Text"),
               "01/0" + std::to_string(map->Monsters().size()));
     ASSERT_TRUE(RunToResult());

@@ -5,15 +5,15 @@
 #include <random>
 
 #include "AdventureFixture.h"
-#include "platform/EngineHooks.h"
 #include "combat/CombatParticipant.h"
+#include "combat/builders/HeroCombatInfoBuilder.h"
 #include "combat/builders/MonsterCombatInfoBuilder.h"
-#include "model/records/UserManager.h"
-#include "model/data/maps/MapDataDictionary.h"
 #include "model/data/HeroData.h"
+#include "model/data/maps/MapDataDictionary.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroStatsAttribute.h"
-#include "combat/builders/HeroCombatInfoBuilder.h"
+#include "model/records/UserManager.h"
+#include "platform/EngineHooks.h"
 
 using advtest::AdventureGame;
 

@@ -4,11 +4,11 @@
 
 #include "HubFixture.h"
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementDataDictionary.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"

@@ -34,8 +34,8 @@ protected:
         Equipment* helm = GiveEquipment("EQ_IRON_HELM", rarity, 1, level);
         const auto& gens = helm->Data()->BaseProperties();
         if (!gens.empty())
-            helm->BaseProperties().emplace_back(
-                Datas::GetDict<ItemPropertyDictionary>()->Get(gens[0].PropertyCodeId()), 12);
+            helm->BaseProperties().emplace_back(Datas::GetDict<ItemPropertyDictionary>()->Get(gens[0].PropertyCodeId()),
+                                                12);
         return helm;
     }
     // Stones and gold for one enhance of the item, less `short` of the first stone.
@@ -105,7 +105,8 @@ TEST_F(AlchemyScreen, WornItemsComeFirstAndTheForgePageShowsGainsChanceAndCosts)
     const ItemPropertyValue& base = helm->BaseProperties().at(0);
     const auto& gen = helm->Data()->BaseProperties().at(0);
     EXPECT_EQ(info.find(Str::Format("<#F8F8F8>{0}</color> -> <color=green>{1} - {2}</color>",
-                                    base.Property()->GetPropertyShortDescription(12), base.Property()->FormatValue(12 + gen.GetMinPerGrade(1)),
+                                    base.Property()->GetPropertyShortDescription(12),
+                                    base.Property()->FormatValue(12 + gen.GetMinPerGrade(1)),
                                     base.Property()->FormatValue(12 + gen.GetMaxPerGrade(1)))),
               0u)
         << info;
@@ -117,7 +118,8 @@ TEST_F(AlchemyScreen, WornItemsComeFirstAndTheForgePageShowsGainsChanceAndCosts)
     EXPECT_FALSE(TestDriver::IsInteractable(kForge + "/Enhance"));
     int lines = 0;
     for (const auto& l : need.itemRequires) lines += l.isValid;
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(TestDriver::IsShown(kForge + "/EnhanceInfo/Material" + std::to_string(i)), i <= lines);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(TestDriver::IsShown(kForge + "/EnhanceInfo/Material" + std::to_string(i)), i <= lines);
 
     // With every stone but no gold: still not; with the gold: the button.
     GiveStone(line.id, 1);
@@ -251,5 +253,6 @@ TEST_F(AlchemyScreen, AnItemAtTheTopSaysAlreadyMaxLevelAndCannotBeEnhanced) {
     EXPECT_EQ(TestDriver::TextOf(kForge + "/ItemInfo/ItemInfo"), "Already max level");
     EXPECT_EQ(TestDriver::TextOf(kForge + "/Gold"), "0");
     EXPECT_FALSE(TestDriver::IsInteractable(kForge + "/Enhance"));
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(TestDriver::IsShown(kForge + "/EnhanceInfo/Material" + std::to_string(i)));
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(TestDriver::IsShown(kForge + "/EnhanceInfo/Material" + std::to_string(i)));
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "HubFixture.h"
-#include "model/records/UserManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "model/records/UserManager.h"
 #include "platform/EngineHooks.h"
 
 namespace bagtest {

@@ -4,11 +4,11 @@
 
 #include "HubFixture.h"
 #include "combat/CombatHelper.h"
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/ui/UISystem.h"
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemGrade.h"
 #include "model/data/items/ItemRarity.h"
 #include "model/items/Equipment.h"
 #include "model/items/InventoryManager.h"
+#include "model/records/UserManager.h"
 #include "platform/Engine.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -32,9 +32,9 @@ constexpr float kStep = 1.0f / 32.0f;
 class HubGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        profile = std::filesystem::temp_directory_path() /
-                  ("hub-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        profile =
+            std::filesystem::temp_directory_path() / ("hub-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
         ASSERT_TRUE(KeyValueStore::Open((profile / "store.db").string()));

@@ -62,9 +62,9 @@ TEST_F(HubGame, LargeBalancesOnTheShopAndAlchemyScreensStayInTheirBoxes) {
     ReachHubWithClass();
     HeroWallet* wallet = HubRecords::Wallet();
     const struct {
-        const char* button;   // on the hub
-        const char* label;    // the balance
-        const char* next;     // what follows it on the row ("" for the label's own end)
+        const char* button;  // on the hub
+        const char* label;   // the balance
+        const char* next;    // what follows it on the row ("" for the label's own end)
     } cases[] = {
         {"Shop", "UI/Panels/PanelShop/Balances/Gold", "UI/Panels/PanelShop/Balances/GemIcon"},
         {"Shop", "UI/Panels/PanelShop/Balances/Gem", "UI/Panels/PanelShop/Balances/SoulIcon"},

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "HubFixture.h"
-#include "model/hero/HeroInfoBuilder.h"
 #include "core/data/TipData.h"
 #include "core/ui/NotificationBadges.h"
+#include "model/hero/HeroInfoBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "screens/hub/classes/PopupChooseClass_ClassInfo.h"
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "BagFixture.h"
+#include "core/ui/UISystem.h"
 #include "model/data/items/EquipmentData.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroWallet.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
-#include "core/ui/UISystem.h"
 #include "screens/hub/inspector/PopupItemInspector.h"
 #include "screens/hub/items/ItemDrawer.h"
 
@@ -103,7 +103,8 @@ TEST_F(InventoryScreen, TheInspectorEquipsComparesAndReplacesAndShowsMaterials) 
     EXPECT_FALSE(TestDriver::IsShown(kInspector + "/Compare"));
     EXPECT_TRUE(TestDriver::IsShown(kInspector + "/Inspect/Commands"));
     EXPECT_EQ(Markup(kInspector + "/Inspect/Card/Name"), drawer->GetItemName(*first));
-    EXPECT_EQ(TestDriver::TextOf(kInspector + "/Inspect/Card/GoldPrice"), std::to_string(ItemDrawer::GetItemPrice(*first)));
+    EXPECT_EQ(TestDriver::TextOf(kInspector + "/Inspect/Card/GoldPrice"),
+              std::to_string(ItemDrawer::GetItemPrice(*first)));
     EXPECT_EQ(TestDriver::TextOf(kInspector + "/Inspect/Commands/Lock"), "Lock");
     ASSERT_TRUE(TestDriver::Click(kInspector + "/Inspect/Commands/Equip"));
     EXPECT_FALSE(TestDriver::IsShown(kInspector));
@@ -272,7 +273,8 @@ TEST_F(InventoryScreen, SellAllSellsTheUnlockedItemsOfTheFilterOnEveryPageAndKee
     EXPECT_TRUE(InventorySaved());
     EXPECT_TRUE(UserSaved());
     EXPECT_EQ(TestDriver::TextOf(kPanel + "/NavigationPage/Page"), "01/01");
-    EXPECT_EQ(TestDriver::TextOf(kPanel + "/Notice/Message/Text"), Str::Format("Sold 18 items for {0} gold", 18 * each));
+    EXPECT_EQ(TestDriver::TextOf(kPanel + "/Notice/Message/Text"),
+              Str::Format("Sold 18 items for {0} gold", 18 * each));
 }
 
 TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert) {
@@ -296,7 +298,7 @@ TEST_F(InventoryScreen, FilterPagesChangeTheListResetAndCloseAndTheBackKeyRevert
     ASSERT_TRUE(TestDriver::Click(kPanel + "/Filter"));
     EXPECT_TRUE(TestDriver::IsShown(kFilter + "/Pages/Type"));
     ASSERT_TRUE(TestDriver::Click(helmToggle));
-    EXPECT_EQ(shown(), 3);  // nothing applies before Apply
+    EXPECT_EQ(shown(), 3);                            // nothing applies before Apply
     EXPECT_EQ(TestDriver::TextOf(button), "Filter");  // nor does the button
     ASSERT_TRUE(TestDriver::Click(kFilter + "/Apply"));
     EXPECT_EQ(shown(), 2);

@@ -39,8 +39,8 @@ protected:
             const std::string path = card + "/" + label;
             const Rect box = TestDriver::TextBoxOf(path);
             EXPECT_FALSE(box.empty()) << label;
-            EXPECT_TRUE(Inside(box, TestDriver::RectOf(path))) << label << " " << Describe(box) << " in "
-                                                               << Describe(TestDriver::RectOf(path));
+            EXPECT_TRUE(Inside(box, TestDriver::RectOf(path)))
+                << label << " " << Describe(box) << " in " << Describe(TestDriver::RectOf(path));
             EXPECT_GE(TestDriver::FontSizeOf(path), kReadable) << label;
             taken.emplace_back(label, box);
         }
@@ -54,8 +54,8 @@ protected:
     }
 
     void OpenSlotOf(int typeId) {
-        static const char* const slots[] = {"", "PrimaryWeapon", "SecondaryWeapon", "Helm", "Armor",
-                                            "Amulet", "Accessory", "Charm", "Gloves", "Boots"};
+        static const char* const slots[] = {"",       "PrimaryWeapon", "SecondaryWeapon", "Helm",   "Armor",
+                                            "Amulet", "Accessory",     "Charm",           "Gloves", "Boots"};
         ASSERT_TRUE(typeId >= 1 && typeId <= 9);
         ASSERT_TRUE(TestDriver::Click(std::string(kSlots) + "/" + slots[typeId])) << TestDriver::LastError();
     }
@@ -92,8 +92,8 @@ TEST_F(ItemCells, TheLongestItemsStayWithinTheirCardsOnTheChangePopup) {
     // The cards stay apart, clear of the titles and the page control, in the window.
     const Rect window = TestDriver::RectOf(std::string(kChange) + "/Window");
     std::vector<std::pair<std::string, Rect>> parts;
-    for (const char* part : {"Current/Back", "Candidate1/Back", "Candidate2/Back", "WornTitle", "BagTitle", "Close",
-                             "NavigationPage"})
+    for (const char* part :
+         {"Current/Back", "Candidate1/Back", "Candidate2/Back", "WornTitle", "BagTitle", "Close", "NavigationPage"})
         parts.emplace_back(part, TestDriver::RectOf(std::string(kChange) + "/" + part));
     for (size_t i = 0; i < parts.size(); ++i) {
         EXPECT_TRUE(Inside(parts[i].second, window)) << parts[i].first;
@@ -108,8 +108,8 @@ TEST_F(ItemCells, TheLongestItemsStayWithinTheirCardsOnTheChangePopup) {
 
 TEST_F(ItemCells, SlotCaptionsAndLevelsStayOffTheWornItemsIcon) {
     ReachHubWithClass();
-    const char* const slots[] = {"PrimaryWeapon", "SecondaryWeapon", "Helm", "Armor", "Amulet",
-                                 "Accessory", "Charm", "Gloves", "Boots"};
+    const char* const slots[] = {"PrimaryWeapon", "SecondaryWeapon", "Helm",   "Armor", "Amulet",
+                                 "Accessory",     "Charm",           "Gloves", "Boots"};
     // Something worn in every slot, at the top level.
     for (const auto& def : Datas::GetDict<ItemDataDictionary>()->EquipmentDatas()) {
         Equipment* item = GiveEquipment(def->CodeId(), 1, 1, 15);

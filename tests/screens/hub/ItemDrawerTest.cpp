@@ -205,7 +205,9 @@ TEST_F(ItemDrawerTest, EveryCardShowsWhatTheSalePays) {
     dearShard.baseCost = 100000000;
     dearShard.maxQuantity = 5;
 
-    auto equipment = [&](int grade, int level) -> std::unique_ptr<Item> { return Make("EQ_LONGSWORD", 1, grade, level); };
+    auto equipment = [&](int grade, int level) -> std::unique_ptr<Item> {
+        return Make("EQ_LONGSWORD", 1, grade, level);
+    };
     auto stack = [](auto item, auto* data, int quantity) -> std::unique_ptr<Item> {
         item->SetData(data);
         item->SetQuantity(quantity);
@@ -224,8 +226,10 @@ TEST_F(ItemDrawerTest, EveryCardShowsWhatTheSalePays) {
         {"equipment of a negative level (a broken save)", [&] { return equipment(1, -40); }, 0, 0},
         {"stone", [&] { return stack(std::make_unique<Stone>(), stoneData, 5); }, stoneData->BaseCost() * 5LL,
          stoneData->BaseCost() * 5LL},
-        {"stone past its cap", [&] { return stack(std::make_unique<Stone>(), stoneData, stoneData->MaxQuantity() + 1); },
-         stoneData->BaseCost() * (stoneData->MaxQuantity() + 1LL), stoneData->BaseCost() * 1LL * stoneData->MaxQuantity()},
+        {"stone past its cap",
+         [&] { return stack(std::make_unique<Stone>(), stoneData, stoneData->MaxQuantity() + 1); },
+         stoneData->BaseCost() * (stoneData->MaxQuantity() + 1LL),
+         stoneData->BaseCost() * 1LL * stoneData->MaxQuantity()},
         {"prop", [&] { return stack(std::make_unique<Prop>(), propData, 3); }, propData->BaseCost() * 3LL,
          propData->BaseCost() * 3LL},
         {"shard", [&] { return stack(std::make_unique<Shard>(), shardData, 4); }, shardData->BaseCost() * 4LL,
@@ -244,8 +248,10 @@ TEST_F(ItemDrawerTest, EveryCardShowsWhatTheSalePays) {
         EXPECT_EQ(ItemPrice::ClassicSale(item), c.classic);
 
         Card card(true);
-        if (auto* e = dynamic_cast<Equipment*>(item)) drawer->DrawEquipmentElement(card, *e, false);
-        else drawer->DrawItemElement(card, *item);
+        if (auto* e = dynamic_cast<Equipment*>(item))
+            drawer->DrawEquipmentElement(card, *e, false);
+        else
+            drawer->DrawItemElement(card, *item);
         EXPECT_EQ(card.price->text(), std::to_string(c.sale));
 
         ASSERT_TRUE(inventory->AddItem(owned));

@@ -58,7 +58,8 @@ inline std::unique_ptr<Equipment> LongestItem(int* typeId = nullptr) {
     const EquipmentData* def = nullptr;
     for (const auto& e : items->EquipmentDatas()) {
         if (!def || e->BaseName().size() > def->BaseName().size() ||
-            (e->BaseName().size() == def->BaseName().size() && e->BaseProperties().size() > def->BaseProperties().size()))
+            (e->BaseName().size() == def->BaseName().size() &&
+             e->BaseProperties().size() > def->BaseProperties().size()))
             def = e.get();
     }
     const ItemRarity* rarity = nullptr;

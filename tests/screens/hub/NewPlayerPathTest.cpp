@@ -188,13 +188,14 @@ TEST_F(HubGame, EquipmentScreenShowsNineSlotsAndWearsAndTakesOffABagItem) {
     ASSERT_TRUE(TestDriver::IsShown("UI/Panels/PanelEquipment"));
     EXPECT_EQ(TestDriver::TextOf("UI/Panels/PanelEquipment/BasicInformation/ClassInfo"), "Warrior Level 1");
     EXPECT_EQ(TestDriver::TextOf("UI/Panels/PanelEquipment/BasicInformation/TitleInfo"), "Title: [None]");
-    for (const char* slot : {"Helm", "Armor", "Gloves", "Boots", "Amulet", "Accessory", "Charm", "PrimaryWeapon",
-                             "SecondaryWeapon"}) {
+    for (const char* slot :
+         {"Helm", "Armor", "Gloves", "Boots", "Amulet", "Accessory", "Charm", "PrimaryWeapon", "SecondaryWeapon"}) {
         EXPECT_TRUE(TestDriver::IsShown(std::string(kSlots) + "/" + slot)) << slot;
         EXPECT_FALSE(TestDriver::IsShown(std::string(kSlots) + "/" + slot + "/Item")) << slot;
     }
     // No bonus yet: plain numbers, no colour tags.
-    auto* attributes = TestDriver::Find("UI/Panels/PanelEquipment/BasicInformation/AttributeInfo")->GetComponent<Text>();
+    auto* attributes =
+        TestDriver::Find("UI/Panels/PanelEquipment/BasicInformation/AttributeInfo")->GetComponent<Text>();
     EXPECT_EQ(attributes->text().find("<#"), std::string::npos) << attributes->text();
 
     // Wear from the candidate's card.

@@ -8,11 +8,11 @@
 #include "../adventure/AdventureFixture.h"
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "model/data/quests/QuestDataDictionary.h"
 #include "model/hero/HeroWallet.h"
 #include "model/hero/quests/HeroQuest.h"
 #include "model/hero/quests/QuestBoard.h"
+#include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
@@ -33,7 +33,8 @@ protected:
     }
     // Only the hunt of one monster can be offered (the other weights are 0).
     static void OfferOnlyHunts() {
-        for (auto& q : Datas::GetDict<QuestDataDictionary>()->Quests()) q->chance = q->CodeId() == "Q_HUNT_TARGET" ? 1 : 0;
+        for (auto& q : Datas::GetDict<QuestDataDictionary>()->Quests())
+            q->chance = q->CodeId() == "Q_HUNT_TARGET" ? 1 : 0;
     }
     void OpenBoard() {
         ASSERT_TRUE(TestDriver::Click("UI/Panels/PanelMain/Buttons/Quests")) << TestDriver::LastError();
@@ -118,8 +119,7 @@ TEST_F(QuestBoardScreen, AKillQuestAdvancesByWinningFightsAndItsClaimPaysOnceAnd
     ASSERT_NE(hunt, nullptr);
     ASSERT_EQ(hunt->Data()->CodeId(), "Q_HUNT_TARGET");
     ASSERT_EQ(hunt->Value_1(), Monster("MON_GIANT_RAT")->Id());
-    EXPECT_EQ(TestDriver::TextOf(Slot(1) + "/Content/Name"),
-              Str::Format("Defeat {0} Giant Rat", hunt->MaximumValue()));
+    EXPECT_EQ(TestDriver::TextOf(Slot(1) + "/Content/Name"), Str::Format("Defeat {0} Giant Rat", hunt->MaximumValue()));
     hunt->SetMaximumValue(2);  // two fights are enough for the test
     ASSERT_TRUE(TestDriver::Click(kBoard + "/Close"));
 
@@ -172,7 +172,8 @@ TEST_F(QuestBoardScreen, AddingToTheStackTakesItsGemsOrOffersTheGemStore) {
     HeroWallet* wallet = HubRecords::Wallet();
     wallet->AddGem(cost - 1);
     ASSERT_TRUE(TestDriver::Click(kBoard + "/AddQuests"));
-    EXPECT_TRUE(TestDriver::IsShown("UI/Popups/PopupDialog/Options")) << wallet->Gem() << " " << Board()->StackRemaining();
+    EXPECT_TRUE(TestDriver::IsShown("UI/Popups/PopupDialog/Options"))
+        << wallet->Gem() << " " << Board()->StackRemaining();
     EXPECT_EQ(TestDriver::TextOf("UI/Popups/PopupDialog/Options/Title"), "Not enough gems");
     EXPECT_EQ(wallet->Gem(), cost - 1);
     EXPECT_EQ(Board()->StackRemaining(), 0);

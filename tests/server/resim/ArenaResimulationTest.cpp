@@ -50,7 +50,8 @@ TEST_F(ArenaResimulation, HundredPostedFightsReplayToThePostedWinnerOnTheServer)
     ASSERT_TRUE(Idle());
     std::vector<NetworkMsg_GetMMROpponents::MMROpponent> opponents;
     for (int i = 1; i <= 3; ++i) {
-        auto* card = TestDriver::Find(kBattle + "/Cards/Card" + std::to_string(i))->GetComponent<PanelArena_MMRBattle_Unit>();
+        auto* card =
+            TestDriver::Find(kBattle + "/Cards/Card" + std::to_string(i))->GetComponent<PanelArena_MMRBattle_Unit>();
         ASSERT_TRUE(card && card->MMROpp());
         opponents.push_back(*card->MMROpp());
     }

@@ -106,12 +106,12 @@ TEST_F(HeroInventoryConversion, TextsThatGiveNoItemOrDoNotRead) {
         int unknown;
     } cases[] = {
         {"|||||||", 20, true, 20, 0, 0},                        // eight empty slots
-        {"|||9999;1;1;0;1,1;0,0;||||", 20, true, 20, 0, 1},      // a template the data does not know
-        {"|||5012;1;1;1;5,3;0,0;||||", 100000, true, 3, 1, 0},   // a level above the cap is ignored
-        {"|||5012;1;1;1;5,3;0,0;||||", 0, true, 3, 1, 0},        // and one below 1
-        {"||||||", 20, false, 3, 0, 0},                          // seven parts
+        {"|||9999;1;1;0;1,1;0,0;||||", 20, true, 20, 0, 1},     // a template the data does not know
+        {"|||5012;1;1;1;5,3;0,0;||||", 100000, true, 3, 1, 0},  // a level above the cap is ignored
+        {"|||5012;1;1;1;5,3;0,0;||||", 0, true, 3, 1, 0},       // and one below 1
+        {"||||||", 20, false, 3, 0, 0},                         // seven parts
         {"", 20, false, 3, 0, 0},
-        {"|||5012;1;x;1;5,3;0,0;||||", 20, false, 3, 0, 0},      // a damaged item text
+        {"|||5012;1;x;1;5,3;0,0;||||", 20, false, 3, 0, 0},  // a damaged item text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -126,8 +126,10 @@ TEST_F(HeroInventoryConversion, TextsThatGiveNoItemOrDoNotRead) {
         EXPECT_EQ(inventory->Equipments().size(), static_cast<size_t>(c.items));
         EXPECT_EQ(user->Wallet()->Gold(), c.ok ? 40 : 11);
         EXPECT_EQ(user->Stats()->IsSelectClass(), !c.ok);
-        if (c.ok) EXPECT_EQ(result.unknown, c.unknown);
-        else EXPECT_NE(error.find("not a first-generation inventory text"), std::string::npos);
+        if (c.ok)
+            EXPECT_EQ(result.unknown, c.unknown);
+        else
+            EXPECT_NE(error.find("not a first-generation inventory text"), std::string::npos);
     }
 }
 

@@ -118,8 +118,10 @@ TEST_F(PowerfulScriptTest, ListsTooShortOrAMissingHeroAreRefusedAndChangeNothing
         SCOPED_TRACE(std::to_string(c.op) + " with " + std::to_string(c.monsterCount) + " monsters");
         FillMonsters(c.monsterCount);
         heroes.heroes.clear();
-        if (c.hero) AddHero(1);
-        else AddHero(2);
+        if (c.hero)
+            AddHero(1);
+        else
+            AddHero(2);
         heroes.levelDatabase.levelExp = {0, 5};
         const std::vector<int> before = Treasures();
         std::string error;
@@ -146,8 +148,8 @@ TEST_F(PowerfulScriptTest, SwapItemGivesBothMonstersOfEachPairTheSourcesTreasure
     ASSERT_TRUE(script.SwapItem());
     std::vector<int> expected(64);
     for (int p = 0; p < 64; ++p) expected[p] = p;
-    for (auto [a, b, source] : {std::array<int, 3>{49, 55, 42}, {51, 54, 43}, {50, 57, 44}, {52, 56, 45},
-                                 {48, 58, 46}, {53, 59, 47}})
+    for (auto [a, b, source] :
+         {std::array<int, 3>{49, 55, 42}, {51, 54, 43}, {50, 57, 44}, {52, 56, 45}, {48, 58, 46}, {53, 59, 47}})
         expected[a] = expected[b] = source;
     EXPECT_EQ(Treasures(), expected);
 }
@@ -248,11 +250,11 @@ TEST_F(PowerfulScriptTest, ExpDataWalksTheMonstersHalvesEverySixthAndGrowsOnADra
     const auto& table = heroes.levelDatabase.levelExp;
     ASSERT_EQ(table.size(), 60u);
     EXPECT_EQ(table[0], 0);
-    EXPECT_EQ(table[1], 3 * 10);        // monster 0, b = 3
-    EXPECT_EQ(table[2], 5 * 20);        // monster 1, b = 3 + a(2)
-    EXPECT_EQ(table[5], 11 * 50 / 2);   // monster 4, then p = 5: p + 1 = 6 halves
-    EXPECT_EQ(table[6], 13 * 60);       // monster 5, p stops at 6
-    EXPECT_EQ(table[7], 15 * 70);       // the last monster from here on
+    EXPECT_EQ(table[1], 3 * 10);       // monster 0, b = 3
+    EXPECT_EQ(table[2], 5 * 20);       // monster 1, b = 3 + a(2)
+    EXPECT_EQ(table[5], 11 * 50 / 2);  // monster 4, then p = 5: p + 1 = 6 halves
+    EXPECT_EQ(table[6], 13 * 60);      // monster 5, p stops at 6
+    EXPECT_EQ(table[7], 15 * 70);      // the last monster from here on
     EXPECT_EQ(table[59], (3 + 2 * 58) * 70);
 }
 

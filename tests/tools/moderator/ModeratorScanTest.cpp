@@ -258,8 +258,8 @@ TEST_F(ModeratorTest, OneScanAtATimeAndASecondPressIsRefused) {
     // scan and an id scan during a name scan: the running scan alone asks and bans.
     struct Case {
         const char* what;
-        bool firstByName;       // else an id scan of 1..12 (rule breakers 4 and 9)
-        const char* pressAfter; // the second press once this line is logged; null: at once
+        bool firstByName;        // else an id scan of 1..12 (rule breakers 4 and 9)
+        const char* pressAfter;  // the second press once this line is logged; null: at once
         bool secondByName;
     };
     const Case cases[] = {

@@ -8,10 +8,10 @@
 #include "platform/scene/Scenes.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/testing/TestDriver.h"
-#include "tools/moderator/ModeratorScene.h"
 #include "server/LocalServerTest.h"
-#include "tools/moderator/ThreePlayers.h"
 #include "tools/moderator/GM_Editor.h"
+#include "tools/moderator/ModeratorScene.h"
+#include "tools/moderator/ThreePlayers.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/UserManager.h"
 #include "model/data/achievements/AchievementData.h"
 #include "model/data/achievements/AchievementDataDictionary.h"
 #include "model/data/achievements/AchievementRules.h"
 #include "model/hero/HeroAchievement.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
 
 namespace {
@@ -83,7 +83,9 @@ TEST(Achievement, DictionaryReadsRowsInDisplayOrder) {
     ASSERT_TRUE(dict.ReadData("Data/Achievements.json", nlohmann::json::parse(R"([
         {"id": "B", "name": "Bee", "tracking_key": "tk_lv", "value": 5000000000, "gem_reward": 3},
         {"id": "A", "tracking_key": "tk_fg_max", "value": 5, "allow_trackNumb": false, "icon": "ach_a"}
-    ])"), err)) << err.Message();
+    ])"),
+                              err))
+        << err.Message();
     ASSERT_EQ(dict.Datas().size(), 2u);
     EXPECT_EQ(dict.Datas()[0]->Id(), "B");
     EXPECT_EQ(dict.Datas()[0]->Value(), 5000000000LL);

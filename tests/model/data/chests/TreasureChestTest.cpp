@@ -9,8 +9,8 @@
 #include "model/data/chests/SpecialChestDictionary.h"
 #include "model/data/chests/TreasureChestData.h"
 #include "model/hero/HeroWallet.h"
-#include "platform/log/Log.h"
 #include "model/items/EconomyFixture.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ TEST_F(TreasureChestTest, EntriesAreWalkedNestedEquipmentStackableShardWithSumAt
         const char* want;
     };
     // a = 0..5 nested (six values), 6..10 sword, 11..15 stone, 16..19 shard (four).
-    const Case cases[] = {{0, "ST_B"},      {5, "ST_B"},  {6, "EQ_SWORD"}, {10, "EQ_SWORD"},
-                          {11, "ST_A"},     {15, "ST_A"}, {16, "SH_A"},    {19, "SH_A"}};
+    const Case cases[] = {{0, "ST_B"},  {5, "ST_B"},  {6, "EQ_SWORD"}, {10, "EQ_SWORD"},
+                          {11, "ST_A"}, {15, "ST_A"}, {16, "SH_A"},    {19, "SH_A"}};
     for (const Case& k : cases) EXPECT_EQ(RollAt(*c, {k.a, 0}), k.want) << "a = " << k.a;
 }
 
@@ -132,12 +132,14 @@ TEST_F(TreasureChestTest, LoaderRulesNameTheBrokenEntry) {
         const char* field;
     };
     const Case cases[] = {
-        {"missing nested chest", [](TreasureChestData& c) { c.treasureChances.push_back({"CH_NONE", 1}); },
+        {"missing nested chest",
+         [](TreasureChestData& c) {
+             c.treasureChances.push_back({"CH_NONE", 1});
+         },
          "treasureChances[0].treasureId"},
         {"stone as equipment", [](TreasureChestData& c) { c.equipmentChances.push_back(Equipment("ST_A", 1)); },
          "equipmentChances[0].itemCodeId"},
-        {"equipment as stackable",
-         [](TreasureChestData& c) { c.stackableChances.push_back(Stackable("EQ_SWORD", 1)); },
+        {"equipment as stackable", [](TreasureChestData& c) { c.stackableChances.push_back(Stackable("EQ_SWORD", 1)); },
          "stackableChances[0].itemCodeId"},
         {"empty stack", [](TreasureChestData& c) { c.stackableChances.push_back(Stackable("ST_A", 1, 0)); },
          "stackableChances[0].quantity"},

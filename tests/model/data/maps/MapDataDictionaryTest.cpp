@@ -97,7 +97,8 @@ TEST_F(MapFixture, UnknownMonsterNeverUnlocksAndIsLogged) {
     AddMap(maps, "A", 1, 5, {"NOPE", "M1"});
     AddMap(maps, "B", 6, 9, {"NOPE"});
     int errors = 0;
-    int id = Log::AddListener([&](LogLevel l, const std::string&, const std::string&) { errors += l == LogLevel::Error; });
+    int id =
+        Log::AddListener([&](LogLevel l, const std::string&, const std::string&) { errors += l == LogLevel::Error; });
     EXPECT_EQ(Fetch(10), Names{"A"});
     Log::RemoveListener(id);
     EXPECT_GE(errors, 1);
@@ -175,7 +176,8 @@ TEST_F(MapFixture, TypedEnumerationYieldsMonstersOnceAndRefusesReset) {
     while (it.MoveNext()) ids.push_back(it.Current() ? it.Current()->Id() : 0);
     EXPECT_EQ(ids, (std::vector<int>{2, 0, 1}));
     int errors = 0;
-    int id = Log::AddListener([&](LogLevel l, const std::string&, const std::string&) { errors += l == LogLevel::Error; });
+    int id =
+        Log::AddListener([&](LogLevel l, const std::string&, const std::string&) { errors += l == LogLevel::Error; });
     EXPECT_FALSE(it.Reset());
     Log::RemoveListener(id);
     EXPECT_EQ(errors, 1);

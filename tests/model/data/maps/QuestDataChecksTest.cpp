@@ -117,9 +117,8 @@ TEST(QuestDataChecks, EachBrokenRuleStopsTheLoadNamingFileRowAndRule) {
          },
          "Data/Maps.json", "is below the previous map's"},
         {"duplicate map code", [](Tables& t) { t.maps.instanceNormalMaps[0]->codeId = "MAP_1"; }, nullptr, nullptr},
-        {"collectable not a stone or prop", [](Tables& t) {
-             static_cast<Quest_CollectMiscItem&>(*t.quests.quests[0]).collectables[0].id = "NOPE";
-         },
+        {"collectable not a stone or prop",
+         [](Tables& t) { static_cast<Quest_CollectMiscItem&>(*t.quests.quests[0]).collectables[0].id = "NOPE"; },
          "Data/Quests.json", "no stone or prop has code id NOPE"},
         {"quest code with separator", [](Tables& t) { t.quests.quests[0]->codeId = "Q,1"; }, "Data/Quests.json",
          "holds one of"},

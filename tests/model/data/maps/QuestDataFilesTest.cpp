@@ -42,11 +42,11 @@ protected:
         Resources::SetRoot(GAME_DATA_DIR);
         ASSERT_TRUE(GlobalConfiguration::EnsureLoaded()) << GlobalConfiguration::LastError();
         auto* loader = GameObject::Create("Loader")->AddComponent<DataLoader>();
-        loader->datas = {Table<ItemTypeDictionary>(),      Table<EquipmentTypeDictionary>(),
-                         Table<ItemGradeDictionary>(),     Table<ItemRarityDictionary>(),
-                         Table<ItemPropertyDictionary>(),  Table<ItemDataDictionary>(),
-                         Table<MonsterDataDictionary>(),   Table<MapDataDictionary>(),
-                         Table<QuestDataDictionary>(),     Table<AchievementDataDictionary>()};
+        loader->datas = {Table<ItemTypeDictionary>(),     Table<EquipmentTypeDictionary>(),
+                         Table<ItemGradeDictionary>(),    Table<ItemRarityDictionary>(),
+                         Table<ItemPropertyDictionary>(), Table<ItemDataDictionary>(),
+                         Table<MonsterDataDictionary>(),  Table<MapDataDictionary>(),
+                         Table<QuestDataDictionary>(),    Table<AchievementDataDictionary>()};
         std::string error;
         ASSERT_TRUE(loader->LoadData(&error)) << error;
     }
@@ -119,11 +119,11 @@ TEST_F(QuestDataFiles, QuestsCoverTheKindsWithPositiveWeights) {
 TEST_F(QuestDataFiles, AchievementsReadKnownCountersWithUniqueIds) {
     const auto* achievements = Datas::GetDict<AchievementDataDictionary>();
     EXPECT_GE(achievements->Datas().size(), 18u);
-    const std::set<std::string> counters = {
-        HeroTracking::TK_LEVEL,       HeroTracking::TK_EQ_RARE,   HeroTracking::TK_EQ_VERYRARE,
-        HeroTracking::TK_EQ_MASTERWORK, HeroTracking::TK_CLASS_TF, HeroTracking::TK_CLASS_SW,
-        HeroTracking::TK_RESET_ATT,   HeroTracking::TK_RESET_SK,  HeroTracking::TK_FORGE_MAX,
-        HeroTracking::TK_ARENA_WIN};
+    const std::set<std::string> counters = {HeroTracking::TK_LEVEL,       HeroTracking::TK_EQ_RARE,
+                                            HeroTracking::TK_EQ_VERYRARE, HeroTracking::TK_EQ_MASTERWORK,
+                                            HeroTracking::TK_CLASS_TF,    HeroTracking::TK_CLASS_SW,
+                                            HeroTracking::TK_RESET_ATT,   HeroTracking::TK_RESET_SK,
+                                            HeroTracking::TK_FORGE_MAX,   HeroTracking::TK_ARENA_WIN};
     for (const auto& a : achievements->Datas()) {
         EXPECT_TRUE(counters.count(a->Tracking_key())) << a->Id();
         EXPECT_GT(a->Value(), 0) << a->Id();

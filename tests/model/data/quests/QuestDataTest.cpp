@@ -197,7 +197,7 @@ TEST_F(QuestKinds, AKillLevelWindowStartsAtLevelOne) {
     const struct {
         int heroLevel, minRange, maxRange, low, high;
     } cases[] = {
-        {1, -2, 0, 1, 1},   // -1 to 1 asked
+        {1, -2, 0, 1, 1},  // -1 to 1 asked
         {1, -4, 1, 1, 2},
         {2, -5, -3, 1, 1},  // the whole window below 1
         {5, -2, 1, 3, 6},   // above 1: as drawn
@@ -227,7 +227,8 @@ TEST_F(QuestKinds, FullKillKindAdvancesByItsMode) {
     auto kill = [&](int monsterId) {
         board.QuestCallback_KillMonster(monsterId);
         const MonsterData* m = monsters.Get(monsterId);
-        if (const AdventureMapData* map = maps.GetAdventureMapMonsterBelongTo(m)) board.QuestCallback_KillMonsterMap(map->Id());
+        if (const AdventureMapData* map = maps.GetAdventureMapMonsterBelongTo(m))
+            board.QuestCallback_KillMonsterMap(map->Id());
     };
     kill(3);
     kill(5);
@@ -355,7 +356,9 @@ TEST_F(QuestKinds, DefinitionsReadTheirKindFromTheTypeMember) {
         {"type": "Quest_CollectShopItem", "id": 3, "codeId": "S", "collectable": {"level": 0, "id": "STONE"},
          "chanceToSpawnAtShop": 12.5},
         {"type": "Quest_ParticipateArena", "id": 4, "codeId": "A", "forceWin": true}
-    ])"), err)) << err.Message();
+    ])"),
+                              err))
+        << err.Message();
     ASSERT_EQ(read.Quests().size(), 4u);
     auto* k = dynamic_cast<Quest_KillMonster*>(read.Get(1));
     ASSERT_NE(k, nullptr);

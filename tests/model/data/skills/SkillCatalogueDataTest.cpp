@@ -23,7 +23,8 @@ nlohmann::json ReadJson(const std::string& relative) {
 TEST(SkillCatalogueData, GameFileLoadsAndFitsMonstersAndClasses) {
     SkillDataDictionary dict;
     DataError error;
-    ASSERT_TRUE(dict.ReadData(SkillDataDictionary::FILE, ReadJson(SkillDataDictionary::FILE), error)) << error.Message();
+    ASSERT_TRUE(dict.ReadData(SkillDataDictionary::FILE, ReadJson(SkillDataDictionary::FILE), error))
+        << error.Message();
     EXPECT_EQ(dict.SkillTypes().size(), 4u);
 
     nlohmann::json monsters = ReadJson("Data/Monsters.json");

@@ -24,10 +24,8 @@ TEST(SkillDataRules, RequirementTextAndHeroLevel) {
     };
     const Case cases[] = {
         {5, true, 3, 0, "Require lvl 5", 4},  // no growth at level 0 (the hero-level rule still subtracts one)
-        {5, true, 3, 1, "Require lvl 5", 5},
-        {5, true, 3, 3, "Require lvl 11", 7},
-        {5, false, 3, 3, "Require lvl 5", 5},
-        {5, false, 3, 9, "Require lvl 5", 5},
+        {5, true, 3, 1, "Require lvl 5", 5},  {5, true, 3, 3, "Require lvl 11", 7},
+        {5, false, 3, 3, "Require lvl 5", 5}, {5, false, 3, 9, "Require lvl 5", 5},
         {2, true, 1, 4, "Require lvl 5", 5},  // the two rules agree at the default growth of 1
     };
     for (const auto& c : cases) {

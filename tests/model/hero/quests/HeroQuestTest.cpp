@@ -94,10 +94,10 @@ TEST_F(HeroQuestText, AQuestWhoseDefinitionIsGoneIsDroppedAndTheRestIsKept) {
 TEST_F(HeroQuestText, BrokenSectionsAreRefused) {
     AddQuest<Quest_ForgeItemSuccess>(8);
     const char* cases[] = {
-        "",                                  // no fields
-        "0,0,0,0,0,4,0,0",                   // one field short
-        "0,0,0,0,0,x,0,0,0",                 // not a number
-        "1,0,8,0,1,1,1,1,0,0,0,0,2",         // a quest cut short
+        "",                                      // no fields
+        "0,0,0,0,0,4,0,0",                       // one field short
+        "0,0,0,0,0,x,0,0,0",                     // not a number
+        "1,0,8,0,1,1,1,1,0,0,0,0,2",             // a quest cut short
         "0,0,0,0,0,4,0,99999999999999999999,0",  // out of range
     };
     for (const char* text : cases) {

@@ -152,12 +152,10 @@ TEST_F(QuestBoardTest, AddingChargesItsGemsOnlyWhenEveryQuestItAddsFits) {
         int64_t nextAfter;  // the stack full after the add: the wait follows the clock
     };
     const Case cases[] = {
-        {0, 20, R::Added, 3, 0, 900},        // below the size: the cool-down is kept
-        {2, 25, R::Added, 5, 5, 500},        // exactly full
-        {3, 100, R::NoRoom, 3, 100, 900},    // one of three would not fit: nothing sold
-        {4, 100, R::NoRoom, 4, 100, 900},
-        {5, 100, R::NoRoom, 5, 100, 900},
-        {0, 19, R::NotEnoughGems, 0, 19, 900},
+        {0, 20, R::Added, 3, 0, 900},      // below the size: the cool-down is kept
+        {2, 25, R::Added, 5, 5, 500},      // exactly full
+        {3, 100, R::NoRoom, 3, 100, 900},  // one of three would not fit: nothing sold
+        {4, 100, R::NoRoom, 4, 100, 900}, {5, 100, R::NoRoom, 5, 100, 900}, {0, 19, R::NotEnoughGems, 0, 19, 900},
     };
     for (const Case& c : cases) {
         Board().SetStackRemaining(c.stack);
@@ -190,9 +188,9 @@ TEST_F(QuestBoardTest, RepairBringsAFarNextTimeBackWithThePlainValues) {
         int64_t wantNext;
     };
     const Case cases[] = {
-        {4, 1000 + 1201, true, 1600},  // more than two plain cool-downs ahead
+        {4, 1000 + 1201, true, 1600},   // more than two plain cool-downs ahead
         {4, 1000 + 1200, false, 2200},  // exactly two: kept
-        {5, 99999, false, 99999},      // the plain stack is full
+        {5, 99999, false, 99999},       // the plain stack is full
     };
     for (const auto& c : cases) {
         ForgetSaves();

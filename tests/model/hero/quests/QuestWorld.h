@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "core/data/Datas.h"
-#include "model/records/UserManager.h"
 #include "model/data/MonsterDataDictionary.h"
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/items/ItemRarity.h"
@@ -18,6 +17,7 @@
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
 
 class QuestWorld : public ::testing::Test {

@@ -52,10 +52,15 @@ TEST(ItemFilter, BitChecksReadTheMaskAsSigned32Bits) {
         bool set;
     };
     const Case cases[] = {
-        {0x6, 1, true},   {0x6, 2, true},    {0x6, 0, false},  {0x6, 3, false},
-        {0x6, 33, true},  // bit numbers wrap at 32
+        {0x6, 1, true},
+        {0x6, 2, true},
+        {0x6, 0, false},
+        {0x6, 3, false},
+        {0x6, 33, true},                             // bit numbers wrap at 32
         {static_cast<int>(0x80000000u), 31, false},  // bit 31 never counts as set
-        {-2, 31, false},  {-2, 30, true},    {0, 0, false},
+        {-2, 31, false},
+        {-2, 30, true},
+        {0, 0, false},
     };
     for (const auto& c : cases) EXPECT_EQ(ItemFilter::IsBitSet(c.mask, c.bit), c.set) << c.mask << " bit " << c.bit;
     StoneItemFilter f;

@@ -77,8 +77,8 @@ TEST_F(WheelGame, FreeChestsAccrueOnTheGameClockUpToTheirCap) {
         int64_t nextFromDue;  // the new due time, from the old one
     };
     const Case cases[] = {
-        {1, 0, 1, period},                  // just past due: one chest
-        {int64_t(period), 0, 2, 2 * period},  // a whole period more: two
+        {1, 0, 1, period},                        // just past due: one chest
+        {int64_t(period), 0, 2, 2 * period},      // a whole period more: two
         {int64_t(5) * period, 1, 3, 6 * period},  // capped, the schedule kept
     };
     for (const Case& c : cases) {
@@ -88,8 +88,8 @@ TEST_F(WheelGame, FreeChestsAccrueOnTheGameClockUpToTheirCap) {
         Extra()->SetNextFreeChestTime(due);
         OpenWheel();
         EXPECT_EQ(Extra()->FreeChestCount(), c.expected) << c.behind;
-        EXPECT_EQ(TestDriver::TextOf(kWheel + "/FreeChests"), std::to_string(c.expected) + "/" +
-                                                                    std::to_string(chest.MAX_FREE_CHEST()));
+        EXPECT_EQ(TestDriver::TextOf(kWheel + "/FreeChests"),
+                  std::to_string(c.expected) + "/" + std::to_string(chest.MAX_FREE_CHEST()));
         EXPECT_EQ(Extra()->NextFreeChestTime(), due + c.nextFromDue) << c.behind;
         ASSERT_TRUE(TestDriver::Click(kWheel + "/Close"));
     }
@@ -121,7 +121,8 @@ TEST_F(WheelGame, AFreeSpinTurnsInputOffUntilThePrizeIsInTheSavedInventory) {
     EXPECT_TRUE(TestDriver::IsShown(kWheel));
     EXPECT_EQ(HeldPieces(), won) << "the wheel's stop gives nothing more";
     // Every position of the ring holds a prize and is revealed.
-    for (int i = 1; i <= 12; ++i) EXPECT_TRUE(TestDriver::IsShown(kWheel + "/Ring/Cell" + std::to_string(i) + "/Item")) << i;
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(TestDriver::IsShown(kWheel + "/Ring/Cell" + std::to_string(i) + "/Item")) << i;
     // The prize is shown in the inspector; the others can be looked at there too.
     const std::string inspector = "UI/Popups/PopupItemInspector";
     ASSERT_TRUE(TestDriver::IsShown(inspector));

@@ -7,12 +7,12 @@
 
 #include "../EconomyFixture.h"
 #include "core/config/GlobalConfiguration.h"
+#include "core/ui/UISystem.h"
 #include "model/hero/HeroTracking.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/LocalStore.h"
 #include "scenes/GameScenes.h"
-#include "core/ui/UISystem.h"
 #include "screens/adventure/gemstore/PopupIAPShop.h"
 #include "screens/adventure/gemstore/PopupIAPShop_TabNormal.h"
 #include "screens/adventure/services/InappPurchase.h"
@@ -197,8 +197,8 @@ TEST_F(GemStoreGame, FreeGemsPayOnlyAFinishedVideoAndStartTheWait) {
     EXPECT_EQ(TestDriver::TextOf(button), "Free Gems");
     ASSERT_TRUE(TestDriver::Click(button));
     EXPECT_EQ(TwoButtonTitle(), "Free gems");
-    EXPECT_EQ(TwoButtonContent(), "Do you want to watch a video and get " + std::to_string(iap.MIN_FREE_GEMS()) + " - " +
-                                      std::to_string(iap.MAX_FREE_GEMS()) + " Gems as a reward?");
+    EXPECT_EQ(TwoButtonContent(), "Do you want to watch a video and get " + std::to_string(iap.MIN_FREE_GEMS()) +
+                                      " - " + std::to_string(iap.MAX_FREE_GEMS()) + " Gems as a reward?");
     LocalAds::ScriptResults({LocalAds::FINISHED});
     ConfirmTwo();
     TestDriver::Frame();
@@ -280,5 +280,6 @@ TEST_F(GemStoreGame, AFailedVideoPaysNothingAndSaysSo) {
     EXPECT_EQ(OneButtonTitle(), "Free gems");
     EXPECT_EQ(OneButtonContent(), "An error occurred! Please try again later!");
     EXPECT_EQ(Wallet()->Gem(), 0);
-    EXPECT_GT(User()->Tracking()->GetValue(HeroTracking::NEXT_SHOW_ADS), Now()) << "the wait starts whatever the result";
+    EXPECT_GT(User()->Tracking()->GetValue(HeroTracking::NEXT_SHOW_ADS), Now())
+        << "the wait starts whatever the result";
 }

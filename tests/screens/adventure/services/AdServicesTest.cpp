@@ -2,10 +2,10 @@
 // start-up; the screens reach that same pair through Current().
 #include "../AdventureFixture.h"
 #include "core/systems/ThirdPartySystem.h"
-#include "screens/adventure/services/DisplayAds.h"
-#include "screens/adventure/services/VideoAds.h"
 #include "platform/services/LocalAds.h"
 #include "platform/time/Time.h"
+#include "screens/adventure/services/DisplayAds.h"
+#include "screens/adventure/services/VideoAds.h"
 
 using advtest::AdventureGame;
 

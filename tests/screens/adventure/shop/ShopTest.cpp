@@ -6,12 +6,12 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/data/Datas.h"
 #include "model/data/items/ItemDataDictionary.h"
-#include "model/data/shop/ShopItemDataDictionary.h"
-#include "model/items/InventoryManager.h"
 #include "model/data/quests/QuestCollectKinds.h"
 #include "model/data/quests/QuestDataDictionary.h"
+#include "model/data/shop/ShopItemDataDictionary.h"
 #include "model/hero/quests/HeroQuest.h"
 #include "model/hero/quests/Quest.h"
+#include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 
@@ -63,7 +63,8 @@ TEST_F(ShopGame, ANewPlayersFirstTickStocksEverySlotForItsLevelAndStartsAFullPer
         const ItemData* def = items->GetItemData(slot->Item_id());
         ASSERT_NE(def, nullptr);
         bool open = false;
-        for (const auto& row : pools->ShopNormal()) open = open || (row.ItemId() == def->CodeId() && row.MinLevelSell() <= 1);
+        for (const auto& row : pools->ShopNormal())
+            open = open || (row.ItemId() == def->CodeId() && row.MinLevelSell() <= 1);
         EXPECT_TRUE(open) << def->CodeId();
     }
     EXPECT_EQ(Extra()->NextNormalShopRefreshTime(), Now() + GlobalConfiguration::Shop().SHOP_REFRESH_TIME());
@@ -81,15 +82,16 @@ TEST_F(ShopGame, BuyingWithEachCurrencyTakesThePriceGivesTheItemAndSavesBoth) {
         const char* word;
         int HeroWallet::*balance;
     };
-    const Case cases[] = {{1, "Golds", &HeroWallet::gold}, {2, "Gems", &HeroWallet::gem}, {3, "Souls", &HeroWallet::soul}};
+    const Case cases[] = {
+        {1, "Golds", &HeroWallet::gold}, {2, "Gems", &HeroWallet::gem}, {3, "Souls", &HeroWallet::soul}};
     int held = HeldStones("STONE_ARMOR_T1_R1");
     for (const Case& c : cases) {
         SetFirstOffer(c.tag, 40);
         Wallet()->*c.balance = 40;  // exactly the price
         ASSERT_TRUE(TestDriver::Click(Offer(1) + "/Buy")) << TestDriver::LastError();
         EXPECT_EQ(TwoButtonTitle(), "Purchase Item");
-        EXPECT_EQ(TwoButtonContent(), std::string("Do you want to spend 40 ") + c.word +
-                                          " to purchase [3] x [Rough Armor Stone]");
+        EXPECT_EQ(TwoButtonContent(),
+                  std::string("Do you want to spend 40 ") + c.word + " to purchase [3] x [Rough Armor Stone]");
         ConfirmTwo();
         EXPECT_EQ(OneButtonTitle(), "Purchase Items") << c.word;
         EXPECT_EQ(OneButtonContent(), "Purchases items completed.");
@@ -107,7 +109,8 @@ TEST_F(ShopGame, BuyingWithEachCurrencyTakesThePriceGivesTheItemAndSavesBoth) {
 
 TEST_F(ShopGame, ShortOfTheCurrencyNothingChanges) {
     OpenShop();
-    const std::pair<int, const char*> cases[] = {{1, "Not enough Golds."}, {2, "Not enough Gems."}, {3, "Not enough Souls."}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "Not enough Golds."}, {2, "Not enough Gems."}, {3, "Not enough Souls."}};
     for (const auto& [tag, message] : cases) {
         SetFirstOffer(tag, 40);
         Wallet()->gold = Wallet()->gem = Wallet()->soul = 39;
