@@ -8,7 +8,7 @@ packages=(
   libcpp-httplib-dev libboost1.74-dev libsodium-dev libargon2-dev libicu-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth sox python3 sqlite3 ccache curl
+  xvfb xauth sox python3 sqlite3 ccache curl clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

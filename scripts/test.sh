@@ -10,6 +10,9 @@ jobs=$(nproc)
 # The compiler cache hits across clones in other folders, whatever their path.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
+# The house style first: it fails in seconds, before any build.
+bash scripts/check-format.sh
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
