@@ -35,6 +35,7 @@
 //      save written).
 //   Its test goes beside its area's in tests/online/server/; the server answers every
 //   row or does not start.
+#include <cstddef>
 #include <string_view>
 
 // clang-format off
@@ -124,10 +125,12 @@ constexpr const char* MethodName(Method method) { return method == Method::Get ?
 
 namespace detail {
 
+// By index: the sanitizers' builds do not take two rows' addresses as constants to compare.
 constexpr bool PathsDiffer() {
-    for (const Row* a : kAll)
-        for (const Row* b : kAll)
-            if (a != b && std::string_view(a->path) == b->path) return false;
+    constexpr std::size_t count = sizeof(kAll) / sizeof(kAll[0]);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (std::string_view(kAll[i]->path) == kAll[j]->path) return false;
     return true;
 }
 
