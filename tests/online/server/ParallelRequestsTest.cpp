@@ -183,7 +183,9 @@ TEST(ParallelRequests, UnderSteadyUploadsTheWriteAheadLogKeepsToItsLimit) {
     constexpr size_t kSaveBytes = 200 * 1024;  // 144 MB uploaded in all
     {
         GameServerProcess server(true, db);
-        server.Hook("log_limit", {{"bytes", std::to_string(2 << 20)}});
+        // Low enough that a tenth of a second of uploads passes it even in the sanitizer
+        // build: the saves' copies are files of their own, and only their rows go to the log.
+        server.Hook("log_limit", {{"bytes", std::to_string(32 << 10)}});
         std::vector<std::string> tokens;
         for (int i = 0; i < kPlayers; ++i) {
             const std::string name = "writer" + std::to_string(i);
