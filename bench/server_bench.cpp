@@ -49,7 +49,15 @@ namespace {
 std::string PathOf(const ServerRoutes::Row& route) { return std::string("/") + route.path; }
 
 constexpr int kMostClients = 32;
-constexpr double kSeconds = 4.0;
+// Each case runs 4 s; BENCH_SECONDS=S another span (the test command's smoke run).
+double RunSeconds() {
+    static const double seconds = [] {
+        const char* given = std::getenv("BENCH_SECONDS");
+        const double s = given ? std::atof(given) : 0.0;
+        return s > 0 && s <= 600 ? s : 4.0;
+    }();
+    return seconds;
+}
 constexpr size_t kSaveBytes = 450 * 1024;
 const char* kSnapshot = "||||||||#101,1;101;0;0;0#1,2,3,4,5";
 constexpr int kLevel = 10;
@@ -231,7 +239,7 @@ private:
     std::mt19937 seeds_{std::random_device{}()};
 };
 
-// Runs `work` in a loop on `clients` connections for kSeconds after each logged in
+// Runs `work` in a loop on `clients` connections for RunSeconds() after each logged in
 // (and ran `prepare`); reports the calls' figures, and the rounds' when `rounds`.
 void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prepare,
           const std::function<void(BenchClient&)>& work, bool rounds) {
@@ -256,7 +264,7 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
                 std::vector<double> own;
                 ++ready;
                 while (!go) std::this_thread::yield();
-                const auto end = Clock::now() + std::chrono::duration<double>(kSeconds);
+                const auto end = Clock::now() + std::chrono::duration<double>(RunSeconds());
                 while (Clock::now() < end) {
                     const auto start = Clock::now();
                     work(client);
@@ -274,12 +282,12 @@ void Load(benchmark::State& state, const std::function<void(BenchClient&)>& prep
         for (auto& t : threads) t.join();
     }
     const std::string integrity = server.Hook("integrity");
-    state.counters["requests_per_s"] = static_cast<double>(calls.size()) / kSeconds;
+    state.counters["requests_per_s"] = static_cast<double>(calls.size()) / RunSeconds();
     state.counters["p50_ms"] = Percentile(calls, 0.50);
     state.counters["p99_ms"] = Percentile(calls, 0.99);
     state.counters["max_ms"] = Percentile(calls, 1.0);
     if (rounds) {
-        state.counters["rounds_per_s"] = static_cast<double>(roundTimes.size()) / kSeconds;
+        state.counters["rounds_per_s"] = static_cast<double>(roundTimes.size()) / RunSeconds();
         state.counters["round_p50_ms"] = Percentile(roundTimes, 0.50);
         state.counters["round_p99_ms"] = Percentile(roundTimes, 0.99);
     }

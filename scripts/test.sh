@@ -21,7 +21,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 bench_errors=$(mktemp)
 for b in build/bench/*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
-  if ! out=$(KESTRIVON_QUIET=1 "$b" --benchmark_min_time=0.01 2>"$bench_errors"); then
+  if ! out=$(KESTRIVON_QUIET=1 BENCH_SECONDS=0.3 "$b" --benchmark_min_time=0.01 2>"$bench_errors"); then
     echo "test.sh: $b failed:" >&2
     tail -n 20 "$bench_errors" >&2
     exit 1
