@@ -24,6 +24,14 @@ namespace {
 
 constexpr uint64_t kSeed = 20260101;
 
+// The bands need their full counts, which take minutes under the sanitizers; the
+// sanitizer build runs the same report code on the small golden run instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 ProgressionResult Report(const std::string& generation, std::vector<std::string> classes) {
     ProgressionOptions options;  // 600 fights, 100 players
     options.seed = kSeed;
@@ -47,6 +55,7 @@ struct Path {
 class ProgressionBands : public ProgressionTest, public ::testing::WithParamInterface<Path> {};
 
 TEST_P(ProgressionBands, EveryMapAndInstanceOfThePathIsInItsBands) {
+    if (kSanitized) GTEST_SKIP() << "judged in the release build";
     const Path& path = GetParam();
     const ProgressionResult r = Report(path.generation, {path.heroClass});
     ASSERT_EQ(r.runs.size(), 1u);
@@ -96,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ProgressionBands,
 class ProgressionClassBalance : public ProgressionTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ProgressionClassBalance, BothClassesStayWithinTenPointsOfEachOtherOnEveryMap) {
+    if (kSanitized) GTEST_SKIP() << "judged in the release build";
     const ProgressionResult r = Report(GetParam(), {});
     // The mean win rate of a map's monsters, by map and class.
     std::map<std::string, std::map<std::string, double>> means;
