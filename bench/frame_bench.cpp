@@ -1,6 +1,7 @@
 // What a frame costs when little moves: an engine step over a world of 10,000 objects,
-// most of them on hidden screens, and the idle hub and inventory of the real main scene
-// (headless, a step alone and a step with the window's capture of what is shown).
+// most of them on hidden screens; a layout pass where nothing moved; and the idle hub and
+// inventory of the real main scene (headless, a step alone and a step with the window's
+// capture of what is shown).
 //
 // "cpu_s_per_10min" is the time of one frame times the 18,000 frames of ten minutes at
 // 30 frames a second.
@@ -14,6 +15,9 @@
 #include "platform/render/DrawList.h"
 #include "platform/scene/GameObject.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 
 namespace {
 
@@ -74,6 +78,29 @@ void BM_IdleStep10kObjects(benchmark::State& state) {
     EngineHooks::ResetAll();
 }
 BENCHMARK(BM_IdleStep10kObjects)->Unit(benchmark::kMicrosecond);
+
+// A layout pass over 10 columns of 10 fitted lists of 20 rows, when nothing moved: every group placed again (0) against
+// only the changed ones (1).
+void BM_LayoutPassNothingMoved(benchmark::State& state) {
+    Log::SetEcho(false);
+    GameObject* canvas = UIFactory::CreateCanvas("Bench");
+    GameObject* screen = UIFactory::CreateObject("Screen", canvas, {0, 0, 1600, 900});
+    for (int p = 0; p < 10; ++p) {
+        GameObject* panel = UIFactory::CreateObject("Panel", screen, {p * 160.0f, 0, 160, 900});
+        panel->AddComponent<LayoutGroup>();
+        for (int l = 0; l < 10; ++l) {
+            GameObject* list = UIFactory::CreateObject("List", panel, {0, 0, 0, 0});
+            list->AddComponent<LayoutGroup>()->fitContent = true;
+            for (int r = 0; r < 20; ++r) UIFactory::CreateObject("Row", list, {0, 0, 0, 40});
+        }
+    }
+    const bool force = state.range(0) == 0;
+    LayoutGroup::RebuildAll(true);
+    for (auto _ : state) LayoutGroup::RebuildAll(force);
+    state.counters["groups"] = 110;
+    EngineHooks::ResetAll();
+}
+BENCHMARK(BM_LayoutPassNothingMoved)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void IdleFrames(benchmark::State& state, const char* open, bool capture) {
     BenchHub game("frame-bench");

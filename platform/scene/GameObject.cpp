@@ -62,12 +62,19 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
     return false;
 }
 
+namespace {
+std::uint64_t reparents = 0;
+}  // namespace
+
+std::uint64_t GameObject::ReparentCount() { return reparents; }
+
 bool GameObject::SetParent(GameObject* parent) {
     if (isDestroyed()) return false;
     if (parent && (parent->isDestroyed() || parent->destroying_ || parent->IsChildOf(this))) return false;
     auto& oldList = parent_ ? parent_->children_ : World::Get().RootList();
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = parent;
+    ++reparents;
     (parent ? parent->children_ : World::Get().RootList()).push_back(this);
     RefreshActiveInHierarchy();
     World::Get().SyncSubtree(this);
@@ -131,6 +138,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frame
     c->frameHooks_ = frameHooks;
     c->attachOrder_ = World::Get().NextAttachOrder();
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     if (isDestroyed()) {
         c->MarkDestroyed();
         return;

@@ -39,6 +39,8 @@ public:
     bool SetParent(GameObject* parent);
     // Live children in sibling order (a copy: safe to destroy children while iterating).
     std::vector<GameObject*> children() const { return children_; }
+    // The same without a copy, for the walks of every frame: valid until the children change.
+    const std::vector<GameObject*>& childrenView() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* GetChild(int index) const;
     bool IsChildOf(const GameObject* ancestor) const;  // true for itself too
@@ -129,6 +131,11 @@ public:
 
     // Order of creation among all objects (increasing, never reused).
     std::uint64_t creationOrder() const { return creationOrder_; }
+    // Changes whenever a component is added to or destroyed on this object, so that a
+    // component pointer kept with it is known to be still valid while it is unchanged.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
+    // Counts every change of parent in the world, for caches of depths.
+    static std::uint64_t ReparentCount();
 
     ~GameObject() override;
 
@@ -155,6 +162,7 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t creationOrder_ = 0;
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;  // activeSelf_ of this object and all its ancestors
     bool constructing_ = false;      // built inside an open construction scope: hooks wait

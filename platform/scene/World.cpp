@@ -131,6 +131,7 @@ void World::DestroyObject(GameObject* object) {
             scheduler.StopOwnedBy(c.get());
             c->MarkDestroyed();
         }
+        ++o->componentsVersion_;
         o->MarkDestroyed();
     }
     freePending_ = true;
@@ -150,6 +151,7 @@ void World::DestroyComponent(Component* c) {
     c->live_ = false;
     Refile(c);
     c->MarkDestroyed();
+    if (c->gameObject_) ++c->gameObject_->componentsVersion_;
     freePending_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/LayoutInputs.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -13,6 +14,22 @@ namespace {
 std::vector<LayoutGroup*>& Groups() {
     static auto* groups = new std::vector<LayoutGroup*>();
     return *groups;
+}
+
+// The groups in rebuild order, sorted again only when groups come or go or an object
+// changes parent (depths are all the order reads that can change).
+struct Due {
+    int depth;
+    LayoutGroup* group;
+};
+struct RebuildOrder {
+    std::vector<Due> groups;
+    bool stale = true;
+    std::uint64_t reparents = 0;
+};
+RebuildOrder& Order() {
+    static auto* order = new RebuildOrder();
+    return *order;
 }
 
 int Depth(const GameObject* o) {
@@ -32,22 +49,37 @@ void Place(RectTransform* rt, float x, float y, float w, float h) {
 
 }  // namespace
 
-LayoutGroup::LayoutGroup() { Groups().push_back(this); }
+LayoutGroup::LayoutGroup() : inputs_(std::make_unique<LayoutInputs>()) {
+    Groups().push_back(this);
+    Order().stale = true;
+}
 
 LayoutGroup::~LayoutGroup() {
     auto& groups = Groups();
     groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());
+    Order().stale = true;
+}
+
+void LayoutGroup::RebuildIfChanged() {
+    if (!inputs_->Match(*this)) Rebuild();
 }
 
 void LayoutGroup::Rebuild() {
+    ++rebuilds_;
+    PlaceChildren();
+    inputs_->Record(*this);
+}
+
+void LayoutGroup::PlaceChildren() {
     RectTransform* self = GetComponent<RectTransform>();
     if (!self) return;
     const Vector2 size = self->localSize();
     const float innerW = size.x - padding.left - padding.right;
     const float innerH = size.y - padding.top - padding.bottom;
 
-    std::vector<RectTransform*> items;
-    for (GameObject* child : gameObject()->children()) {
+    static std::vector<RectTransform*> items;  // kept: placing allocates nothing
+    items.clear();
+    for (GameObject* child : gameObject()->childrenView()) {
         if (!child->activeSelf()) continue;
         if (RectTransform* rt = child->GetComponent<RectTransform>()) items.push_back(rt);
     }
@@ -111,22 +143,28 @@ void LayoutGroup::Rebuild() {
     }
 }
 
-void LayoutGroup::RebuildAll() {
-    struct Due {
-        int depth;
-        LayoutGroup* group;
-    };
-    static std::vector<Due> due;  // kept: a frame like the last allocates nothing
-    due.clear();
-    for (LayoutGroup* g : Groups()) {
-        const GameObject* o = g->gameObject();
-        if (o && !g->isDestroyed() && g->enabled() && o->activeInHierarchy()) due.push_back({Depth(o), g});
+void LayoutGroup::RebuildAll(bool force) {
+    RebuildOrder& order = Order();
+    if (order.stale || order.reparents != GameObject::ReparentCount()) {
+        order.groups.clear();
+        for (LayoutGroup* g : Groups())
+            if (g->gameObject()) order.groups.push_back({Depth(g->gameObject()), g});
+        std::sort(order.groups.begin(), order.groups.end(), [](const Due& a, const Due& b) {
+            if (a.depth != b.depth) return a.depth > b.depth;
+            const GameObject *oa = a.group->gameObject(), *ob = b.group->gameObject();
+            if (oa != ob) return oa->creationOrder() < ob->creationOrder();
+            return a.group->attachOrder() < b.group->attachOrder();
+        });
+        order.stale = false;
+        order.reparents = GameObject::ReparentCount();
     }
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        const GameObject *oa = a.group->gameObject(), *ob = b.group->gameObject();
-        if (oa != ob) return oa->creationOrder() < ob->creationOrder();
-        return a.group->attachOrder() < b.group->attachOrder();
-    });
-    for (const Due& d : due) d.group->Rebuild();
+    // Rebuilds destroy nothing and re-parent nothing, so the list holds while it runs.
+    for (const Due& d : order.groups) {
+        LayoutGroup* g = d.group;
+        if (g->isDestroyed() || !g->enabled() || !g->gameObject()->activeInHierarchy()) continue;
+        if (force)
+            g->Rebuild();
+        else
+            g->RebuildIfChanged();
+    }
 }
