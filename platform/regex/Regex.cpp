@@ -72,7 +72,6 @@ struct Regex::Impl {
 
     // Runs one match; false when no match (or a limit was hit, which is logged).
     bool Run(std::string_view text, size_t start, uint32_t options, pcre2_match_data* md) const {
-        pcre2_set_match_limit(context, g_matchLimit.load());
         int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start, options, md, context);
         if (rc >= 0) return true;
         if (rc != PCRE2_ERROR_NOMATCH) Log::Warning("Regex: matching \"" + pattern + "\" failed: " + ErrorText(rc));
@@ -118,6 +117,9 @@ Regex::Regex(std::string_view pattern, uint32_t flags) : impl_(std::make_unique<
     pcre2_jit_compile(impl_->code, PCRE2_JIT_COMPLETE);  // optional speed-up; falls back silently
     impl_->context = pcre2_match_context_create(nullptr);
     pcre2_set_depth_limit(impl_->context, 10000);
+    // Set here, not per match: matching then writes nothing shared, so one compiled
+    // expression serves many threads at once.
+    pcre2_set_match_limit(impl_->context, g_matchLimit.load());
 }
 
 Regex::~Regex() = default;

@@ -2,6 +2,7 @@
 // Regular expressions (PCRE2: look-around, conditional groups), compiled once, with a
 // match limit so a pathological pattern fails instead of hanging. UTF-8 texts.
 // A pattern that does not compile is invalid: every match is false/empty.
+// A compiled expression may be matched from several threads at once.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,7 +48,8 @@ public:
     std::string Replace(std::string_view text, std::string_view replacement) const;
     std::vector<std::string> Split(std::string_view text) const;
 
-    static void SetMatchLimit(uint32_t limit);  // default 1,000,000 steps
+    // For the expressions compiled after it; default 1,000,000 steps.
+    static void SetMatchLimit(uint32_t limit);
 
 private:
     struct Impl;

@@ -25,8 +25,8 @@ void LayoutInputs::Record(const LayoutGroup& group) {
     children_.clear();
     for (GameObject* k : o->childrenView()) {
         RectTransform* rect = k->GetComponent<RectTransform>();
-        children_.push_back(
-            {k, k->creationOrder(), k->componentsVersion(), k->activeSelf(), rect, rect ? PlacementOf(*rect) : Placement{}});
+        children_.push_back({k, k->creationOrder(), k->componentsVersion(), k->activeSelf(), rect,
+                             rect ? PlacementOf(*rect) : Placement{}});
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/log/LogCapture.h"
 
 namespace {
@@ -84,3 +89,18 @@ TEST(RegexTest, BadPatternsAndRunawayMatchesFailSafely) {
 }
 
 }  // namespace
+
+TEST(Regex, OneExpressionMatchesOnManyThreadsAtOnce) {
+    const Regex name(R"(\A[A-Za-z0-9_-]{4,16}\z)");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i)
+                if (!name.IsMatch("player_" + std::to_string(i % 100)) ||
+                    name.IsMatch("no spaces " + std::to_string(i)))
+                    ++wrong;
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
