@@ -24,6 +24,7 @@
 #include "model/records/UserManager.h"
 #include "platform/regex/Regex.h"
 #include "platform/store/StoreDamage.h"
+#include "screens/hub/HubRecords.h"
 
 namespace {
 
