@@ -17,7 +17,6 @@
 #include "online/EMessageWrapper.h"
 #include "online/NetworkMsg.h"
 #include "online/ServerRoutes.h"
-#include "online/VexaPayload.h"
 #include "platform/http/Http.h"
 #include "platform/log/Log.h"
 
@@ -121,11 +120,10 @@ private:
         else
             _POST(direction, form, logBody, std::move(done));
     }
+    // ... reading the payload as the record says. Defined in online/api/VexaManagerSend.h,
+    // for the operations' files only: it reads JSON, which the callers need not parse.
     template <class T>
-    void Send(const ServerRoutes::Route<T>& route, HttpFormFields form, OnNetworkMsgCallback callback) {
-        Send(route, std::move(form), std::move(callback),
-             [](const std::string& msg, T& record) { return VexaPayload::Read(msg, record); });
-    }
+    void Send(const ServerRoutes::Route<T>& route, HttpFormFields form, OnNetworkMsgCallback callback);
 
     // The configured server version text, sent as "game_version".
     static std::string GameVersion();

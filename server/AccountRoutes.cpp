@@ -1,20 +1,38 @@
 // vexa/...: accounts and the server clock; the ping and the version number beside them.
-#include <regex>
-
 #include "Crypto.h"
 #include "GameServer.h"
 #include "GrowthLimits.h"
+#include "TextRules.h"
 
 namespace {
 
+// 4-16 letters, digits, '_' or '-'.
 bool ValidCredential(const std::string& text) {
-    static const std::regex pattern("[A-Za-z0-9_-]{4,16}");
-    return std::regex_match(text, pattern);
+    return text.size() >= 4 && text.size() <= 16 &&
+           TextRules::AllOf(text, [](char c) { return TextRules::IsLetterDigitOr(c, "_-"); });
 }
 
+// local@label(.label)*.tld, at most 254 characters: the local part of letters, digits and
+// "._%+-", each label of letters, digits and '-', the last one of two letters or more.
 bool PlausibleEmail(const std::string& text) {
-    static const std::regex pattern(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.[A-Za-z]{2,})");
-    return text.size() <= 254 && std::regex_match(text, pattern);
+    if (text.size() > 254) return false;
+    const size_t at = text.find('@');
+    if (at == std::string::npos) return false;
+    const std::string_view local = std::string_view(text).substr(0, at);
+    std::string_view domain = std::string_view(text).substr(at + 1);
+    if (!TextRules::AllOf(local, [](char c) { return TextRules::IsLetterDigitOr(c, "._%+-"); })) return false;
+    const size_t lastDot = domain.rfind('.');
+    if (lastDot == std::string_view::npos) return false;
+    const std::string_view top = domain.substr(lastDot + 1);
+    if (top.size() < 2 || !TextRules::AllOf(top, TextRules::IsLetter)) return false;
+    domain = domain.substr(0, lastDot);
+    for (size_t start = 0;;) {
+        const size_t dot = domain.find('.', start);
+        const std::string_view label = domain.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (!TextRules::AllOf(label, [](char c) { return TextRules::IsLetterDigitOr(c, "-"); })) return false;
+        if (dot == std::string_view::npos) return true;
+        start = dot + 1;
+    }
 }
 
 Reply Register(Call& c) {

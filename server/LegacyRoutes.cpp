@@ -3,10 +3,10 @@
 // JSON text inside msg. Beside it the ping (bare "1") and the news text.
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "Crypto.h"
 #include "GameServer.h"
+#include "TextRules.h"
 
 namespace {
 
@@ -25,13 +25,14 @@ enum RsCode {
 Reply Rs(int code, const std::string& msg = "") { return Reply{200, Reply::Dump({{"rs", code}, {"msg", msg}})}; }
 Reply Done(const nlohmann::json& payload) { return Rs(kDone, Reply::Dump(payload)); }
 
+// 5-15 letters and digits, a letter first.
 bool ValidUserName(const std::string& text) {
-    static const std::regex pattern("[a-zA-Z][0-9a-zA-Z]+");
-    return text.size() >= 5 && text.size() <= 15 && std::regex_match(text, pattern);
+    return text.size() >= 5 && text.size() <= 15 && TextRules::IsLetter(text[0]) &&
+           TextRules::AllOf(text, TextRules::IsLetterOrDigit);
 }
+// 5-15 letters and digits.
 bool ValidPassword(const std::string& text) {
-    static const std::regex pattern("[0-9a-zA-Z]+");
-    return text.size() >= 5 && text.size() <= 15 && std::regex_match(text, pattern);
+    return text.size() >= 5 && text.size() <= 15 && TextRules::AllOf(text, TextRules::IsLetterOrDigit);
 }
 
 nlohmann::json Account(Call& c, const std::optional<long long>& uid) {

@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/Datas.h"
 #include "legacy/migration/DataConversion1v4_2v0.h"
 #include "model/data/items/ItemDataDictionary.h"

@@ -7,6 +7,7 @@
 #include "model/hero/HeroStats.h"
 #include "model/records/UserManager.h"
 #include "online/ServerRoutes.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/text/TextFormat.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 // {"rs": code, "msg": text}. A reply without rs reads as 0, which no caller treats as
 // success.
 struct ConnectResponse {
     int rs = 0;
     std::string msg;
-    void ReadJson(Json::Reader& r) { r.Field("rs", rs).Field("msg", msg); }
+    void ReadJson(Json::Reader& r);
 };
 
 struct UserConnectData {
@@ -24,13 +24,7 @@ struct UserConnectData {
     std::string updateHash;
     std::vector<std::string> iaps;
 
-    void ReadJson(Json::Reader& r) {
-        r.Field("uid", uid)
-            .Field("username", username)
-            .Field("password", password)
-            .Field("updateHash", updateHash)
-            .Field("iaps", iaps);
-    }
+    void ReadJson(Json::Reader& r);
     // The stored form: the password left out (written empty).
     std::string ToStoredJson() const;
 
@@ -45,14 +39,7 @@ struct UserBattleData {
     int win = 0;
     int mmr = 0;
     int rank = 0;
-    void ReadJson(Json::Reader& r) {
-        r.Field("name", name)
-            .Field("update", update)
-            .Field("total", total)
-            .Field("win", win)
-            .Field("mmr", mmr)
-            .Field("rank", rank);
-    }
+    void ReadJson(Json::Reader& r);
 };
 
 struct MMRRankAPI {
@@ -60,10 +47,10 @@ struct MMRRankAPI {
         int uid = 0;
         std::string name;
         int mmr = 0;
-        void ReadJson(Json::Reader& r) { r.Field("uid", uid).Field("name", name).Field("mmr", mmr); }
+        void ReadJson(Json::Reader& r);
     };
     std::vector<MMREle> datas;
-    void ReadJson(Json::Reader& r) { r.Field("datas", datas); }
+    void ReadJson(Json::Reader& r);
 };
 
 struct MMROpponentData {
@@ -74,26 +61,19 @@ struct MMROpponentData {
         int level = 0;
         int win = 0;
         int total = 0;
-        void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid)
-                .Field("mmr", mmr)
-                .Field("name", name)
-                .Field("level", level)
-                .Field("win", win)
-                .Field("total", total);
-        }
+        void ReadJson(Json::Reader& r);
     };
     std::vector<MMROpponent> datas;
-    void ReadJson(Json::Reader& r) { r.Field("datas", datas); }
+    void ReadJson(Json::Reader& r);
 };
 
 struct LostIAPData {
     struct Products {
         std::string package;
-        void ReadJson(Json::Reader& r) { r.Field("package", package); }
+        void ReadJson(Json::Reader& r);
     };
     std::vector<Products> receipts;
-    void ReadJson(Json::Reader& r) { r.Field("receipts", receipts); }
+    void ReadJson(Json::Reader& r);
 };
 
 struct LeaderboardCombatJSON {
@@ -103,16 +83,14 @@ struct LeaderboardCombatJSON {
         // min damage, max damage, defense, hit points, attack rating, attack speed,
         // critical chance.
         std::vector<int> inf;
-        void ReadJson(Json::Reader& r) { r.Field("hname", hname).Field("ilvl", ilvl).Field("inf", inf); }
+        void ReadJson(Json::Reader& r);
     };
     HeroInfo atk;
     HeroInfo def;
     std::vector<int> cb;  // ten integers a turn
     int mymmr = 0;
     int opmmr = 0;
-    void ReadJson(Json::Reader& r) {
-        r.Field("atk", atk).Field("def", def).Field("cb", cb).Field("mymmr", mymmr).Field("opmmr", opmmr);
-    }
+    void ReadJson(Json::Reader& r);
     // Whole enough to replay: seven stat values on both sides and at least one whole turn.
     bool IsComplete() const { return atk.inf.size() >= 7 && def.inf.size() >= 7 && cb.size() >= 10; }
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/records/RecordBackup.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/store/KeyValueStore.h"
 

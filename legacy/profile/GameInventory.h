@@ -6,10 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "legacy/profile/ItemData_Old.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 struct GameInventory {
     std::optional<ItemEquipmentData> head, armor, shield, amulet, leftRing, rightRing, weapon, charm;
@@ -43,24 +41,8 @@ struct GameInventory {
     // The slots in the order of the inventory texts.
     std::optional<ItemEquipmentData>* TextSlots(int index);
 
-    void ReadJson(Json::Reader& r) {
-        r.Field("head", head).Field("armor", armor).Field("shield", shield).Field("amulet", amulet);
-        r.Field("leftRing", leftRing).Field("rightRing", rightRing).Field("weapon", weapon).Field("charm", charm);
-        ReadList(r, "equipItems", equipItems);
-        ReadList(r, "miscItems", miscItems);
-    }
+    void ReadJson(Json::Reader& r);
     nlohmann::ordered_json ToJson() const;
-
-private:
-    template <class T>
-    static void ReadList(Json::Reader& r, const char* name, std::vector<T>& out) {
-        std::optional<std::vector<std::optional<T>>> raw;
-        r.Field(name, raw);
-        if (!r.Ok() || !raw) return;
-        out.clear();
-        for (auto& element : *raw)
-            if (element) out.push_back(std::move(*element));
-    }
 };
 
 // A second record of the same slots with the bag as a fixed list; nothing reads or

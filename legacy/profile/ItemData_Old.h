@@ -3,17 +3,12 @@
 // JSON. Fields a stored profile lacks keep their defaults; an empty slot may be
 // written as null, left out, or as an object without base properties: isNull treats
 // all alike.
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 namespace legacy_json {
 // Told, while one is open, of every number a read changes (saturated at the int range,
@@ -43,33 +38,7 @@ private:
 // Reads a number as an int, saturating a value beyond the int range (an old save may
 // hold a huge quantity) and dropping a fraction toward zero; a member that is not a
 // number is an error as usual.
-inline void ReadSaturated(Json::Reader& r, const char* name, int& out) {
-    nlohmann::json v;
-    r.Field(name, v);
-    if (!r.Ok() || v.is_null()) return;
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    bool exact = true;
-    if (v.is_number_unsigned()) {
-        exact = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
-        out = exact ? static_cast<int>(v.get<std::uint64_t>()) : static_cast<int>(hi);
-    } else if (v.is_number_integer()) {
-        const std::int64_t i = v.get<std::int64_t>();
-        out = i > static_cast<std::int64_t>(hi)
-                  ? static_cast<int>(hi)
-                  : (i < static_cast<std::int64_t>(lo) ? static_cast<int>(lo) : static_cast<int>(i));
-        exact = out == i;
-    } else if (v.is_number_float() && std::isfinite(v.get<double>())) {
-        const double d = std::trunc(v.get<double>());
-        out = d >= hi ? static_cast<int>(hi) : (d <= lo ? static_cast<int>(lo) : static_cast<int>(d));
-        exact = static_cast<double>(out) == v.get<double>();
-    } else {
-        r.Fail(Json::TypeError(name, "a number", v));
-        return;
-    }
-    if (!exact)
-        ChangedNumbers::Tell((r.Path().empty() ? std::string(name) : r.Path() + "." + name) + ": " + Json::Dump(v) +
-                             " is read as " + std::to_string(out));
-}
+void ReadSaturated(Json::Reader& r, const char* name, int& out);
 }  // namespace legacy_json
 
 struct ItemPropertyValue_Old {
@@ -79,11 +48,8 @@ struct ItemPropertyValue_Old {
     int propertyId = 0;
     int value = 0;
 
-    void ReadJson(Json::Reader& r) {
-        legacy_json::ReadSaturated(r, "propertyId", propertyId);
-        legacy_json::ReadSaturated(r, "value", value);
-    }
-    nlohmann::ordered_json ToJson() const { return {{"propertyId", propertyId}, {"value", value}}; }
+    void ReadJson(Json::Reader& r);
+    nlohmann::ordered_json ToJson() const;
     bool operator==(const ItemPropertyValue_Old&) const = default;
 };
 
@@ -98,18 +64,9 @@ struct ItemData_Old {
     int IGrade() const { return iGrade; }
     bool IsLocked() const { return isLocked; }
 
-    void ReadBase(Json::Reader& r) {
-        // The numbers saturate like the counts; the lock flag must be a boolean.
-        for (auto [name, value] : {std::pair{"templateId", &templateId}, {"ilevel", &ilevel}, {"iGrade", &iGrade}})
-            legacy_json::ReadSaturated(r, name, *value);
-        r.Field("isLocked", isLocked);
-    }
-    void WriteBase(nlohmann::ordered_json& j) const {
-        j["templateId"] = templateId;
-        j["ilevel"] = ilevel;
-        j["iGrade"] = iGrade;
-        j["isLocked"] = isLocked;
-    }
+    // The numbers saturate like the counts; the lock flag must be a boolean.
+    void ReadBase(Json::Reader& r);
+    void WriteBase(nlohmann::ordered_json& j) const;
 };
 
 struct ItemEquipmentData : ItemData_Old {
@@ -159,12 +116,7 @@ struct ItemEquipmentData : ItemData_Old {
     int HpRecoveryPoint() const { return GetTotalProperties(25); }
     int HpRecoveryPercent() const { return GetTotalProperties(26); }
 
-    void ReadJson(Json::Reader& r) {
-        ReadBase(r);
-        ReadProperties(r, "basePs", basePs);
-        r.Field("enchantP", enchantP);
-        ReadProperties(r, "extraPs", extraPs);
-    }
+    void ReadJson(Json::Reader& r);
     nlohmann::ordered_json ToJson() const;
 
     // Builds equipment for the item generator.
@@ -178,15 +130,7 @@ private:
         return 0;
     }
     // A null element of a property list is skipped.
-    static void ReadProperties(Json::Reader& r, const char* name, std::optional<Properties>& out) {
-        std::optional<std::vector<std::optional<ItemPropertyValue_Old>>> raw;
-        r.Field(name, raw);
-        if (!r.Ok() || !raw) return;
-        Properties list;
-        for (const auto& p : *raw)
-            if (p) list.push_back(*p);
-        out = std::move(list);
-    }
+    static void ReadProperties(Json::Reader& r, const char* name, std::optional<Properties>& out);
 };
 
 class ItemEquipmentData::Builder {
@@ -233,16 +177,8 @@ struct ItemMiscData : ItemData_Old {
     // not fit (0 when all did). Defined with the inventory operations.
     int AddQuantity(int amount);
 
-    void ReadJson(Json::Reader& r) {
-        ReadBase(r);
-        legacy_json::ReadSaturated(r, "quantity", quantity);
-    }
-    nlohmann::ordered_json ToJson() const {
-        nlohmann::ordered_json j = nlohmann::ordered_json::object();
-        WriteBase(j);
-        j["quantity"] = quantity;
-        return j;
-    }
+    void ReadJson(Json::Reader& r);
+    nlohmann::ordered_json ToJson() const;
 };
 
 // A shard record: no inventory list holds one.

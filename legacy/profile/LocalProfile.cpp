@@ -1,8 +1,35 @@
 #include "legacy/profile/LocalUserProfile.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "core/records/RecordBackup.h"
 #include "legacy/profile/ProfileSystem.h"
+#include "platform/json/Json.h"
 #include "platform/store/KeyValueStore.h"
+
+namespace {
+// A null element of a list is skipped.
+template <class T>
+void ReadList(Json::Reader& r, const char* name, std::vector<T>& out) {
+    std::optional<std::vector<std::optional<T>>> raw;
+    r.Field(name, raw);
+    if (!r.Ok() || !raw) return;
+    out.clear();
+    for (auto& element : *raw)
+        if (element) out.push_back(std::move(*element));
+}
+}  // namespace
+
+void GameInventory::ReadJson(Json::Reader& r) {
+    r.Field("head", head).Field("armor", armor).Field("shield", shield).Field("amulet", amulet);
+    r.Field("leftRing", leftRing).Field("rightRing", rightRing).Field("weapon", weapon).Field("charm", charm);
+    ReadList(r, "equipItems", equipItems);
+    ReadList(r, "miscItems", miscItems);
+}
 
 nlohmann::ordered_json GameInventory::ToJson() const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
@@ -23,6 +50,14 @@ std::optional<ItemEquipmentData>* GameInventory::TextSlots(int index) {
     std::optional<ItemEquipmentData>* slots[] = {&head,     &armor,     &shield, &amulet,
                                                  &leftRing, &rightRing, &weapon, &charm};
     return index >= 0 && index < 8 ? slots[index] : nullptr;
+}
+
+void LocalUserProfile::ReadJson(Json::Reader& r) {
+    r.Field("name", name);
+    for (auto [field, value] :
+         {std::pair{"level", &level}, {"exp", &exp}, {"gold", &gold}, {"gem", &gem}, {"unlock", &unlock}})
+        legacy_json::ReadSaturated(r, field, *value);
+    r.Field("heroInventory", heroInventory);
 }
 
 nlohmann::ordered_json LocalUserProfile::ToJson() const {

@@ -2,13 +2,10 @@
 // The first-generation profile, kept as one JSON text under "__LOCAL__": the hero's
 // name, level, experience, money, highest unlocked monster level and inventory.
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "legacy/profile/GameInventory.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 struct LocalUserProfile {
     std::string name;
@@ -28,13 +25,7 @@ struct LocalUserProfile {
     int Gem() const { return gem; }
     void SetGem(int v) { gem = v; }
 
-    void ReadJson(Json::Reader& r) {
-        r.Field("name", name);
-        for (auto [field, value] :
-             {std::pair{"level", &level}, {"exp", &exp}, {"gold", &gold}, {"gem", &gem}, {"unlock", &unlock}})
-            legacy_json::ReadSaturated(r, field, *value);
-        r.Field("heroInventory", heroInventory);
-    }
+    void ReadJson(Json::Reader& r);
     nlohmann::ordered_json ToJson() const;
 };
 

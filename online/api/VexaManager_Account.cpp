@@ -1,5 +1,6 @@
 #include "online/VexaGameConfiguration.h"
 #include "online/VexaManager.h"
+#include "online/api/VexaManagerSend.h"
 #include "online/messages/NetworkMsg_Account.h"
 #include "platform/text/TextFormat.h"
 

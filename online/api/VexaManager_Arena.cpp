@@ -1,4 +1,5 @@
 #include "online/VexaManager.h"
+#include "online/api/VexaManagerSend.h"
 #include "online/messages/NetworkMsg_Arena.h"
 
 void VexaManager::CreateID(OnNetworkMsgCallback callback) {

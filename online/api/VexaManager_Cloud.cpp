@@ -1,4 +1,5 @@
 #include "online/VexaManager.h"
+#include "online/api/VexaManagerSend.h"
 #include "online/messages/NetworkMsg_Cloud.h"
 #include "platform/device/Device.h"
 

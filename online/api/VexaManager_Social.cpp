@@ -1,4 +1,5 @@
 #include "online/VexaManager.h"
+#include "online/api/VexaManagerSend.h"
 #include "online/messages/NetworkMsg_Social.h"
 
 void VexaManager::SendChat(const std::string& chatContent, OnNetworkMsgCallback callback) {

@@ -1,4 +1,5 @@
 #include "online/VexaManager.h"
+#include "online/api/VexaManagerSend.h"
 #include "online/messages/NetworkMsg_Stats.h"
 
 void VexaManager::SubmitStatsRank(int hp, int phys_atk, int attack_rating, int phys_def, int evasion, int attack_speed,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "online/NetworkMsg.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 // The account uid as text.
 struct NetworkMsg_CreateID : NetworkMsg {
@@ -21,9 +21,7 @@ struct NetworkMsg_GetMMRInfo : NetworkMsg {
         int total = 0;
         int mmr = 0;
         int rank = 0;
-        void ReadJson(Json::Reader& r) {
-            r.Field("name", name).Field("win", win).Field("total", total).Field("mmr", mmr).Field("rank", rank);
-        }
+        void ReadJson(Json::Reader& r);
     };
     MMRInfo info;
     static constexpr auto payload = &NetworkMsg_GetMMRInfo::info;
@@ -38,19 +36,12 @@ struct NetworkMsg_GetTop10 : NetworkMsg {
         int mmr = 0;
         std::string last_match;
         int hclass = 0;
-        void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid)
-                .Field("name", name)
-                .Field("lvl", lvl)
-                .Field("mmr", mmr)
-                .Field("last_match", last_match)
-                .Field("hclass", hclass);
-        }
+        void ReadJson(Json::Reader& r);
     };
     struct Top10InfoList {
         std::vector<MMRInfo> list;
         std::string user_id;
-        void ReadJson(Json::Reader& r) { r.Field("list", list).Field("user_id", user_id); }
+        void ReadJson(Json::Reader& r);
     };
     Top10InfoList top10;
     static constexpr auto payload = &NetworkMsg_GetTop10::top10;
@@ -68,22 +59,11 @@ struct NetworkMsg_GetMMROpponents : NetworkMsg {
         int absmmr = 0;
         std::string data;  // the hero snapshot text
         int hclass = 0;
-        void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid)
-                .Field("mmr", mmr)
-                .Field("name", name)
-                .Field("level", level)
-                .Field("win", win)
-                .Field("total", total)
-                .Field("diffLvl", diffLvl)
-                .Field("absmmr", absmmr)
-                .Field("data", data)
-                .Field("hclass", hclass);
-        }
+        void ReadJson(Json::Reader& r);
     };
     struct MMROpponentList {
         std::vector<MMROpponent> list;
-        void ReadJson(Json::Reader& r) { r.Field("list", list); }
+        void ReadJson(Json::Reader& r);
     };
     MMROpponentList opponents;
     static constexpr auto payload = &NetworkMsg_GetMMROpponents::opponents;
@@ -96,7 +76,7 @@ struct NetworkMsg_UpdateMatchInfo : NetworkMsg {
     struct Result {
         int atk_mmr = 0;
         int def_mmr = 0;
-        void ReadJson(Json::Reader& r) { r.Field("atk_mmr", atk_mmr).Field("def_mmr", def_mmr); }
+        void ReadJson(Json::Reader& r);
     };
     Result result;
     static constexpr auto payload = &NetworkMsg_UpdateMatchInfo::result;
@@ -109,9 +89,7 @@ struct NetworkMsg_GetHeroInfo : NetworkMsg {
         std::string hdata;  // the hero snapshot text
         int hlvl = 0;
         int hclass = 0;
-        void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid).Field("hname", hname).Field("hdata", hdata).Field("hlvl", hlvl).Field("hclass", hclass);
-        }
+        void ReadJson(Json::Reader& r);
     };
     HeroInfo info;
     static constexpr auto payload = &NetworkMsg_GetHeroInfo::info;

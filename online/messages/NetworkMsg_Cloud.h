@@ -3,12 +3,12 @@
 #include <string>
 
 #include "online/NetworkMsg.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 struct NetworkMsg_UploadData : NetworkMsg {
     struct UploadInfo {
         std::string update_checksum;
-        void ReadJson(Json::Reader& r) { r.Field("update_checksum", update_checksum); }
+        void ReadJson(Json::Reader& r);
     };
     UploadInfo info;
     static constexpr auto payload = &NetworkMsg_UploadData::info;
@@ -20,12 +20,7 @@ struct NetworkMsg_GetDownloadData : NetworkMsg {
         std::string update_checksum;
         std::string device_uid;
         std::string device_update;
-        void ReadJson(Json::Reader& r) {
-            r.Field("data", data)
-                .Field("update_checksum", update_checksum)
-                .Field("device_uid", device_uid)
-                .Field("device_update", device_update);
-        }
+        void ReadJson(Json::Reader& r);
     };
     DownloadInfo info;
     static constexpr auto payload = &NetworkMsg_GetDownloadData::info;
@@ -37,12 +32,7 @@ struct NetworkMsg_GetLatestUploadInfo : NetworkMsg {
         std::string device_uid;     // the device that uploaded last
         std::string device_update;  // that device's name
         std::string last_update;    // "yyyy-MM-dd HH:mm:ss", or empty
-        void ReadJson(Json::Reader& r) {
-            r.Field("update_checksum", update_checksum)
-                .Field("device_uid", device_uid)
-                .Field("device_update", device_update)
-                .Field("last_update", last_update);
-        }
+        void ReadJson(Json::Reader& r);
     };
     LatestUploadInfo info;
     static constexpr auto payload = &NetworkMsg_GetLatestUploadInfo::info;

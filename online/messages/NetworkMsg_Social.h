@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "online/NetworkMsg.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 struct NetworkMsg_SendChat : NetworkMsg {};
 
 struct NetworkMsg_GetChat : NetworkMsg {
     struct ChatList {
         std::vector<std::string> chats;  // each one the JSON text of a chat line
-        void ReadJson(Json::Reader& r) { r.Field("chats", chats); }
+        void ReadJson(Json::Reader& r);
     };
     ChatList content;
     static constexpr auto payload = &NetworkMsg_GetChat::content;
@@ -21,11 +21,11 @@ struct NetworkMsg_GetMail : NetworkMsg {
     struct Mail {
         std::string sender;
         std::string content;
-        void ReadJson(Json::Reader& r) { r.Field("sender", sender).Field("content", content); }
+        void ReadJson(Json::Reader& r);
     };
     struct MailList {
         std::vector<Mail> mails;
-        void ReadJson(Json::Reader& r) { r.Field("mails", mails); }
+        void ReadJson(Json::Reader& r);
     };
     MailList mailList;
     static constexpr auto payload = &NetworkMsg_GetMail::mailList;
@@ -39,16 +39,14 @@ struct ServerRewardMsg {
     std::string msg;
     std::string type;
     std::string content;
-    void ReadJson(Json::Reader& r) {
-        r.Field("title", title).Field("msg", msg).Field("type", type).Field("content", content);
-    }
+    void ReadJson(Json::Reader& r);
 };
 
 // The player's pending server rewards, each delivered once.
 struct NetworkMsg_GetRewards : NetworkMsg {
     struct RewardList {
         std::vector<ServerRewardMsg> rewards;
-        void ReadJson(Json::Reader& r) { r.Field("rewards", rewards); }
+        void ReadJson(Json::Reader& r);
     };
     RewardList rewardList;
     static constexpr auto payload = &NetworkMsg_GetRewards::rewardList;

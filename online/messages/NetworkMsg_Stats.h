@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "online/NetworkMsg.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 struct NetworkMsg_SubmitStatsRank : NetworkMsg {};
 
@@ -15,13 +15,11 @@ struct NetworkMsg_GetStatsRank : NetworkMsg {
         std::string hname;
         int hclass = 0;
         int val = 0;  // the ranked value
-        void ReadJson(Json::Reader& r) {
-            r.Field("uid", uid).Field("hlvl", hlvl).Field("hname", hname).Field("hclass", hclass).Field("val", val);
-        }
+        void ReadJson(Json::Reader& r);
     };
     struct RankList {
         std::vector<Rank> ranks;  // best first
-        void ReadJson(Json::Reader& r) { r.Field("ranks", ranks); }
+        void ReadJson(Json::Reader& r);
     };
     RankList rankList;
     static constexpr auto payload = &NetworkMsg_GetStatsRank::rankList;

@@ -156,3 +156,5 @@ void PanelWorldChat::SendChat() {
         if (self->input && self->input->text().empty()) self->input->SetText(text);
     });
 }
+
+void ChatLine::ReadJson(Json::Reader& r) { r.Field("n", n).Field("t", t).Field("s", s).Field("c", c); }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ui/Panel.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonFwd.h"
 
 class InputField;
 class ScrollRect;
@@ -23,7 +23,7 @@ struct ChatLine {
     std::string t;
     std::string s;
     std::string c;
-    void ReadJson(Json::Reader& r) { r.Field("n", n).Field("t", t).Field("s", s).Field("c", c); }
+    void ReadJson(Json::Reader& r);
 };
 
 // A screen component without behaviour of its own.

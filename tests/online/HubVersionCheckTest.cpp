@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/store/KeyValueStore.h"
 #include "screens/hub/HubFixture.h"
+#include "screens/hub/HubRecords.h"
 #include "server/FramePump.h"
 #include "server/GameServerProcess.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/DataReader.h"
 #include "core/data/DataUnit.h"
 #include "core/data/TypeFactory.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/BaseDataDictionary1.h"
 #include "core/data/BaseDataDictionaryGeneric.h"
 #include "core/data/DataUnit.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <thread>
@@ -13,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/datetime/DateTime.h"
 #include "platform/log/Log.h"
+#include "platform/regex/Regex.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/PointerDownArea.h"
 
@@ -127,7 +127,7 @@ TEST(HelperLog, LinesFromManyThreadsArriveWholeAndNoneIsLost) {
         });
     }
     // The main thread shows the log meanwhile: every snapshot holds whole lines only.
-    const std::regex whole(R"(<color=(white|yellow)>\[[^\]]+\](t\d+-\d+) (x{40}|y{40}) \2</color>)");
+    const Regex whole(R"(\A<color=(white|yellow)>\[[^\]]+\](t\d+-\d+) (x{40}|y{40}) \2</color>\z)");
     for (int round = 0; round < 50; ++round) {
         overlay.log->ShowLog(true);
         const std::string& text = overlay.label->text();
@@ -135,7 +135,7 @@ TEST(HelperLog, LinesFromManyThreadsArriveWholeAndNoneIsLost) {
         size_t start = 0;
         while (start < text.size()) {
             size_t end = text.find('\n', start);
-            ASSERT_TRUE(std::regex_match(text.substr(start, end - start), whole)) << text.substr(start, end - start);
+            ASSERT_TRUE(whole.IsMatch(text.substr(start, end - start))) << text.substr(start, end - start);
             start = end + 1;
         }
     }
@@ -144,10 +144,10 @@ TEST(HelperLog, LinesFromManyThreadsArriveWholeAndNoneIsLost) {
     auto lines = overlay.log->lines()->Lines();
     ASSERT_EQ(lines.size(), static_cast<size_t>(threads * perThread));
     std::set<std::string> tags;
-    std::smatch m;
     for (const std::string& line : lines) {
-        ASSERT_TRUE(std::regex_match(line, m, whole)) << line;
-        tags.insert(m[2]);
+        const RegexMatch m = whole.Match(line);
+        ASSERT_TRUE(m.success) << line;
+        tags.insert(m.groups[2].text);
     }
     EXPECT_EQ(tags.size(), static_cast<size_t>(threads * perThread));
 }

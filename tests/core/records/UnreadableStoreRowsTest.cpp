@@ -9,8 +9,12 @@
 #include <string>
 
 #include "core/managers/CloudText.h"
+#include "core/utils/UtilsTimer.h"
 #include "model/items/ItemCreator.h"
 #include "model/items/fixture/RecordsFixture.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreDamage.h"
 
 namespace fs = std::filesystem;

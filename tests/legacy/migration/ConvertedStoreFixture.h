@@ -16,8 +16,12 @@
 #include "model/items/InventoryManager.h"
 #include "platform/EngineHooks.h"
 #include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scenes.h"
 #include "platform/store/KeyValueStore.h"
+#include "scenes/GameScenes.h"
 #include "screens/hub/HubFixture.h"
+#include "screens/hub/HubRecords.h"
 
 namespace legacytest {
 

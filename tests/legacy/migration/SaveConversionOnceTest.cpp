@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,9 @@
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "model/records/UserManager.h"
+#include "platform/regex/Regex.h"
 #include "platform/store/StoreDamage.h"
+#include "screens/hub/HubRecords.h"
 
 namespace {
 
@@ -138,10 +139,10 @@ TEST_F(ConvertOnce, NormalNotesAreInfoLinesInWords) {
     EXPECT_EQ(LinesContaining(LogLevel::Info, "Save conversion: item template 5015 has a current definition"), 1);
     EXPECT_EQ(LinesContaining(LogLevel::Info, "Save conversion: the converted save is written"), 1);
     EXPECT_EQ(LinesContaining(LogLevel::Error, "Save conversion"), 0);
-    const std::regex bare(R"((True|False) -?\d+|-?\d+)");
+    const Regex bare(R"(\A(?:(True|False) -?\d+|-?\d+)\z)");
     for (const auto& line : lines)
         if (line.level == LogLevel::Error) {
-            EXPECT_FALSE(std::regex_match(line.text, bare)) << line.text;
+            EXPECT_FALSE(bare.IsMatch(line.text)) << line.text;
         }
     KillAndStart();
     EXPECT_EQ(LinesContaining(LogLevel::Info, "Save conversion: the store is at version 2; nothing to convert"), 1);

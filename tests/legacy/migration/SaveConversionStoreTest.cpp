@@ -20,6 +20,7 @@
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
+#include "screens/hub/HubRecords.h"
 
 namespace {
 

@@ -20,7 +20,9 @@
 #include "model/items/InventoryManager.h"
 #include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "screens/hub/HubFixture.h"
+#include "screens/hub/HubRecords.h"
 
 namespace {
 

@@ -4,12 +4,16 @@
 
 #include <cmath>
 
+#include "core/data/Datas.h"
 #include "legacy/model/UnitPropertyDrawer.h"
 #include "model/data/HeroData.h"
 #include "model/data/items/ItemPropertyEnum.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroStats.h"
+#include "model/items/Equipment.h"
+#include "model/records/UserManager.h"
 #include "screens/hub/HubFixture.h"
+#include "screens/hub/HubRecords.h"
 
 namespace {
 

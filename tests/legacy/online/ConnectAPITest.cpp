@@ -61,6 +61,31 @@ TEST_F(LegacyServerTest, RegistrationCodesAndTheRecordInMemory) {
     EXPECT_EQ(GameServerProcess::FieldValue(requests[0], "pw"), "<redacted>");
 }
 
+TEST_F(LegacyServerTest, TheServerHoldsRegistrationsToItsNameAndPasswordRules) {
+    StartSystem();
+    struct Case {
+        const char* username;
+        const char* password;
+        int code;
+    };
+    const Case cases[] = {
+        {"Z9abc", "0a1B2", ConnectCode::REGISTER_SUCCESS},
+        {"abcdefghijklmno", "abcdefghijklmno", ConnectCode::REGISTER_SUCCESS},  // 15 each
+        {"abcd", "abcde", ConnectCode::REGISTER_FAILED},
+        {"abcdefghijklmnop", "abcde", ConnectCode::REGISTER_FAILED},
+        {"qwert", "abcd", ConnectCode::REGISTER_FAILED},
+        {"qwert", "abcdefghijklmnop", ConnectCode::REGISTER_FAILED},
+        {"ab_cd", "abcde", ConnectCode::REGISTER_FAILED},
+        {"9abcd", "abcde", ConnectCode::REGISTER_FAILED},
+        {"qwert", "abc de", ConnectCode::REGISTER_FAILED},
+        {"qwert", "abcd\n", ConnectCode::REGISTER_FAILED},
+        {"qwer\n", "abcde", ConnectCode::REGISTER_FAILED},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunInt([&](auto cb) { Api().RegisterNewUser(c.username, c.password, cb); }).code, c.code)
+            << c.username << " / " << c.password;
+}
+
 TEST_F(LegacyServerTest, LoginSetsTheAccountInMemoryOnly) {
     StartSystem();
     const int uid = SeedAccount("hunter7", "secret1");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../screens/hub/HubFixture.h"
+#include "core/data/Datas.h"
 #include "core/ui/UISystem.h"
 #include "legacy/combat/DuelSimulation.h"
 #include "legacy/combat/PopupCombat_Old.h"
@@ -21,11 +22,15 @@
 #include "model/hero/HeroProgress.h"
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Object.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "scenes/legacy/LegacyScreens.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/tutorial/PopupTutorial.h"
 
 namespace {

@@ -7,10 +7,14 @@
 #include "legacy/screens/PanelsOld.h"
 #include "legacy/screens/alchemy/UITabAlchemyForgeItem.h"
 #include "model/data/forge/ForgeItemDataDictionary.h"
+#include "model/data/items/ItemDataDictionary.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/Stone.h"
 #include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 
 using legacytest::kMainOld;
 using legacytest::LegacyHubGame;

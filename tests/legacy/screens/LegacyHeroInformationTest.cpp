@@ -13,6 +13,8 @@
 #include "model/hero/HeroStats.h"
 #include "model/items/Equipment.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 
 using legacytest::kMainOld;
 using legacytest::LegacyHubGame;

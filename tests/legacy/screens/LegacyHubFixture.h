@@ -7,7 +7,9 @@
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroWallet.h"
 #include "platform/random/Random.h"
+#include "platform/testing/TestDriver.h"
 #include "screens/hub/HubFixture.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/tutorial/PopupTutorial.h"
 
 namespace legacytest {

@@ -10,6 +10,8 @@
 #include "model/data/LevelData.h"
 #include "model/hero/HeroStats.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 
 using legacytest::kMainOld;
 using legacytest::LegacyHubGame;

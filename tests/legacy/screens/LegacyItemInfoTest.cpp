@@ -8,6 +8,9 @@
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/records/UserManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 
 using legacytest::kMainOld;
 using legacytest::LegacyHubGame;

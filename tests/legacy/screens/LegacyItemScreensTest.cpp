@@ -8,10 +8,15 @@
 #include "legacy/screens/chest/PopupChestInfo.h"
 #include "model/data/chests/SpecialChestDictionary.h"
 #include "model/data/chests/TreasureChestData.h"
+#include "model/data/items/ItemDataDictionary.h"
 #include "model/items/InventoryManager.h"
 #include "model/items/ItemPrice.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "model/records/UserManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 
 using legacytest::kMainOld;
 using legacytest::LegacyHubGame;

@@ -11,8 +11,11 @@
 #include "model/data/items/ItemDataDictionary.h"
 #include "model/data/shop/ShopItemData.h"
 #include "model/data/shop/ShopItemDataDictionary.h"
+#include "model/items/InventoryManager.h"
 #include "model/items/Stone.h"
 #include "platform/render/TextLayout.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/LongestItem.h"
 
 using legacytest::kMainOld;

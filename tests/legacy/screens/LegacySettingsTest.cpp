@@ -9,6 +9,9 @@
 #include "core/systems/GameSystem.h"
 #include "model/hero/HeroStats.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 
 using legacytest::kMainOld;
 using legacytest::LegacyHubGame;

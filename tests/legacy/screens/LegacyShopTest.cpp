@@ -17,7 +17,10 @@
 #include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/LocalStore.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "screens/adventure/services/InappPurchase.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/LongestItem.h"
 
 using hubtest::longest::Describe;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/Datas.h"
 #include "model/data/HeroData.h"
 #include "model/data/LevelData.h"

@@ -5,6 +5,7 @@
 #include "model/hero/HeroInventory.h"
 #include "model/items/ItemCreator.h"
 #include "model/items/fixture/RecordsFixture.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

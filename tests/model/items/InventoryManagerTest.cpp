@@ -8,6 +8,7 @@
 #include "model/items/ItemCreator.h"
 #include "model/items/fixture/RecordsFixture.h"
 #include "platform/random/Random.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

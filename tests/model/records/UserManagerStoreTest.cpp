@@ -9,6 +9,7 @@
 #include "core/managers/CloudText.h"
 #include "model/items/ItemCreator.h"
 #include "model/items/fixture/RecordsFixture.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "model/items/fixture/RecordsFixture.h"
 #include "model/records/UserManager.h"
 #include "model/records/UserSerializer.h"
+#include "platform/store/KeyValueStore.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "online/arena/PanelArena_Info.h"
 #include "online/messages/NetworkMsg_Social.h"
 #include "platform/ui/RichText.h"
+#include "screens/hub/HubRecords.h"
 
 using namespace arenatest;
 

@@ -49,7 +49,18 @@ TEST_F(AccountOperations, RegistrationRefusalsCarryTheServerText) {
         {"abc", "secret-pass", "a@example.com", "Username and password are limited to 4-16 characters"},
         {"hero", "seventeen-chars-x", "a@example.com", "Username and password are limited to 4-16 characters"},
         {"he ro", "secret-pass", "a@example.com", "Username and password are limited to 4-16 characters"},
+        {"hero", "pass.word", "a@example.com", "Username and password are limited to 4-16 characters"},
         {"hero", "secret-pass", "not-an-email", "Please enter a valid email"},
+        {"hero", "secret-pass", "@example.com", "Please enter a valid email"},
+        {"hero", "secret-pass", "a b@example.com", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@b@example.com", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@localhost", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@.example.com", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@example..com", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@exa_mple.com", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@example.c", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@example.c0m", "Please enter a valid email"},
+        {"hero", "secret-pass", "a@example.com.", "Please enter a valid email"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.username);
@@ -60,6 +71,30 @@ TEST_F(AccountOperations, RegistrationRefusalsCarryTheServerText) {
         EXPECT_EQ(got.error, c.error);
     }
     EXPECT_EQ(server->Table("accounts").size(), 1u);
+}
+
+TEST_F(AccountOperations, RegistrationTakesEveryAllowedCharacterAndAddressShape) {
+    struct Case {
+        std::string username;
+        std::string password;
+        std::string email;
+        bool registered;
+    };
+    const std::string local249(249, 'a');
+    const Case cases[] = {
+        {"Ab_9-", "x-Y_z09", "first.last+tag%x@mail-1.example.org", true},
+        {"abcd", "sixteen-chars-pw", "a@b.co", true},
+        {"long-mail", "secret-pass", local249 + "@b.co", true},      // 254 characters
+        {"longer-mail", "secret-pass", local249 + "a@b.co", false},  // 255
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.username);
+        auto got = Run<NetworkMsg_Register>([&](OnNetworkMsgCallback cb) {
+            VexaManager::Instance().Register(c.username, c.password, c.email, std::move(cb));
+        });
+        EXPECT_EQ(got.isSuccess, c.registered) << got.error;
+    }
+    EXPECT_EQ(server->Table("accounts").size(), 3u);
 }
 
 TEST_F(AccountOperations, RefusedLoginsKeepTheStoredToken) {

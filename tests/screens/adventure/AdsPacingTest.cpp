@@ -12,11 +12,14 @@
 #include "core/config/GlobalConfiguration.h"
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroStats.h"
+#include "model/records/UserManager.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/time/Time.h"
 #include "screens/adventure/PopupAds.h"
 #include "screens/adventure/services/DisplayAds.h"
+#include "screens/hub/HubRecords.h"
 
 using advtest::AdventureGame;
 using advtest::kFighting;

@@ -13,6 +13,7 @@
 #include "model/items/Prop.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TestDriver.h"
 
 namespace advtest {
 

@@ -8,9 +8,12 @@
 #include "model/items/InventoryManager.h"
 #include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
+#include "platform/ui/Geometry.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupFighting.h"
 #include "screens/adventure/PopupFighting_Adventure.h"
+#include "screens/hub/HubRecords.h"
 
 using advtest::AdventureGame;
 using advtest::kCombat;

@@ -12,9 +12,11 @@
 #include "model/hero/HeroProgress.h"
 #include "model/records/UserManager.h"
 #include "platform/audio/AudioLog.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/hub/HubRecords.h"
 
 using advtest::AdventureGame;
 using advtest::kCombat;

@@ -12,6 +12,7 @@
 #include "model/records/UserManager.h"
 #include "platform/random/Random.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 
 namespace econtest {
 

@@ -13,6 +13,7 @@
 #include "AdventureFixture.h"
 #include "platform/render/GameWindow.h"
 #include "platform/render/UIRenderer.h"
+#include "platform/testing/TestDriver.h"
 
 namespace {
 

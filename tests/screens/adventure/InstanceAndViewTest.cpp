@@ -9,10 +9,12 @@
 #include "model/items/InventoryManager.h"
 #include "model/records/UserManager.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/ui/Text.h"
 #include "screens/adventure/FightSteps.h"
 #include "screens/adventure/PopupCombat.h"
 #include "screens/adventure/PopupCombat_ParticipantUI.h"
+#include "screens/hub/HubRecords.h"
 
 using advtest::AdventureGame;
 using advtest::kCombat;

@@ -14,6 +14,7 @@
 #include "model/hero/HeroStatsAttribute.h"
 #include "model/records/UserManager.h"
 #include "platform/EngineHooks.h"
+#include "screens/hub/HubRecords.h"
 
 using advtest::AdventureGame;
 

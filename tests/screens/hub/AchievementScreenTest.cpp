@@ -10,8 +10,11 @@
 #include "model/hero/HeroWallet.h"
 #include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/achievements/PopupAchievementInfo.h"
 
 using hubtest::HubGame;

@@ -11,11 +11,14 @@
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
+#include "model/items/Equipment.h"
 #include "model/items/ItemForging.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/items/ItemDrawer.h"
 
 using bagtest::BagGame;

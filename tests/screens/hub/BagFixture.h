@@ -5,10 +5,19 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "core/data/Datas.h"
+#include "model/data/items/ItemDataDictionary.h"
+#include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
 #include "model/records/UserManager.h"
 #include "platform/EngineHooks.h"
+#include "platform/log/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scenes.h"
+#include "platform/store/KeyValueStore.h"
+#include "scenes/GameScenes.h"
+#include "screens/hub/HubRecords.h"
 
 namespace bagtest {
 

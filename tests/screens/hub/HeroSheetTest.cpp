@@ -12,7 +12,11 @@
 #include "model/hero/HeroStats.h"
 #include "model/hero/HeroTracking.h"
 #include "model/hero/HeroWallet.h"
+#include "model/records/UserManager.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/text/TextFormat.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/hero/HeroSheetBuilder.h"
 
 using hubtest::HubGame;

@@ -6,7 +6,10 @@
 #include "core/ui/PopupDialog.h"
 #include "core/ui/UISystem.h"
 #include "model/hero/HeroWallet.h"
+#include "platform/testing/TestDriver.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Text.h"
+#include "screens/hub/HubRecords.h"
 
 using hubtest::HubGame;
 

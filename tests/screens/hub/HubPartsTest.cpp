@@ -3,10 +3,12 @@
 #include <string>
 
 #include "HubFixture.h"
+#include "core/data/Datas.h"
 #include "core/data/TipData.h"
 #include "core/ui/NotificationBadges.h"
 #include "model/hero/HeroInfoBuilder.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TestDriver.h"
 #include "screens/hub/classes/PopupChooseClass_ClassInfo.h"
 #include "screens/hub/equipment/PanelEquipment_BasicInformation.h"
 #include "screens/hub/main/PanelMain_NotificationBadges.h"

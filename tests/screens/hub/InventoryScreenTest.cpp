@@ -5,13 +5,19 @@
 #include <vector>
 
 #include "BagFixture.h"
+#include "core/data/Datas.h"
 #include "core/ui/UISystem.h"
 #include "model/data/items/EquipmentData.h"
+#include "model/data/items/ItemDataDictionary.h"
+#include "model/data/items/ItemRarity.h"
 #include "model/hero/HeroInventory.h"
 #include "model/hero/HeroWallet.h"
+#include "model/items/Equipment.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/inspector/PopupItemInspector.h"
 #include "screens/hub/items/ItemDrawer.h"
 

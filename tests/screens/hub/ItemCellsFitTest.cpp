@@ -10,6 +10,9 @@
 #include "model/data/items/EquipmentType.h"
 #include "model/data/items/ItemProperty.h"
 #include "model/hero/HeroInventory.h"
+#include "model/items/InventoryManager.h"
+#include "platform/testing/TestDriver.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/items/ItemDrawer.h"
 
 using hubtest::HubGame;

@@ -14,8 +14,11 @@
 #include "model/hero/quests/QuestBoard.h"
 #include "model/records/UserManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Text.h"
+#include "screens/hub/HubRecords.h"
 #include "screens/hub/quests/PopupQuest.h"
 #include "screens/hub/quests/PopupQuest_QuestUI.h"
 

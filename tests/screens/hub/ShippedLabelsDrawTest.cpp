@@ -11,6 +11,7 @@
 #include "platform/render/DrawnPixels.h"
 #include "platform/render/TextLayout.h"
 #include "platform/scene/GameObject.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"

@@ -3,6 +3,8 @@
 
 #include "HubFixture.h"
 #include "core/ui/UISystem.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/testing/TestDriver.h"
 #include "screens/hub/tutorial/PopupTutorial.h"
 
 using hubtest::HubGame;

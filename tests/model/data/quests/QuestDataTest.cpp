@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "model/data/quests/QuestCollectKinds.h"
 #include "model/data/quests/QuestEventKinds.h"
 #include "model/data/quests/QuestKillKinds.h"

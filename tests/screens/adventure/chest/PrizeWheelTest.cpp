@@ -13,8 +13,13 @@
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "platform/Engine.h"
 #include "platform/EngineHooks.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Scenes.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/ui/EventSystem.h"
+#include "scenes/GameScenes.h"
 #include "screens/adventure/chest/PopupChest.h"
 #include "screens/adventure/chest/PopupChest_ItemUI.h"
 

@@ -12,6 +12,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/LocalAds.h"
 #include "platform/services/LocalStore.h"
+#include "platform/testing/TestDriver.h"
 #include "scenes/GameScenes.h"
 #include "screens/adventure/gemstore/PopupIAPShop.h"
 #include "screens/adventure/gemstore/PopupIAPShop_TabNormal.h"

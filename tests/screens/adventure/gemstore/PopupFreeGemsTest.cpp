@@ -5,6 +5,7 @@
 #include "../EconomyFixture.h"
 #include "core/ui/UISystem.h"
 #include "platform/services/LocalAds.h"
+#include "platform/testing/TestDriver.h"
 #include "screens/adventure/gemstore/PopupFreeGems.h"
 
 using econtest::EconomyGame;

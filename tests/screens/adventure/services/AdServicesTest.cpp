@@ -3,6 +3,7 @@
 #include "../AdventureFixture.h"
 #include "core/systems/ThirdPartySystem.h"
 #include "platform/services/LocalAds.h"
+#include "platform/testing/TestDriver.h"
 #include "platform/time/Time.h"
 #include "screens/adventure/services/DisplayAds.h"
 #include "screens/adventure/services/VideoAds.h"

@@ -14,6 +14,7 @@
 #include "model/items/InventoryManager.h"
 #include "model/items/Prop.h"
 #include "model/items/Stone.h"
+#include "platform/testing/TestDriver.h"
 
 using econtest::EconomyGame;
 
