@@ -2,37 +2,20 @@
 #include "Crypto.h"
 #include "GameServer.h"
 #include "GrowthLimits.h"
-#include "TextRules.h"
+#include "platform/regex/Regex.h"
 
 namespace {
 
-// 4-16 letters, digits, '_' or '-'.
+// Whole-text matches (\A...\z: a line break at the end is refused too). The engine's
+// expressions, not the standard library's, which cost a route file seconds to compile.
 bool ValidCredential(const std::string& text) {
-    return text.size() >= 4 && text.size() <= 16 &&
-           TextRules::AllOf(text, [](char c) { return TextRules::IsLetterDigitOr(c, "_-"); });
+    static const Regex pattern(R"(\A[A-Za-z0-9_-]{4,16}\z)");
+    return pattern.IsMatch(text);
 }
 
-// local@label(.label)*.tld, at most 254 characters: the local part of letters, digits and
-// "._%+-", each label of letters, digits and '-', the last one of two letters or more.
 bool PlausibleEmail(const std::string& text) {
-    if (text.size() > 254) return false;
-    const size_t at = text.find('@');
-    if (at == std::string::npos) return false;
-    const std::string_view local = std::string_view(text).substr(0, at);
-    std::string_view domain = std::string_view(text).substr(at + 1);
-    if (!TextRules::AllOf(local, [](char c) { return TextRules::IsLetterDigitOr(c, "._%+-"); })) return false;
-    const size_t lastDot = domain.rfind('.');
-    if (lastDot == std::string_view::npos) return false;
-    const std::string_view top = domain.substr(lastDot + 1);
-    if (top.size() < 2 || !TextRules::AllOf(top, TextRules::IsLetter)) return false;
-    domain = domain.substr(0, lastDot);
-    for (size_t start = 0;;) {
-        const size_t dot = domain.find('.', start);
-        const std::string_view label = domain.substr(start, dot == std::string_view::npos ? dot : dot - start);
-        if (!TextRules::AllOf(label, [](char c) { return TextRules::IsLetterDigitOr(c, "-"); })) return false;
-        if (dot == std::string_view::npos) return true;
-        start = dot + 1;
-    }
+    static const Regex pattern(R"(\A[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*\.[A-Za-z]{2,}\z)");
+    return text.size() <= 254 && pattern.IsMatch(text);
 }
 
 Reply Register(Call& c) {

@@ -6,7 +6,7 @@
 
 #include "Crypto.h"
 #include "GameServer.h"
-#include "TextRules.h"
+#include "platform/regex/Regex.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ enum RsCode {
 Reply Rs(int code, const std::string& msg = "") { return Reply{200, Reply::Dump({{"rs", code}, {"msg", msg}})}; }
 Reply Done(const nlohmann::json& payload) { return Rs(kDone, Reply::Dump(payload)); }
 
-// 5-15 letters and digits, a letter first.
+// Whole-text matches, as the account routes' checks.
 bool ValidUserName(const std::string& text) {
-    return text.size() >= 5 && text.size() <= 15 && TextRules::IsLetter(text[0]) &&
-           TextRules::AllOf(text, TextRules::IsLetterOrDigit);
+    static const Regex pattern(R"(\A[a-zA-Z][0-9a-zA-Z]{4,14}\z)");
+    return pattern.IsMatch(text);
 }
-// 5-15 letters and digits.
 bool ValidPassword(const std::string& text) {
-    return text.size() >= 5 && text.size() <= 15 && TextRules::AllOf(text, TextRules::IsLetterOrDigit);
+    static const Regex pattern(R"(\A[0-9a-zA-Z]{5,15}\z)");
+    return pattern.IsMatch(text);
 }
 
 nlohmann::json Account(Call& c, const std::optional<long long>& uid) {
